@@ -1,0 +1,115 @@
+#include "platform/Dialogs.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+MessageHook g_message;
+ModalHook g_modal;
+FileHook g_file;
+ColorHook g_color;
+} // namespace
+
+void setMessageHook(MessageHook hook) { g_message = std::move(hook); }
+void setModalHook(ModalHook hook) { g_modal = std::move(hook); }
+void setFileHook(FileHook hook) { g_file = std::move(hook); }
+void setColorHook(ColorHook hook) { g_color = std::move(hook); }
+MessageHook messageHook() { return g_message; }
+ModalHook modalHook() { return g_modal; }
+
+Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &title,
+                  const QString &text)
+{
+    if (g_message)
+        return g_message(MessageRecord{icon, buttons, title, text});
+
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QAbstractButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr,
+                    *retry = nullptr;
+    switch (buttons) {
+    case Buttons::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+    case Buttons::OkCancel:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        break;
+    case Buttons::YesNo:
+        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        break;
+    case Buttons::YesNoCancel:
+        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        break;
+    case Buttons::RetryCancel:
+        retry = box.addButton(QStringLiteral("Riprova"), QMessageBox::AcceptRole);
+        cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        break;
+    }
+    if (cancel)
+        box.setEscapeButton(cancel);
+    else if (no)
+        box.setEscapeButton(no);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked == ok && ok) return Answer::Ok;
+    if (clicked == yes && yes) return Answer::Yes;
+    if (clicked == no && no) return Answer::No;
+    if (clicked == retry && retry) return Answer::Retry;
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (buttons == Buttons::YesNo) return Answer::No;
+    return Answer::Cancel;
+}
+
+int execModal(QDialog *dialog)
+{
+    if (g_modal)
+        return g_modal(dialog);
+    return dialog->exec();
+}
+
+QString openFileName(QWidget *parent, const QString &title, const QString &folder,
+                     const QString &filter)
+{
+    if (g_file)
+        return g_file(QStringLiteral("open"), title, folder);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
+                     const QString &filter)
+{
+    if (g_file)
+        return g_file(QStringLiteral("save"), title, suggested);
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+QString existingFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    if (g_file)
+        return g_file(QStringLiteral("folder"), title, folder);
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+QColor chooseColor(QWidget *parent, const QColor &initial)
+{
+    if (g_color)
+        return g_color(initial);
+    return QColorDialog::getColor(initial, parent);
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// Message boxes, modal windows and common dialogs go through here, so that the
+// rest of the program never blocks a headless run and tests can answer them.
+#include <QString>
+#include <QStringList>
+#include <QColor>
+#include <functional>
+
+class QWidget;
+class QDialog;
+
+namespace platform {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct MessageRecord {
+    Icon icon;
+    Buttons buttons;
+    QString title;
+    QString text;
+};
+
+// Shows a message box and returns the button chosen.
+Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &title,
+                  const QString &text);
+inline Answer messageBox(Icon icon, Buttons buttons, const QString &title, const QString &text)
+{
+    return messageBox(nullptr, icon, buttons, title, text);
+}
+
+// Shows a dialog modally and returns its result (QDialog::Accepted/Rejected or done()'s code).
+int execModal(QDialog *dialog);
+
+// Choosers. An empty result means the user cancelled.
+QString openFileName(QWidget *parent, const QString &title, const QString &folder,
+                     const QString &filter);
+QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
+                     const QString &filter);
+QString existingFolder(QWidget *parent, const QString &title, const QString &folder);
+// Returns an invalid colour when cancelled.
+QColor chooseColor(QWidget *parent, const QColor &initial);
+
+// Hooks, for tests and for any other host that must not block.
+using MessageHook = std::function<Answer(const MessageRecord &)>;
+using ModalHook = std::function<int(QDialog *)>;
+// kind is "open", "save", "folder"; the hook returns the chosen path or empty.
+using FileHook = std::function<QString(const QString &kind, const QString &title,
+                                       const QString &suggested)>;
+using ColorHook = std::function<QColor(const QColor &)>;
+
+void setMessageHook(MessageHook hook);
+void setModalHook(ModalHook hook);
+void setFileHook(FileHook hook);
+void setColorHook(ColorHook hook);
+MessageHook messageHook();
+ModalHook modalHook();
+
+} // namespace platform

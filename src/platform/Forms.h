@@ -1,0 +1,73 @@
+#pragma once
+// Small helpers for windows laid out in twips, with the program's habits:
+// boxes painted light yellow while they hold the focus, picture buttons that
+// look pressed while a mouse button is down.
+#include <QColor>
+#include <QLabel>
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+
+namespace platform {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline int px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
+inline double twips(int pixels) { return pixels * double(kTwipsPerPixel); }
+
+// Places a widget at left, top with width, height, all in twips.
+void place(QWidget *w, double left, double top, double width = -1, double height = -1);
+
+// A colour written as &HBBGGRR.
+inline QColor bgr(unsigned int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+inline const QColor kLightYellow = bgr(0xC0FFFF);
+inline const QColor kNavy = bgr(0x800000);
+inline const QColor kDarkRed = bgr(0x0000C0);
+
+void setBackground(QWidget *w, const QColor &c);
+void setForeground(QWidget *w, const QColor &c);
+
+// Paints the box light yellow while it has the focus and `left` when it loses it.
+void paintOnFocus(QWidget *box, const QColor &left = Qt::white);
+
+// A borderless picture used as a button: it moves 20 twips right and down while
+// a mouse button is down and goes back to its design place on release, where
+// `released` fires (whichever button, wherever the pointer is).
+class PictureButton : public QLabel {
+    Q_OBJECT
+public:
+    PictureButton(const QString &name, const QString &tooltip, QWidget *parent);
+    void setDesignPlace(double leftTwips, double topTwips);
+    QPoint designPlace() const { return m_design; }
+
+signals:
+    void pressed();
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QPoint m_design;
+};
+
+// A label used as a link: underlined, navy, hand pointer; dark red while pressed.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString &name, const QString &text, QWidget *parent);
+signals:
+    void pressed();
+    void released();
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+} // namespace platform

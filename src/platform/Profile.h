@@ -1,0 +1,25 @@
+#pragma once
+// Private-profile (INI) files with the semantics the program relies on:
+// sections and keys compared without regard to case, values trimmed and one
+// pair of surrounding quotes removed, every other line kept as it is.
+#include <QString>
+
+namespace platform {
+
+// Reads a value; a missing file, section or key gives defaultValue. At most
+// bufferSize - 1 characters come back, as with a fixed buffer.
+QString readProfileString(const QString &path, const QString &section, const QString &key,
+                          const QString &defaultValue = QString(), int bufferSize = 256);
+
+// Writes a value, creating the file, section or key where missing and replacing
+// the value in place otherwise. A value that begins or ends with a blank or a
+// quote is written quoted, so it reads back exactly. Returns false when the
+// file could not be written.
+bool writeProfileString(const QString &path, const QString &section, const QString &key,
+                        const QString &value);
+
+// The name of the settings file of the program folder.
+inline constexpr const char *kSettingsFile = "Soluzione.ini";
+QString settingsPath();
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// A random-access file of fixed-length records, numbered from 1, with no
+// header. Opened for one operation and closed again before the handler ends.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace storage {
+
+class RecordFile {
+public:
+    RecordFile(const QString &path, int recordLength);
+    ~RecordFile();
+
+    // Opens for reading and writing; a missing file is created empty (the
+    // folder must exist). With createIfMissing false a missing file fails.
+    bool open(bool createIfMissing = true);
+    // Opens for reading only; never creates.
+    bool openReadOnly();
+    void close();
+    bool isOpen() const;
+
+    qint64 size() const;
+    // Whole records in the file.
+    qint64 count() const;
+    // True when the length is a whole number of records.
+    bool isWhole() const;
+
+    // Record n (1 <= n <= count()); empty on failure.
+    QByteArray read(qint64 n);
+    // Writes record n (1 <= n <= count() + 1); the data must be one record long.
+    bool write(qint64 n, const QByteArray &record);
+    bool append(const QByteArray &record) { return write(count() + 1, record); }
+
+    QString path() const { return m_path; }
+    int recordLength() const { return m_length; }
+    QString errorString() const { return m_file.errorString(); }
+
+private:
+    QString m_path;
+    int m_length;
+    QFile m_file;
+};
+
+// Removes record k by moving every later record down one place, through a
+// temporary file in the same folder that then replaces the original.
+bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName);
+
+// Copies a file byte by byte, replacing the target. False on any failure.
+bool copyFile(const QString &from, const QString &to);
+
+} // namespace storage

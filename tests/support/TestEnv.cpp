@@ -1,0 +1,105 @@
+#include "support/TestEnv.h"
+
+#include "platform/Printer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+
+#include <QDialog>
+#include <QProcess>
+
+namespace testenv {
+
+void installFailingHooks()
+{
+    platform::setMessageHook([](const platform::MessageRecord &m) {
+        ADD_FAILURE() << "unexpected message box: " << m.title.toStdString() << " / "
+                      << m.text.toStdString();
+        return m.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Cancel;
+    });
+    platform::setModalHook([](QDialog *d) {
+        ADD_FAILURE() << "unexpected modal window: " << d->windowTitle().toStdString() << " ("
+                      << d->objectName().toStdString() << ")";
+        return int(QDialog::Rejected);
+    });
+    platform::setFileHook([](const QString &kind, const QString &title, const QString &) {
+        ADD_FAILURE() << "unexpected file chooser: " << kind.toStdString() << " "
+                      << title.toStdString();
+        return QString();
+    });
+    platform::setColorHook([](const QColor &) {
+        ADD_FAILURE() << "unexpected colour chooser";
+        return QColor();
+    });
+    platform::setShellHook([](const QUrl &u) {
+        ADD_FAILURE() << "unexpected hand-over: " << u.toString().toStdString();
+        return false;
+    });
+    platform::setStartHook([](const QString &p, const QStringList &) {
+        ADD_FAILURE() << "unexpected program start: " << p.toStdString();
+        return false;
+    });
+    platform::setEndHook([] { ADD_FAILURE() << "unexpected program end"; });
+    platform::setPrintToPdfFile(QString());
+}
+
+Hooks::Hooks()
+{
+    platform::clearProgramEnded();
+    platform::setMessageHook([this](const platform::MessageRecord &m) {
+        messages.push_back(m);
+        if (!m_answers.empty()) {
+            platform::Answer a = m_answers.front();
+            m_answers.pop_front();
+            return a;
+        }
+        switch (m.buttons) {
+        case platform::Buttons::YesNo:
+        case platform::Buttons::YesNoCancel: return platform::Answer::Yes;
+        case platform::Buttons::RetryCancel: return platform::Answer::Retry;
+        default: return platform::Answer::Ok;
+        }
+    });
+    platform::setModalHook([this](QDialog *d) {
+        modalTitles.push_back(d->windowTitle().isEmpty() ? d->objectName() : d->windowTitle());
+        if (onModal) {
+            d->show();
+            int r = onModal(d);
+            d->hide();
+            return r;
+        }
+        return int(QDialog::Rejected);
+    });
+    platform::setFileHook([this](const QString &, const QString &, const QString &) {
+        if (files.empty())
+            return QString();
+        QString f = files.front();
+        files.pop_front();
+        return f;
+    });
+    platform::setShellHook([this](const QUrl &u) {
+        urls.push_back(u);
+        return shellResult;
+    });
+    platform::setStartHook([this](const QString &p, const QStringList &) {
+        started.push_back(p);
+        return startResult;
+    });
+    platform::setEndHook([this] { ended = true; });
+}
+
+Hooks::~Hooks() { installFailingHooks(); }
+
+ProgramFolder::ProgramFolder() { platform::setProgramFolder(m_dir.path()); }
+ProgramFolder::~ProgramFolder() { platform::setProgramFolder(QString()); }
+QString ProgramFolder::file(const QString &name) const { return platform::joinPath(path(), name); }
+
+QString pdfText(const QString &pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace testenv

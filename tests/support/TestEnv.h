@@ -1,0 +1,79 @@
+#pragma once
+// Test support: every test runs in its own temporary program folder, and every
+// message box, modal window, file chooser, shell hand-over and print job is
+// answered here instead of blocking.
+#include "platform/Dialogs.h"
+
+#include <QTemporaryDir>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+class QDialog;
+
+namespace testenv {
+
+// Installs hooks that fail the running test on any unexpected message box,
+// modal window, file chooser, hand-over or program end.
+void installFailingHooks();
+
+// Records what was shown and answers it.
+class Hooks {
+public:
+    Hooks();
+    ~Hooks();
+
+    // Message boxes: answers queued in order; when none is queued a box gets
+    // its first button (OK / Yes / Retry).
+    void answer(platform::Answer a) { m_answers.push_back(a); }
+    std::vector<platform::MessageRecord> messages;
+    QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
+    QString lastTitle() const { return messages.empty() ? QString() : messages.back().title; }
+
+    // Modal windows: the handler sees the dialog (shown, not blocking) and
+    // returns its result; by default the dialog is recorded and rejected.
+    std::function<int(QDialog *)> onModal;
+    std::vector<QString> modalTitles; // window titles (or object names when untitled)
+
+    // File choosers: the answers returned, in order (empty answer = cancelled).
+    std::deque<QString> files;
+
+    // Shell hand-overs.
+    std::vector<QUrl> urls;
+    bool shellResult = true;
+    std::vector<QString> started;
+    bool startResult = true;
+
+    bool ended = false;
+
+private:
+    std::deque<platform::Answer> m_answers;
+};
+
+// A fresh program folder for one test, set as the program's folder.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A test fixture with both of the above.
+class AppTest : public ::testing::Test {
+protected:
+    Hooks hooks;
+    ProgramFolder folder;
+};
+
+// Reads a PDF file back as text (pdftotext -layout).
+QString pdfText(const QString &pdfPath);
+
+} // namespace testenv
