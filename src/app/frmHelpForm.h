@@ -2,11 +2,17 @@
 // The shared help window: every window's help button puts a topic title and
 // text into it and shows it modally.
 #include <QDialog>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
+namespace platform {
+class PrintJob;
+class PictureButton;
+class LinkLabel;
+}
 
 class frmHelpForm : public QDialog {
     Q_OBJECT
@@ -15,6 +21,10 @@ public:
 
     QLabel *lblTitolo = nullptr;
     QPlainTextEdit *txtTesto = nullptr;
+    QLabel *imgPDF = nullptr;
+    platform::LinkLabel *lblPDF = nullptr;
+    platform::PictureButton *cmdStampa = nullptr;
+    platform::PictureButton *cmdChiudi = nullptr;
 
     // Shows a topic: paragraphs joined by an empty line, modally.
     static void showTopic(QWidget *parent, const QString &title, const QStringList &paragraphs);
@@ -24,7 +34,19 @@ public:
 public slots:
     void cmdChiudi_Click();
     void cmdStampa_Click();
+    void lblPDF_MouseUp();
 
-private:
-    void openManual();
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
+
+// Prints a text word-wrapped between margins (twips), in the given font and
+// alignment, from the job's current position; new pages as needed. Returns
+// true when the text was printed to its end, false when there was nothing to
+// print, no room between the margins, or a failure (which is reported).
+bool StampaCasellaTesto(platform::PrintJob &job, const QString &text, const QFont &font,
+                        Qt::Alignment alignment, double left, double right, double top,
+                        double bottom);
+// The same for a text box: its whole text, or its selection when selectedOnly.
+bool StampaCasellaTesto(platform::PrintJob &job, const QPlainTextEdit *box, double left,
+                        double right, double top, double bottom, bool selectedOnly);

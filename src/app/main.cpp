@@ -1,7 +1,17 @@
+#include "app/frmPassword.h"
+#include "platform/Shell.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Bolmeris"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Bolmeris"));
+    // The log-in window is the whole of the start-up.
+    auto *login = new frmPassword;
+    if (!login->loaded() || platform::programEnded())
+        return 1;
+    login->show();
+    return app.exec();
 }

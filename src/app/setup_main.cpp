@@ -1,1 +1,28 @@
-int main() { return 0; }
+// The installation step: puts the password store with the first-access
+// password into a program folder that has none. An existing store is left as
+// it is, so a password the user chose stays in force.
+#include "app/PasswordStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Uso: bolmeris-setup CARTELLA-DEL-PROGRAMMA\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        std::fprintf(stderr, "La cartella %s non esiste.\n", qPrintable(folder));
+        return 1;
+    }
+    if (!password::installFirstAccessStore(folder)) {
+        std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n", qPrintable(folder));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,116 @@
+#include "app/PasswordStore.h"
+
+#include "platform/Ansi.h"
+#include "platform/Profile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Random.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace password {
+
+QString storePath() { return platform::programFile(QString::fromLatin1(kStoreFile)); }
+
+QString readStore()
+{
+    return platform::readProfileString(storePath(), QString::fromLatin1(kSection),
+                                       QString::fromLatin1(kKey), QString(), 256);
+}
+
+bool writeStore(const QString &scrambled)
+{
+    return platform::writeProfileString(storePath(), QString::fromLatin1(kSection),
+                                        QString::fromLatin1(kKey), scrambled);
+}
+
+std::int32_t CalcolaSeme(const QString &key)
+{
+    std::int32_t s = 0;
+    int p = 0, q = 0;
+    for (QChar ch : key) {
+        const std::int32_t c = platform::ansiCode(ch);
+        s = s ^ (c << p) ^ (c << q);
+        p = (p + 7) % 19;
+        q = (q + 13) % 23;
+    }
+    return s;
+}
+
+namespace {
+int nextShift()
+{
+    const float r = platform::Random::next();
+    return static_cast<int>(std::floor(static_cast<double>(r) * 96.0));
+}
+
+void startSequence(const QString &key)
+{
+    const std::int32_t seed = CalcolaSeme(key);
+    platform::Random::reset();
+    platform::Random::reseed(seed);
+}
+} // namespace
+
+QString CodificaPassword(const QString &key, const QString &text)
+{
+    startSequence(key);
+    QString out;
+    for (QChar ch : text) {
+        const int c = platform::ansiCode(ch);
+        if (c < 32 || c > 126)
+            continue;
+        const int k = nextShift();
+        out.append(QChar(((c - 32) + k) % 95 + 32));
+    }
+    return out;
+}
+
+QString DecodificaPassword(const QString &key, const QString &text)
+{
+    startSequence(key);
+    QString out;
+    for (QChar ch : text) {
+        const int c = platform::ansiCode(ch);
+        if (c < 32 || c > 126)
+            continue;
+        const int k = nextShift();
+        int d = ((c - 32) - k) % 95;
+        if (d < 0)
+            d += 95;
+        out.append(QChar(d + 32));
+    }
+    return out;
+}
+
+QString prepare(const QString &typed) { return typed.trimmed().toUpper(); }
+
+QString newPasswordProblem(const QString &typed)
+{
+    const QString prepared = prepare(typed);
+    if (prepared.size() < 8)
+        return QStringLiteral("La nuova password deve essere costituita da almeno 8 (otto) caratteri.");
+    if (prepared.size() > 255)
+        return QStringLiteral("La nuova password non può superare i 255 caratteri.");
+    for (QChar ch : prepared) {
+        if (ch.unicode() < 32 || ch.unicode() > 126)
+            return QStringLiteral(
+                "La nuova password può contenere soltanto lettere non accentate, cifre, spazi "
+                "e i simboli presenti sulla tastiera (ad esempio ! ? $ % & * - _ .).\r\n\r\n"
+                "Il carattere \"%1\" non è ammesso.")
+                .arg(ch);
+    }
+    return QString();
+}
+
+bool installFirstAccessStore(const QString &folder)
+{
+    const QString path = platform::joinPath(folder, QString::fromLatin1(kStoreFile));
+    if (QFileInfo::exists(path))
+        return true;
+    const QString key = prepare(QString::fromLatin1(kFirstAccess));
+    return platform::writeProfileString(path, QString::fromLatin1(kSection), QString::fromLatin1(kKey),
+                                        CodificaPassword(key, key));
+}
+
+} // namespace password

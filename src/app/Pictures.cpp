@@ -1,0 +1,212 @@
+#include "app/Pictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace pictures {
+
+namespace {
+QFont boldFont(const QString &family, double px)
+{
+    QFont f(family);
+    f.setPixelSize(qMax(1, int(px)));
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+QPixmap banner(int width, int height)
+{
+    QPixmap pm(width, height);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int e = height - 12;
+    QRectF emblem(8, 6, e, e);
+    QLinearGradient g(emblem.topLeft(), emblem.bottomRight());
+    g.setColorAt(0, QColor(0, 51, 153));
+    g.setColorAt(1, QColor(0, 120, 200));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(emblem, e / 5.0, e / 5.0);
+    p.setPen(Qt::white);
+    p.setFont(boldFont(QStringLiteral("Liberation Serif"), e * 0.7));
+    p.drawText(emblem, Qt::AlignCenter, QStringLiteral("B"));
+    p.setPen(QColor(0, 0, 128));
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.5));
+    p.drawText(QRectF(e + 20, 0, width - e - 24, height), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Bolmeris"));
+    return pm;
+}
+
+QPixmap titleStrip(int width, int height, const QString &caption, QChar symbol)
+{
+    QPixmap pm(width, height);
+    pm.fill(QColor(0, 0, 128));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::white);
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.6));
+    p.drawText(QRectF(10, 0, height, height), Qt::AlignCenter, QString(symbol));
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.45));
+    p.drawText(QRectF(height + 20, 0, width - height - 20, height), Qt::AlignVCenter | Qt::AlignLeft,
+               caption);
+    return pm;
+}
+
+QPixmap questionMark(const QColor &color, const QColor &background, int scale)
+{
+    QPixmap pm(9 * scale, 12 * scale);
+    pm.fill(background);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color);
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), 13 * scale));
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
+QPixmap padlock(int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(120, 120, 120), size / 10.0);
+    p.setPen(pen);
+    p.drawArc(QRectF(size * 0.28, size * 0.08, size * 0.44, size * 0.5), 0, 180 * 16);
+    p.drawLine(QPointF(size * 0.28, size * 0.33), QPointF(size * 0.28, size * 0.45));
+    p.drawLine(QPointF(size * 0.72, size * 0.33), QPointF(size * 0.72, size * 0.45));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(218, 165, 32));
+    p.drawRoundedRect(QRectF(size * 0.18, size * 0.42, size * 0.64, size * 0.5), 3, 3);
+    p.setBrush(QColor(90, 60, 0));
+    p.drawEllipse(QPointF(size * 0.5, size * 0.62), size * 0.06, size * 0.06);
+    return pm;
+}
+
+QPixmap key(int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(184, 134, 11), size / 8.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(size * 0.1, size * 0.3, size * 0.35, size * 0.35));
+    p.drawLine(QPointF(size * 0.45, size * 0.48), QPointF(size * 0.9, size * 0.48));
+    p.drawLine(QPointF(size * 0.8, size * 0.48), QPointF(size * 0.8, size * 0.65));
+    p.drawLine(QPointF(size * 0.68, size * 0.48), QPointF(size * 0.68, size * 0.6));
+    return pm;
+}
+
+QPixmap buttonFace(int width, int height, const QString &word, QChar symbol, const QColor &accent)
+{
+    QPixmap pm(width, height);
+    pm.fill(QColor(192, 192, 192));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    p.setPen(accent);
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.6));
+    p.drawText(QRectF(6, 0, height, height), Qt::AlignCenter, QString(symbol));
+    p.setPen(Qt::black);
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.4));
+    p.drawText(QRectF(height + 8, 0, width - height - 12, height), Qt::AlignVCenter | Qt::AlignLeft,
+               word);
+    return pm;
+}
+
+QPixmap areaPicture(int width, int height, const QString &word, int kind)
+{
+    static const QColor colours[] = {QColor(0, 102, 204), QColor(0, 153, 102), QColor(204, 102, 0),
+                                     QColor(153, 51, 153)};
+    const QColor c = colours[kind & 3];
+    QPixmap pm(width, height);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF art(width * 0.08, height * 0.12, height * 0.7, height * 0.7);
+    QLinearGradient g(art.topLeft(), art.bottomRight());
+    g.setColorAt(0, c.lighter(160));
+    g.setColorAt(1, c);
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(art);
+    p.setPen(QPen(Qt::white, height * 0.03));
+    p.setBrush(Qt::NoBrush);
+    switch (kind & 3) {
+    case 0: // customers: two heads
+        p.drawEllipse(art.center() + QPointF(-art.width() * 0.15, -art.height() * 0.12), art.width() * 0.1, art.width() * 0.1);
+        p.drawEllipse(art.center() + QPointF(art.width() * 0.15, -art.height() * 0.12), art.width() * 0.1, art.width() * 0.1);
+        p.drawArc(QRectF(art.center().x() - art.width() * 0.35, art.center().y(), art.width() * 0.7, art.height() * 0.5), 0, 180 * 16);
+        break;
+    case 1: // warehouse: boxes
+        p.drawRect(QRectF(art.center().x() - art.width() * 0.25, art.center().y() - art.height() * 0.05, art.width() * 0.22, art.height() * 0.22));
+        p.drawRect(QRectF(art.center().x() + art.width() * 0.03, art.center().y() - art.height() * 0.05, art.width() * 0.22, art.height() * 0.22));
+        p.drawRect(QRectF(art.center().x() - art.width() * 0.11, art.center().y() - art.height() * 0.27, art.width() * 0.22, art.height() * 0.22));
+        break;
+    case 2: // invoices: a page with lines
+        p.drawRect(QRectF(art.center().x() - art.width() * 0.2, art.center().y() - art.height() * 0.28, art.width() * 0.4, art.height() * 0.56));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(art.center().x() - art.width() * 0.12, art.center().y() - art.height() * (0.15 - i * 0.1)),
+                       QPointF(art.center().x() + art.width() * 0.12, art.center().y() - art.height() * (0.15 - i * 0.1)));
+        break;
+    default: // summaries: bars
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(art.center().x() - art.width() * 0.25 + i * art.width() * 0.18,
+                              art.center().y() + art.height() * 0.2 - art.height() * (0.15 + i * 0.12),
+                              art.width() * 0.12, art.height() * (0.15 + i * 0.12)));
+        break;
+    }
+    p.setPen(c.darker(130));
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.2));
+    p.drawText(QRectF(art.right() + width * 0.05, 0, width - art.right() - width * 0.08, height),
+               Qt::AlignVCenter | Qt::AlignLeft, word);
+    return pm;
+}
+
+QPixmap roundIcon(int size, QChar glyph, const QColor &color)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(color);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setPen(Qt::white);
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), size * 0.65));
+    p.drawText(pm.rect(), Qt::AlignCenter, QString(glyph));
+    return pm;
+}
+
+QPixmap tile(int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(QColor(236, 240, 248));
+    QPainter p(&pm);
+    p.setPen(QColor(222, 228, 240));
+    for (int i = 0; i < size; i += 6)
+        p.drawLine(i, 0, 0, i);
+    for (int i = 0; i < size; i += 6)
+        p.drawLine(size - 1, i, i, size - 1);
+    return pm;
+}
+
+QPixmap scrollBanner(int width, int height, const QString &text)
+{
+    QPixmap pm(width, height);
+    pm.fill(QColor(0, 0, 128));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.7));
+    p.drawText(pm.rect(), Qt::AlignVCenter | Qt::AlignLeft, text);
+    return pm;
+}
+
+} // namespace pictures

@@ -1,0 +1,230 @@
+#include "app/frmCambiaPW.h"
+
+#include "app/PasswordStore.h"
+#include "app/Pictures.h"
+#include "app/frmHelpForm.h"
+#include "app/frmPassword.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Shell.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using platform::place;
+
+frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCambiaPW"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Cambia password"));
+    platform::setBackground(this, QColor(192, 192, 192));
+    setFixedSize(platform::px(6555), platform::px(3555));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    place(picContainer, 90, 90, 6375, 2880);
+    platform::setBackground(picContainer, Qt::white);
+
+    auto *imgKey = new QLabel(picContainer);
+    imgKey->setObjectName(QStringLiteral("imgKey_01"));
+    place(imgKey, 90, 90, 480, 480);
+    imgKey->setPixmap(pictures::key(imgKey->width()));
+
+    QFont verdanaBold(QStringLiteral("Verdana"));
+    verdanaBold.setPointSizeF(8.25);
+    verdanaBold.setBold(true);
+    lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."),
+                         picContainer);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(verdanaBold);
+    place(lblInfo, 720, 225, 5500, 300);
+
+    auto *line = new QFrame(picContainer);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    platform::setForeground(line, QColor(224, 224, 224));
+    place(line, 90, 675, 6195, 30);
+
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setPointSize(12);
+    boxFont.setBold(true);
+    auto makeRow = [&](const char *labelName, const QString &caption, const char *boxName, int top) {
+        auto *l = new QLabel(caption, picContainer);
+        l->setObjectName(QString::fromLatin1(labelName));
+        l->setFont(verdana);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(l, 90, top, 2535, 375);
+        auto *b = new QLineEdit(picContainer);
+        b->setObjectName(QString::fromLatin1(boxName));
+        b->setAccessibleName(caption);
+        b->setFont(boxFont);
+        b->setEchoMode(QLineEdit::Password);
+        place(b, 2745, top, 3420, 375);
+        l->setBuddy(b);
+        platform::paintOnFocus(b, Qt::white);
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textChanged, this, &frmCambiaPW::txtChange);
+        return b;
+    };
+    txtOldPW = makeRow("lblOldPW", QStringLiteral("Vecchia password"), "txtOldPW", 900);
+    txtNewPW = makeRow("lblNewPW", QStringLiteral("Nuova password"), "txtNewPW", 1440);
+    txtConfirmNew = makeRow("lblConfirmNew", QStringLiteral("Conferma nuova password"), "txtConfirmNew", 1980);
+
+    picAsterischi = new platform::PictureButton(QStringLiteral("picAsterischi"),
+                                                QStringLiteral(" Mostra / Nascondi password "), this);
+    picAsterischi->setPixmap(pictures::padlock(platform::px(360)));
+    picAsterischi->resize(platform::px(360), platform::px(360));
+    picAsterischi->setDesignPlace(270, 3090);
+    connect(picAsterischi, &platform::PictureButton::released, this, &frmCambiaPW::picAsterischi_MouseUp);
+
+    cmdOK = new QPushButton(QStringLiteral("Accetta"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAccessibleName(QStringLiteral("Accetta"));
+    QFont okFont(QStringLiteral("Verdana"));
+    okFont.setPointSize(9);
+    cmdOK->setFont(okFont);
+    cmdOK->setCursor(Qt::PointingHandCursor);
+    place(cmdOK, 2520, 3030, 1500, 420);
+    cmdOK->setEnabled(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmCambiaPW::cmdOK_Click);
+
+    picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "), this);
+    picGuida->setPixmap(pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
+    picGuida->resize(picGuida->pixmap().size());
+    picGuida->setDesignPlace(6120, 3090);
+    connect(picGuida, &platform::PictureButton::released, this, &frmCambiaPW::picGuida_MouseUp);
+
+    lblPwDark = new QLabel(this);
+    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
+    lblPwDark->hide();
+    lblPwClear = new QLabel(this);
+    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
+    lblPwClear->hide();
+
+    lblPwDark->setText(password::readStore());
+    if (lblPwDark->text().trimmed().isEmpty()) {
+        frmPassword::reportMissingStore(this);
+        m_unloaded = true; // the program ends: no log-in window comes back
+        close();
+        platform::endProgram();
+        return;
+    }
+    m_loaded = true;
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frmCambiaPW::txtChange()
+{
+    cmdOK->setEnabled(!txtOldPW->text().trimmed().isEmpty() && !txtNewPW->text().trimmed().isEmpty() &&
+                      !txtConfirmNew->text().trimmed().isEmpty());
+}
+
+void frmCambiaPW::cmdOK_Click()
+{
+    lblPwClear->clear();
+    const QString oldPassword = password::prepare(txtOldPW->text());
+
+    if (txtConfirmNew->text() != txtNewPW->text()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Aggiornamento non consentito"),
+                             QStringLiteral("Attenzione: il valore immesso nella casella di conferma "
+                                            "non coincide con quello della nuova password.\r\n\r\n"
+                                            "Si prega di digitare nuovamente entrambi i valori."));
+        txtNewPW->clear();
+        txtConfirmNew->clear();
+        txtNewPW->setFocus();
+        return;
+    }
+
+    lblPwClear->setText(password::DecodificaPassword(oldPassword, lblPwDark->text()));
+    if (password::prepare(lblPwClear->text()) != oldPassword) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Modifica password non consentita"),
+                             QStringLiteral("Vecchia password errata."));
+        close();
+        return;
+    }
+
+    const QString problem = password::newPasswordProblem(txtNewPW->text());
+    if (!problem.isEmpty()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Password non valida"), problem);
+        txtNewPW->setFocus();
+        return;
+    }
+
+    const QString prepared = password::prepare(txtNewPW->text());
+    const QString scrambled = password::CodificaPassword(prepared, prepared);
+    if (!password::writeStore(scrambled)) {
+        platform::messageBox(
+            this, platform::Icon::Critical, platform::Buttons::Ok,
+            QStringLiteral("Modifica password non riuscita"),
+            QStringLiteral("Non è stato possibile salvare la nuova password nel file \"%1\".\r\n\r\n"
+                           "Verificare che la cartella del programma sia accessibile in scrittura e "
+                           "che il disco non sia pieno. La password precedente resta in vigore.")
+                .arg(password::storePath()));
+        return;
+    }
+    txtNewPW->setText(prepared);
+    lblPwDark->setText(scrambled);
+    platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                         QStringLiteral("Modifica completata"),
+                         QStringLiteral("Password aggiornata con successo."));
+    close();
+}
+
+void frmCambiaPW::picAsterischi_MouseUp()
+{
+    const QLineEdit::EchoMode mode =
+        txtOldPW->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password;
+    for (QLineEdit *b : {txtOldPW, txtNewPW, txtConfirmNew})
+        b->setEchoMode(mode);
+}
+
+void frmCambiaPW::picGuida_MouseUp()
+{
+    frmHelpForm::showTopic(this, frmPassword::helpTitle(), frmPassword::helpParagraphs());
+}
+
+bool frmCambiaPW::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (o == txtOldPW)
+                txtNewPW->setFocus();
+            else if (o == txtNewPW)
+                txtConfirmNew->setFocus();
+            else if (o == txtConfirmNew) {
+                if (cmdOK->isEnabled())
+                    cmdOK_Click();
+                else
+                    txtOldPW->setFocus();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmCambiaPW::closeEvent(QCloseEvent *e)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        auto *login = new frmPassword;
+        if (login->loaded())
+            login->show();
+    }
+    e->accept();
+}

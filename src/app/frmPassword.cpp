@@ -1,0 +1,272 @@
+#include "app/frmPassword.h"
+
+#include "app/PasswordStore.h"
+#include "app/Pictures.h"
+#include "app/frmCambiaPW.h"
+#include "app/frmHelpForm.h"
+#include "app/frmVardelio.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Shell.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using platform::place;
+
+QString frmPassword::helpTitle() { return QStringLiteral("Gestione della password di accesso"); }
+
+QStringList frmPassword::helpParagraphs()
+{
+    return {
+        QStringLiteral("Come ricordato da un documento Microsoft dell'aprile 2004, dal 1° gennaio 2004 "
+                       "è in vigore il Codice in materia di protezione dei dati personali (Decreto "
+                       "legislativo n. 196 del 30/6/2003), che sostituisce tutte le precedenti "
+                       "disposizioni in materia di privacy."),
+        QStringLiteral("Tutte le aziende sono tenute ad adeguarsi. Il codice prevede misure minime di "
+                       "sicurezza: ad esempio, ogni incaricato che accede ai dati deve essere "
+                       "riconosciuto tramite un codice identificativo e una password di almeno otto "
+                       "caratteri, modificabile al primo collegamento e non facilmente riconducibile "
+                       "al suo titolare."),
+        QStringLiteral("Bolmeris protegge l'accesso al programma con una password che l'utente può "
+                       "cambiare. Tale password deve essere costituita da almeno otto caratteri e può "
+                       "essere cambiata tutte le volte che si vuole. Per il primo accesso al "
+                       "programma, bisogna utilizzare la parola chiave \"pralinoverdeba\" (senza "
+                       "virgolette)."),
+        QStringLiteral("La migliore protezione dei propri dati resta comunque affidata alla sicurezza "
+                       "delle versioni più recenti del sistema operativo, che consentono "
+                       "un'autenticazione non superabile da estranei e una rete sicura e affidabile."),
+    };
+}
+
+void frmPassword::reportMissingStore(QWidget *parent)
+{
+    platform::messageBox(
+        parent, platform::Icon::Critical, platform::Buttons::Ok,
+        QStringLiteral("Programma non installato correttamente"),
+        QStringLiteral("Alcuni file necessari al funzionamento del software risultano danneggiati o "
+                       "mancanti.\r\n\r\n"
+                       "Si consiglia di disinstallare il software e procedere nuovamente alla sua "
+                       "installazione.\r\n\r\n"
+                       "Se il problema persiste, contattare l'autore.\r\n\r\n"
+                       "Il programma verrà ora terminato."));
+}
+
+frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Bolmeris - Accesso al programma"));
+    platform::setBackground(this, QColor(192, 192, 192));
+    setMouseTracking(true);
+
+    const int w = platform::px(6225);
+    setFixedSize(w, platform::px(5520));
+
+    cmdLogo = new QLabel(this);
+    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    place(cmdLogo, 90, 90, 6045, 840);
+    cmdLogo->setPixmap(pictures::banner(cmdLogo->width(), cmdLogo->height()));
+
+    cmdInfo = new QLabel(this);
+    cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
+    place(cmdInfo, 90, 1005, 6045, 1590);
+    platform::setBackground(cmdInfo, Qt::white);
+    cmdInfo->setWordWrap(true);
+    cmdInfo->setMargin(8);
+    cmdInfo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    cmdInfo->setTextFormat(Qt::RichText);
+    cmdInfo->setText(QStringLiteral(
+        "<p style='font-family:Verdana; font-size:8pt'>L'accesso al programma può essere protetto da "
+        "una password scelta dall'utente.</p>"
+        "<p style='font-family:Verdana; font-size:8pt'><b><span style='color:#c00000'>Attenzione:"
+        "</span></b> al primo accesso dopo ogni installazione si utilizza la password predefinita "
+        "<b>pralinoverdeba</b>, da digitare senza le virgolette.</p>"));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    place(picContainer, 90, 2670, 6045, 2160);
+    platform::setBackground(picContainer, Qt::white);
+    picContainer->setMouseTracking(true);
+    picContainer->installEventFilter(this);
+
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso nella casella sottostante."),
+                         picContainer);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(verdana);
+    place(lblInfo, 180, 135, 5700, 300);
+
+    imgTitle04 = new QLabel(picContainer);
+    imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
+    place(imgTitle04, 180, 540, 480, 480);
+    imgTitle04->setPixmap(pictures::padlock(imgTitle04->width()));
+
+    txtPW = new QLineEdit(picContainer);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
+    txtPW->setAccessibleName(QStringLiteral("Password di accesso"));
+    txtPW->setEchoMode(QLineEdit::Password);
+    place(txtPW, 810, 600, 3300, 360);
+    lblInfo->setBuddy(txtPW);
+    txtPW->installEventFilter(this);
+    platform::paintOnFocus(txtPW, Qt::white);
+    connect(txtPW, &QLineEdit::textChanged, this, &frmPassword::txtPW_Change);
+
+    cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
+    cmdAccedi->setObjectName(QStringLiteral("cmdAccedi"));
+    cmdAccedi->setAccessibleName(QStringLiteral("Entra"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(9);
+    cmdAccedi->setFont(arial);
+    cmdAccedi->setCursor(Qt::PointingHandCursor);
+    cmdAccedi->setEnabled(false);
+    place(cmdAccedi, 4275, 570, 1530, 420);
+    connect(cmdAccedi, &QPushButton::clicked, this, &frmPassword::cmdAccedi_Click);
+
+    lblPwDark = new QLabel(picContainer);
+    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
+    lblPwDark->hide();
+    lblPwClear = new QLabel(picContainer);
+    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
+    lblPwClear->hide();
+
+    lblCambia = new platform::LinkLabel(QStringLiteral("lblCambia"), QStringLiteral("Cambia password"),
+                                        picContainer);
+    QFont linkFont(QStringLiteral("Verdana"));
+    linkFont.setPointSizeF(9.75);
+    linkFont.setUnderline(true);
+    lblCambia->setFont(linkFont);
+    lblCambia->setMouseTracking(true);
+    lblCambia->installEventFilter(this);
+    place(lblCambia, 810, 1350);
+    lblCambia->adjustSize();
+    connect(lblCambia, &platform::LinkLabel::released, this, &frmPassword::lblCambia_MouseUp);
+
+    picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "),
+                                           picContainer);
+    picGuida->setPixmap(pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
+    picGuida->setDesignPlace(5550, 1350);
+    picGuida->resize(picGuida->pixmap().size());
+    picGuida2 = new platform::PictureButton(QStringLiteral("picGuida2"), QStringLiteral(" Guida "),
+                                            picContainer);
+    picGuida2->setPixmap(pictures::questionMark(QColor(255, 255, 128), QColor(192, 192, 192), 2));
+    picGuida2->setDesignPlace(5550, 1350);
+    picGuida2->resize(picGuida2->pixmap().size());
+    picGuida2->hide();
+    connect(picGuida, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
+    connect(picGuida2, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
+
+    lblConta = new QLabel(QStringLiteral("0"), this);
+    lblConta->setObjectName(QStringLiteral("lblConta"));
+    lblConta->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &frmPassword::Timer1_Timer);
+
+    // Form_Load: read the store; without it the program cannot go on.
+    lblPwDark->setText(password::readStore());
+    if (lblPwDark->text().trimmed().isEmpty()) {
+        reportMissingStore(this);
+        close();
+        platform::endProgram();
+        return;
+    }
+    m_loaded = true;
+    Timer1->start();
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frmPassword::cmdAccedi_Click()
+{
+    lblPwClear->clear();
+    if (txtPW->text().trimmed().isEmpty()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Accesso negato"),
+                             QStringLiteral("Non è stata immessa nessuna password."));
+        txtPW->setFocus();
+        return;
+    }
+    txtPW->setText(password::prepare(txtPW->text()));
+    if (lblPwClear->text().isEmpty() && !txtPW->text().isEmpty())
+        lblPwClear->setText(password::DecodificaPassword(txtPW->text(), lblPwDark->text()));
+    if (txtPW->text() == lblPwClear->text()) {
+        showMainMenu();
+        close();
+        return;
+    }
+    platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                         QStringLiteral("Accesso negato"), QStringLiteral("Password errata."));
+    txtPW->clear();
+    txtPW->setFocus();
+}
+
+void frmPassword::txtPW_Change() { cmdAccedi->setEnabled(!txtPW->text().trimmed().isEmpty()); }
+
+void frmPassword::Timer1_Timer()
+{
+    int count = lblConta->text().toInt();
+    if (count >= 10) {
+        Timer1->stop();
+        picGuida2->hide();
+        picGuida->show();
+        return;
+    }
+    if (picGuida2->isHidden()) {
+        picGuida2->show();
+        picGuida->hide();
+    } else if (picGuida->isHidden()) {
+        picGuida->show();
+        picGuida2->hide();
+    }
+    lblConta->setText(QString::number(count + 1));
+}
+
+void frmPassword::picGuida_MouseUp() { frmHelpForm::showTopic(this, helpTitle(), helpParagraphs()); }
+
+void frmPassword::lblCambia_MouseUp()
+{
+    auto *change = new frmCambiaPW;
+    if (change->loaded())
+        change->show();
+    close();
+}
+
+void frmPassword::setLinkColour(const QColor &c)
+{
+    if (lblCambia->palette().color(QPalette::WindowText) != c)
+        platform::setForeground(lblCambia, c);
+}
+
+void frmPassword::mouseMoveEvent(QMouseEvent *e)
+{
+    setLinkColour(platform::kNavy);
+    QWidget::mouseMoveEvent(e);
+}
+
+bool frmPassword::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == txtPW && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (!txtPW->text().trimmed().isEmpty())
+                cmdAccedi_Click();
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseMove) {
+        if (o == lblCambia)
+            setLinkColour(platform::kDarkRed);
+        else if (o == picContainer)
+            setLinkColour(platform::kNavy);
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The log-in window: the first window of the program.
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+namespace platform {
+class PictureButton;
+class LinkLabel;
+}
+
+class frmPassword : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPassword(QWidget *parent = nullptr);
+
+    // False when the password store could not be read: the program has ended.
+    bool loaded() const { return m_loaded; }
+
+    QLabel *cmdLogo = nullptr;
+    QLabel *cmdInfo = nullptr;
+    QWidget *picContainer = nullptr;
+    QLabel *lblInfo = nullptr;
+    QLabel *imgTitle04 = nullptr;
+    QLineEdit *txtPW = nullptr;
+    QPushButton *cmdAccedi = nullptr;
+    QLabel *lblPwDark = nullptr;
+    QLabel *lblPwClear = nullptr;
+    platform::LinkLabel *lblCambia = nullptr;
+    platform::PictureButton *picGuida = nullptr;
+    platform::PictureButton *picGuida2 = nullptr;
+    QLabel *lblConta = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // The help topic on the access password, shared with the password change.
+    static QString helpTitle();
+    static QStringList helpParagraphs();
+    // The message shown when the store cannot be read; the program then ends.
+    static void reportMissingStore(QWidget *parent);
+
+public slots:
+    void cmdAccedi_Click();
+    void txtPW_Change();
+    void Timer1_Timer();
+    void picGuida_MouseUp();
+    void lblCambia_MouseUp();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void setLinkColour(const QColor &c);
+    bool m_loaded = false;
+};
