@@ -1,10 +1,25 @@
 #pragma once
-#include <QDialog>
-class QLineEdit;
+// VAT-number check: tells whether an Italian VAT number is right and names the
+// office that issued it.
+#include "app/DialogoControllo.h"
 
-class frmCalcIva : public QDialog {
+class frmCalcIva : public DialogoControllo {
     Q_OBJECT
 public:
     explicit frmCalcIva(QWidget *parent = nullptr);
+
+    QLabel *lblInstruct = nullptr;
     QLineEdit *txtIva = nullptr;
+    QPushButton *cmdCalcolaIva = nullptr;
+
+public slots:
+    void cmdCalcolaIva_Click();
+    void eseguiControllo() override { cmdCalcolaIva_Click(); }
+
+protected:
+    bool casella_KeyPress(QKeyEvent *key) override;
+    QStringList paragrafiGuida() const override;
+
+private:
+    void ControllaPartitaIva();
 };

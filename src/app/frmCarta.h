@@ -1,10 +1,22 @@
 #pragma once
-#include <QDialog>
-class QLineEdit;
+// Credit-card check: the Luhn test and the card type named by the leading digits.
+#include "app/DialogoControllo.h"
 
-class frmCarta : public QDialog {
+class frmCarta : public DialogoControllo {
     Q_OBJECT
 public:
     explicit frmCarta(QWidget *parent = nullptr);
+
+    QLabel *lblInfo = nullptr;
+    QFrame *Picture1 = nullptr;
     QLineEdit *txtCarta = nullptr;
+    QPushButton *cmdCheckCard = nullptr;
+
+public slots:
+    void cmdCheckCard_Click();
+    void eseguiControllo() override { cmdCheckCard_Click(); }
+
+protected:
+    bool casella_KeyPress(QKeyEvent *key) override;
+    QStringList paragrafiGuida() const override;
 };
