@@ -166,6 +166,12 @@ bool frmInfoFatture::eventFilter(QObject *watched, QEvent *event)
             imgWeb_MouseMove();
         else if (watched == lblSitoWeb)
             lblSitoWeb_MouseMove();
+        else
+            return QDialog::eventFilter(watched, event);
+        // The move belongs to the control under the pointer: it must not go on
+        // to the panel behind it, whose handler would reset the colours.
+        if (watched != this && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == imgEmail) {
             imgEmail_MouseUp();
