@@ -85,6 +85,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     imgLogo = icona(QStringLiteral("imgLogo"), QString(), QStyle::SP_FileDialogDetailedView,
                     picContainer, 64);
     imgLogo->setCursor(Qt::ArrowCursor);
+    imgLogo->setAccessibleName(QStringLiteral("Logo: controlla"));
     imgNuovo = icona(QStringLiteral("imgNuovo"), QStringLiteral(" Nuovo "), QStyle::SP_FileIcon,
                      picContainer, 16);
     imgCopia = icona(QStringLiteral("imgCopia"), QStringLiteral(" Copia "),
@@ -121,7 +122,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     pulsanteControllo->setEnabled(false);
 
     cmdGuida = pulsanteIcona(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                             QStyle::SP_DialogHelpButton, this);
+                             QStyle::SP_MessageBoxQuestion, this);
     cmdChiudi = pulsanteIcona(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
                               QStyle::SP_DialogCloseButton, this);
 
@@ -162,6 +163,12 @@ void DialogoControllo::disponi(double larghezza, double altezza, double istrLeft
 void DialogoControllo::casella_Change()
 {
     pulsanteControllo->setEnabled(!casella->text().trimmed().isEmpty());
+}
+
+void DialogoControllo::casella_GotFocus()
+{
+    // After the box's own focus handling, which may place the caret.
+    QTimer::singleShot(0, casella, [c = casella] { c->selectAll(); });
 }
 
 void DialogoControllo::messaggio(platform::Icon icon, const QString &titolo, const QString &testo)
@@ -225,10 +232,16 @@ bool DialogoControllo::eventFilter(QObject *watched, QEvent *event)
             const QString t = k->text();
             if (t.isEmpty() || !t.at(0).isPrint())
                 return false; // movement and editing keys type no character
-            return casella_KeyPress(k);
+            const int tasto = t.at(0).unicode();
+            const int nuovo = casella_KeyPress(tasto);
+            if (nuovo == tasto)
+                return false;
+            if (nuovo != 0)
+                casella->insert(QString(QChar(nuovo)));
+            return true;
         }
         if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, casella, [c = casella] { c->selectAll(); });
+            casella_GotFocus();
             return false;
         }
         return false;

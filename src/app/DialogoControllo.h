@@ -59,8 +59,11 @@ public slots:
 protected:
     // Runs after every change of the box's text (also a caller's preset).
     virtual void casella_Change();
-    // A character key typed into the box (Enter excluded). True drops it.
-    virtual bool casella_KeyPress(QKeyEvent *key) = 0;
+    // A character typed into the box (Enter excluded), as its code: returns
+    // the character to type, 0 to drop it.
+    virtual int casella_KeyPress(int keyAscii) = 0;
+    // The whole text selected when the box takes the focus.
+    void casella_GotFocus();
     virtual QStringList paragrafiGuida() const = 0;
 
     void messaggio(platform::Icon icon, const QString &titolo, const QString &testo);

@@ -57,14 +57,16 @@ void frmCF::casella_Change()
         txtCarta->setText(filtrato);
 }
 
-bool frmCF::casella_KeyPress(QKeyEvent *key)
+int frmCF::txtCarta_KeyPress(int keyAscii)
 {
-    const QChar c = key->text().at(0);
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
-        txtCarta->insert(QString(c.toUpper()));
-        return true;
+    if (keyAscii == 13) {
+        cmdCheckCard_Click();
+        return 0;
     }
-    return false;
+    if (keyAscii >= 'a' && keyAscii <= 'z')
+        return keyAscii - 'a' + 'A';
+    // Everything else passes: unwanted characters are starred by the filter.
+    return keyAscii;
 }
 
 void frmCF::cmdCheckCard_Click()

@@ -44,14 +44,17 @@ frmCalcIva::frmCalcIva(QWidget *parent) : DialogoControllo(testiPartitaIva(), pa
             6165, 4995);
 }
 
-bool frmCalcIva::casella_KeyPress(QKeyEvent *key)
+int frmCalcIva::txtIVA_KeyPress(int keyAscii)
 {
-    const QChar c = key->text().at(0);
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return false;
+    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
+        return keyAscii;
+    if (keyAscii == 13) {
+        cmdCalcolaIva_Click();
+        return 0;
+    }
     messaggio(platform::Icon::Exclamation, QStringLiteral("Attenzione!"),
               QStringLiteral("Digitare solo caratteri numerici."));
-    return true;
+    return 0;
 }
 
 void frmCalcIva::cmdCalcolaIva_Click()

@@ -15,9 +15,12 @@ public:
 public slots:
     void cmdCalcolaIva_Click();
     void eseguiControllo() override { cmdCalcolaIva_Click(); }
+    void txtIva_Change() { casella_Change(); }
+    void txtIva_GotFocus() { casella_GotFocus(); }
+    int txtIVA_KeyPress(int keyAscii);
 
 protected:
-    bool casella_KeyPress(QKeyEvent *key) override;
+    int casella_KeyPress(int keyAscii) override { return txtIVA_KeyPress(keyAscii); }
     QStringList paragrafiGuida() const override;
 
 private:

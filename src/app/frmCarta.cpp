@@ -47,15 +47,18 @@ frmCarta::frmCarta(QWidget *parent) : DialogoControllo(testiCarta(), parent)
             6300, 4995);
 }
 
-bool frmCarta::casella_KeyPress(QKeyEvent *key)
+int frmCarta::txtCarta_KeyPress(int keyAscii)
 {
-    const QChar c = key->text().at(0);
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return false;
+    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
+        return keyAscii;
+    if (keyAscii == 13) {
+        cmdCheckCard_Click();
+        return 0;
+    }
     messaggio(platform::Icon::Information, QStringLiteral("Attenzione!"),
               QStringLiteral("Inserire il numero della carta di credito digitando solo caratteri "
                              "numerici senza spazi o trattini."));
-    return true;
+    return 0;
 }
 
 void frmCarta::cmdCheckCard_Click()

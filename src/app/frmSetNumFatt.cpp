@@ -69,7 +69,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
     picContainer01->setFrameShape(QFrame::StyledPanel);
     platform::setBackground(picContainer01, platform::bgr(0xE0E0E0));
     place(picContainer01, 180, 180, 6000, 900);
-    imgSeparatore = immagine(QStringLiteral("imgSeparatore"), QStyle::SP_MessageBoxQuestion, picContainer01);
+    imgSeparatore = immagine(QStringLiteral("imgSeparatore"), QStyle::SP_ComputerIcon, picContainer01);
     place(imgSeparatore, 120, 150, 600, 600);
     cmdSeparatore = pulsante(QStringLiteral("cmdSeparatore"),
                              QStringLiteral("Controlla / Imposta separatore decimale"), picContainer01);
@@ -96,13 +96,15 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
     txtCopie = selettore->txtCopie;
     vsCopie = selettore->vsCopie;
     txtCopie->setAccessibleName(QStringLiteral("Numero prima fattura"));
+    vsCopie->setAccessibleName(QStringLiteral("Aumenta o diminuisci il numero"));
 
     cmdOK = pulsante(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
     place(cmdOK, 3660, 2490, 1455, 600);
+    cmdOK->setAutoDefault(true); // Enter on "OK" presses it
     selettore->setDestinazioneInvio(cmdOK);
 
     cmdGuida = new platform::PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
-    cmdGuida->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(24, 24));
+    cmdGuida->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
     cmdGuida->resize(platform::px(375), platform::px(375));
     cmdGuida->setDesignPlace(180, 3780);
     cmdChiudi = new platform::PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);

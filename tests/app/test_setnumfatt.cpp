@@ -121,6 +121,11 @@ TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
     EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
     EXPECT_EQ(w.txtCopie->text(), "1");
     EXPECT_EQ(hooks.messages.size(), 1u);
+    // A second Enter presses "OK": stores, confirms and closes.
+    QTest::keyClick(w.cmdOK, Qt::Key_Return);
+    EXPECT_EQ(numeroSalvato(), "1");
+    EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 1."));
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(SetNumFatt, PrintDialogCopyRefusesEnter)
