@@ -88,8 +88,11 @@ TEST_F(DialoghiControllo, PresetEnablesTheButtonAndIsCutToTheBox)
 TEST_F(DialoghiControllo, NumberBoxesRefuseOtherKeys)
 {
     frmCalcIva iva;
+    iva.txtIva->setText("987");
     attiva(iva);
     iva.txtIva->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(iva.txtIva->selectedText(), "987"); // the focus selects the whole number
     QTest::keyClicks(iva.txtIva, "12a3");
     EXPECT_EQ(iva.txtIva->text(), "123");
     ASSERT_EQ(hooks.messages.size(), 1u);
