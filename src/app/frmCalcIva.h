@@ -1,10 +1,28 @@
 #pragma once
-#include <QDialog>
-class QLineEdit;
+// VAT-number check: tells whether an Italian VAT number is right and names the
+// office that issued it.
+#include "app/DialogoControllo.h"
 
-class frmCalcIva : public QDialog {
+class frmCalcIva : public DialogoControllo {
     Q_OBJECT
 public:
     explicit frmCalcIva(QWidget *parent = nullptr);
+
+    QLabel *lblInstruct = nullptr;
     QLineEdit *txtIva = nullptr;
+    QPushButton *cmdCalcolaIva = nullptr;
+
+public slots:
+    void cmdCalcolaIva_Click();
+    void eseguiControllo() override { cmdCalcolaIva_Click(); }
+    void txtIva_Change() { casella_Change(); }
+    void txtIva_GotFocus() { casella_GotFocus(); }
+    int txtIVA_KeyPress(int keyAscii);
+
+protected:
+    int casella_KeyPress(int keyAscii) override { return txtIVA_KeyPress(keyAscii); }
+    QStringList paragrafiGuida() const override;
+
+private:
+    void ControllaPartitaIva();
 };

@@ -1,10 +1,27 @@
 #pragma once
-#include <QDialog>
-class QLineEdit;
+// Credit-card check: the Luhn test and the card type named by the leading digits.
+#include "app/DialogoControllo.h"
 
-class frmCarta : public QDialog {
+class frmCarta : public DialogoControllo {
     Q_OBJECT
 public:
     explicit frmCarta(QWidget *parent = nullptr);
+
+    QLabel *lblInfo = nullptr;
+    QFrame *Picture1 = nullptr;
     QLineEdit *txtCarta = nullptr;
+    QPushButton *cmdCheckCard = nullptr;
+
+public slots:
+    void cmdCheckCard_Click();
+    void eseguiControllo() override { cmdCheckCard_Click(); }
+    void txtCarta_Change() { casella_Change(); }
+    void txtCarta_GotFocus() { casella_GotFocus(); }
+    int txtCarta_KeyPress(int keyAscii);
+    void imgCopia_MouseUp() { imgCopia_Click(); }
+    void imgNuovo_MouseUp() { imgNuovo_Click(); }
+
+protected:
+    int casella_KeyPress(int keyAscii) override { return txtCarta_KeyPress(keyAscii); }
+    QStringList paragrafiGuida() const override;
 };

@@ -1,9 +1,262 @@
 #include "app/frmInfoFatture.h"
 
+#include "app/frmEmail.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Shell.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+#include <exception>
+
+using platform::place;
+
+namespace {
+
+const QColor kRosso = platform::bgr(0x0000FF);
+
+QLabel *icona(const QString &name, const QString &tooltip, QStyle::StandardPixmap pixmap,
+              QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setToolTip(tooltip);
+    l->setAccessibleName(tooltip.trimmed());
+    l->setPixmap(parent->style()->standardIcon(pixmap).pixmap(32, 32));
+    l->setAlignment(Qt::AlignCenter);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+QLabel *collegamento(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAccessibleName(text);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(9.75);
+    f.setUnderline(true);
+    l->setFont(f);
+    platform::setForeground(l, Qt::black);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+} // namespace
+
+QString frmInfoFatture::indirizzoEmail() { return QStringLiteral("info@bolmeris.it"); }
+QString frmInfoFatture::indirizzoWeb() { return QStringLiteral("https://www.bolmeris.it/"); }
 
 frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInfoFatture"));
-    setWindowTitle(QStringLiteral("Copyright"));
+    setWindowTitle(QStringLiteral("Bolmeris 3.0"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    platform::setBackground(this, platform::bgr(0xC0C0C0));
+    setFixedSize(platform::px(7425), platform::px(7695));
+    setMouseTracking(true);
+
+    imgStemma = new QFrame(this);
+    imgStemma->setObjectName(QStringLiteral("imgStemma"));
+    imgStemma->setFrameShape(QFrame::StyledPanel);
+    platform::setBackground(imgStemma, platform::bgr(0xC0C0C0));
+    place(imgStemma, 120, 90, 7170, 7455);
+
+    // The program's name standing upright, where the narrow title picture goes.
+    cmdLogo = new QLabel(imgStemma);
+    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    cmdLogo->setEnabled(false);
+    cmdLogo->setText(QStringLiteral("B\nO\nL\nM\nE\nR\nI\nS"));
+    cmdLogo->setAlignment(Qt::AlignCenter);
+    QFont fl(QStringLiteral("Times New Roman"));
+    fl.setPointSize(16);
+    fl.setBold(true);
+    cmdLogo->setFont(fl);
+    platform::setBackground(cmdLogo, Qt::white);
+    place(cmdLogo, 90, 60, 1215, 4005);
+
+    cmdFoto = new QLabel(imgStemma);
+    cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
+    cmdFoto->setEnabled(false);
+    cmdFoto->setAlignment(Qt::AlignCenter);
+    cmdFoto->setPixmap(style()->standardIcon(QStyle::SP_DriveCDIcon).pixmap(96, 96));
+    platform::setBackground(cmdFoto, Qt::white);
+    place(cmdFoto, 90, 4170, 2385, 3135);
+
+    auto *lblTitolo = new QLabel(imgStemma);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont fv(QStringLiteral("Verdana"));
+    fv.setPointSizeF(8.25);
+    lblTitolo->setFont(fv);
+    lblTitolo->setText(QStringLiteral(
+        "<b>Bolmeris 3.0</b><br><br>Fatturazione con ritenuta d'acconto per liberi "
+        "professionisti e piccole imprese.<br><br>Archivi annuali delle fatture, anagrafica "
+        "clienti, magazzino, riepiloghi IVA e stampa delle fatture su un foglio A4."));
+    place(lblTitolo, 1500, 150, 5500, 4800);
+
+    fraConnect = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), imgStemma);
+    fraConnect->setObjectName(QStringLiteral("fraConnect"));
+    fraConnect->setFont(fv);
+    platform::setForeground(fraConnect, platform::kNavy);
+    place(fraConnect, 2550, 5280, 4485, 1500);
+
+    imgWeb = icona(QStringLiteral("imgWeb"), QStringLiteral(" Visita sito Web "),
+                   QStyle::SP_DriveNetIcon, fraConnect);
+    place(imgWeb, 180, 270, 480, 480);
+    lblSitoWeb = collegamento(QStringLiteral("lblSitoWeb"), QStringLiteral("www.bolmeris.it"), fraConnect);
+    lblSitoWeb->adjustSize();
+    place(lblSitoWeb, 1035, 405);
+    imgEmail = icona(QStringLiteral("imgEmail"), QStringLiteral(" Invia e-mail "),
+                     QStyle::SP_FileDialogContentsView, fraConnect);
+    place(imgEmail, 225, 810, 480, 480);
+    lblEmail = collegamento(QStringLiteral("lblEmail"), indirizzoEmail(), fraConnect);
+    lblEmail->adjustSize();
+    place(lblEmail, 1035, 945);
+
+    cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), imgStemma);
+    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
+    cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
+    cmdChiudi->setFont(fv);
+    cmdChiudi->setCursor(Qt::PointingHandCursor);
+    cmdChiudi->setAutoDefault(false);
+    place(cmdChiudi, 5490, 6930, 1545, 375);
+    connect(cmdChiudi, &QPushButton::clicked, this, &frmInfoFatture::cmdChiudi_Click);
+
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(imgStemma),
+                       static_cast<QWidget *>(fraConnect), static_cast<QWidget *>(cmdChiudi),
+                       static_cast<QWidget *>(imgEmail), static_cast<QWidget *>(lblEmail),
+                       static_cast<QWidget *>(imgWeb), static_cast<QWidget *>(lblSitoWeb),
+                       static_cast<QWidget *>(lblTitolo)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+bool frmInfoFatture::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == this)
+            Form_MouseMove();
+        else if (watched == imgStemma ||
+                 (watched->parent() == imgStemma && watched != cmdChiudi && watched != fraConnect))
+            imgStemma_MouseMove();
+        else if (watched == fraConnect)
+            fraConnect_MouseMove();
+        else if (watched == cmdChiudi)
+            cmdChiudi_MouseMove();
+        else if (watched == imgEmail)
+            imgEmail_MouseMove();
+        else if (watched == lblEmail)
+            lblEmail_MouseMove();
+        else if (watched == imgWeb)
+            imgWeb_MouseMove();
+        else if (watched == lblSitoWeb)
+            lblSitoWeb_MouseMove();
+        else
+            return QDialog::eventFilter(watched, event);
+        // The move belongs to the control under the pointer: it must not go on
+        // to the panel behind it, whose handler would reset the colours.
+        if (watched != this && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            return true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == imgEmail) {
+            imgEmail_MouseUp();
+            return true;
+        }
+        if (watched == lblEmail) {
+            lblEmail_MouseUp();
+            return true;
+        }
+        if (watched == imgWeb) {
+            imgWeb_MouseUp();
+            return true;
+        }
+        if (watched == lblSitoWeb) {
+            lblSitoWeb_MouseUp();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmInfoFatture::coloraLink(QLabel *label, QColor *corrente, const QColor &colore)
+{
+    // Only a real change repaints the label.
+    if (*corrente == colore)
+        return;
+    *corrente = colore;
+    platform::setForeground(label, colore);
+}
+
+void frmInfoFatture::RipristinaColoriLink()
+{
+    coloraLink(lblSitoWeb, &m_coloreWeb, Qt::black);
+    coloraLink(lblEmail, &m_coloreEmail, Qt::black);
+}
+
+void frmInfoFatture::Form_MouseMove() { RipristinaColoriLink(); }
+void frmInfoFatture::imgStemma_MouseMove() { RipristinaColoriLink(); }
+void frmInfoFatture::fraConnect_MouseMove() { RipristinaColoriLink(); }
+void frmInfoFatture::cmdChiudi_MouseMove() { coloraLink(lblSitoWeb, &m_coloreWeb, Qt::black); }
+
+void frmInfoFatture::imgEmail_MouseMove()
+{
+    coloraLink(lblEmail, &m_coloreEmail, kRosso);
+    coloraLink(lblSitoWeb, &m_coloreWeb, Qt::black);
+}
+
+void frmInfoFatture::lblEmail_MouseMove() { imgEmail_MouseMove(); }
+
+void frmInfoFatture::imgWeb_MouseMove()
+{
+    coloraLink(lblSitoWeb, &m_coloreWeb, kRosso);
+    coloraLink(lblEmail, &m_coloreEmail, Qt::black);
+}
+
+void frmInfoFatture::lblSitoWeb_MouseMove() { imgWeb_MouseMove(); }
+
+void frmInfoFatture::cmdChiudi_Click() { close(); }
+
+void frmInfoFatture::imgEmail_MouseUp() { apriEmail(); }
+void frmInfoFatture::lblEmail_MouseUp() { apriEmail(); }
+void frmInfoFatture::imgWeb_MouseUp() { apriSitoWeb(); }
+void frmInfoFatture::lblSitoWeb_MouseUp() { apriSitoWeb(); }
+
+void frmInfoFatture::apriEmail()
+{
+    // The box closes first: once the composer closes, the user is back at the
+    // window that opened the box.
+    QWidget *sopra = parentWidget();
+    try {
+        close();
+        frmEmail composer(sopra);
+        composer.txtIndirizzo->setText(indirizzoEmail());
+        composer.txtOggetto->setText(QStringLiteral("Bolmeris 3.0"));
+        platform::execModal(&composer);
+    } catch (const std::exception &) {
+        platform::messageBox(sopra, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Bolmeris 3.0 - Invio e-mail fallito"),
+                             QStringLiteral("Non è stato possibile individuare il software "
+                                            "predefinito per la gestione della posta elettronica."));
+    }
+}
+
+void frmInfoFatture::apriSitoWeb()
+{
+    // The answer of the desktop is not examined: the box stays as it is.
+    platform::openUrl(QUrl(indirizzoWeb()));
 }

@@ -1,9 +1,221 @@
 #include "app/frmSetNumFatt.h"
 
+#include "app/SelettoreNumerico.h"
+#include "app/frmHelpForm.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Locale.h"
+#include "platform/Profile.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+using platform::place;
+
+namespace {
+
+QFont verdana()
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+QPushButton *pulsante(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(text);
+    b->setFont(verdana());
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *immagine(const QString &name, QStyle::StandardPixmap pixmap, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(parent->style()->standardIcon(pixmap).pixmap(32, 32));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+} // namespace
 
 frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSetNumFatt"));
     setWindowTitle(QStringLiteral(" Impostazioni archivio fatture"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    platform::setBackground(this, platform::bgr(0xC0C0C0));
+    setFixedSize(platform::px(6360), platform::px(4380));
+
+    leggiSeparatoreDecimale = [] { return platform::systemDecimalSeparator(); };
+    impostaSeparatori = [](const QString &d, const QString &m) {
+        return platform::setSystemSeparators(d, m);
+    };
+
+    picContainer01 = new QFrame(this);
+    picContainer01->setObjectName(QStringLiteral("picContainer01"));
+    picContainer01->setFrameShape(QFrame::StyledPanel);
+    platform::setBackground(picContainer01, platform::bgr(0xE0E0E0));
+    place(picContainer01, 180, 180, 6000, 900);
+    imgSeparatore = immagine(QStringLiteral("imgSeparatore"), QStyle::SP_ComputerIcon, picContainer01);
+    place(imgSeparatore, 120, 150, 600, 600);
+    cmdSeparatore = pulsante(QStringLiteral("cmdSeparatore"),
+                             QStringLiteral("Controlla / Imposta separatore decimale"), picContainer01);
+    place(cmdSeparatore, 840, 150, 5040, 600);
+
+    picContainer02 = new QFrame(this);
+    picContainer02->setObjectName(QStringLiteral("picContainer02"));
+    picContainer02->setFrameShape(QFrame::StyledPanel);
+    platform::setBackground(picContainer02, platform::bgr(0xE0E0E0));
+    place(picContainer02, 180, 1260, 6000, 900);
+    imgNumerazione = immagine(QStringLiteral("imgNumerazione"), QStyle::SP_FileDialogListView, picContainer02);
+    place(imgNumerazione, 120, 150, 600, 600);
+    cmdNumerazione = pulsante(QStringLiteral("cmdNumerazione"),
+                              QStringLiteral("Inizia numerazione automatica dal n."), picContainer02);
+    place(cmdNumerazione, 840, 150, 5040, 600);
+
+    fraNumero = new QGroupBox(QStringLiteral("Numero prima fattura"), this);
+    fraNumero->setObjectName(QStringLiteral("fraNumero"));
+    fraNumero->setFont(verdana());
+    place(fraNumero, 1020, 2340, 2400, 900);
+    selettore = new SelettoreNumerico(9999, 4, fraNumero);
+    place(selettore, 480, 330);
+    selettore->disponi(1080, 375, 255);
+    txtCopie = selettore->txtCopie;
+    vsCopie = selettore->vsCopie;
+    txtCopie->setAccessibleName(QStringLiteral("Numero prima fattura"));
+    vsCopie->setAccessibleName(QStringLiteral("Aumenta o diminuisci il numero"));
+
+    cmdOK = pulsante(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    place(cmdOK, 3660, 2490, 1455, 600);
+    cmdOK->setAutoDefault(true); // Enter on "OK" presses it
+    selettore->setDestinazioneInvio(cmdOK);
+
+    cmdGuida = new platform::PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
+    cmdGuida->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    cmdGuida->resize(platform::px(375), platform::px(375));
+    cmdGuida->setDesignPlace(180, 3780);
+    cmdChiudi = new platform::PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
+    cmdChiudi->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(24, 24));
+    cmdChiudi->resize(platform::px(375), platform::px(375));
+    cmdChiudi->setDesignPlace(5805, 3780);
+
+    connect(cmdSeparatore, &QPushButton::clicked, this, &frmSetNumFatt::cmdSeparatore_Click);
+    connect(cmdNumerazione, &QPushButton::clicked, this, [this] { cmdNumerazione_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmSetNumFatt::cmdOK_Click);
+    connect(cmdGuida, &platform::PictureButton::released, this, &frmSetNumFatt::cmdGuida_Click);
+    connect(cmdChiudi, &platform::PictureButton::released, this, &frmSetNumFatt::cmdChiudi_Click);
+
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+bool frmSetNumFatt::cmdNumerazione_Click()
+{
+    // The box's leaving rule first, as pressing a button takes the focus from
+    // it: an empty or zero entry becomes "1", never stored as such.
+    selettore->txtCopie_LostFocus();
+    const QString numero = txtCopie->text().trimmed();
+    if (!platform::writeProfileString(platform::settingsPath(),
+                                      QStringLiteral("Numerazione Automatica"),
+                                      QStringLiteral("Numero Prima Fattura Differita"), numero)) {
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Impostazione numerazione automatica"),
+                             QStringLiteral("Non è stato possibile salvare il numero di partenza "
+                                            "della numerazione automatica nel file Soluzione.ini."
+                                            "\r\n\r\nVerificare che la cartella del programma "
+                                            "sia accessibile in scrittura e riprovare."));
+        return false;
+    }
+    platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                         QStringLiteral("Impostazione numerazione automatica"),
+                         QStringLiteral("La numerazione automatica partirà dal n. ") + numero +
+                             QStringLiteral("."));
+    return true;
+}
+
+void frmSetNumFatt::cmdOK_Click()
+{
+    // A failed write keeps the window open with the number as typed.
+    if (cmdNumerazione_Click())
+        accept();
+}
+
+void frmSetNumFatt::cmdChiudi_Click() { reject(); }
+
+void frmSetNumFatt::cmdSeparatore_Click()
+{
+    const QString titoloErrore = QStringLiteral("Impossibile modificare il separatore decimale");
+    const QString testoErrore =
+        QStringLiteral("Il sistema non permette di modificare le impostazioni internazionali."
+                       "\r\n\r\nContattare l'amministratore di sistema per cambiare il separatore "
+                       "decimale in una virgola.");
+
+    const QString separatore = leggiSeparatoreDecimale ? leggiSeparatoreDecimale() : QString();
+    if (separatore == QStringLiteral(",")) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Controllo impostazioni separatore decimale"),
+                             QStringLiteral("Il separatore decimale è impostato correttamente."));
+        return;
+    }
+    QApplication::beep();
+    const platform::Answer a = platform::messageBox(
+        this, platform::Icon::Exclamation, platform::Buttons::YesNo, QStringLiteral("Bolmeris"),
+        QStringLiteral("E' stato rilevato che il computer su cui si lavora utilizza il punto "
+                       "anziché la virgola come separatore decimale.\r\n\r\nDal momento che questo "
+                       "software utilizza le convenzioni numeriche italiane, è necessario "
+                       "configurare opportunamente il separatore decimale.\r\n\r\nSi desidera "
+                       "effettuare la modifica?"));
+    if (a == platform::Answer::Yes) {
+        if (impostaSeparatori && impostaSeparatori(QStringLiteral(","), QStringLiteral("."))) {
+            platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                                 QStringLiteral("Operazione terminata"),
+                                 QStringLiteral("Il separatore decimale è stato modificato con successo."));
+        } else {
+            platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                                 titoloErrore, testoErrore);
+        }
+        return;
+    }
+    QApplication::beep();
+    platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                         QStringLiteral("Operazione annullata"),
+                         QStringLiteral("Il separatore decimale non è stato cambiato.\r\n\r\nSi "
+                                        "tenga presente che ciò non consentirà di utilizzare "
+                                        "correttamente il programma."));
+}
+
+void frmSetNumFatt::cmdGuida_Click()
+{
+    frmHelpForm::showTopic(
+        this, QStringLiteral("Impostazione separatore decimale e numerazione automatica"),
+        {QStringLiteral("Prima di creare un archivio annuale è bene accertarsi che il sistema "
+                        "operativo utilizzi la virgola come separatore decimale, secondo la "
+                        "convenzione italiana: un sistema inglese o americano userà molto "
+                        "probabilmente il punto."),
+         QStringLiteral("Il programma segue le convenzioni numeriche italiane, per cui il "
+                        "separatore decimale deve essere impostato correttamente. A questo scopo "
+                        "serve la funzione \"Controlla/Imposta separatore decimale\", raggiungibile "
+                        "dalla schermata di creazione di un nuovo archivio annuale."),
+         QStringLiteral("Il controllo risponde che le impostazioni sono corrette oppure che vanno "
+                        "modificate, e in questo caso chiede se impostare la virgola: "
+                        "rispondendo sì il problema è risolto."),
+         QStringLiteral("La stessa schermata contiene anche una funzione che ci consente di "
+                        "impostare il numero dal quale vogliamo far partire la numerazione "
+                        "automatica delle fatture. E' sufficiente digitare tale numero "
+                        "nell'apposita casella di testo e premere il pulsante OK."),
+         QStringLiteral("Attenzione: il valore numerico per l'inizio della numerazione automatica "
+                        "deve essere impostato ogni volta che si crea un nuovo archivio annuale.")});
 }

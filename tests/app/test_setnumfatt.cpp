@@ -1,0 +1,246 @@
+#include "app/SelettoreNumerico.h"
+#include "app/frmSetNumFatt.h"
+#include "platform/Forms.h"
+#include "platform/Profile.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class SetNumFatt : public testenv::AppTest {
+protected:
+    QString numeroSalvato()
+    {
+        return platform::readProfileString(platform::settingsPath(), "Numerazione Automatica",
+                                           "Numero Prima Fattura Differita", "<nessuno>");
+    }
+    static void frecciaSu(QScrollBar *s) { s->triggerAction(QAbstractSlider::SliderSingleStepSub); }
+    static void frecciaGiu(QScrollBar *s) { s->triggerAction(QAbstractSlider::SliderSingleStepAdd); }
+};
+
+TEST_F(SetNumFatt, SpinnerAndBoxFollowEachOther)
+{
+    ASSERT_TRUE(platform::writeProfileString(platform::settingsPath(), "Numerazione Automatica",
+                                             "Numero Prima Fattura Differita", "37"));
+    frmSetNumFatt w;
+    SelettoreNumerico *s = w.selettore;
+    // Every opening starts from 1, whatever is stored.
+    EXPECT_EQ(w.txtCopie->text(), "1");
+    EXPECT_EQ(s->posizioneSpinner(), 1);
+    EXPECT_EQ(w.txtCopie->maxLength(), 4);
+
+    frecciaSu(w.vsCopie);
+    EXPECT_EQ(w.txtCopie->text(), "2");
+    frecciaGiu(w.vsCopie);
+    frecciaGiu(w.vsCopie);
+    EXPECT_EQ(w.txtCopie->text(), "1");
+
+    w.txtCopie->setText("250");
+    EXPECT_EQ(s->posizioneSpinner(), 250);
+    frecciaSu(w.vsCopie);
+    EXPECT_EQ(w.txtCopie->text(), "251");
+
+    w.txtCopie->setText("9999");
+    frecciaSu(w.vsCopie);
+    EXPECT_EQ(w.txtCopie->text(), "9999");
+
+    // Zeros and an empty box leave the spinner where it is.
+    w.txtCopie->setText("");
+    EXPECT_EQ(s->posizioneSpinner(), 9999);
+    w.txtCopie->setText("007");
+    EXPECT_EQ(s->posizioneSpinner(), 7);
+    EXPECT_EQ(w.txtCopie->text(), "007");
+}
+
+TEST_F(SetNumFatt, MenuStepsStayWithinBounds)
+{
+    struct Caso {
+        const char *prima;
+        const char *aggiungi;
+        const char *togli;
+    };
+    const Caso casi[] = {{"", "1", "1"}, {"0", "1", "1"}, {"1", "2", "1"}, {"250", "251", "249"},
+                         {"9999", "9999", "9998"}};
+    frmSetNumFatt w;
+    for (const auto &c : casi) {
+        w.txtCopie->setText(c.prima);
+        w.selettore->mnuAggiungi->trigger();
+        EXPECT_EQ(w.txtCopie->text(), c.aggiungi) << c.prima;
+        EXPECT_EQ(w.selettore->posizioneSpinner(), w.txtCopie->text().toInt());
+        w.txtCopie->setText(c.prima);
+        w.selettore->mnuTogli->trigger();
+        EXPECT_EQ(w.txtCopie->text(), c.togli) << c.prima;
+    }
+    EXPECT_EQ(w.selettore->mnuCopie->title(), "Numero di copie");
+    EXPECT_EQ(w.selettore->mnuAggiungi->text(), "Aggiungi 1");
+    EXPECT_EQ(w.selettore->mnuTogli->text(), "Togli 1");
+
+    w.show();
+    QTest::mouseClick(w.txtCopie, Qt::RightButton);
+    EXPECT_TRUE(w.selettore->mnuCopie->isVisible());
+    w.selettore->mnuCopie->hide();
+}
+
+TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
+{
+    frmSetNumFatt w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtCopie->setFocus();
+    w.txtCopie->selectAll();
+    QTest::keyClicks(w.txtCopie, "1a ,.2");
+    EXPECT_EQ(w.txtCopie->text(), "12");
+    ASSERT_EQ(hooks.messages.size(), 4u);
+    for (const auto &m : hooks.messages) {
+        EXPECT_EQ(m.icon, platform::Icon::Exclamation);
+        EXPECT_EQ(m.title, "Attenzione!");
+        EXPECT_EQ(m.text, "Digitare solo caratteri numerici.");
+    }
+
+    // Pasted text that is not digits is refused too, and the box keeps its number.
+    hooks.messages.clear();
+    w.txtCopie->insert("3x");
+    EXPECT_EQ(w.txtCopie->text(), "12");
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(w.selettore->posizioneSpinner(), 12);
+
+    // Enter goes to "OK"; leaving an empty box puts 1 back.
+    QTest::keyClick(w.txtCopie, Qt::Key_Backspace);
+    QTest::keyClick(w.txtCopie, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtCopie->text(), "");
+    QTest::keyClick(w.txtCopie, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOK);
+    EXPECT_EQ(w.txtCopie->text(), "1");
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    // A second Enter presses "OK": stores, confirms and closes.
+    QTest::keyClick(w.cmdOK, Qt::Key_Return);
+    EXPECT_EQ(numeroSalvato(), "1");
+    EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 1."));
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(SetNumFatt, PrintDialogCopyRefusesEnter)
+{
+    QWidget finestra;
+    SelettoreNumerico s(999, 3, &finestra);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    s.txtCopie->setFocus();
+    EXPECT_EQ(s.txtCopie->maxLength(), 3);
+    s.txtCopie->setText("999");
+    s.mnuAggiungi->trigger();
+    EXPECT_EQ(s.txtCopie->text(), "999");
+    QTest::keyClick(s.txtCopie, Qt::Key_Return);
+    EXPECT_EQ(hooks.lastText(), "Digitare solo caratteri numerici.");
+    EXPECT_EQ(QApplication::focusWidget(), s.txtCopie);
+}
+
+TEST_F(SetNumFatt, StoresTheStartNumberAndConfirms)
+{
+    frmSetNumFatt w;
+    w.show();
+    w.txtCopie->setText("250");
+    w.cmdNumerazione->click();
+    EXPECT_EQ(numeroSalvato(), "250");
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
+    EXPECT_EQ(hooks.lastTitle(), "Impostazione numerazione automatica");
+    EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 250."));
+    EXPECT_TRUE(w.isVisible());
+
+    // An emptied box stores 1; "OK" stores, confirms and closes.
+    w.txtCopie->setText("");
+    w.cmdOK->click();
+    EXPECT_EQ(numeroSalvato(), "1");
+    EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 1."));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+
+    // The close button stores nothing.
+    frmSetNumFatt w2;
+    w2.show();
+    w2.txtCopie->setText("77");
+    QTest::mouseClick(w2.cmdChiudi, Qt::LeftButton);
+    EXPECT_FALSE(w2.isVisible());
+    EXPECT_EQ(numeroSalvato(), "1");
+}
+
+TEST_F(SetNumFatt, FailedWriteIsReportedAndKeepsTheWindowOpen)
+{
+    // A folder in place of the settings file cannot be written.
+    ASSERT_TRUE(QDir().mkpath(platform::settingsPath()));
+    frmSetNumFatt w;
+    w.show();
+    w.txtCopie->setText("40");
+    w.cmdOK->click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_FALSE(hooks.lastText().contains("partirà"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtCopie->text(), "40");
+}
+
+TEST_F(SetNumFatt, DecimalSeparatorCheck)
+{
+    const QString critico = "Impossibile modificare il separatore decimale";
+    struct Caso {
+        const char *separatore;
+        platform::Answer risposta;
+        bool cambioRiesce;
+        std::vector<const char *> titoli;
+    };
+    const Caso casi[] = {
+        {",", platform::Answer::Ok, false, {"Controllo impostazioni separatore decimale"}},
+        {".", platform::Answer::No, false, {"Bolmeris", "Operazione annullata"}},
+        {".", platform::Answer::Yes, false, {"Bolmeris", "Impossibile modificare il separatore decimale"}},
+        {"", platform::Answer::Yes, true, {"Bolmeris", "Operazione terminata"}},
+    };
+    for (const auto &c : casi) {
+        hooks.messages.clear();
+        frmSetNumFatt w;
+        QString decimale, migliaia;
+        w.leggiSeparatoreDecimale = [&] { return QString::fromLatin1(c.separatore); };
+        w.impostaSeparatori = [&](const QString &d, const QString &m) {
+            decimale = d;
+            migliaia = m;
+            return c.cambioRiesce;
+        };
+        if (QString(c.separatore) != ",")
+            hooks.answer(c.risposta);
+        w.cmdSeparatore->click();
+        ASSERT_EQ(hooks.messages.size(), c.titoli.size()) << c.separatore;
+        for (size_t i = 0; i < c.titoli.size(); ++i)
+            EXPECT_EQ(hooks.messages[i].title, QString::fromUtf8(c.titoli[i]));
+        if (c.risposta == platform::Answer::Yes) {
+            EXPECT_EQ(decimale, ",");
+            EXPECT_EQ(migliaia, ".");
+        } else {
+            EXPECT_EQ(decimale, "");
+        }
+    }
+    // The question and the refusal as the user reads them.
+    hooks.messages.clear();
+    frmSetNumFatt w;
+    w.leggiSeparatoreDecimale = [] { return QStringLiteral("."); };
+    w.cmdSeparatore->click(); // answered Yes; the desktop refuses the change
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+    EXPECT_TRUE(hooks.messages[0].text.startsWith(QString::fromUtf8(
+        "E' stato rilevato che il computer su cui si lavora utilizza il punto anziché la virgola")));
+    EXPECT_TRUE(hooks.messages[0].text.endsWith("\r\n\r\nSi desidera effettuare la modifica?"));
+    EXPECT_EQ(hooks.messages[1].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.messages[1].title, critico);
+}
+
+} // namespace
