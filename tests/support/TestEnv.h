@@ -76,4 +76,12 @@ protected:
 // Reads a PDF file back as text (pdftotext -layout).
 QString pdfText(const QString &pdfPath);
 
+// Every word of a PDF with its box in points (pdftotext -bbox), page by page.
+struct PdfWord {
+    int page;
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+std::vector<PdfWord> pdfWords(const QString &pdfPath);
+
 } // namespace testenv

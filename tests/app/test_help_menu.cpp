@@ -1,0 +1,254 @@
+#include "app/frmHelpForm.h"
+#include "app/frmInfo.h"
+#include "app/frmVardelio.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "support/TestEnv.h"
+#include "support/Windows.h"
+
+#include <QFile>
+#include <map>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+class HelpPrintTest : public testenv::AppTest {
+protected:
+    QTemporaryDir out;
+    QString pdf() const { return out.filePath(QStringLiteral("guida.pdf")); }
+    void SetUp() override { platform::setPrintToPdfFile(pdf()); }
+    void TearDown() override { platform::setPrintToPdfFile(QString()); }
+
+    // Prints a text with the routine alone and returns the lines read back.
+    QStringList printed(const QString &text, Qt::Alignment align = Qt::AlignLeft, bool *result = nullptr)
+    {
+        platform::PrintJob job(QStringLiteral("prova"));
+        QFont f(QStringLiteral("Verdana"));
+        f.setPointSizeF(8.25);
+        const bool r = StampaCasellaTesto(job, text, f, align, 600, 600, 300, 10);
+        if (result)
+            *result = r;
+        job.endDoc();
+        return testenv::pdfText(pdf()).split(QLatin1Char('\n'));
+    }
+};
+
+TEST_F(HelpPrintTest, TopicPrintsHeadingTextAndRule)
+{
+    frmHelpForm f;
+    f.lblTitolo->setText(QStringLiteral("  Titolo di prova  "));
+    f.txtTesto->setPlainText(frmHelpForm::joinParagraphs({QStringLiteral("Primo paragrafo."),
+                                                          QStringLiteral("Secondo paragrafo.")}));
+    f.cmdStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa argomento della guida in linea"));
+    const QString text = testenv::pdfText(pdf());
+    EXPECT_TRUE(text.contains(QStringLiteral("Titolo di prova")));
+    const int first = text.indexOf(QStringLiteral("Primo paragrafo."));
+    const int second = text.indexOf(QStringLiteral("Secondo paragrafo."));
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, first);
+    // An empty line between the two paragraphs.
+    EXPECT_TRUE(text.mid(first, second - first).contains(QRegularExpression(QStringLiteral("\n\\s*\n"))));
+    EXPECT_TRUE(text.contains(QString(59, QLatin1Char('_'))));
+}
+
+TEST_F(HelpPrintTest, AnsweringNoPrintsNothing)
+{
+    frmHelpForm f;
+    hooks.answer(platform::Answer::No);
+    f.cmdStampa_Click();
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(HelpPrintTest, WrapsAtBlanksAndCutsLongWords)
+{
+    QString words;
+    for (int i = 1; i <= 60; ++i)
+        words += QStringLiteral("parola%1 ").arg(i, 2, 10, QLatin1Char('0'));
+    const QString longWord = QString(400, QLatin1Char('x'));
+    bool ok = false;
+    const QStringList lines = printed(words.trimmed() + QStringLiteral("\r\n") + longWord +
+                                          QStringLiteral("\r\nuno\tdue"),
+                                      Qt::AlignLeft, &ok);
+    EXPECT_TRUE(ok);
+    QString joined;
+    int wrapped = 0;
+    for (const QString &l : lines) {
+        const QString t = l.trimmed();
+        if (t.startsWith(QStringLiteral("parola")))
+            ++wrapped;
+        joined += t + QLatin1Char('|');
+    }
+    EXPECT_GT(wrapped, 1);
+    // Nothing lost or repeated: every word once, in order.
+    int at = 0;
+    for (int i = 1; i <= 60; ++i) {
+        const int next = joined.indexOf(QStringLiteral("parola%1").arg(i, 2, 10, QLatin1Char('0')), at);
+        ASSERT_GE(next, at) << i;
+        at = next;
+    }
+    QString xs = joined;
+    xs.remove(QRegularExpression(QStringLiteral("[^x]")));
+    EXPECT_EQ(xs.size(), 400);
+    EXPECT_TRUE(joined.contains(QStringLiteral("uno")));
+}
+
+TEST_F(HelpPrintTest, EmptyTextAndNoRoom)
+{
+    bool ok = true;
+    printed(QString(), Qt::AlignLeft, &ok);
+    EXPECT_FALSE(ok);
+    platform::PrintJob job(QStringLiteral("prova"));
+    EXPECT_FALSE(StampaCasellaTesto(job, QStringLiteral("x"), QFont(), Qt::AlignLeft, 9000, 9000, 0, 0));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(HelpPrintTest, LongTextStartsNewPages)
+{
+    QStringList many;
+    for (int i = 0; i < 150; ++i)
+        many << QStringLiteral("riga %1").arg(i);
+    printed(many.join(QStringLiteral("\r\n")));
+    const QString text = testenv::pdfText(pdf());
+    EXPECT_GE(text.count(QLatin1Char('\f')), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("riga 149")));
+}
+
+TEST_F(HelpPrintTest, RightAndCentredAlignment)
+{
+    double pageWidthPt = 0;
+    {
+        platform::PrintJob job(QStringLiteral("prova"));
+        QFont f(QStringLiteral("Verdana"), 10);
+        ASSERT_TRUE(StampaCasellaTesto(job, QStringLiteral("destra"), f, Qt::AlignRight, 600, 600, 300, 10));
+        ASSERT_TRUE(StampaCasellaTesto(job, QStringLiteral("centro"), f, Qt::AlignHCenter, 600, 600, 300, 10));
+        ASSERT_TRUE(StampaCasellaTesto(job, QStringLiteral("sinistra"), f, Qt::AlignLeft, 600, 600, 300, 10));
+        pageWidthPt = 595.0;
+        job.endDoc();
+    }
+    std::map<QString, testenv::PdfWord> at;
+    for (const auto &w : testenv::pdfWords(pdf()))
+        at[w.text] = w;
+    ASSERT_EQ(at.count(QStringLiteral("destra")), 1u);
+    // Right edge and centre well to the right of the left-aligned word.
+    EXPECT_GT(at[QStringLiteral("destra")].xMax, pageWidthPt * 0.8);
+    const double centre = (at[QStringLiteral("centro")].xMin + at[QStringLiteral("centro")].xMax) / 2;
+    EXPECT_NEAR(centre, pageWidthPt / 2, 30);
+    EXPECT_LT(at[QStringLiteral("sinistra")].xMin, pageWidthPt * 0.2);
+    EXPECT_LT(at[QStringLiteral("destra")].yMin, at[QStringLiteral("centro")].yMin);
+}
+
+TEST_F(HelpPrintTest, ManualLink)
+{
+    frmHelpForm f;
+    f.lblPDF_MouseUp();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("File della guida non trovato."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
+    QFile g(folder.file(QStringLiteral("Guida.pdf")));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("%PDF-1.4");
+    g.close();
+    f.lblPDF_MouseUp();
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    ASSERT_EQ(hooks.urls.size(), 1u);
+    EXPECT_TRUE(hooks.urls[0].toLocalFile().endsWith(QStringLiteral("/Guida.pdf")));
+    EXPECT_FALSE(hooks.urls[0].toLocalFile().contains(QStringLiteral("//")));
+}
+
+class MainMenuTest : public testenv::AppTest {
+protected:
+    void TearDown() override { testenv::closeAllWindows(); }
+};
+
+TEST_F(MainMenuTest, BannerStepsAndResets)
+{
+    frmVardelio m;
+    EXPECT_EQ(m.bannerLeft(), 10260);
+    // Ticks until the strip jumps back to the right.
+    auto ticksToReset = [&] {
+        int ticks = 0;
+        for (double before = m.bannerLeft();; before = m.bannerLeft()) {
+            m.Timer1_Timer();
+            ++ticks;
+            if (m.bannerLeft() > before || ticks > 5000)
+                return ticks;
+        }
+    };
+    EXPECT_EQ(ticksToReset(), 1440);
+    EXPECT_EQ(m.bannerLeft(), 10180);
+    EXPECT_EQ(ticksToReset(), 1436);
+    m.setBannerLeft(-18500);
+    m.Timer1_Timer();
+    EXPECT_EQ(m.bannerLeft(), -18520);
+    m.Timer1_Timer();
+    EXPECT_EQ(m.bannerLeft(), 10180);
+}
+
+TEST_F(MainMenuTest, ContentStaysCentred)
+{
+    frmVardelio m;
+    m.resize(400, 300); // smaller than the content: negative, still centred
+    m.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(m.picContainer->x(), 0);
+    EXPECT_EQ(m.picContainer->x(), (m.width() - m.picContainer->width()) / 2);
+    EXPECT_EQ(m.picContainer->y(), (m.height() - m.picContainer->height()) / 2);
+}
+
+TEST_F(MainMenuTest, HelpAboutAndLinks)
+{
+    frmVardelio m;
+    std::vector<QString> shown;
+    hooks.onModal = [&](QDialog *d) {
+        if (auto *h = qobject_cast<frmHelpForm *>(d))
+            shown.push_back(h->lblTitolo->text() + QLatin1Char('|') + h->txtTesto->toPlainText());
+        else
+            shown.push_back(d->objectName());
+        return 0;
+    };
+    m.imgGuida_MouseUp();
+    m.imgReg_MouseUp();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Uno sguardo a Bolmeris|Bolmeris")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("arrotondamento dei totali ai due centesimi.")));
+    EXPECT_EQ(shown[1], QStringLiteral("frmInfo"));
+
+    // The web link hands over the maker's site and reports nothing, even on failure.
+    hooks.shellResult = false;
+    m.lblWeb_MouseUp();
+    ASSERT_EQ(hooks.urls.size(), 1u);
+    EXPECT_EQ(hooks.urls[0].scheme(), QStringLiteral("https"));
+    EXPECT_TRUE(hooks.messages.empty());
+    // The mail link reports a refused hand-over.
+    m.lblEmail_MouseUp();
+    ASSERT_EQ(hooks.urls.size(), 2u);
+    EXPECT_EQ(hooks.urls[1].scheme(), QStringLiteral("mailto"));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Invio e-mail non riuscito"));
+}
+
+TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)
+{
+    frmVardelio m;
+    const QPoint design = m.imgEsci->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.imgGuida, &press);
+    QCoreApplication::sendEvent(m.imgGuida, &press);
+    EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace() + 2 * QPoint(platform::px(20), platform::px(20)));
+    hooks.onModal = [](QDialog *) { return 0; };
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(500, 500), QPointF(500, 500), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.imgGuida, &release);
+    EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace());
+    EXPECT_EQ(hooks.modalTitles.size(), 1u);
+    EXPECT_EQ(m.imgEsci->pos(), design);
+    m.imgEsci_MouseUp();
+    EXPECT_TRUE(hooks.ended);
+}

@@ -1,0 +1,218 @@
+#include "app/PasswordStore.h"
+#include "app/frmCambiaPW.h"
+#include "app/frmHelpForm.h"
+#include "app/frmPassword.h"
+#include "app/frmVardelio.h"
+#include "support/TestEnv.h"
+#include "support/Windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include "platform/Forms.h"
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testenv::visibleWindow;
+
+class LoginTest : public testenv::AppTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(password::installFirstAccessStore(folder.path())); }
+    void TearDown() override { testenv::closeAllWindows(); }
+
+    frmPassword *openLogin()
+    {
+        auto *w = new frmPassword;
+        w->show();
+        return w;
+    }
+    void changePassword(const QString &oldPw, const QString &newPw, const QString &confirm)
+    {
+        auto *login = openLogin();
+        login->lblCambia_MouseUp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *change = visibleWindow<frmCambiaPW>();
+        ASSERT_NE(change, nullptr);
+        change->txtOldPW->setText(oldPw);
+        change->txtNewPW->setText(newPw);
+        change->txtConfirmNew->setText(confirm);
+        ASSERT_TRUE(change->cmdOK->isEnabled());
+        change->cmdOK_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Tries a password in a fresh log-in window; true when the main menu opened.
+    bool tryLogin(const QString &typed)
+    {
+        testenv::closeAllWindows();
+        auto *login = openLogin();
+        login->txtPW->setText(typed);
+        const size_t before = hooks.messages.size();
+        login->cmdAccedi_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool opened = visibleWindow<frmVardelio>() != nullptr;
+        if (!opened) {
+            EXPECT_EQ(hooks.messages.size(), before + 1);
+            EXPECT_EQ(hooks.lastText(), QStringLiteral("Password errata."));
+            EXPECT_EQ(login->txtPW->text(), QString());
+            EXPECT_FALSE(login->cmdAccedi->isEnabled());
+        }
+        testenv::closeAllWindows();
+        return opened;
+    }
+};
+
+TEST_F(LoginTest, FirstAccessPasswordInAnyCase)
+{
+    EXPECT_TRUE(tryLogin(QStringLiteral("  pralinoverdeba ")));
+    EXPECT_TRUE(tryLogin(QStringLiteral("PralinoVerdeba")));
+    EXPECT_FALSE(tryLogin(QStringLiteral("pralinoverde")));
+    // Only the first character differs: same seed, still refused.
+    EXPECT_FALSE(tryLogin(QStringLiteral("xralinoverdeba")));
+    auto *menu = (tryLogin(QStringLiteral("pralinoverdeba")), showMainMenu());
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral(" Bolmeris 3.0"));
+}
+
+TEST_F(LoginTest, EmptyAndBlankEntries)
+{
+    auto *login = openLogin();
+    EXPECT_FALSE(login->cmdAccedi->isEnabled());
+    login->txtPW->setText(QStringLiteral("   "));
+    EXPECT_FALSE(login->cmdAccedi->isEnabled());
+    login->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login));
+    login->txtPW->setFocus();
+    QTest::keyClick(login->txtPW, Qt::Key_Return);
+    EXPECT_TRUE(hooks.messages.empty());
+    login->cmdAccedi_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Accesso negato"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stata immessa nessuna password."));
+    // Enter with a password logs in.
+    login->txtPW->setText(QStringLiteral("pralinoverdeba"));
+    QTest::keyClick(login->txtPW, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(visibleWindow<frmVardelio>(), nullptr);
+}
+
+TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
+{
+    for (const QByteArray content : {QByteArray(), QByteArray("[Uninstall]\r\nAltro=1\r\n"),
+                                     QByteArray("[Uninstall]\r\nSettings=   \r\n")}) {
+        QFile::remove(password::storePath());
+        if (!content.isEmpty()) {
+            QFile f(password::storePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        hooks.messages.clear();
+        hooks.ended = false;
+        auto *login = new frmPassword;
+        EXPECT_FALSE(login->loaded());
+        EXPECT_TRUE(hooks.ended);
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
+        EXPECT_TRUE(hooks.lastText().endsWith(QStringLiteral("\r\n\r\nIl programma verrà ora terminato.")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LoginTest, BlinkingHelpIconEndsPurple)
+{
+    auto *login = openLogin();
+    for (int i = 0; i < 11; ++i)
+        login->Timer1_Timer();
+    EXPECT_EQ(login->lblConta->text(), QStringLiteral("10"));
+    EXPECT_FALSE(login->Timer1->isActive());
+    EXPECT_TRUE(login->picGuida->isVisible());
+    EXPECT_FALSE(login->picGuida2->isVisible());
+}
+
+TEST_F(LoginTest, HelpTopic)
+{
+    QString title, text;
+    hooks.onModal = [&](QDialog *d) {
+        auto *h = qobject_cast<frmHelpForm *>(d);
+        title = h->lblTitolo->text();
+        text = h->txtTesto->toPlainText();
+        return 0;
+    };
+    openLogin()->picGuida_MouseUp();
+    EXPECT_EQ(title, QStringLiteral("Gestione della password di accesso"));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Per il primo accesso al programma, bisogna utilizzare la parola chiave \"pralinoverdeba\" "
+        "(senza virgolette).")));
+}
+
+TEST_F(LoginTest, ChangeThenNewPasswordIsInForce)
+{
+    changePassword(QStringLiteral(" PRALINOverdeba "), QStringLiteral("  nuovapass1 "), QStringLiteral("  nuovapass1 "));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
+    // Closing the change brings a log-in window back.
+    EXPECT_NE(visibleWindow<frmPassword>(), nullptr);
+    EXPECT_TRUE(tryLogin(QStringLiteral("NuovaPass1")));
+    EXPECT_FALSE(tryLogin(QStringLiteral("pralinoverdeba")));
+}
+
+TEST_F(LoginTest, ChangeRefusals)
+{
+    struct Case { QString oldPw, newPw, confirm; const char *title; const char *text; };
+    const Case cases[] = {
+        // The confirmation is checked before the old password.
+        {QStringLiteral("sbagliata"), QStringLiteral("abcdefgh"), QStringLiteral("ABCDEFGH"),
+         "Aggiornamento non consentito", "Attenzione: il valore immesso nella casella di conferma"},
+        {QStringLiteral("sbagliata"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefgh"),
+         "Modifica password non consentita", "Vecchia password errata."},
+        {QStringLiteral("pralinoverdeba"), QStringLiteral("  abc   "), QStringLiteral("  abc   "),
+         "Password non valida", "La nuova password deve essere costituita da almeno 8 (otto) caratteri."},
+        {QStringLiteral("pralinoverdeba"), QStringLiteral("perché123"), QStringLiteral("perché123"),
+         "Password non valida", "non è ammesso"},
+    };
+    for (const Case &c : cases) {
+        hooks.messages.clear();
+        changePassword(c.oldPw, c.newPw, c.confirm);
+        ASSERT_FALSE(hooks.messages.empty());
+        EXPECT_EQ(hooks.messages.front().title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(hooks.messages.front().text.contains(QString::fromUtf8(c.text)))
+            << hooks.messages.front().text.toStdString();
+        testenv::closeAllWindows();
+    }
+    EXPECT_TRUE(tryLogin(QStringLiteral("pralinoverdeba")));
+}
+
+TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
+{
+    auto *login = openLogin();
+    login->lblCambia_MouseUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *change = visibleWindow<frmCambiaPW>();
+    ASSERT_NE(change, nullptr);
+    // The store can no longer be written: a folder stands where its new copy would go.
+    QFile::remove(password::storePath());
+    QDir(folder.path()).mkdir(QStringLiteral("unins000.dll"));
+    change->txtOldPW->setText(QStringLiteral("pralinoverdeba"));
+    change->txtNewPW->setText(QStringLiteral("nuovapass1"));
+    change->txtConfirmNew->setText(QStringLiteral("nuovapass1"));
+    change->cmdOK_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_NE(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
+    EXPECT_TRUE(change->isVisible());
+}
+
+TEST_F(LoginTest, ShowHidePasswords)
+{
+    auto *login = openLogin();
+    login->lblCambia_MouseUp();
+    auto *change = visibleWindow<frmCambiaPW>();
+    ASSERT_NE(change, nullptr);
+    change->picAsterischi_MouseUp();
+    EXPECT_EQ(change->txtConfirmNew->echoMode(), QLineEdit::Normal);
+    change->picAsterischi_MouseUp();
+    EXPECT_EQ(change->txtNewPW->echoMode(), QLineEdit::Password);
+}
