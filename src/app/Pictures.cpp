@@ -1,6 +1,7 @@
 #include "app/Pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -163,9 +164,15 @@ QPixmap areaPicture(int width, int height, const QString &word, int kind)
         break;
     }
     p.setPen(c.darker(130));
-    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.2));
-    p.drawText(QRectF(art.right() + width * 0.05, 0, width - art.right() - width * 0.08, height),
-               Qt::AlignVCenter | Qt::AlignLeft, word);
+    const QRectF textBox(art.right() + width * 0.05, 0, width - art.right() - width * 0.08, height);
+    double size = height * 0.2;
+    QFont f = boldFont(QStringLiteral("Liberation Sans"), size);
+    while (size > 6 && QFontMetricsF(f).horizontalAdvance(word) > textBox.width()) {
+        size -= 1;
+        f = boldFont(QStringLiteral("Liberation Sans"), size);
+    }
+    p.setFont(f);
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, word);
     return pm;
 }
 

@@ -67,7 +67,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 
     const int w = platform::px(6225);
-    setFixedSize(w, platform::px(5520));
+    setFixedSize(w, platform::px(4920));
 
     cmdLogo = new QLabel(this);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
@@ -182,6 +182,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     }
     m_loaded = true;
     Timer1->start();
+    txtPW->setFocus();
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
 }

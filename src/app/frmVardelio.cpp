@@ -129,7 +129,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
 
     auto *logo = new QLabel(picPulsanti);
     logo->setObjectName(QStringLiteral("cmdLogo"));
-    logo->setEnabled(false);
+    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(logo, 135, 90, 10350, 1230);
     logo->setPixmap(pictures::banner(logo->width(), logo->height()));
 
