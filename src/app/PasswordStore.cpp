@@ -52,7 +52,11 @@ void startSequence(const QString &key)
 }
 } // namespace
 
-QString CodificaPassword(const QString &key, const QString &text)
+namespace {
+// Shifts every character from 32 to 126 by the next value of the sequence the
+// key starts, forward (+1) or back (-1), within those 95 codes; any other
+// character is dropped and takes no value.
+QString shiftPrintable(const QString &key, const QString &text, int direction)
 {
     startSequence(key);
     QString out;
@@ -60,28 +64,18 @@ QString CodificaPassword(const QString &key, const QString &text)
         const int c = platform::ansiCode(ch);
         if (c < 32 || c > 126)
             continue;
-        const int k = nextShift();
-        out.append(QChar(((c - 32) + k) % 95 + 32));
-    }
-    return out;
-}
-
-QString DecodificaPassword(const QString &key, const QString &text)
-{
-    startSequence(key);
-    QString out;
-    for (QChar ch : text) {
-        const int c = platform::ansiCode(ch);
-        if (c < 32 || c > 126)
-            continue;
-        const int k = nextShift();
-        int d = ((c - 32) - k) % 95;
+        int d = ((c - 32) + direction * nextShift()) % 95;
         if (d < 0)
             d += 95;
         out.append(QChar(d + 32));
     }
     return out;
 }
+} // namespace
+
+QString CodificaPassword(const QString &key, const QString &text) { return shiftPrintable(key, text, +1); }
+
+QString DecodificaPassword(const QString &key, const QString &text) { return shiftPrintable(key, text, -1); }
 
 QString prepare(const QString &typed) { return typed.trimmed().toUpper(); }
 
