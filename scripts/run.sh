@@ -12,6 +12,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLMERIS_TESTS=OFF >/dev/nul
 cmake --build "$build" -j"$(nproc)" --target bolmeris bolmeris-setup
 mkdir -p "$folder"
 install -m 755 "$build/bolmeris" "$folder/bolmeris"
-[ -f docs/Guida.pdf ] && [ ! -f "$folder/Guida.pdf" ] && cp docs/Guida.pdf "$folder/"
+
 "$build/bolmeris-setup" "$folder"
 exec "$folder/bolmeris"

@@ -1,16 +1,20 @@
 // The installation step: puts the password store with the first-access
-// password into a program folder that has none. An existing store is left as
-// it is, so a password the user chose stays in force.
+// password into a program folder that has none, and the manual "Guida.pdf"
+// when it is missing. An existing store is left as it is, so a password the
+// user chose stays in force.
+#include "app/Manuale.h"
 #include "app/PasswordStore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Fonts and the PDF writer need a GUI application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Uso: bolmeris-setup CARTELLA-DEL-PROGRAMMA\n");
         return 2;
@@ -24,5 +28,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n", qPrintable(folder));
         return 1;
     }
+    const QString manual = QDir(folder).filePath(QStringLiteral("Guida.pdf"));
+    if (!QFileInfo::exists(manual) && !manuale::write(manual))
+        std::fprintf(stderr, "Impossibile scrivere la guida %s.\n", qPrintable(manual));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/frmHelpForm.h"
 #include "app/frmInfo.h"
+#include "app/Manuale.h"
 #include "app/frmVardelio.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -251,4 +252,15 @@ TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)
     EXPECT_EQ(m.imgEsci->pos(), design);
     m.imgEsci_MouseUp();
     EXPECT_TRUE(hooks.ended);
+}
+
+TEST_F(HelpPrintTest, ManualHoldsTheHelpTopics)
+{
+    const QString manual = folder.file(QStringLiteral("Guida.pdf"));
+    ASSERT_TRUE(manuale::write(manual));
+    const QString text = testenv::pdfText(manual);
+    EXPECT_TRUE(text.contains(QStringLiteral("Bolmeris 3.0 - Guida")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Gestione della password di accesso")));
+    // The job went to the manual, and the tests' own PDF target is back in force.
+    EXPECT_EQ(platform::printToPdfFile(), pdf());
 }

@@ -1,0 +1,66 @@
+#include "app/Manuale.h"
+
+#include "app/frmHelpForm.h"
+#include "app/frmPassword.h"
+#include "app/frmVardelio.h"
+#include "platform/Printer.h"
+
+namespace manuale {
+
+QList<Topic> topics()
+{
+    QList<Topic> list;
+    list.append({QStringLiteral("Primi passi"),
+                 {QStringLiteral("Bolmeris si avvia dalla finestra di accesso. Al primo accesso dopo "
+                                 "l'installazione si digita la password predefinita \"pralinoverdeba\" "
+                                 "(senza virgolette) e si preme Entra; conviene poi cambiarla subito "
+                                 "con il collegamento \"Cambia password\"."),
+                  QStringLiteral("Dal menu principale si aprono le quattro aree del programma: Fatture, "
+                                 "Clienti, Magazzino e Riepiloghi. Chiudendo un'area si torna al menu."),
+                  QStringLiteral("Tutti i dati (archivi annuali delle fatture, impostazioni, password) "
+                                 "sono conservati nella cartella del programma: per una copia di "
+                                 "sicurezza completa basta copiare l'intera cartella.")}});
+    list.append({frmVardelio::helpTitle(), frmVardelio::helpParagraphs()});
+    list.append({frmPassword::helpTitle(), frmPassword::helpParagraphs()});
+    return list;
+}
+
+bool write(const QString &pdfPath)
+{
+    const QString previous = platform::printToPdfFile();
+    platform::setPrintToPdfFile(pdfPath);
+    bool ok = false;
+    {
+        platform::PrintJob job(QStringLiteral("Guida"));
+        if (job.isValid()) {
+            job.setPortrait(true);
+            QFont title(QStringLiteral("Verdana"), 18);
+            title.setBold(true);
+            job.setFont(title);
+            job.currentY = 600;
+            job.currentX = 600;
+            job.printLine(QStringLiteral("Bolmeris 3.0 - Guida"));
+            QFont heading(QStringLiteral("Verdana"), 11);
+            heading.setBold(true);
+            QFont body(QStringLiteral("Verdana"));
+            body.setPointSizeF(9);
+            ok = true;
+            for (const Topic &t : topics()) {
+                job.currentY += 400;
+                if (job.currentY > job.scaleHeight() - 2000) {
+                    job.newPage();
+                    job.currentY = 600;
+                }
+                ok = StampaCasellaTesto(job, t.title, heading, Qt::AlignLeft, 600, 600, 600, 600) && ok;
+                job.currentY += 120;
+                ok = StampaCasellaTesto(job, frmHelpForm::joinParagraphs(t.paragraphs), body,
+                                        Qt::AlignLeft, 600, 600, 600, 600) && ok;
+            }
+            ok = job.endDoc() && ok;
+        }
+    }
+    platform::setPrintToPdfFile(previous);
+    return ok;
+}
+
+} // namespace manuale
