@@ -171,7 +171,7 @@ TEST_F(SaveTest, DamagedOrUnreachableArchiveIsNeverWritten)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(5000, ' '));
     }
-    for (const QString pos : {QString(), QStringLiteral(" 1")}) {
+    for (const QString &pos : {QString(), QStringLiteral(" 1")}) {
         fill();
         w->lblPosizione->setText(pos);
         hooks.messages.clear();
