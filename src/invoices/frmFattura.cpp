@@ -557,6 +557,14 @@ void frmFattura::buildControls()
     connect(cmdCheckIvaDest, &PictureButton::released, this, &frmFattura::cmdCheckIvaDest_Click);
     connect(cmdCheckIvaVend, &PictureButton::released, this, &frmFattura::cmdCheckIvaVend_Click);
     connect(cmdImportaNote, &PictureButton::released, this, &frmFattura::cmdImportaNote_Click);
+    connect(cmdImportaCliente, &PictureButton::released, this, &frmFattura::cmdImportaCliente_Click);
+    connect(cmdSalvaCliente, &PictureButton::released, this, &frmFattura::cmdSalvaCliente_Click);
+    connect(cmdStampa, &PictureButton::released, this, &frmFattura::cmdStampa_Click);
+    connect(cmdTrova, &PictureButton::released, this, &frmFattura::cmdTrova_Click);
+    connect(cmdElimina, &PictureButton::released, this, &frmFattura::cmdElimina_Click);
+    connect(cmdEuro, &PictureButton::released, this, &frmFattura::cmdEuro_Click);
+    connect(cmdExcel, &PictureButton::released, this, &frmFattura::cmdExcel_Click);
+    connect(cmdLogo, &PictureButton::released, this, &frmFattura::cmdLogo_Click);
     for (int i = 1; i <= kLines; ++i)
         connect(cmdImp[i], &PictureButton::released, this, [this, i] { cmdImp_Click(i); });
     for (int page = 1; page <= 4; ++page)

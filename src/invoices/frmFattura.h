@@ -126,6 +126,16 @@ public:
     void cmdCheckIvaVend_Click();
     void cmdImportaNote_Click();
     void cmdImp_Click(int line);
+    // Buttons whose windows come with other parts of the program; each
+    // handler lives in frmFattura_strumenti.cpp and does nothing yet.
+    void cmdImportaCliente_Click();
+    void cmdSalvaCliente_Click();
+    void cmdStampa_Click();
+    void cmdTrova_Click();
+    void cmdElimina_Click();
+    void cmdEuro_Click();
+    void cmdExcel_Click();
+    void cmdLogo_Click();
     void cmdFreccia_Click(int page, int direction);
     void txtPercRA_Change();
 

@@ -153,10 +153,6 @@ void frmFattura::cmdImportaNote_Click()
     platform::execModal(&f);
 }
 
-// The article import window comes with its own area; until then the line's
-// button only knows what it would hand over.
-void frmFattura::cmdImp_Click(int) {}
-
 void frmFattura::cmdTools_Click() { close(); }
 
 void frmFattura::cmdCalc_Click()
