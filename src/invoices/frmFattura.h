@@ -1,0 +1,184 @@
+#pragma once
+// The invoice editor: one invoice of the open year archive at a time, its
+// seller, customer, number and date, 20 lines on four pages, the totals, and
+// the toolbar that saves, browses, clears and opens the other invoice windows.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "invoices/RecordFattura.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+namespace platform {
+class PictureButton;
+}
+
+// The line-entry state (key filters, Enter navigation, value limits of the 20
+// lines) lives in its own files; the window only owns it.
+struct RigheFattura;
+struct RigheFatturaDeleter {
+    void operator()(RigheFattura *p) const; // defined with installLineEntry()
+};
+
+class frmFattura : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmFattura(QWidget *parent = nullptr);
+    ~frmFattura() override;
+
+    static constexpr int kLines = 20;
+
+    // The 20 invoice lines (index 0 unused).
+    QLineEdit *txtQuanto[21] = {}, *txtArt[21] = {}, *txtDesc[21] = {}, *txtUnit[21] = {},
+              *txtSconto[21] = {}, *txtTot[21] = {};
+    QComboBox *txtIva[21] = {};
+    QComboBox *txtPercRA = nullptr;
+
+    // Seller, customer, number, date, references, notes, payment.
+    QLineEdit *txtNomeDitta = nullptr, *txtViaDitta = nullptr, *txtCapDitta = nullptr,
+              *txtCittaDitta = nullptr, *txtTelDitta = nullptr, *txtFaxDitta = nullptr,
+              *txtIvaDitta = nullptr, *txtCognomeCliente = nullptr, *txtNomeCliente = nullptr,
+              *txtDittaCliente = nullptr, *txtViaCliente = nullptr, *txtCivicoCliente = nullptr,
+              *txtCapCliente = nullptr, *txtCittaCliente = nullptr, *txtIvaCliente = nullptr,
+              *txtCodiceCliente = nullptr, *txtNumFatt = nullptr, *txtAnno = nullptr,
+              *txtRife = nullptr, *txtNote = nullptr, *txtBanca = nullptr;
+    QComboBox *txtProvDitta = nullptr, *txtProvCliente = nullptr, *txtImpresaDitta = nullptr,
+              *txtGiorno = nullptr, *txtMese = nullptr, *txtPaga = nullptr;
+
+    // Totals (the per-rate ones hidden), archive path (hidden), record shown.
+    QLabel *lblTot02 = nullptr, *lblTot04 = nullptr, *lblTot10 = nullptr, *lblTot20 = nullptr,
+           *lblTot02B = nullptr, *lblTot04B = nullptr, *lblTot10B = nullptr, *lblTot20B = nullptr,
+           *lblTotEsente = nullptr, *lblTotEsenteB = nullptr, *lblTotImponibile = nullptr,
+           *lblTotIva = nullptr, *lblTotFattura = nullptr, *lblTotRA = nullptr,
+           *lblTotPagato = nullptr, *lblFile = nullptr, *lblPosizione = nullptr;
+    QLabel *lblIvaDitta = nullptr, *lblIvaCliente = nullptr, *lblFaxDitta = nullptr;
+
+    // The four pages of lines (index 0 unused) and the panel that holds everything.
+    QWidget *fraImporti[5] = {};
+    QWidget *picContainer = nullptr;
+    QWidget *picRecord = nullptr;
+    QGroupBox *fraVenditore = nullptr, *fraCliente = nullptr;
+    QGroupBox *fraIntestazione = nullptr, *fraRiferimenti = nullptr, *fraPagamento = nullptr,
+              *fraRiepilogo = nullptr;
+
+    QPushButton *cmdCalcola = nullptr;
+
+    // Toolbar and the other picture buttons.
+    platform::PictureButton *cmdNuovo = nullptr, *cmdCancella = nullptr, *cmdSalva = nullptr,
+                            *cmdTrova = nullptr, *cmdStampa = nullptr, *cmdElimina = nullptr,
+                            *cmdEuro = nullptr, *cmdExcel = nullptr, *cmdCalc = nullptr,
+                            *cmdPrimo = nullptr, *cmdIndietro = nullptr, *cmdAvanti = nullptr,
+                            *cmdUltimo = nullptr, *cmdGuida = nullptr, *cmdTools = nullptr,
+                            *cmdLogo = nullptr, *cmdImportaCliente = nullptr,
+                            *cmdSalvaCliente = nullptr, *cmdImportaNote = nullptr,
+                            *cmdCheckCFDest = nullptr, *cmdCheckCFVend = nullptr,
+                            *cmdCheckIvaDest = nullptr, *cmdCheckIvaVend = nullptr;
+    platform::PictureButton *cmdImp[21] = {};
+    // Page arrows: cmdFreccia[page][1] back, cmdFreccia[page][2] forward.
+    platform::PictureButton *cmdFreccia[5][3] = {};
+
+    // Line-entry state, owned by the window (see RigheFattura above).
+    std::unique_ptr<RigheFattura, RigheFatturaDeleter> m_righe;
+
+    // Shows line page 1..4 and hides the others.
+    void showLinePage(int page);
+    // The page shown (1..4).
+    int linePage() const;
+
+    // The year of the open archive: the last four characters of the title.
+    QString annoArchivio() const;
+
+    // The invoice on screen as the 185 texts of a record (fields 9 and 20
+    // empty), each control's text or caption trimmed.
+    invoices::ValoriFattura valoriModulo() const;
+    // Puts a record's 183 document fields into their controls, trimmed.
+    void caricaValori(const invoices::ValoriFattura &values);
+    // Writes a text into a box whole, even when it is longer than the box
+    // lets the user type (a stored value, a value read from the settings).
+    static void impostaTesto(QLineEdit *box, const QString &text);
+    static void impostaTesto(QComboBox *box, const QString &text);
+
+    // Handlers.
+    void cmdCalcola_Click();
+    void installLineEntry();
+
+    void cmdSalva_Click();
+    void cmdNuovo_Click();
+    void cmdCancella_Click();
+    void cmdPrimo_Click();
+    void cmdIndietro_Click();
+    void cmdAvanti_Click();
+    void cmdUltimo_Click();
+    void cmdGuida_Click();
+    void cmdTools_Click();
+    void cmdCalc_Click();
+    void cmdCheckCFDest_Click();
+    void cmdCheckCFVend_Click();
+    void cmdCheckIvaDest_Click();
+    void cmdCheckIvaVend_Click();
+    void cmdImportaNote_Click();
+    void cmdImp_Click(int line);
+    // Buttons whose windows come with other parts of the program; each
+    // handler lives in frmFattura_strumenti.cpp and does nothing yet.
+    void cmdImportaCliente_Click();
+    void cmdSalvaCliente_Click();
+    void cmdStampa_Click();
+    void cmdTrova_Click();
+    void cmdElimina_Click();
+    void cmdEuro_Click();
+    void cmdExcel_Click();
+    void cmdLogo_Click();
+    void cmdFreccia_Click(int page, int direction);
+    void txtPercRA_Change();
+
+    // The word that names line n (1..20) for the article import.
+    static QString lineWord(int line);
+
+    // The withholding box's value while typing: its leading run of digits with
+    // at most one comma (the decimal separator); no digits at all give 0.
+    static double percentualeDigitata(const QString &text);
+
+    // Paragraphs of the editor's help topic.
+    static QStringList helpParagraphs();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void buildControls();
+    void collegaCampi();
+    void installaRegoleCampi();
+    QWidget *prossimoCampo(QObject *box);
+    void Form_Load();
+    void Form_Unload();
+    void CentraContenitore();
+
+    // Shows record `target` (clamped by `clamp`) or falls back to a new invoice.
+    enum class Target { First, Previous, Next, Last };
+    void mostraRecord(Target t);
+    void nuovaFattura(bool tutto);
+    QString numeroAutomatico();
+
+    void headerKeyPress(QObject *box, QKeyEvent *e, bool *swallow);
+    void headerFocusOut(QObject *box);
+    void percKeyPress(QKeyEvent *e, bool *swallow);
+    void percFocusOut();
+    void provinciaKeyPress(QComboBox *box, QKeyEvent *e, bool *swallow);
+    void provinciaKeyUp(QComboBox *box, QKeyEvent *e);
+
+    // Control of each record field (index = field number, 9 and 20 none).
+    QWidget *m_campo[invoices::kRecordFatturaFields + 1] = {};
+    bool m_inPercChange = false;
+    bool m_unloaded = false;
+    bool m_inPercLeave = false;
+};

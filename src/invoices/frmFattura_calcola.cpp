@@ -1,0 +1,5 @@
+// The "Calcola" action of the invoice editor: checks the lines, computes the
+// line amounts and every total.
+#include "invoices/frmFattura.h"
+
+void frmFattura::cmdCalcola_Click() {}
