@@ -1,5 +1,112 @@
 // The "Calcola" action of the invoice editor: checks the lines, computes the
-// line amounts and every total.
+// line amounts and every total. The computation lives in Calcolo; the handler
+// reads the boxes, lets it work, then copies its texts back, shows its
+// message, its page and puts the focus where it says.
+#include "invoices/Calcolo.h"
 #include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
 
-void frmFattura::cmdCalcola_Click() {}
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The totals labels of the editor, in the order of calcolo::Totale.
+std::array<QLabel *, calcolo::NumTotali> etichette(const frmFattura &w)
+{
+    std::array<QLabel *, calcolo::NumTotali> e{};
+    e[calcolo::TotImponibile] = w.lblTotImponibile;
+    e[calcolo::TotIva] = w.lblTotIva;
+    e[calcolo::TotFattura] = w.lblTotFattura;
+    e[calcolo::TotRA] = w.lblTotRA;
+    e[calcolo::TotPagato] = w.lblTotPagato;
+    e[calcolo::Tot20] = w.lblTot20;
+    e[calcolo::Tot10] = w.lblTot10;
+    e[calcolo::Tot04] = w.lblTot04;
+    e[calcolo::Tot02] = w.lblTot02;
+    e[calcolo::Tot20B] = w.lblTot20B;
+    e[calcolo::Tot10B] = w.lblTot10B;
+    e[calcolo::Tot04B] = w.lblTot04B;
+    e[calcolo::Tot02B] = w.lblTot02B;
+    e[calcolo::TotEsente] = w.lblTotEsente;
+    e[calcolo::TotEsenteB] = w.lblTotEsenteB;
+    return e;
+}
+
+void scrivi(QLineEdit *box, const QString &testo)
+{
+    if (box->text() != testo)
+        box->setText(testo);
+}
+
+void scrivi(QComboBox *box, const QString &testo)
+{
+    if (box->currentText() != testo)
+        box->setEditText(testo);
+}
+
+} // namespace
+
+void frmFattura::cmdCalcola_Click()
+{
+    const auto lbl = etichette(*this);
+
+    calcolo::Fattura prima;
+    for (int i = 1; i <= calcolo::kRighe; ++i) {
+        calcolo::Riga &r = prima.righe[i];
+        r.quanto = txtQuanto[i]->text();
+        r.unit = txtUnit[i]->text();
+        r.sconto = txtSconto[i]->text();
+        r.tot = txtTot[i]->text();
+        r.iva = txtIva[i]->currentText();
+    }
+    for (int t = 0; t < calcolo::NumTotali; ++t)
+        prima.totali[t] = lbl[t]->text();
+    prima.percRA = txtPercRA->currentText();
+
+    const calcolo::Risultato esito = calcolo::calcola(prima);
+    const calcolo::Fattura &dopo = esito.dopo;
+
+    // The texts, in the order the action writes them: totals emptied, default
+    // quantities, line amounts, the withholding percentage, then the totals.
+    // The line that a refusal names is written once its message is closed.
+    auto scriviRiga = [&](int i) {
+        scrivi(txtQuanto[i], dopo.righe[i].quanto);
+        scrivi(txtTot[i], dopo.righe[i].tot);
+        scrivi(txtIva[i], dopo.righe[i].iva);
+    };
+    if (esito.esito != calcolo::Esito::ValoreNonValido) {
+        for (int t = 0; t < calcolo::NumTotali; ++t)
+            if (dopo.totali[t].isEmpty())
+                lbl[t]->clear();
+        for (int i = 1; i <= calcolo::kRighe; ++i)
+            if (i != esito.riga)
+                scriviRiga(i);
+        scrivi(txtPercRA, dopo.percRA);
+        for (int t = 0; t < calcolo::NumTotali; ++t)
+            lbl[t]->setText(dopo.totali[t]);
+    }
+    if (esito.completo())
+        return;
+
+    platform::messageBox(this, esito.icona, platform::Buttons::Ok, esito.titolo, esito.testo);
+
+    if (esito.pagina > 0)
+        showLinePage(esito.pagina);
+    if (esito.riga > 0 && esito.esito != calcolo::Esito::ValoreNonValido)
+        scriviRiga(esito.riga);
+
+    QWidget *fuoco = nullptr;
+    const int i = esito.riga;
+    switch (esito.casella) {
+    case calcolo::Casella::Quanto: fuoco = txtQuanto[i]; break;
+    case calcolo::Casella::Unit: fuoco = txtUnit[i]; break;
+    case calcolo::Casella::Sconto: fuoco = txtSconto[i]; break;
+    case calcolo::Casella::Iva: fuoco = txtIva[i]; break;
+    case calcolo::Casella::PercRA: fuoco = txtPercRA; break;
+    case calcolo::Casella::Nessuna: break;
+    }
+    if (fuoco)
+        fuoco->setFocus();
+}

@@ -1,11 +1,61 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace platform {
+
+namespace {
+
+// The value of a number text with a point as decimal separator, whatever the
+// process locale: strtod and printf follow LC_NUMERIC, which the application
+// takes from the user's desktop (an Italian one would read "12.5" as 12).
+// A value out of range gives infinity, as strtod does.
+double decimalValue(const std::string &num)
+{
+    const char *first = num.data();
+    const char *last = first + num.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-')) {
+        negative = *first == '-';
+        ++first;
+    }
+    double v = 0;
+    const auto r = std::from_chars(first, last, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large gives infinity, too small zero: the decimal exponent of
+        // the first significant digit tells which.
+        long magnitude = 0;
+        bool seen = false, point = false;
+        const char *p = first;
+        for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+            if (*p == '.') {
+                point = true;
+            } else if (!seen && *p == '0') {
+                if (point)
+                    --magnitude;
+            } else if (!seen) {
+                seen = true;
+                if (point)
+                    --magnitude;
+            } else if (!point) {
+                ++magnitude;
+            }
+        }
+        if (p != last)
+            magnitude += std::strtol(p + 1, nullptr, 10);
+        v = magnitude > 0 ? HUGE_VAL : 0.0;
+    } else if (r.ec != std::errc()) {
+        v = 0;
+    }
+    return negative ? -v : v;
+}
+
+} // namespace
 
 double leadingValue(const QString &text)
 {
@@ -48,7 +98,7 @@ double leadingValue(const QString &text)
         if (expDigits)
             num += exp;
     }
-    double v = std::strtod(num.c_str(), nullptr);
+    double v = decimalValue(num);
     if (!std::isfinite(v))
         return 0.0;
     return v;
@@ -78,7 +128,7 @@ bool parseAmount(const QString &text, double *value)
     }
     if (!digits)
         return false;
-    double v = std::strtod(num.c_str(), nullptr);
+    double v = decimalValue(num);
     if (!std::isfinite(v))
         return false;
     *value = v;
@@ -93,8 +143,9 @@ QString formatNumber(double value)
         return QStringLiteral("0");
     // 15 significant digits, then laid out without exponent.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string s(buf);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    std::string s(buf, written.ptr);
     bool negative = false;
     if (s[0] == '-') {
         negative = true;
