@@ -168,12 +168,13 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
         const QString text = e->text();
         if (text.isEmpty())
             return false; // arrows, function keys...
-        const char16_t c = text.at(0).unicode();
         // Shortcuts (copy, paste, cut, undo) are not typed characters; what
-        // they change is checked as a change of the text.
-        if ((e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && (c < 32 || c == 127))
+        // they change is checked as a change of the text. Control with Alt is
+        // AltGr on some systems, which does type characters.
+        const Qt::KeyboardModifiers m = e->modifiers();
+        if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier))
             return false;
-        codice = c;
+        codice = text.at(0).unicode();
     }
     }
     const righe::EsitoTasto r = righe::filtroTasto(p.colonna, codice, testo(p.colonna, p.riga));
