@@ -88,7 +88,7 @@ TEST_F(LineEntry, TypingInTheGrid)
         {"txtSconto_4", "12,5x", "12,5", {kNumeri}},
         {"txtIva_5", "2,2", "22", {kNumeri}},
         {"txtQuanto_20", "50000000", "", {QStringLiteral("Attenzione: il valore della quantità non può essere superiore a 5 milioni.")}},
-        {"txtIva_1", "25", "", {QStringLiteral("Attenzione: il valore dell'aliquota IVA non può essere superiore al 22%.")}},
+        {"txtIva_1", "23", "", {QStringLiteral("Attenzione: il valore dell'aliquota IVA non può essere superiore al 22%.")}},
         {"txtSconto_6", "100,5", "", {QStringLiteral("La percentuale di sconto non può essere superiore a 100.")}},
         {"txtArt_7", "A.b-1", "A.b-1", {}},
     };
