@@ -183,11 +183,9 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
         vaiA(righe::prossimaCasella(p.colonna, p.riga));
         return true;
     }
-    if (!r.accetta) {
-        mostra(r.messaggio);
-        return true;
-    }
-    if (!r.messaggio.vuoto()) {
+    // A refused character is dropped; the read-only line total answers
+    // every key with its message.
+    if (!r.accetta || !r.messaggio.vuoto()) {
         mostra(r.messaggio);
         return true;
     }
