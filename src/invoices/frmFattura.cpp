@@ -61,12 +61,6 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, doubl
 
 } // namespace
 
-namespace {
-QSize g_screenForTesting;
-}
-
-void frmFattura::setScreenSizeForTesting(QSize size) { g_screenForTesting = size; }
-
 frmFattura::frmFattura(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmFattura"));
@@ -75,6 +69,7 @@ frmFattura::frmFattura(QWidget *parent) : QWidget(parent)
     setFont(designFont());
     resize(platform::px(11880), platform::px(8595));
     buildControls();
+    collegaCampi();
     Form_Load();
     installLineEntry();
 }
@@ -258,9 +253,9 @@ void frmFattura::buildControls()
         QWidget *f = fraCliente;
         QLabel *l = caption(f, QStringLiteral("lblCognomeCliente"), QStringLiteral("Cognome"), 120,
                             290, 930);
-        buddy(l, lineEdit(&txtCognomeCliente, "txtCognomeCliente", f, 50, 1050, 250, 3210));
+        buddy(l, lineEdit(&txtCognomeCliente, "txtCognomeCliente", f, 30, 1050, 250, 3210));
         l = caption(f, QStringLiteral("lblNomeCliente"), QStringLiteral("Nome"), 120, 620, 930);
-        buddy(l, lineEdit(&txtNomeCliente, "txtNomeCliente", f, 50, 1050, 580, 3210));
+        buddy(l, lineEdit(&txtNomeCliente, "txtNomeCliente", f, 30, 1050, 580, 3210));
         l = caption(f, QStringLiteral("lblDittaCliente"), QStringLiteral("Ragione sociale"), 120,
                     950, 930);
         buddy(l, lineEdit(&txtDittaCliente, "txtDittaCliente", f, 50, 1050, 910, 3210));

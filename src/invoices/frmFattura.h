@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "invoices/RecordFattura.h"
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -94,6 +96,16 @@ public:
     // The year of the open archive: the last four characters of the title.
     QString annoArchivio() const;
 
+    // The invoice on screen as the 185 texts of a record (fields 9 and 20
+    // empty), each control's text or caption trimmed.
+    invoices::ValoriFattura valoriModulo() const;
+    // Puts a record's 183 document fields into their controls, trimmed.
+    void caricaValori(const invoices::ValoriFattura &values);
+    // Writes a text into a box whole, even when it is longer than the box
+    // lets the user type (a stored value, a value read from the settings).
+    static void impostaTesto(QLineEdit *box, const QString &text);
+    static void impostaTesto(QComboBox *box, const QString &text);
+
     // Handlers.
     void cmdCalcola_Click();
     void installLineEntry();
@@ -117,12 +129,12 @@ public:
     void cmdFreccia_Click(int page, int direction);
     void txtPercRA_Change();
 
-    // Screen size used by the load step (pixels); tests may set it before
-    // creating the window. An empty size means the primary screen's.
-    static void setScreenSizeForTesting(QSize size);
-
     // The word that names line n (1..20) for the article import.
     static QString lineWord(int line);
+
+    // The withholding box's value while typing: its leading run of digits with
+    // at most one comma (the decimal separator); no digits at all give 0.
+    static double percentualeDigitata(const QString &text);
 
     // Paragraphs of the editor's help topic.
     static QStringList helpParagraphs();
@@ -134,6 +146,9 @@ protected:
 
 private:
     void buildControls();
+    void collegaCampi();
+    void installaRegoleCampi();
+    QWidget *prossimoCampo(QObject *box);
     void Form_Load();
     void Form_Unload();
     void CentraContenitore();
@@ -151,6 +166,9 @@ private:
     void provinciaKeyPress(QComboBox *box, QKeyEvent *e, bool *swallow);
     void provinciaKeyUp(QComboBox *box, QKeyEvent *e);
 
+    // Control of each record field (index = field number, 9 and 20 none).
+    QWidget *m_campo[invoices::kRecordFatturaFields + 1] = {};
     bool m_inPercChange = false;
+    bool m_unloaded = false;
     bool m_inPercLeave = false;
 };

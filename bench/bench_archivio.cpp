@@ -1,0 +1,116 @@
+// Times the year archive's single-record operations on a 10,000-invoice
+// archive: none of them may depend on the archive's size.
+#include "invoices/ArchivioAnnuale.h"
+#include "invoices/frmFattura.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace invoices;
+
+namespace {
+
+QString g_folder;
+constexpr int kInvoices = 10000;
+
+// The archive of `records` invoices (built once per size).
+QString archiveOf(int records)
+{
+    return g_folder + QStringLiteral("/%1.iva").arg(records);
+}
+
+ValoriFattura sample(int n)
+{
+    ValoriFattura v = valoriVuoti();
+    v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
+    v[campo::CognomeCliente - 1] = QStringLiteral("Rossi");
+    v[campo::NumeroFattura - 1] = QString::number(n);
+    for (int i = 1; i <= 20; ++i) {
+        v[campo::riga(campo::Quantita, i) - 1] = QStringLiteral("2");
+        v[campo::riga(campo::Descrizione, i) - 1] = QStringLiteral("Consulenza città");
+        v[campo::riga(campo::PrezzoUnitario, i) - 1] = QStringLiteral("50");
+        v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
+        v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
+    }
+    v[campo::TotaleFattura - 1] = QStringLiteral("2440,00");
+    return v;
+}
+
+void makeArchive(int records)
+{
+    QFile f(archiveOf(records));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const QByteArray rec = componiRecord(sample(1));
+    QByteArray all;
+    all.reserve(qsizetype(rec.size()) * records);
+    for (int n = 0; n < records; ++n)
+        all.append(rec);
+    f.write(all);
+}
+
+void BM_Count(benchmark::State &state)
+{
+    for (auto _ : state) {
+        ArchivioAnnuale a(archiveOf(int(state.range(0))));
+        a.apri();
+        benchmark::DoNotOptimize(a.conteggio());
+        a.chiudi();
+    }
+}
+
+void BM_LastIntoEditor(benchmark::State &state)
+{
+    frmFattura editor;
+    editor.lblFile->setText(archiveOf(int(state.range(0))));
+    for (auto _ : state)
+        editor.cmdUltimo_Click();
+}
+
+void BM_Append(benchmark::State &state)
+{
+    const ValoriFattura v = sample(kInvoices + 1);
+    for (auto _ : state) {
+        ArchivioAnnuale a(archiveOf(int(state.range(0))));
+        a.apri();
+        a.scrivi(a.conteggio() + 1, v);
+        a.chiudi();
+    }
+}
+
+void BM_Rewrite5000(benchmark::State &state)
+{
+    const ValoriFattura v = sample(5000);
+    for (auto _ : state) {
+        ArchivioAnnuale a(archiveOf(int(state.range(0))));
+        a.apri();
+        a.scrivi(5000, v);
+        a.chiudi();
+    }
+}
+
+BENCHMARK(BM_Count)->Arg(5000)->Arg(kInvoices);
+BENCHMARK(BM_LastIntoEditor)->Arg(5000)->Arg(kInvoices);
+BENCHMARK(BM_Append)->Arg(5000)->Arg(kInvoices);
+BENCHMARK(BM_Rewrite5000)->Arg(5000)->Arg(kInvoices);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    platform::setProgramFolder(dir.path());
+    g_folder = dir.path();
+    makeArchive(5000);
+    makeArchive(kInvoices);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,316 @@
+#include "app/frmSelezione.h"
+
+#include "app/frmChkDate.h"
+#include "app/frmHelpForm.h"
+#include "app/frmSetNumFatt.h"
+#include "app/frmVardelio.h"
+#include "invoices/ArchivioAnnuale.h"
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+
+using platform::PictureButton;
+using platform::place;
+
+namespace {
+
+const QString kTitoloAnno = QStringLiteral("Attenzione: formato anno solare non valido");
+const QString kTestoAnno = QStringLiteral("Indicare l'anno solare utilizzando quattro cifre.");
+
+// The banner: invoices and a rubber stamp beside the words "Gestione fatture".
+QPixmap banner(int w, int h)
+{
+    QPixmap pm(w, h);
+    pm.fill(QColor(0xF4, 0xF4, 0xF8));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 2; k >= 0; --k) {
+        QRectF sheet(14 + k * 7, 8 + k * 4, h * 0.55, h - 20);
+        p.setPen(QColor(120, 120, 140));
+        p.setBrush(Qt::white);
+        p.drawRect(sheet);
+        p.setPen(QColor(170, 170, 190));
+        for (int l = 1; l < 6; ++l)
+            p.drawLine(QPointF(sheet.left() + 4, sheet.top() + l * sheet.height() / 7),
+                       QPointF(sheet.right() - 4, sheet.top() + l * sheet.height() / 7));
+    }
+    p.setPen(QPen(platform::kDarkRed, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(14 + h * 0.55 + 10, h * 0.62), h * 0.2, h * 0.2);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(h * 2 / 5);
+    f.setBold(true);
+    f.setItalic(true);
+    p.setFont(f);
+    p.setPen(platform::kNavy);
+    p.drawText(QRect(int(h * 1.2), 0, w - int(h * 1.2), h), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Gestione fatture"));
+    return pm;
+}
+
+// A small calendar page with today's day on it.
+QPixmap calendario(int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(2, 4, size - 4, size - 6), 4, 4);
+    p.setBrush(platform::kDarkRed);
+    p.drawRect(QRectF(2, 4, size - 4, size / 4.0));
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(size / 2);
+    p.setFont(f);
+    p.setPen(platform::kNavy);
+    p.drawText(QRect(0, size / 4 + 2, size, size * 3 / 4), Qt::AlignCenter,
+               QString::number(QDate::currentDate().day()));
+    return pm;
+}
+
+int keyChar(const QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return 13;
+    if (k->key() == Qt::Key_Backspace)
+        return 8;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return -1;
+    const QString t = k->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32)
+        return -1;
+    return t.at(0).unicode();
+}
+
+} // namespace
+
+frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSelezione"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(" Bolmeris - Selezione archivio annuale"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(platform::px(5550), platform::px(3600));
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(8.25);
+    setFont(base);
+
+    cmdLogo = new QPushButton(this);
+    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    cmdLogo->setEnabled(false);
+    place(cmdLogo, 120, 120, 5310, 900);
+    cmdLogo->setIcon(QIcon(banner(cmdLogo->width() - 8, cmdLogo->height() - 8)));
+    cmdLogo->setIconSize(QSize(cmdLogo->width() - 8, cmdLogo->height() - 8));
+    cmdLogo->setAccessibleName(QStringLiteral("Gestione fatture"));
+
+    fraAnno = new QGroupBox(QStringLiteral(" Specificare un anno solare : "), this);
+    fraAnno->setObjectName(QStringLiteral("fraAnno"));
+    place(fraAnno, 120, 1140, 3720, 1500);
+    txtAnno = new QLineEdit(fraAnno);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    txtAnno->setMaxLength(4);
+    txtAnno->setAlignment(Qt::AlignCenter);
+    QFont big(QStringLiteral("Arial"));
+    big.setPointSizeF(26.25);
+    txtAnno->setFont(big);
+    platform::setForeground(txtAnno, platform::kNavy);
+    txtAnno->setAccessibleName(QStringLiteral("Anno solare"));
+    // Exactly digits, typed or pasted: the archive path stays in the program folder.
+    txtAnno->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), txtAnno));
+    place(txtAnno, 180, 360, 2400, 900);
+    txtAnno->installEventFilter(this);
+    imgCalendario = new QLabel(fraAnno);
+    imgCalendario->setObjectName(QStringLiteral("imgCalendario"));
+    imgCalendario->setPixmap(calendario(platform::px(780)));
+    place(imgCalendario, 2760, 390, 840, 840);
+
+    auto picture = [&](PictureButton **slot, const char *name, const QString &tip, const QPixmap &pm,
+                       double l, double t) {
+        auto *b = new PictureButton(QString::fromLatin1(name), tip, this);
+        b->setPixmap(pm);
+        b->setAlignment(Qt::AlignCenter);
+        b->resize(platform::px(600), platform::px(600));
+        b->setDesignPlace(l, t);
+        *slot = b;
+    };
+    const int icon = platform::px(480);
+    picture(&cmdMargini, "cmdMargini", QStringLiteral(" Controlla formato data "),
+            style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(icon), 3990, 1230);
+    lblMargini = new QLabel(QStringLiteral("Data"), this);
+    lblMargini->setObjectName(QStringLiteral("lblMargini"));
+    lblMargini->setAlignment(Qt::AlignCenter);
+    place(lblMargini, 3990, 1860, 600, 240);
+    {
+        QPixmap pm(icon, icon);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(QColor(255, 255, 225));
+        p.drawRoundedRect(QRectF(1, 1, icon - 2, icon - 2), 4, 4);
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(true);
+        f.setPixelSize(icon / 3);
+        p.setFont(f);
+        p.setPen(platform::kNavy);
+        p.drawText(QRect(0, 0, icon, icon), Qt::AlignCenter, QStringLiteral("1,5"));
+        p.end();
+        picture(&picSettings, "picSettings",
+                QStringLiteral(" Impostazioni separatore decimale e numerazione fatture "), pm, 4770,
+                1230);
+    }
+    lblImposta = new QLabel(QStringLiteral("Imposta"), this);
+    lblImposta->setObjectName(QStringLiteral("lblImposta"));
+    lblImposta->setAlignment(Qt::AlignCenter);
+    place(lblImposta, 4710, 1860, 720, 240);
+
+    cmdAnno = new QPushButton(QStringLiteral("Apri archivio"), this);
+    cmdAnno->setObjectName(QStringLiteral("cmdAnno"));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(9.75);
+    cmdAnno->setFont(verdana);
+    cmdAnno->setEnabled(false);
+    cmdAnno->setAccessibleName(QStringLiteral("Apri archivio"));
+    place(cmdAnno, 120, 2820, 3720, 540);
+
+    picture(&cmdGuida, "cmdGuida", QStringLiteral(" Guida "),
+            style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(icon), 3990, 2790);
+    picture(&cmdChiudi, "cmdChiudi", QStringLiteral(" Chiudi "),
+            style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(icon), 4770, 2790);
+
+    connect(txtAnno, &QLineEdit::textChanged, this, &frmSelezione::txtAnno_Change);
+    connect(cmdAnno, &QPushButton::clicked, this, [this] { cmdAnno_Click(); });
+    connect(cmdChiudi, &PictureButton::released, this, &frmSelezione::cmdChiudi_Click);
+    connect(cmdGuida, &PictureButton::released, this, &frmSelezione::cmdGuida_Click);
+    connect(cmdMargini, &PictureButton::released, this, &frmSelezione::cmdMargini_Click);
+    connect(picSettings, &PictureButton::released, this, &frmSelezione::picSettings_Click);
+
+    Form_Load();
+}
+
+void frmSelezione::Form_Load()
+{
+    txtAnno->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
+}
+
+void frmSelezione::txtAnno_Change() { cmdAnno->setEnabled(!txtAnno->text().trimmed().isEmpty()); }
+
+bool frmSelezione::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == txtAnno) {
+        if (e->type() == QEvent::FocusIn) {
+            QPalette p = txtAnno->palette();
+            p.setColor(QPalette::Base, platform::kLightYellow);
+            txtAnno->setPalette(p);
+        } else if (e->type() == QEvent::FocusOut) {
+            QPalette p = txtAnno->palette();
+            p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+            txtAnno->setPalette(p);
+        } else if (e->type() == QEvent::KeyPress) {
+            const int c = keyChar(static_cast<QKeyEvent *>(e));
+            if (c == 13) {
+                cmdAnno_Click();
+                return true;
+            }
+            if (c >= 0 && c != 8 && !(c >= '0' && c <= '9')) {
+                platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                                     kTitoloAnno, kTestoAnno);
+                txtAnno->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmSelezione::closeEvent(QCloseEvent *e)
+{
+    // No close box: the window is left only through "Apri archivio" or its
+    // close button.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+frmFattura *frmSelezione::cmdAnno_Click()
+{
+    const QString anno = txtAnno->text().trimmed();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (!fourDigits.match(anno).hasMatch()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok, kTitoloAnno,
+                             kTestoAnno);
+        txtAnno->setFocus();
+        return nullptr;
+    }
+    const QString path = invoices::percorsoArchivio(platform::programFolder(), anno);
+    auto *editor = new frmFattura;
+    editor->setWindowTitle(QStringLiteral("Gestione fatture - Anno solare ") +
+                           QFileInfo(path).fileName().left(4));
+    editor->lblFile->setText(path);
+    editor->showMaximized();
+    m_editor = editor;
+    close();
+    return editor;
+}
+
+void frmSelezione::cmdChiudi_Click()
+{
+    showMainMenu();
+    close();
+}
+
+void frmSelezione::cmdGuida_Click()
+{
+    frmHelpForm::showTopic(
+        this, QStringLiteral("Accesso all'archivio delle fatture"),
+        {QStringLiteral("Per accedere ad un archivio annuale delle fatture, bisogna indicare un anno "
+                        "solare e premere il pulsante Apri archivio. Così facendo si entra "
+                        "nell'ambiente di lavoro per la redazione delle fatture."),
+         QStringLiteral("I pulsanti Data e Imposta permettono di verificare che il sistema riporti "
+                        "le date nel formato italiano (giorno, mese, anno) e che come separatore "
+                        "decimale sia impostata la virgola, secondo la convenzione italiana. Il "
+                        "pulsante Imposta consente inoltre di stabilire il numero da cui parte la "
+                        "numerazione automatica delle fatture.")});
+}
+
+void frmSelezione::cmdMargini_Click()
+{
+    frmChkDate f(this);
+    platform::execModal(&f);
+}
+
+void frmSelezione::picSettings_Click()
+{
+    frmSetNumFatt f(this);
+    platform::execModal(&f);
+}
+
+frmSelezione *showYearChoice()
+{
+    auto *w = new frmSelezione;
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        w->move(s->availableGeometry().center() - w->rect().center());
+    w->show();
+    return w;
+}

@@ -1,0 +1,51 @@
+#include "invoices/ArchivioAnnuale.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <cmath>
+
+namespace invoices {
+
+QString percorsoArchivio(const QString &folder, const QString &year)
+{
+    return platform::joinPath(folder, year.trimmed() + QStringLiteral(".iva"));
+}
+
+ArchivioAnnuale::ArchivioAnnuale(const QString &path) : m_file(path, kRecordFatturaLength) {}
+
+bool ArchivioAnnuale::apri()
+{
+    if (m_file.path().trimmed().isEmpty())
+        return false;
+    return m_file.open(true);
+}
+
+void ArchivioAnnuale::chiudi() { m_file.close(); }
+
+qint64 ArchivioAnnuale::lunghezza() const { return m_file.size(); }
+
+qint64 ArchivioAnnuale::conteggio() const { return m_file.count(); }
+
+qint64 ArchivioAnnuale::conteggioArrotondato() const
+{
+    const double c = double(lunghezza()) / kRecordFatturaLength;
+    return qint64(std::nearbyint(c)); // the default rounding mode sends halves to the even one
+}
+
+bool ArchivioAnnuale::integro() const { return m_file.isWhole(); }
+
+bool ArchivioAnnuale::leggi(qint64 n, ValoriFattura *out)
+{
+    QByteArray rec = m_file.read(n);
+    if (rec.size() != kRecordFatturaLength)
+        return false;
+    *out = leggiRecord(rec);
+    return true;
+}
+
+bool ArchivioAnnuale::scrivi(qint64 n, const ValoriFattura &values)
+{
+    return m_file.write(n, componiRecord(values));
+}
+
+} // namespace invoices

@@ -1,0 +1,400 @@
+// Entry rules of the editor's header and party boxes: focus colour, the Enter
+// chain, the date boxes, the two 80-character combo boxes, the withholding
+// percentage and the completion of the province codes.
+#include "invoices/frmFattura.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Numbers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <cmath>
+
+namespace {
+
+// The character a key types, as the key handlers see it: 13 for Enter, 8 for
+// Backspace, the character's code otherwise; -1 for keys that type nothing
+// (arrows, Delete, function keys, shortcuts with Ctrl).
+int keyChar(const QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return 13;
+    if (k->key() == Qt::Key_Backspace)
+        return 8;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return -1;
+    const QString t = k->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32)
+        return -1;
+    return t.at(0).unicode();
+}
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+QLineEdit *editOf(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->lineEdit();
+    return qobject_cast<QLineEdit *>(w);
+}
+
+QString textOf(QWidget *w)
+{
+    QLineEdit *e = editOf(w);
+    return e ? e->text() : QString();
+}
+
+void setTextOf(QWidget *w, const QString &t)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setEditText(t);
+    else if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(t);
+}
+
+bool hasSelection(QWidget *w)
+{
+    QLineEdit *e = editOf(w);
+    return e && e->hasSelectedText();
+}
+
+void paintBase(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+double arrotonda(double x, int d)
+{
+    const double p = std::pow(10.0, d);
+    const double scaled = x * p;
+    return std::floor(scaled + 0.5) / p;
+}
+
+
+// Each entry box and the box that Enter leads to.
+struct Chain {
+    QWidget *box;
+    QWidget *next;
+};
+} // namespace
+
+// The withholding box's value while typing: its leading run of digits with at
+// most one comma (the decimal separator); no digits at all count as 0.
+double frmFattura::percentualeDigitata(const QString &text)
+{
+    QString run;
+    bool comma = false, digits = false;
+    for (QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) {
+            run.append(c);
+            digits = true;
+        } else if (c == QLatin1Char(',') && !comma) {
+            run.append(QLatin1Char('.'));
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (run.startsWith(QLatin1Char('.')))
+        run.prepend(QLatin1Char('0'));
+    if (run.endsWith(QLatin1Char('.')))
+        run.chop(1);
+    return run.toDouble();
+}
+
+static std::vector<Chain> enterChain(frmFattura *f)
+{
+    return {{f->txtNumFatt, f->txtGiorno},
+            {f->txtGiorno, f->txtMese},
+            {f->txtMese, f->txtAnno},
+            {f->txtAnno, f->txtCognomeCliente},
+            {f->txtCognomeCliente, f->txtNomeCliente},
+            {f->txtNomeCliente, f->txtDittaCliente},
+            {f->txtDittaCliente, f->txtViaCliente},
+            {f->txtViaCliente, f->txtCivicoCliente},
+            {f->txtCivicoCliente, f->txtCapCliente},
+            {f->txtCapCliente, f->txtCittaCliente},
+            {f->txtCittaCliente, f->txtProvCliente},
+            {f->txtProvCliente, f->txtIvaCliente},
+            {f->txtIvaCliente, f->txtCodiceCliente},
+            {f->txtCodiceCliente, f->txtRife},
+            {f->txtRife, f->txtNote},
+            {f->txtNote, f->txtPaga},
+            {f->txtPaga, f->txtBanca},
+            {f->txtBanca, f->txtNomeDitta},
+            {f->txtNomeDitta, f->txtViaDitta},
+            {f->txtViaDitta, f->txtCapDitta},
+            {f->txtCapDitta, f->txtCittaDitta},
+            {f->txtCittaDitta, f->txtProvDitta},
+            {f->txtProvDitta, f->txtIvaDitta},
+            {f->txtIvaDitta, f->txtFaxDitta},
+            {f->txtFaxDitta, f->txtTelDitta},
+            {f->txtTelDitta, f->txtImpresaDitta},
+            {f->txtImpresaDitta, f->txtCognomeCliente},
+            {f->txtPercRA, f->txtNomeDitta}};
+}
+
+void frmFattura::installaRegoleCampi()
+{
+    for (const Chain &c : enterChain(this))
+        c.box->installEventFilter(this);
+    txtAnno->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), txtAnno));
+    for (QComboBox *c : {txtGiorno, txtMese})
+        c->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), c));
+    connect(txtPercRA, &QComboBox::editTextChanged, this, &frmFattura::txtPercRA_Change);
+}
+
+QWidget *frmFattura::prossimoCampo(QObject *box)
+{
+    for (const Chain &c : enterChain(this))
+        if (c.box == box)
+            return c.next;
+    return nullptr;
+}
+
+bool frmFattura::eventFilter(QObject *o, QEvent *e)
+{
+    QWidget *box = qobject_cast<QWidget *>(o);
+    if (!box || !prossimoCampo(o))
+        return QWidget::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        paintBase(box, platform::kLightYellow);
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(e)->reason();
+        // A list dropping down or another window coming forward is no leaving.
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
+        if (box == txtPercRA)
+            percFocusOut();
+        else
+            headerFocusOut(o);
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(e);
+        bool swallow = false;
+        if (box == txtPercRA)
+            percKeyPress(k, &swallow);
+        else if (box == txtProvCliente || box == txtProvDitta)
+            provinciaKeyPress(static_cast<QComboBox *>(box), k, &swallow);
+        else
+            headerKeyPress(o, k, &swallow);
+        if (swallow)
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (box == txtProvCliente || box == txtProvDitta)
+            provinciaKeyUp(static_cast<QComboBox *>(box), static_cast<QKeyEvent *>(e));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmFattura::headerKeyPress(QObject *o, QKeyEvent *k, bool *swallow)
+{
+    auto *box = static_cast<QWidget *>(o);
+    const int c = keyChar(k);
+    if (c < 0)
+        return;
+    auto refuse = [&] {
+        *swallow = true;
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione!"),
+                             QStringLiteral("Digitare solo caratteri numerici."));
+        box->setFocus();
+    };
+    if (c == 13) {
+        prossimoCampo(o)->setFocus();
+        if (box == txtNote)
+            *swallow = true;
+        return;
+    }
+    if (box == txtAnno) {
+        if (c != 8 && !isDigit(c))
+            refuse();
+        return;
+    }
+    if (box == txtGiorno || box == txtMese) {
+        if (c == 8)
+            return;
+        const QString t = textOf(box);
+        if (t.size() >= 2 && !hasSelection(box)) {
+            setTextOf(box, t.left(2));
+            *swallow = true;
+            return;
+        }
+        if (!isDigit(c))
+            refuse();
+        return;
+    }
+    if (box == txtPaga || box == txtImpresaDitta) {
+        if (c == 8)
+            return;
+        const QString t = textOf(box);
+        if (t.size() >= 80 && !hasSelection(box)) {
+            setTextOf(box, t.left(80));
+            *swallow = true;
+        }
+    }
+}
+
+void frmFattura::headerFocusOut(QObject *o)
+{
+    auto *box = static_cast<QWidget *>(o);
+    paintBase(box, Qt::white);
+    const QString t = textOf(box);
+    const int n = int(t.trimmed().size());
+    if (box == txtAnno) {
+        static const char *const prefix[] = {"", "200", "20", "2"};
+        if (n >= 1 && n <= 3)
+            txtAnno->setText(QString::fromLatin1(prefix[n]) + t);
+    } else if (box == txtGiorno || box == txtMese) {
+        if (n == 1)
+            setTextOf(box, QStringLiteral("0") + t);
+    }
+}
+
+// ---------------------------------------------------------------- withholding
+
+void frmFattura::txtPercRA_Change()
+{
+    if (m_inPercChange)
+        return;
+    if (percentualeDigitata(txtPercRA->currentText()) <= 100)
+        return;
+    m_inPercChange = true;
+    platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                         QStringLiteral("Attenzione: valore non valido"),
+                         QStringLiteral("ATTENZIONE: la ritenuta d'acconto non può essere superiore a 100."));
+    txtPercRA->setEditText(QString());
+    m_inPercChange = false;
+    txtPercRA->setFocus();
+}
+
+void frmFattura::percKeyPress(QKeyEvent *k, bool *swallow)
+{
+    const int c = keyChar(k);
+    if (c < 0)
+        return;
+    const QString titolo = QStringLiteral("Attenzione: carattere non valido");
+    if (c == 13) {
+        txtNomeDitta->setFocus();
+        return;
+    }
+    if (c == '.') {
+        *swallow = true;
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titolo,
+                             QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere "
+                                            "valori frazionari."));
+        return;
+    }
+    if (c == ',') {
+        if (txtPercRA->currentText().contains(QLatin1Char(','))) {
+            *swallow = true;
+            platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titolo,
+                                 QStringLiteral("La virgola è già stata utilizzata."));
+        }
+        return;
+    }
+    for (QLabel *l : {lblTotRA, lblTotPagato})
+        if (!l->text().trimmed().isEmpty())
+            l->clear();
+    if (c == 8 || isDigit(c))
+        return;
+    *swallow = true;
+    platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                         QStringLiteral("Attenzione: valore non valido"),
+                         QStringLiteral("Digitare solo caratteri numerici."));
+}
+
+void frmFattura::percFocusOut()
+{
+    paintBase(txtPercRA, QApplication::palette().color(QPalette::Base));
+    if (m_inPercLeave)
+        return;
+    const QString t = txtPercRA->currentText().trimmed();
+    if (t.isEmpty())
+        return;
+    if (t == QLatin1String(",")) {
+        m_inPercLeave = true;
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: percentuale non valida"),
+                             QStringLiteral("E' stata digitata solo una virgola."));
+        txtPercRA->setEditText(QString());
+        txtPercRA->setFocus();
+        m_inPercLeave = false;
+        return;
+    }
+    double v = 0;
+    if (platform::parseAmount(txtPercRA->currentText(), &v))
+        txtPercRA->setEditText(platform::formatNumber(arrotonda(v, 4)));
+}
+
+// ---------------------------------------------------------------- provinces
+
+void frmFattura::provinciaKeyPress(QComboBox *box, QKeyEvent *k, bool *swallow)
+{
+    int c = keyChar(k);
+    if (c < 0)
+        return;
+    if (c == 13)
+        prossimoCampo(box)->setFocus();
+    bool changed = false;
+    if (c >= 'a' && c <= 'z') {
+        c -= 32;
+        changed = true;
+    }
+    if (c == 8)
+        return;
+    const QString t = box->currentText();
+    if (t.size() >= 2 && !box->lineEdit()->hasSelectedText()) {
+        box->setEditText(t.left(2));
+        *swallow = true;
+        return;
+    }
+    if (changed) {
+        box->lineEdit()->insert(QString(QChar(c)));
+        *swallow = true;
+    }
+}
+
+void frmFattura::provinciaKeyUp(QComboBox *box, QKeyEvent *k)
+{
+    if (k->key() < Qt::Key_A || k->key() > Qt::Key_Z)
+        return;
+    const QString typed = box->currentText();
+    box->setUpdatesEnabled(false);
+    bool found = false;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString item = box->itemText(i);
+        if (item.size() >= typed.size() && item.startsWith(typed, Qt::CaseInsensitive)) {
+            box->setCurrentIndex(i);
+            box->setEditText(item);
+            box->lineEdit()->setSelection(int(typed.size()), int(item.size() - typed.size()));
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        box->lineEdit()->deselect();
+        box->lineEdit()->setCursorPosition(int(typed.size()));
+    }
+    box->setUpdatesEnabled(true);
+}

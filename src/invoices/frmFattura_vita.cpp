@@ -1,0 +1,249 @@
+// The invoice editor's life cycle (load with today's date and the seller's
+// defaults, unload storing them again), centring of the content panel, the line
+// pages and the toolbar buttons that open other windows.
+#include "invoices/frmFattura.h"
+
+#include "app/frmCF.h"
+#include "app/frmCalcIva.h"
+#include "app/frmHelpForm.h"
+#include "app/frmVardelio.h"
+#include "invoices/frmNote.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Profile.h"
+#include "platform/Resolution.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStandardPaths>
+
+namespace {
+const QString kDitta = QStringLiteral("Dati Ditta Emittente");
+const QString kRitenuta = QStringLiteral("Ritenuta di Acconto");
+} // namespace
+
+void frmFattura::Form_Load()
+{
+    const QDate today = QDate::currentDate();
+    txtGiorno->setEditText(today.toString(QStringLiteral("dd")));
+    txtMese->setEditText(today.toString(QStringLiteral("MM")));
+    txtAnno->setText(today.toString(QStringLiteral("yyyy")));
+
+    const QSize screen = platform::screenPixels();
+    if (screen.width() != 800 && screen.height() != 600) {
+        platform::adattaRisoluzione(this, 800, 600, screen);
+        const int h = txtGiorno->height();
+        const auto edits = findChildren<QLineEdit *>();
+        for (QLineEdit *e : edits)
+            if (!qobject_cast<QComboBox *>(e->parentWidget()))
+                e->resize(e->width(), h);
+    }
+    for (int i = 1; i <= kLines; ++i)
+        cmdImp[i]->resize(cmdImp[i]->width(), txtGiorno->height());
+
+    const QString ini = platform::settingsPath();
+    auto read = [&](const QString &section, const char *key) {
+        return platform::readProfileString(ini, section, QString::fromLatin1(key));
+    };
+    impostaTesto(txtNomeDitta, read(kDitta, "Denominazione"));
+    impostaTesto(txtViaDitta, read(kDitta, "Indirizzo"));
+    impostaTesto(txtCapDitta, read(kDitta, "CAP"));
+    impostaTesto(txtCittaDitta, read(kDitta, "Comune"));
+    impostaTesto(txtProvDitta, read(kDitta, "Provincia"));
+    impostaTesto(txtTelDitta, read(kDitta, "Telefono"));
+    impostaTesto(txtFaxDitta, read(kDitta, "Campo Libero 1"));
+    impostaTesto(txtIvaDitta, read(kDitta, "Partita IVA"));
+    impostaTesto(txtImpresaDitta, read(kDitta, "Campo Libero 2"));
+    // A percentage over 100 (a hand-edited settings file) is dropped quietly:
+    // the editor opens all the same.
+    QString perc = read(kRitenuta, "Percentuale");
+    if (percentualeDigitata(perc) > 100)
+        perc.clear();
+    impostaTesto(txtPercRA, perc);
+}
+
+void frmFattura::Form_Unload()
+{
+    const QString ini = platform::settingsPath();
+    auto write = [&](const QString &section, const char *key, const QString &value) {
+        // A settings file that cannot be written never stops the close.
+        platform::writeProfileString(ini, section, QString::fromLatin1(key), value.trimmed());
+    };
+    write(kDitta, "Denominazione", txtNomeDitta->text());
+    write(kDitta, "Indirizzo", txtViaDitta->text());
+    write(kDitta, "CAP", txtCapDitta->text());
+    write(kDitta, "Comune", txtCittaDitta->text());
+    write(kDitta, "Provincia", txtProvDitta->currentText());
+    write(kDitta, "Telefono", txtTelDitta->text());
+    write(kDitta, "Campo Libero 1", txtFaxDitta->text());
+    write(kDitta, "Partita IVA", txtIvaDitta->text());
+    write(kDitta, "Campo Libero 2", txtImpresaDitta->currentText());
+    write(kRitenuta, "Percentuale", txtPercRA->currentText());
+    showMainMenu();
+}
+
+void frmFattura::closeEvent(QCloseEvent *e)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Form_Unload();
+    }
+    e->accept();
+}
+
+void frmFattura::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    CentraContenitore();
+}
+
+void frmFattura::CentraContenitore() { platform::centraContenitore(this, picContainer); }
+
+// ---------------------------------------------------------------- pages
+
+void frmFattura::cmdFreccia_Click(int page, int direction)
+{
+    const int target = direction == 1 ? page - 1 : page + 1;
+    if (target < 1 || target > 4)
+        return;
+    fraImporti[target]->setVisible(true);
+    fraImporti[page]->setVisible(false);
+    txtQuanto[(target - 1) * 5 + 1]->setFocus();
+}
+
+// ---------------------------------------------------------------- launchers
+
+void frmFattura::cmdCheckCFDest_Click()
+{
+    frmCF f(this);
+    f.txtCarta->setText(txtCodiceCliente->text());
+    platform::execModal(&f);
+}
+
+void frmFattura::cmdCheckCFVend_Click()
+{
+    frmCF f(this);
+    f.txtCarta->setText(txtFaxDitta->text());
+    platform::execModal(&f);
+}
+
+void frmFattura::cmdCheckIvaDest_Click()
+{
+    frmCalcIva f(this);
+    f.txtIva->setText(txtIvaCliente->text());
+    platform::execModal(&f);
+}
+
+void frmFattura::cmdCheckIvaVend_Click()
+{
+    frmCalcIva f(this);
+    f.txtIva->setText(txtIvaDitta->text());
+    platform::execModal(&f);
+}
+
+void frmFattura::cmdImportaNote_Click()
+{
+    frmNote f(this);
+    platform::execModal(&f);
+}
+
+// The article import window comes with its own area; until then the line's
+// button only knows what it would hand over.
+void frmFattura::cmdImp_Click(int) {}
+
+void frmFattura::cmdTools_Click() { close(); }
+
+void frmFattura::cmdCalc_Click()
+{
+    // The desktop's calculator: the first one installed, else the name that a
+    // Windows system knows.
+    QString program = QStringLiteral("Calc.exe");
+    for (const char *name : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc",
+                             "mate-calc"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty()) {
+            program = found;
+            break;
+        }
+    }
+    if (!platform::startProgram(program)) {
+        QApplication::beep();
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione!"),
+                             QStringLiteral("Calcolatrice di Windows non trovata.\n\n"
+                                            "Verificare che il file CALC.EXE sia presente nella "
+                                            "directory di Windows."));
+    }
+}
+
+void frmFattura::cmdGuida_Click()
+{
+    frmHelpForm::showTopic(this, QStringLiteral("Compilazione e stampa delle Bolmeris"),
+                           helpParagraphs());
+}
+
+QStringList frmFattura::helpParagraphs()
+{
+    return {
+        QStringLiteral("Le caselle di testo dell'ambiente di lavoro sono raggruppate in sezioni "
+                       "incorniciate."),
+        QStringLiteral("I dati del venditore (in alto a sinistra) vengono salvati alla chiusura "
+                       "dell'ambiente e ricompaiono già compilati la volta successiva; possono "
+                       "comunque essere modificati a mano. Un pulsante della sezione permette di "
+                       "scegliere l'immagine stampata come logo del venditore sulla fattura."),
+        QStringLiteral("I dati del cliente (in alto al centro) si digitano direttamente oppure si "
+                       "importano dall'archivio clienti con il pulsante Importa dati cliente."),
+        QStringLiteral("I dati di un cliente digitati nella fattura possono essere memorizzati come "
+                       "nuova scheda cliente con il pulsante Aggiungi scheda cliente; le caselle "
+                       "della partita IVA e del codice fiscale hanno pulsanti che ne verificano la "
+                       "correttezza."),
+        QStringLiteral("Numero e data (in alto a destra): il numero viene assegnato automaticamente "
+                       "dal pulsante Nuovo e tiene conto del numero iniziale impostato "
+                       "dall'utente."),
+        QStringLiteral("Il numero iniziale va impostato per ogni nuovo archivio annuale; il numero "
+                       "proposto e la data odierna possono essere modificati a mano."),
+        QStringLiteral("Seguono i riferimenti e le note; la casella delle note ha un pulsante che "
+                       "importa le annotazioni usate di frequente."),
+        QStringLiteral("Le righe della fattura formano quattro sezioni di cinque righe; ogni riga ha "
+                       "alla sua destra un pulsante che la compila dall'archivio articoli."),
+        QStringLiteral("Importando un prodotto dall'archivio articoli la riga viene compilata; "
+                       "l'utente sceglie se aggiornare la giacenza di magazzino."),
+        QStringLiteral("Le freccette blu negli angoli superiori destro e sinistro delle cornici "
+                       "servono a spostarsi da una sezione all'altra."),
+        QStringLiteral("Dopo un'importazione restano da indicare la quantità, l'aliquota IVA e la "
+                       "percentuale della ritenuta d'acconto; una quantità mancante diventa 1 "
+                       "quando si preme Calcola."),
+        QStringLiteral("Il pulsante Calcola calcola tutti gli importi, in euro con un massimo di "
+                       "quattro decimali, e arrotonda i totali a due decimali."),
+        QStringLiteral("La fila di pulsanti in alto gestisce l'archivio e apre ulteriori funzioni, "
+                       "descritte di seguito."),
+        QStringLiteral("Nuovo svuota tutte le caselle tranne quelle del venditore; data e numero "
+                       "vengono assegnati automaticamente e possono essere modificati."),
+        QStringLiteral("Nuovo (cancella tutto) svuota tutte le caselle di testo, numero e data a "
+                       "parte, prima di una nuova fattura."),
+        QStringLiteral("Salva memorizza una nuova fattura o le modifiche a una fattura già "
+                       "archiviata; numero, cliente e importi devono essere compilati, altrimenti "
+                       "appositi messaggi indicano cosa manca."),
+        QStringLiteral("Trova elenca le fatture secondo diversi criteri; un doppio clic richiama una "
+                       "fattura nell'ambiente di lavoro."),
+        QStringLiteral("Stampa stampa la fattura corrente nel numero di copie scelto."),
+        QStringLiteral("Elimina cancella definitivamente una fattura e va usato con cautela."),
+        QStringLiteral("Backup copia l'archivio annuale o ne ripristina una copia."),
+        QStringLiteral("Esporta in foglio di Microsoft Excel esporta l'intero archivio annuale in un "
+                       "foglio di calcolo come registro delle fatture emesse, utile per gli elenchi "
+                       "clienti richiesti dal decreto legge 4 luglio 2006 n. 223 (legge 4 agosto "
+                       "2006 n. 248)."),
+        QStringLiteral("Calcolatrice apre la calcolatrice del sistema."),
+        QStringLiteral("Fattura precedente e Fattura successiva mostrano le fatture archiviate una "
+                       "dopo l'altra."),
+        QStringLiteral("Prima fattura e Ultima fattura portano alla prima e all'ultima fattura "
+                       "archiviata, che mostra l'ultimo numero usato quando non si usa la "
+                       "numerazione automatica."),
+    };
+}

@@ -1,0 +1,365 @@
+#include "invoices/EditorFixture.h"
+
+#include "invoices/ArchivioAnnuale.h"
+#include "platform/Profile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+using namespace invoices;
+
+namespace {
+
+void writeArchive(const QString &path, int records)
+{
+    ArchivioAnnuale a(path);
+    ASSERT_TRUE(a.apri());
+    for (int n = 1; n <= records; ++n) {
+        ValoriFattura v = valoriVuoti();
+        v[campo::NumeroFattura - 1] = QString::number(n);
+        v[campo::CognomeCliente - 1] = QStringLiteral("Cliente %1").arg(n);
+        v[campo::NomeDitta - 1] = QStringLiteral("Venditore %1").arg(n);
+        v[campo::PercentualeRitenuta - 1] = QStringLiteral("20");
+        v[campo::riga(campo::ImportoRiga, 1) - 1] = QStringLiteral("12,3456");
+        v[campo::riga(campo::AliquotaIva, 1) - 1] = QStringLiteral("22");
+        v[campo::TotaleFattura - 1] = QStringLiteral("%1,00").arg(n * 100);
+        ASSERT_TRUE(a.scrivi(n, v));
+    }
+}
+
+ValoriFattura readRecord(const QString &path, int n)
+{
+    ArchivioAnnuale a(path);
+    ValoriFattura v;
+    EXPECT_TRUE(a.apri());
+    EXPECT_TRUE(a.leggi(n, &v));
+    return v;
+}
+
+class SaveTest : public EditorTest {};
+
+TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
+{
+    fill();
+    w->cmdSalva_Click();
+    EXPECT_EQ(archiveSize(), 3708);
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Salvataggio terminato"));
+    EXPECT_EQ(hooks.messages[0].text,
+              QStringLiteral("La fattura n. 12 del 05/03/2014 è stata inserita in archivio."));
+
+    w->txtCognomeCliente->setText(QStringLiteral("  Verdi  "));
+    w->cmdSalva_Click();
+    EXPECT_EQ(archiveSize(), 3708);
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[1].icon, platform::Icon::Information);
+    EXPECT_EQ(hooks.messages[1].text,
+              QStringLiteral("Le modifiche apportate alla fattura n. 12 del 05/03/2014 sono state "
+                             "inserite in archivio."));
+    const ValoriFattura v = readRecord(archive, 1);
+    EXPECT_EQ(v[campo::CognomeCliente - 1], QStringLiteral("Verdi"));
+    EXPECT_EQ(v[campo::riga(campo::ImportoRiga, 1) - 1], QStringLiteral("100,00"));
+    EXPECT_EQ(v[campo::PercentualeRitenuta - 1], QStringLiteral("20"));
+    EXPECT_EQ(v[campo::TotalePagato - 1], QStringLiteral("102,00"));
+    EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("  Verdi  ")); // not reformatted
+
+    // A second new invoice with the same number is kept as well.
+    w->cmdNuovo_Click();
+    fill();
+    w->cmdSalva_Click();
+    EXPECT_EQ(archiveSize(), 2 * 3708);
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+}
+
+TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
+{
+    const QString noSave = QStringLiteral("Salvataggio non applicabile");
+    struct Case {
+        std::function<void(frmFattura *)> spoil;
+        QString title, text;
+        std::function<QWidget *(frmFattura *)> focus;
+    };
+    const Case cases[] = {
+        {[](frmFattura *f) { f->txtNumFatt->setText(QStringLiteral("   ")); f->txtGiorno->setEditText(QString()); },
+         noSave, QStringLiteral("Si prega di indicare il numero della fattura."),
+         [](frmFattura *f) { return f->txtNumFatt; }},
+        {[](frmFattura *f) { f->txtGiorno->setEditText(QStringLiteral(" ")); }, noSave,
+         QStringLiteral("Si prega di indicare il giorno relativo alla data di emissione della fattura."),
+         [](frmFattura *f) { return f->txtGiorno; }},
+        {[](frmFattura *f) { f->txtMese->setEditText(QString()); }, noSave,
+         QStringLiteral("Si prega di indicare il mese relativo alla data di emissione della fattura."),
+         [](frmFattura *f) { return f->txtMese; }},
+        {[](frmFattura *f) { f->txtAnno->clear(); }, noSave,
+         QStringLiteral("Si prega di indicare l'anno relativo alla data di emissione della fattura."),
+         [](frmFattura *f) { return f->txtAnno; }},
+        {[](frmFattura *f) { f->txtCognomeCliente->setText(QStringLiteral("  ")); }, noSave,
+         QStringLiteral("Si prega di indicare il cognome, il nome o la ditta del destinatario."),
+         [](frmFattura *f) { return f->txtCognomeCliente; }},
+        {[](frmFattura *f) { f->lblTotFattura->clear(); }, QStringLiteral("Totale fattura non valido"),
+         QStringLiteral("L'importo totale della fattura non può essere uguale a zero."),
+         [](frmFattura *f) { return f->cmdCalcola; }},
+        {[](frmFattura *f) { f->lblTotRA->clear(); }, QStringLiteral("Ritenuta d'acconto non valida"),
+         QStringLiteral("L'importo della ritenuta d'acconto non è stato calcolato: premere il "
+                        "pulsante Calcola."),
+         [](frmFattura *f) { return f->cmdCalcola; }},
+        {[](frmFattura *f) { f->lblTotPagato->setText(QStringLiteral(" ")); },
+         QStringLiteral("Totale pagato non valido"),
+         QStringLiteral("Il totale da pagare non è stato calcolato: premere il pulsante Calcola."),
+         [](frmFattura *f) { return f->cmdCalcola; }},
+    };
+    for (const Case &c : cases) {
+        fill();
+        c.spoil(w);
+        w->txtBanca->setFocus();
+        hooks.messages.clear();
+        w->cmdSalva_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+        EXPECT_EQ(hooks.messages[0].title, c.title);
+        EXPECT_EQ(hooks.messages[0].text, c.text);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus(w)) << c.text.toStdString();
+        EXPECT_EQ(archiveSize(), -1);
+        EXPECT_EQ(w->lblPosizione->text(), QString());
+    }
+    // Any one of surname, first name or company is a recipient.
+    for (QLineEdit *only : {w->txtCognomeCliente, w->txtNomeCliente, w->txtDittaCliente}) {
+        fill();
+        w->txtCognomeCliente->clear();
+        only->setText(QStringLiteral("X"));
+        w->lblPosizione->clear();
+        hooks.messages.clear();
+        w->cmdSalva_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Salvataggio terminato"));
+    }
+}
+
+TEST_F(SaveTest, RecordNumberOutsideTheArchiveKeepsWhatTheUserWrote)
+{
+    writeArchive(archive, 4);
+    fill(QStringLiteral("77"));
+    w->lblPosizione->setText(QStringLiteral(" 5"));
+    w->cmdSalva_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Messaggio di errore"));
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Impossibile salvare le modifiche."));
+    EXPECT_EQ(archiveSize(), 4 * 3708);
+    EXPECT_EQ(w->lblPosizione->text(), QString());
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("77"));
+    EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));
+    EXPECT_EQ(w->lblTotFattura->text(), QStringLiteral("122,00"));
+
+    w->cmdSalva_Click(); // now a new invoice: appended
+    EXPECT_EQ(archiveSize(), 5 * 3708);
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(readRecord(archive, 5)[campo::NumeroFattura - 1], QStringLiteral("77"));
+}
+
+TEST_F(SaveTest, DamagedOrUnreachableArchiveIsNeverWritten)
+{
+    const QString failure =
+        QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file di "
+                       "archivio relativo all'anno solare selezionato sia presente nella directory "
+                       "del programma e che non abbia attributi di protezione.");
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, ' '));
+    }
+    for (const QString pos : {QString(), QStringLiteral(" 1")}) {
+        fill();
+        w->lblPosizione->setText(pos);
+        hooks.messages.clear();
+        w->cmdSalva_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Messaggio di errore"));
+        EXPECT_EQ(hooks.messages[0].text, failure);
+        EXPECT_EQ(archiveSize(), 5000);
+        EXPECT_EQ(w->lblPosizione->text(), pos);
+        EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));
+    }
+
+    const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
+    w->lblFile->setText(elsewhere);
+    w->lblPosizione->clear();
+    hooks.messages.clear();
+    w->cmdSalva_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].text, failure);
+    EXPECT_FALSE(QFile::exists(elsewhere));
+    EXPECT_EQ(w->lblPosizione->text(), QString());
+}
+
+class BrowseTest : public EditorTest {};
+
+TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
+{
+    writeArchive(archive, 5);
+    enum Button { First, Previous, Next, Last };
+    struct Case {
+        const char *shown;
+        Button button;
+        int expected;
+    };
+    const Case cases[] = {{"", Next, 1},    {"", Previous, 1}, {"", First, 1},   {"", Last, 5},
+                          {" 5", Next, 5},  {" 1", Previous, 1}, {" 3", Next, 4}, {" 3", Previous, 2},
+                          {" 7", Next, 5},  {" 7", Previous, 5}, {" 4", First, 1}, {" 2", Last, 5}};
+    for (const Case &c : cases) {
+        w->cmdNuovo_Click();
+        w->txtCognomeCliente->setText(QStringLiteral("modifica non salvata"));
+        w->lblPosizione->setText(QString::fromLatin1(c.shown));
+        w->showLinePage(3);
+        switch (c.button) {
+        case First: w->cmdPrimo_Click(); break;
+        case Previous: w->cmdIndietro_Click(); break;
+        case Next: w->cmdAvanti_Click(); break;
+        case Last: w->cmdUltimo_Click(); break;
+        }
+        const QString what = QStringLiteral("%1 -> %2").arg(QLatin1String(c.shown)).arg(c.expected);
+        EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(c.expected)) << what.toStdString();
+        EXPECT_EQ(w->txtNumFatt->text(), QString::number(c.expected)) << what.toStdString();
+        EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente %1").arg(c.expected));
+        EXPECT_EQ(w->linePage(), 1);
+    }
+    // Stored texts come back as they are; fields stored blank come back empty.
+    EXPECT_EQ(w->txtTot[1]->text(), QStringLiteral("12,3456"));
+    EXPECT_EQ(w->txtIva[1]->currentText(), QStringLiteral("22"));
+    EXPECT_EQ(w->txtPercRA->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(w->txtNomeDitta->text(), QStringLiteral("Venditore 5"));
+    EXPECT_EQ(w->lblTotImponibile->text(), QString());
+    EXPECT_EQ(w->lblIvaDitta->text(), QStringLiteral("Partita IVA"));
+    EXPECT_EQ(w->lblIvaCliente->text(), QStringLiteral("Partita IVA"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
+{
+    // Missing file: created empty, a new invoice numbered 1.
+    fill();
+    w->lblPosizione->setText(QStringLiteral(" 3"));
+    w->showLinePage(4);
+    w->cmdUltimo_Click();
+    EXPECT_EQ(archiveSize(), 0);
+    EXPECT_EQ(w->lblPosizione->text(), QString());
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtCognomeCliente->text(), QString());
+    EXPECT_EQ(w->linePage(), 1);
+
+    // A folder that does not exist: nothing is created.
+    const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
+    w->lblFile->setText(elsewhere);
+    for (auto click : {&frmFattura::cmdPrimo_Click, &frmFattura::cmdIndietro_Click,
+                       &frmFattura::cmdAvanti_Click, &frmFattura::cmdUltimo_Click}) {
+        fill();
+        w->lblPosizione->setText(QStringLiteral(" 2"));
+        (w.data()->*click)();
+        EXPECT_EQ(w->lblPosizione->text(), QString());
+        EXPECT_EQ(w->txtCognomeCliente->text(), QString());
+        EXPECT_EQ(w->txtNomeDitta->text(), QStringLiteral("Studio Bianchi")); // seller kept
+    }
+    EXPECT_FALSE(QFile::exists(elsewhere));
+
+    // A damaged tail is never shown: the last button shows the last whole record.
+    w->lblFile->setText(archive);
+    writeArchive(archive, 2);
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(3000, 'x'));
+    }
+    w->cmdUltimo_Click();
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+class NewInvoiceTest : public EditorTest {};
+
+TEST_F(NewInvoiceTest, NumberFollowsCountAndStartNumber)
+{
+    struct Case {
+        int records;
+        const char *key; // nullptr: no key
+        const char *expected;
+    };
+    const Case cases[] = {{0, nullptr, "1"}, {0, "25", "25"}, {3, "25", "28"}, {3, "1", "4"},
+                          {3, "0", "4"},     {3, "", "4"},    {3, "abc", "4"}, {3, nullptr, "4"},
+                          {3, "-5", ""}};
+    const QString ini = platform::settingsPath();
+    for (const Case &c : cases) {
+        QFile::remove(archive);
+        QFile::remove(ini);
+        writeArchive(archive, c.records);
+        if (c.key)
+            platform::writeProfileString(ini, QStringLiteral("Numerazione Automatica"),
+                                         QStringLiteral("Numero Prima Fattura Differita"),
+                                         QString::fromLatin1(c.key));
+        w->txtNumFatt->setText(QStringLiteral("vecchio"));
+        w->cmdNuovo_Click();
+        EXPECT_EQ(w->txtNumFatt->text(), QString::fromLatin1(c.expected))
+            << c.records << " " << (c.key ? c.key : "(none)");
+        w->cmdNuovo_Click(); // pressed twice: the same number
+        EXPECT_EQ(w->txtNumFatt->text(), QString::fromLatin1(c.expected));
+    }
+    // One and a half records count as 2.
+    QFile::remove(ini);
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(5562, ' '));
+    }
+    w->cmdCancella_Click();
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("3"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
+{
+    const QDate today = QDate::currentDate();
+    for (bool tutto : {false, true}) {
+        fill();
+        w->txtProvDitta->setEditText(QStringLiteral("MI"));
+        w->txtRife->setText(QStringLiteral("ordine 4"));
+        w->txtPaga->setEditText(QStringLiteral("Bonifico"));
+        w->txtSconto[20]->setText(QStringLiteral("5"));
+        w->lblTot02B->setText(QStringLiteral("1,00"));
+        w->lblPosizione->setText(QStringLiteral(" 3"));
+        w->txtGiorno->setEditText(QStringLiteral("31"));
+        w->showLinePage(3);
+        if (tutto)
+            w->cmdCancella_Click();
+        else
+            w->cmdNuovo_Click();
+        EXPECT_EQ(w->lblPosizione->text(), QString());
+        EXPECT_EQ(w->txtNomeDitta->text(), tutto ? QString() : QStringLiteral("Studio Bianchi"));
+        EXPECT_EQ(w->txtProvDitta->currentText(), tutto ? QString() : QStringLiteral("MI"));
+        EXPECT_EQ(w->txtPercRA->currentText(), tutto ? QString() : QStringLiteral("20"));
+        EXPECT_EQ(w->txtCognomeCliente->text(), QString());
+        EXPECT_EQ(w->txtRife->text(), QString());
+        EXPECT_EQ(w->txtPaga->currentText(), QString());
+        for (int i = 1; i <= 20; ++i) {
+            EXPECT_EQ(w->txtQuanto[i]->text(), QString());
+            EXPECT_EQ(w->txtSconto[i]->text(), QString());
+            EXPECT_EQ(w->txtTot[i]->text(), QString());
+            EXPECT_EQ(w->txtIva[i]->currentText(), QString());
+        }
+        for (QLabel *l : {w->lblTot20, w->lblTot20B, w->lblTot02B, w->lblTotImponibile, w->lblTotIva,
+                          w->lblTotFattura, w->lblTotRA, w->lblTotPagato})
+            EXPECT_EQ(l->text(), QString()) << l->objectName().toStdString();
+        EXPECT_EQ(w->txtGiorno->currentText(), today.toString(QStringLiteral("dd")));
+        EXPECT_EQ(w->txtMese->currentText(), today.toString(QStringLiteral("MM")));
+        EXPECT_EQ(w->txtAnno->text(), today.toString(QStringLiteral("yyyy")));
+        EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->linePage(), 1);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  tutto ? static_cast<QWidget *>(w->txtNomeDitta) : w->txtCognomeCliente);
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "invoices/EditorFixture.h"
+
+#include "app/frmHelpForm.h"
+#include "invoices/frmNote.h"
+#include "platform/Profile.h"
+
+namespace {
+
+class NotesTest : public EditorTest {
+protected:
+    QString note(int k) const
+    {
+        return platform::readProfileString(platform::settingsPath(), QStringLiteral("Annotazioni in fattura"),
+                                           QStringLiteral("Note %1").arg(k), QStringLiteral("<none>"));
+    }
+};
+
+TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
+{
+    const QString sezione = QStringLiteral("Annotazioni in fattura");
+    platform::writeProfileString(platform::settingsPath(), sezione, QStringLiteral("Note 1"),
+                                 QString(200, QLatin1Char('l')));
+    platform::writeProfileString(platform::settingsPath(), sezione, QStringLiteral("Note 3"),
+                                 QStringLiteral("Operazione esente"));
+    w->txtNote->setText(QStringLiteral("vecchia nota"));
+
+    int shown = 0;
+    hooks.onModal = [&](QDialog *d) {
+        auto *n = qobject_cast<frmNote *>(d);
+        EXPECT_NE(n, nullptr);
+        ++shown;
+        EXPECT_EQ(n->windowTitle(), QStringLiteral(" Importa note"));
+        EXPECT_EQ(n->txtNote01->text(), QString(200, QLatin1Char('l')));
+        EXPECT_EQ(n->txtNote02->text(), QString());
+        n->txtNote02->setText(QStringLiteral("  Pagamento a 30 giorni  "));
+        n->cmdImp_Click(2);
+        return int(QDialog::Rejected);
+    };
+    w->cmdImportaNote_Click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w->txtNote->text(), QStringLiteral("  Pagamento a 30 giorni  "));
+    EXPECT_EQ(note(1), QString(200, QLatin1Char('l')));
+    EXPECT_EQ(note(2), QStringLiteral("Pagamento a 30 giorni"));
+    EXPECT_EQ(note(3), QStringLiteral("Operazione esente"));
+
+    // An empty note empties the invoice's notes; a long one arrives whole.
+    hooks.onModal = [&](QDialog *d) {
+        auto *n = static_cast<frmNote *>(d);
+        n->txtNote03->clear();
+        n->cmdImp_Click(3);
+        return int(QDialog::Rejected);
+    };
+    w->cmdImportaNote_Click();
+    EXPECT_EQ(w->txtNote->text(), QString());
+    EXPECT_EQ(note(3), QString());
+    hooks.onModal = [&](QDialog *d) {
+        static_cast<frmNote *>(d)->cmdImp_Click(1);
+        return int(QDialog::Rejected);
+    };
+    w->cmdImportaNote_Click();
+    EXPECT_EQ(w->txtNote->text(), QString(200, QLatin1Char('l')));
+}
+
+TEST_F(NotesTest, EnterCyclesTheBoxesAndHelpOpens)
+{
+    frmNote n(nullptr);
+    n.show();
+    n.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&n));
+    n.txtNote03->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), n.txtNote03) << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    QTest::keyClick(n.txtNote03, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), n.txtNote01);
+    QString title;
+    hooks.onModal = [&](QDialog *d) {
+        title = static_cast<frmHelpForm *>(d)->lblTitolo->text();
+        return int(QDialog::Rejected);
+    };
+    n.cmdGuida_Click();
+    EXPECT_EQ(title, QStringLiteral("Aggiunta di annotazioni ad una fattura"));
+    n.txtNote01->setText(QStringLiteral("uno"));
+    n.cmdChiudi_Click();
+    EXPECT_EQ(note(1), QStringLiteral("uno"));
+    EXPECT_EQ(note(2), QString());
+}
+
+} // namespace
