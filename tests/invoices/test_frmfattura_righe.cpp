@@ -1,5 +1,6 @@
 // The entry rules of the invoice lines, tried through the editor window as a
 // user would: typing, Enter, Tab, paste, list picks.
+#include "app/frmVardelio.h"
 #include "invoices/frmFattura.h"
 #include "platform/Forms.h"
 #include "support/TestEnv.h"
@@ -26,7 +27,14 @@ protected:
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
-    void TearDown() override { delete w; }
+    void TearDown() override
+    {
+        delete w;
+        // Closing the editor shows the main menu again.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmVardelio *>(t))
+                delete t;
+    }
 
     void focus(QWidget *box)
     {
@@ -370,6 +378,38 @@ TEST_F(LineEntry, MessageFromALeaveHandlerDoesNotReenter)
     EXPECT_EQ(base(w->txtIva[2]), platform::bgr(0xC0FFFF));
     EXPECT_EQ(base(w->txtQuanto[3]), platform::bgr(0xFFFFFF));
     EXPECT_EQ(w->txtQuanto[3]->text(), QStringLiteral(","));
+}
+
+} // namespace
+
+namespace {
+
+// Turning the page hides the box being left: its check still runs, once, and
+// the focus goes where the arrow sends it.
+TEST_F(LineEntry, PageArrowLeavesABoxThatCannotTakeTheFocusBack)
+{
+    focus(w->txtIva[4]);
+    QTest::keyClicks(w->txtIva[4], QStringLiteral("5"));
+    w->cmdFreccia_Click(1, 2);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Aliquota IVA non valida"));
+    EXPECT_EQ(w->txtIva[4]->currentText(), QString());
+    EXPECT_EQ(w->linePage(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[6]);
+    EXPECT_EQ(base(w->txtQuanto[6]), platform::bgr(0xC0FFFF));
+    EXPECT_EQ(base(w->txtIva[4]), platform::bgr(0xFFFFFF));
+}
+
+// Closing the editor is not leaving a box: no check, no message.
+TEST_F(LineEntry, ClosingTheEditorChecksNothing)
+{
+    focus(w->txtQuanto[1]);
+    QTest::keyClicks(w->txtQuanto[1], QStringLiteral(","));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(w->txtQuanto[1]->text(), QStringLiteral(","));
 }
 
 } // namespace
