@@ -1,5 +1,6 @@
 #include "app/frmChkDate.h"
 
+#include "app/Immagini.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
@@ -61,7 +62,7 @@ frmChkDate::frmChkDate(QWidget *parent) : QDialog(parent)
     imgLogo = new platform::PictureButton(QStringLiteral("imgLogo"),
                                           QStringLiteral(" Opzioni internazionali e della lingua "),
                                           this);
-    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(platform::px(900)));
+    imgLogo->setPixmap(globo(platform::px(900)));
     imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->resize(platform::px(1080), platform::px(1080));
     imgLogo->setDesignPlace(240, 2040);

@@ -4,6 +4,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
+#include "app/Immagini.h"
 #include "invoices/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
@@ -117,7 +118,13 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setEnabled(false);
     place(cmdLogo, 120, 120, 5310, 900);
-    cmdLogo->setIcon(QIcon(banner(cmdLogo->width() - 8, cmdLogo->height() - 8)));
+    {
+        QIcon icon;
+        const QPixmap pm = banner(cmdLogo->width() - 8, cmdLogo->height() - 8);
+        icon.addPixmap(pm, QIcon::Normal);
+        icon.addPixmap(pm, QIcon::Disabled); // a banner, not a greyed button
+        cmdLogo->setIcon(icon);
+    }
     cmdLogo->setIconSize(QSize(cmdLogo->width() - 8, cmdLogo->height() - 8));
     cmdLogo->setAccessibleName(QStringLiteral("Gestione fatture"));
 
@@ -154,7 +161,7 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     };
     const int icon = platform::px(480);
     picture(&cmdMargini, "cmdMargini", QStringLiteral(" Controlla formato data "),
-            style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(icon), 3990, 1230);
+            globo(icon), 3990, 1230);
     lblMargini = new QLabel(QStringLiteral("Data"), this);
     lblMargini->setObjectName(QStringLiteral("lblMargini"));
     lblMargini->setAlignment(Qt::AlignCenter);
@@ -205,6 +212,7 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     connect(picSettings, &PictureButton::released, this, &frmSelezione::picSettings_Click);
 
     Form_Load();
+    txtAnno->setFocus();
 }
 
 void frmSelezione::Form_Load()

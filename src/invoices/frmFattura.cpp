@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <vector>
 
 using platform::PictureButton;
 using platform::place;
@@ -212,24 +213,24 @@ void frmFattura::buildControls()
     {
         QWidget *f = fraVenditore;
         QLabel *l = caption(f, QStringLiteral("lblNomeDitta"),
-                            QStringLiteral("Cognome, nome o ragione sociale"), 120, 240, 4200);
-        buddy(l, lineEdit(&txtNomeDitta, "txtNomeDitta", f, 50, 120, 450, 4260));
-        l = caption(f, QStringLiteral("lblViaDitta"), QStringLiteral("Indirizzo"), 120, 820, 900);
-        buddy(l, lineEdit(&txtViaDitta, "txtViaDitta", f, 50, 1050, 780, 3330));
-        l = caption(f, QStringLiteral("lblCapDitta"), QStringLiteral("CAP"), 120, 1150, 900);
-        buddy(l, lineEdit(&txtCapDitta, "txtCapDitta", f, 8, 1050, 1110, 700));
-        l = caption(f, QStringLiteral("lblCittaDitta"), QStringLiteral("Città"), 1800, 1150, 420);
-        buddy(l, lineEdit(&txtCittaDitta, "txtCittaDitta", f, 40, 2220, 1110, 1080));
+                            QStringLiteral("Cognome, nome o ragione sociale"), 120, 270, 4200);
+        buddy(l, lineEdit(&txtNomeDitta, "txtNomeDitta", f, 50, 120, 470, 4260));
+        l = caption(f, QStringLiteral("lblViaDitta"), QStringLiteral("Indirizzo"), 120, 820, 1170);
+        buddy(l, lineEdit(&txtViaDitta, "txtViaDitta", f, 50, 1320, 780, 3060));
+        l = caption(f, QStringLiteral("lblCapDitta"), QStringLiteral("CAP"), 120, 1150, 1170);
+        buddy(l, lineEdit(&txtCapDitta, "txtCapDitta", f, 8, 1320, 1110, 580));
+        l = caption(f, QStringLiteral("lblCittaDitta"), QStringLiteral("Città"), 1930, 1150, 380);
+        buddy(l, lineEdit(&txtCittaDitta, "txtCittaDitta", f, 40, 2310, 1110, 990));
         l = caption(f, QStringLiteral("lblProvDitta"), QStringLiteral("Prov."), 3340, 1150, 360);
         buddy(l, combo(&txtProvDitta, "txtProvDitta", f, province, 3700, 1095, 680));
-        l = caption(f, QStringLiteral("lblTelDitta"), QStringLiteral("Tel."), 120, 1480, 900);
-        buddy(l, lineEdit(&txtTelDitta, "txtTelDitta", f, 80, 1050, 1440, 3330));
+        l = caption(f, QStringLiteral("lblTelDitta"), QStringLiteral("Tel."), 120, 1480, 1170);
+        buddy(l, lineEdit(&txtTelDitta, "txtTelDitta", f, 80, 1320, 1440, 3060));
         lblFaxDitta = caption(f, QStringLiteral("lblFaxDitta"), QStringLiteral("Codice fiscale"),
-                              120, 1810, 930);
-        buddy(lblFaxDitta, lineEdit(&txtFaxDitta, "txtFaxDitta", f, 40, 1050, 1770, 2880));
+                              120, 1810, 1190);
+        buddy(lblFaxDitta, lineEdit(&txtFaxDitta, "txtFaxDitta", f, 40, 1320, 1770, 2610));
         lblIvaDitta = caption(f, QStringLiteral("lblIvaDitta"), QStringLiteral("Partita IVA"), 120,
-                              2140, 930);
-        buddy(lblIvaDitta, lineEdit(&txtIvaDitta, "txtIvaDitta", f, 40, 1050, 2100, 2880));
+                              2140, 1190);
+        buddy(lblIvaDitta, lineEdit(&txtIvaDitta, "txtIvaDitta", f, 40, 1320, 2100, 2610));
         combo(&txtImpresaDitta, "txtImpresaDitta", f,
               {"Reg. imprese n.", "Capitale sociale", "C.C.I.A.A.", "Fax", "E-mail", "Cellulare",
                "Sito Web"},
@@ -252,29 +253,29 @@ void frmFattura::buildControls()
     {
         QWidget *f = fraCliente;
         QLabel *l = caption(f, QStringLiteral("lblCognomeCliente"), QStringLiteral("Cognome"), 120,
-                            290, 930);
-        buddy(l, lineEdit(&txtCognomeCliente, "txtCognomeCliente", f, 30, 1050, 250, 3210));
-        l = caption(f, QStringLiteral("lblNomeCliente"), QStringLiteral("Nome"), 120, 620, 930);
-        buddy(l, lineEdit(&txtNomeCliente, "txtNomeCliente", f, 30, 1050, 580, 3210));
+                            290, 1190);
+        buddy(l, lineEdit(&txtCognomeCliente, "txtCognomeCliente", f, 30, 1320, 250, 2940));
+        l = caption(f, QStringLiteral("lblNomeCliente"), QStringLiteral("Nome"), 120, 620, 1190);
+        buddy(l, lineEdit(&txtNomeCliente, "txtNomeCliente", f, 30, 1320, 580, 2940));
         l = caption(f, QStringLiteral("lblDittaCliente"), QStringLiteral("Ragione sociale"), 120,
-                    950, 930);
-        buddy(l, lineEdit(&txtDittaCliente, "txtDittaCliente", f, 50, 1050, 910, 3210));
-        l = caption(f, QStringLiteral("lblViaCliente"), QStringLiteral("Indirizzo"), 120, 1280, 930);
-        buddy(l, lineEdit(&txtViaCliente, "txtViaCliente", f, 50, 1050, 1240, 2300));
+                    950, 1190);
+        buddy(l, lineEdit(&txtDittaCliente, "txtDittaCliente", f, 50, 1320, 910, 2940));
+        l = caption(f, QStringLiteral("lblViaCliente"), QStringLiteral("Indirizzo"), 120, 1280, 1190);
+        buddy(l, lineEdit(&txtViaCliente, "txtViaCliente", f, 50, 1320, 1240, 2030));
         l = caption(f, QStringLiteral("lblCivicoCliente"), QStringLiteral("N."), 3400, 1280, 250);
         buddy(l, lineEdit(&txtCivicoCliente, "txtCivicoCliente", f, 10, 3660, 1240, 600));
-        l = caption(f, QStringLiteral("lblCapCliente"), QStringLiteral("CAP"), 120, 1610, 930);
-        buddy(l, lineEdit(&txtCapCliente, "txtCapCliente", f, 8, 1050, 1570, 700));
-        l = caption(f, QStringLiteral("lblCittaCliente"), QStringLiteral("Città"), 1800, 1610, 420);
-        buddy(l, lineEdit(&txtCittaCliente, "txtCittaCliente", f, 40, 2220, 1570, 1000));
+        l = caption(f, QStringLiteral("lblCapCliente"), QStringLiteral("CAP"), 120, 1610, 1190);
+        buddy(l, lineEdit(&txtCapCliente, "txtCapCliente", f, 8, 1320, 1570, 580));
+        l = caption(f, QStringLiteral("lblCittaCliente"), QStringLiteral("Città"), 1930, 1610, 380);
+        buddy(l, lineEdit(&txtCittaCliente, "txtCittaCliente", f, 40, 2310, 1570, 910));
         l = caption(f, QStringLiteral("lblProvCliente"), QStringLiteral("Prov."), 3260, 1610, 360);
         buddy(l, combo(&txtProvCliente, "txtProvCliente", f, province, 3620, 1555, 640));
         lblIvaCliente = caption(f, QStringLiteral("lblIvaCliente"), QStringLiteral("Partita IVA"),
-                                120, 1940, 930);
-        buddy(lblIvaCliente, lineEdit(&txtIvaCliente, "txtIvaCliente", f, 40, 1050, 1900, 2800));
+                                120, 1940, 1190);
+        buddy(lblIvaCliente, lineEdit(&txtIvaCliente, "txtIvaCliente", f, 40, 1320, 1900, 2530));
         l = caption(f, QStringLiteral("lblCodiceCliente"), QStringLiteral("Codice fiscale"), 120,
-                    2270, 930);
-        buddy(l, lineEdit(&txtCodiceCliente, "txtCodiceCliente", f, 50, 1050, 2230, 2800));
+                    2270, 1190);
+        buddy(l, lineEdit(&txtCodiceCliente, "txtCodiceCliente", f, 50, 1320, 2230, 2530));
         smallButton(&cmdCheckIvaDest, "cmdCheckIvaDest", QStringLiteral(" Controlla "),
                     stylePicture(this, QStyle::SP_DialogApplyButton, small), 3915, 1893, f);
         smallButton(&cmdCheckCFDest, "cmdCheckCFDest", QStringLiteral(" Controlla "),
@@ -513,7 +514,32 @@ void frmFattura::buildControls()
         }
     }
 
+    // Tab order: header, customer, references and payment, the lines, the
+    // seller, the withholding percentage.
+    {
+        std::vector<QWidget *> order = {txtNumFatt,       txtGiorno,        txtMese,
+                                        txtAnno,          txtCognomeCliente, txtNomeCliente,
+                                        txtDittaCliente,  txtViaCliente,    txtCivicoCliente,
+                                        txtCapCliente,    txtCittaCliente,  txtProvCliente,
+                                        txtIvaCliente,    txtCodiceCliente, txtRife,
+                                        txtNote,          txtPaga,          txtBanca};
+        for (int i = 1; i <= kLines; ++i)
+            for (QWidget *b : {static_cast<QWidget *>(txtQuanto[i]), static_cast<QWidget *>(txtArt[i]),
+                               static_cast<QWidget *>(txtDesc[i]), static_cast<QWidget *>(txtUnit[i]),
+                               static_cast<QWidget *>(txtSconto[i]), static_cast<QWidget *>(txtIva[i])})
+                order.push_back(b);
+        for (QWidget *b : {static_cast<QWidget *>(txtNomeDitta), static_cast<QWidget *>(txtViaDitta),
+                           static_cast<QWidget *>(txtCapDitta), static_cast<QWidget *>(txtCittaDitta),
+                           static_cast<QWidget *>(txtProvDitta), static_cast<QWidget *>(txtIvaDitta),
+                           static_cast<QWidget *>(txtFaxDitta), static_cast<QWidget *>(txtTelDitta),
+                           static_cast<QWidget *>(txtImpresaDitta), static_cast<QWidget *>(txtPercRA),
+                           static_cast<QWidget *>(cmdCalcola)})
+            order.push_back(b);
+        for (size_t k = 1; k < order.size(); ++k)
+            QWidget::setTabOrder(order[k - 1], order[k]);
+    }
     showLinePage(1);
+    txtNumFatt->setFocus();
 
     // Connections.
     connect(cmdNuovo, &PictureButton::released, this, &frmFattura::cmdNuovo_Click);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariant>
 #include <limits>
 
 using namespace invoices;
@@ -36,8 +37,15 @@ const QString kTitoloSalva = QStringLiteral("Salvataggio non applicabile");
 
 void frmFattura::impostaTesto(QLineEdit *box, const QString &text)
 {
-    if (text.size() > box->maxLength())
-        box->setMaxLength(text.size());
+    // The box's own limit is kept aside the first time a longer text comes in,
+    // and given back as soon as a text fits it again.
+    static const char *const kDesign = "maxLengthDesign";
+    QVariant design = box->property(kDesign);
+    if (!design.isValid()) {
+        design = box->maxLength();
+        box->setProperty(kDesign, design);
+    }
+    box->setMaxLength(qMax(design.toInt(), int(text.size())));
     box->setText(text);
 }
 
@@ -307,32 +315,33 @@ void frmFattura::cmdCancella_Click() { nuovaFattura(true); }
 void frmFattura::nuovaFattura(bool tutto)
 {
     lblPosizione->setText(QString());
+    const QString empty;
     if (tutto) {
         for (QLineEdit *e : {txtNomeDitta, txtViaDitta, txtCapDitta, txtCittaDitta})
-            e->clear();
-        txtProvDitta->setEditText(QString());
+            impostaTesto(e, empty);
+        txtProvDitta->setEditText(empty);
         for (QLineEdit *e : {txtTelDitta, txtFaxDitta, txtIvaDitta})
-            e->clear();
-        txtImpresaDitta->setEditText(QString());
+            impostaTesto(e, empty);
+        txtImpresaDitta->setEditText(empty);
     }
     for (QLineEdit *e : {txtCognomeCliente, txtNomeCliente, txtDittaCliente, txtViaCliente,
                          txtCivicoCliente, txtCapCliente, txtCittaCliente})
-        e->clear();
-    txtProvCliente->setEditText(QString());
-    txtIvaCliente->clear();
-    txtCodiceCliente->clear();
-    txtNumFatt->clear();
+        impostaTesto(e, empty);
+    txtProvCliente->setEditText(empty);
+    impostaTesto(txtIvaCliente, empty);
+    impostaTesto(txtCodiceCliente, empty);
+    impostaTesto(txtNumFatt, empty);
     const QDate today = QDate::currentDate();
     txtGiorno->setEditText(today.toString(QStringLiteral("dd")));
     txtMese->setEditText(today.toString(QStringLiteral("MM")));
     txtAnno->setText(today.toString(QStringLiteral("yyyy")));
-    txtRife->clear();
-    txtNote->clear();
-    txtPaga->setEditText(QString());
-    txtBanca->clear();
+    impostaTesto(txtRife, empty);
+    impostaTesto(txtNote, empty);
+    txtPaga->setEditText(empty);
+    impostaTesto(txtBanca, empty);
     for (QLineEdit **col : {txtQuanto, txtArt, txtDesc, txtUnit, txtSconto, txtTot})
         for (int i = 1; i <= kLines; ++i)
-            col[i]->clear();
+            impostaTesto(col[i], empty);
     for (int i = 1; i <= kLines; ++i)
         txtIva[i]->setEditText(QString());
     if (tutto)

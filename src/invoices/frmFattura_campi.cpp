@@ -221,7 +221,7 @@ void frmFattura::headerKeyPress(QObject *o, QKeyEvent *k, bool *swallow)
         box->setFocus();
     };
     if (c == 13) {
-        prossimoCampo(o)->setFocus();
+        prossimoCampo(o)->setFocus(Qt::TabFocusReason); // as Tab does: the text is selected
         if (box == txtNote)
             *swallow = true;
         return;
@@ -295,7 +295,7 @@ void frmFattura::percKeyPress(QKeyEvent *k, bool *swallow)
         return;
     const QString titolo = QStringLiteral("Attenzione: carattere non valido");
     if (c == 13) {
-        txtNomeDitta->setFocus();
+        txtNomeDitta->setFocus(Qt::TabFocusReason);
         return;
     }
     if (c == '.') {
@@ -355,7 +355,7 @@ void frmFattura::provinciaKeyPress(QComboBox *box, QKeyEvent *k, bool *swallow)
     if (c < 0)
         return;
     if (c == 13)
-        prossimoCampo(box)->setFocus();
+        prossimoCampo(box)->setFocus(Qt::TabFocusReason);
     bool changed = false;
     if (c >= 'a' && c <= 'z') {
         c -= 32;

@@ -26,7 +26,7 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
     setWindowTitle(QStringLiteral(" Importa note"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(4980), platform::px(5385) - 30);
+    setFixedSize(platform::px(4980 - 90), platform::px(5385 - 60)); // without the frame
     platform::setBackground(this, platform::bgr(0xC0C0C0));
 
     auto *panel = new QWidget(this);
@@ -60,6 +60,12 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
         vf.setPointSizeF(8.25);
         e->setFont(vf);
         e->setAccessibleName(QStringLiteral("Nota %1").arg(k + 1));
+        {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, Qt::white);
+            p.setColor(QPalette::Text, Qt::black);
+            e->setPalette(p);
+        }
         place(e, 180, 270, 3300, 330);
         e->installEventFilter(this);
         *boxes[k] = e;

@@ -401,3 +401,13 @@ TEST_F(LifeCycleTest, ScreenAdaptationAndCentring)
 }
 
 } // namespace
+
+namespace {
+TEST_F(FieldTest, LongStoredTextsShowWholeAndTheLimitComesBack)
+{
+    frmFattura::impostaTesto(w->txtFaxDitta, QString(70, QLatin1Char('f')));
+    EXPECT_EQ(w->txtFaxDitta->text().size(), 70);
+    w->cmdCancella_Click();
+    EXPECT_EQ(w->txtFaxDitta->maxLength(), 40);
+}
+} // namespace
