@@ -125,7 +125,7 @@ private:
     void svuota(righe::Svuota s, int riga);
     void svuotaEtichetta(class QLabel *l);
     void mostra(const righe::Messaggio &m);
-    void vaiA(const righe::Casella &c);
+    void vaiA(const righe::Casella &c, Qt::FocusReason perche = Qt::OtherFocusReason);
 
     frmFattura *m_w;
     // The text of each box after its last change, to see what a user's edit

@@ -180,7 +180,8 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
     const righe::EsitoTasto r = righe::filtroTasto(p.colonna, codice, testo(p.colonna, p.riga));
     svuota(r.svuota, p.riga);
     if (r.invio) {
-        vaiA(righe::prossimaCasella(p.colonna, p.riga));
+        // Enter walks on as Tab does, text selected, like the editor's other boxes.
+        vaiA(righe::prossimaCasella(p.colonna, p.riga), Qt::TabFocusReason);
         return true;
     }
     // A refused character is dropped; the read-only line total answers
@@ -268,11 +269,11 @@ void RigheFattura::mostra(const righe::Messaggio &m)
         platform::messageBox(m_w, m.icona, platform::Buttons::Ok, m.titolo, m.testo);
 }
 
-void RigheFattura::vaiA(const righe::Casella &c)
+void RigheFattura::vaiA(const righe::Casella &c, Qt::FocusReason perche)
 {
     QWidget *w = c.riga == 0 ? static_cast<QWidget *>(m_w->txtNomeDitta) : casella(c.colonna, c.riga);
     // A box on a page not shown, or behind a modal window, cannot take the
     // focus; it is then left where it is.
     if (w && w->isVisible() && w->isEnabled() && m_w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
+        w->setFocus(perche);
 }

@@ -138,6 +138,11 @@ TEST_F(LineEntry, EnterWalksThroughAPage)
         EXPECT_EQ(QApplication::focusWidget(), s.to) << s.from->objectName().toStdString();
     }
     EXPECT_EQ(w->linePage(), 2); // Enter never turns the page
+    // The box reached by Enter has its text selected, as after Tab.
+    w->txtDesc[8]->setText(QStringLiteral("Consulenza"));
+    focus(w->txtArt[8]);
+    QTest::keyClick(w->txtArt[8], Qt::Key_Enter);
+    EXPECT_EQ(w->txtDesc[8]->selectedText(), QStringLiteral("Consulenza"));
     // Tab from the discount stops on the line total, Enter passes it over.
     focus(w->txtSconto[7]);
     QTest::keyClick(w->txtSconto[7], Qt::Key_Tab);
