@@ -1,0 +1,135 @@
+#pragma once
+// Entry rules of the 20 invoice lines of the editor: what each column accepts
+// as the user types, where Enter goes, the limits of a value, and how a value
+// is checked and normalised when its box is left. The rules are plain
+// functions of texts and character codes; `RigheFattura` binds them to the
+// boxes of a `frmFattura`.
+#include "platform/Dialogs.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class frmFattura;
+class QComboBox;
+class QEvent;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace righe {
+
+// The seven columns of a line, left to right.
+enum class Colonna { Quanto, Art, Desc, Unit, Sconto, Tot, Iva };
+
+// Character codes as the key handlers see them.
+inline constexpr int kInvio = 13;
+inline constexpr int kBackspace = 8;
+
+// What a user's action makes stale, from nothing to everything a typed digit
+// empties.
+enum class Svuota {
+    Niente,
+    Ritenuta,    // lblTotRA, lblTotPagato
+    Totali,      // those two and the eight totals of the lines
+    TotaliERiga, // all of the above and the line total of the line
+};
+
+// A message box to show: title, text, icon (always a single OK button).
+struct Messaggio {
+    QString titolo;
+    QString testo;
+    platform::Icon icona = platform::Icon::Exclamation;
+    bool vuoto() const { return testo.isEmpty(); }
+};
+
+// The verdict of a key handler on one typed character.
+struct EsitoTasto {
+    bool accetta = true;  // the character reaches the box
+    bool invio = false;   // Enter: the focus moves to prossimaCasella()
+    Svuota svuota = Svuota::Niente;
+    Messaggio messaggio;  // shown when not empty
+};
+
+// Key handler of a column: `codice` is the typed character (13 Enter, 8
+// Backspace), `testo` the box's current text (the whole text, whatever part
+// of it is selected).
+EsitoTasto filtroTasto(Colonna colonna, int codice, const QString &testo);
+
+// Check of a change made by the user without typing (paste, drop, undo): the
+// characters that `dopo` adds to `prima` must be ones the column's key filter
+// accepts, one after the other. Refused: accetta false and the filter's message.
+EsitoTasto controllaInserimento(Colonna colonna, const QString &prima, const QString &dopo);
+
+// What any change of a value by the user makes stale.
+Svuota svuotaPerModifica(Colonna colonna);
+
+// The value of a text as typed: blanks skipped, an optional sign, digits, and
+// a decimal part after a comma or a point; reading stops at any other
+// character; no digits give 0.
+double valoreDigitato(const QString &testo);
+
+// Limit of the value in a box (quantity, unit price, discount, VAT rate);
+// a refusal returns the message, an accepted text an empty one.
+Messaggio controllaLimite(Colonna colonna, const QString &testo);
+
+// Rounding half up (toward plus infinity) to `decimali` decimals.
+double arrotonda(double x, int decimali);
+
+// The verdict on a box that is left.
+struct EsitoUscita {
+    enum Azione { Lascia, Riscrivi, Rifiuta } azione = Lascia;
+    QString testo;       // Riscrivi: the new text of the box
+    Messaggio messaggio; // Rifiuta: shown, then the box is emptied and gets the focus
+};
+
+EsitoUscita uscita(Colonna colonna, const QString &testo);
+
+// The box that Enter in (colonna, riga) moves to; riga 0 means the seller's
+// name box `txtNomeDitta`.
+struct Casella {
+    Colonna colonna;
+    int riga;
+    bool operator==(const Casella &) const = default;
+};
+Casella prossimaCasella(Colonna colonna, int riga);
+
+} // namespace righe
+
+// Binds the rules above to the 20 lines of a `frmFattura`: key filters, focus
+// colours, Enter navigation, leave checks, limits and the emptying of stale
+// totals on every change the user makes.
+struct RigheFattura : public QObject {
+    explicit RigheFattura(frmFattura *w);
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    // The box of a column and line (a QLineEdit, or the combo for the rate).
+    QWidget *casella(righe::Colonna c, int riga) const;
+
+private:
+    struct Posto {
+        righe::Colonna colonna;
+        int riga;
+    };
+    bool trova(QObject *o, Posto *p) const;
+    QString testo(righe::Colonna c, int riga) const;
+    void scriviTesto(righe::Colonna c, int riga, const QString &t);
+    QLineEdit *editor(righe::Colonna c, int riga) const;
+
+    bool tasto(const Posto &p, QKeyEvent *e);
+    void focusIn(const Posto &p);
+    void focusOut(const Posto &p);
+    void modificaUtente(const Posto &p);
+    void cambio(const Posto &p);
+    void svuota(righe::Svuota s, int riga);
+    void svuotaEtichetta(class QLabel *l);
+    void mostra(const righe::Messaggio &m);
+    void vaiA(const righe::Casella &c, Qt::FocusReason perche = Qt::OtherFocusReason);
+
+    frmFattura *m_w;
+    // The text of each box after its last change, to see what a user's edit
+    // added. Index [column][line].
+    std::array<std::array<QString, 21>, 7> m_ultimo;
+    bool m_inUscita = false;   // a leave handler is running
+};
