@@ -3,7 +3,7 @@
 # only those that are missing. Runs as root (or through sudo when available).
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
-          libxlsxwriter-dev fonts-liberation poppler-utils)
+          libxlsxwriter-dev fonts-liberation poppler-utils locales)
 if [ "${1:-}" = "--gui" ]; then
   packages+=(xvfb xauth xdotool imagemagick)
 fi

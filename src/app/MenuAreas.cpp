@@ -2,10 +2,12 @@
 // nullptr and the menu stays open.
 #include "app/MenuAreas.h"
 
+#include "app/frmSelezione.h"
+
 #include <QWidget>
 
 namespace menu_areas {
-QWidget *openInvoices() { return nullptr; }
+QWidget *openInvoices() { return showYearChoice(); }
 QWidget *openCustomers() { return nullptr; }
 QWidget *openWarehouse() { return nullptr; }
 QWidget *openSummaries() { return nullptr; }

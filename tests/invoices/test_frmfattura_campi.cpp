@@ -268,8 +268,10 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
     w->cmdCheckIvaVend_Click();
     w->cmdCheckIvaDest_Click(); // empty box: empty text
     w->cmdGuida_Click();
+    // The check dialog keeps its own rules on what it is handed: at most 16
+    // characters, a blank shown as "*".
     EXPECT_EQ(handed, (QStringList{QStringLiteral("BNCMRA70A01F205X"),
-                                    QStringLiteral(" RSSMRA80A01H501U "), QStringLiteral("12345678903"),
+                                    QStringLiteral("*RSSMRA80A01H501"), QStringLiteral("12345678903"),
                                     QString(), QStringLiteral("Compilazione e stampa delle Bolmeris"),
                                     QStringLiteral("24")}));
     EXPECT_EQ(frmFattura::lineWord(7), QStringLiteral("Sette"));
