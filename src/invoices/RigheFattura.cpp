@@ -213,13 +213,6 @@ Messaggio controllaLimite(Colonna colonna, const QString &testo)
     return {};
 }
 
-double arrotonda(double x, int decimali)
-{
-    const double p = std::pow(10.0, decimali);
-    const double prodotto = x * p; // a double of its own before the half is added
-    return std::floor(prodotto + 0.5) / p;
-}
-
 EsitoUscita uscita(Colonna colonna, const QString &testo)
 {
     EsitoUscita u;

@@ -1,4 +1,5 @@
 #pragma once
+#include "invoices/Calcolo.h"
 // Entry rules of the 20 invoice lines of the editor: what each column accepts
 // as the user types, where Enter goes, the limits of a value, and how a value
 // is checked and normalised when its box is left. The rules are plain
@@ -73,8 +74,8 @@ double valoreDigitato(const QString &testo);
 // a refusal returns the message, an accepted text an empty one.
 Messaggio controllaLimite(Colonna colonna, const QString &testo);
 
-// Rounding half up (toward plus infinity) to `decimali` decimals.
-double arrotonda(double x, int decimali);
+// Rounding half up (toward plus infinity): the calculation's own rule.
+using calcolo::arrotonda;
 
 // The verdict on a box that is left.
 struct EsitoUscita {

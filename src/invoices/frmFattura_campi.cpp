@@ -2,6 +2,7 @@
 // chain, the date boxes, the two 80-character combo boxes, the withholding
 // percentage and the completion of the province codes.
 #include "invoices/frmFattura.h"
+#include "invoices/Calcolo.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -71,12 +72,6 @@ void paintBase(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-double arrotonda(double x, int d)
-{
-    const double p = std::pow(10.0, d);
-    const double scaled = x * p;
-    return std::floor(scaled + 0.5) / p;
-}
 
 
 // Each entry box and the box that Enter leads to.
@@ -344,7 +339,7 @@ void frmFattura::percFocusOut()
     }
     double v = 0;
     if (platform::parseAmount(txtPercRA->currentText(), &v))
-        txtPercRA->setEditText(platform::formatNumber(arrotonda(v, 4)));
+        txtPercRA->setEditText(platform::formatNumber(calcolo::arrotonda(v, 4)));
 }
 
 // ---------------------------------------------------------------- provinces
