@@ -86,20 +86,6 @@ QPixmap calendario(int size)
     return pm;
 }
 
-int keyChar(const QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        return 13;
-    if (k->key() == Qt::Key_Backspace)
-        return 8;
-    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return -1;
-    const QString t = k->text();
-    if (t.isEmpty() || t.at(0).unicode() < 32)
-        return -1;
-    return t.at(0).unicode();
-}
-
 } // namespace
 
 frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
@@ -234,7 +220,7 @@ bool frmSelezione::eventFilter(QObject *o, QEvent *e)
             p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
             txtAnno->setPalette(p);
         } else if (e->type() == QEvent::KeyPress) {
-            const int c = keyChar(static_cast<QKeyEvent *>(e));
+            const int c = platform::keyAscii(static_cast<QKeyEvent *>(e));
             if (c == 13) {
                 cmdAnno_Click();
                 return true;

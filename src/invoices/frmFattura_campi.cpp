@@ -19,23 +19,6 @@
 
 namespace {
 
-// The character a key types, as the key handlers see it: 13 for Enter, 8 for
-// Backspace, the character's code otherwise; -1 for keys that type nothing
-// (arrows, Delete, function keys, shortcuts with Ctrl).
-int keyChar(const QKeyEvent *k)
-{
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        return 13;
-    if (k->key() == Qt::Key_Backspace)
-        return 8;
-    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return -1;
-    const QString t = k->text();
-    if (t.isEmpty() || t.at(0).unicode() < 32)
-        return -1;
-    return t.at(0).unicode();
-}
-
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 QLineEdit *editOf(QWidget *w)
@@ -205,7 +188,7 @@ bool frmFattura::eventFilter(QObject *o, QEvent *e)
 void frmFattura::headerKeyPress(QObject *o, QKeyEvent *k, bool *swallow)
 {
     auto *box = static_cast<QWidget *>(o);
-    const int c = keyChar(k);
+    const int c = platform::keyAscii(k);
     if (c < 0)
         return;
     auto refuse = [&] {
@@ -285,7 +268,7 @@ void frmFattura::txtPercRA_Change()
 
 void frmFattura::percKeyPress(QKeyEvent *k, bool *swallow)
 {
-    const int c = keyChar(k);
+    const int c = platform::keyAscii(k);
     if (c < 0)
         return;
     const QString titolo = QStringLiteral("Attenzione: carattere non valido");
@@ -346,7 +329,7 @@ void frmFattura::percFocusOut()
 
 void frmFattura::provinciaKeyPress(QComboBox *box, QKeyEvent *k, bool *swallow)
 {
-    int c = keyChar(k);
+    int c = platform::keyAscii(k);
     if (c < 0)
         return;
     if (c == 13)

@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -13,6 +14,20 @@ void place(QWidget *w, double left, double top, double width, double height)
     w->move(px(left), px(top));
     if (width >= 0 && height >= 0)
         w->resize(px(width), px(height));
+}
+
+int keyAscii(const QKeyEvent *k)
+{
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return 13;
+    if (k->key() == Qt::Key_Backspace)
+        return 8;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return -1;
+    const QString t = k->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32)
+        return -1;
+    return t.at(0).unicode();
 }
 
 void setBackground(QWidget *w, const QColor &c)

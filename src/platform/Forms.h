@@ -9,6 +9,7 @@
 
 class QWidget;
 class QLineEdit;
+class QKeyEvent;
 
 namespace platform {
 
@@ -31,6 +32,11 @@ inline const QColor kDarkRed = bgr(0x0000C0);
 
 void setBackground(QWidget *w, const QColor &c);
 void setForeground(QWidget *w, const QColor &c);
+
+// The character a key types, as the key handlers see it: 13 for Enter, 8 for
+// Backspace, the character's code otherwise; -1 for keys that type nothing
+// (arrows, Delete, function keys, shortcuts with Ctrl).
+int keyAscii(const QKeyEvent *k);
 
 // Paints the box light yellow while it has the focus and `left` when it loses it.
 void paintOnFocus(QWidget *box, const QColor &left = Qt::white);
