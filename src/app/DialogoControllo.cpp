@@ -1,5 +1,7 @@
 #include "app/DialogoControllo.h"
 
+#include "app/Pictures.h"
+
 #include "app/frmHelpForm.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -148,6 +150,8 @@ void DialogoControllo::disponi(double larghezza, double altezza, double istrLeft
     place(lblIstruzioni, istrLeft, istrTop);
     placeRect(picContainer, container);
     placeRect(imgLogo, logo);
+    imgLogo->setPixmap(pictures::checkBadge(imgLogo->width(), imgLogo->height(),
+                                            windowTitle().remove(QStringLiteral("Controllo "))));
     placeRect(imgNuovo, nuovo);
     placeRect(imgCopia, copia);
     if (cornice)

@@ -111,9 +111,20 @@ QPixmap buttonFace(int width, int height, const QString &word, QChar symbol, con
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    p.setPen(accent);
-    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.6));
-    p.drawText(QRectF(6, 0, height, height), Qt::AlignCenter, QString(symbol));
+    if (symbol == QChar(0x2399)) { // a printer
+        const double u = height / 10.0;
+        p.setPen(QPen(accent, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6 + 3 * u, 1.5 * u, 4 * u, 3 * u));
+        p.setBrush(QColor(90, 90, 90));
+        p.drawRoundedRect(QRectF(6 + u, 4 * u, 8 * u, 3.5 * u), u / 2, u / 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6 + 3 * u, 6.5 * u, 4 * u, 2.5 * u));
+    } else {
+        p.setPen(accent);
+        p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.6));
+        p.drawText(QRectF(6, 0, height, height), Qt::AlignCenter, QString(symbol));
+    }
     p.setPen(Qt::black);
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.4));
     p.drawText(QRectF(height + 8, 0, width - height - 12, height), Qt::AlignVCenter | Qt::AlignLeft,
@@ -188,6 +199,39 @@ QPixmap roundIcon(int size, QChar glyph, const QColor &color)
     p.setPen(Qt::white);
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), size * 0.65));
     p.drawText(pm.rect(), Qt::AlignCenter, QString(glyph));
+    return pm;
+}
+
+QPixmap checkBadge(int width, int height, const QString &caption)
+{
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(3, 3, width - 6, height - 6);
+    QLinearGradient g(card.topLeft(), card.bottomLeft());
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, QColor(210, 222, 245));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(0, 0, 128), 3));
+    p.drawRoundedRect(card, height / 10.0, height / 10.0);
+    const double s = height * 0.45;
+    QPainterPath tick;
+    tick.moveTo(width / 2.0 - s * 0.45, height * 0.35);
+    tick.lineTo(width / 2.0 - s * 0.1, height * 0.35 + s * 0.35);
+    tick.lineTo(width / 2.0 + s * 0.5, height * 0.35 - s * 0.25);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 140, 60), height / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QColor(0, 0, 128));
+    double size = height * 0.14;
+    QFont f = boldFont(QStringLiteral("Liberation Sans"), size);
+    while (size > 6 && QFontMetricsF(f).horizontalAdvance(caption) > card.width() - 12) {
+        size -= 1;
+        f = boldFont(QStringLiteral("Liberation Sans"), size);
+    }
+    p.setFont(f);
+    p.drawText(QRectF(card.left(), height * 0.68, card.width(), height * 0.25), Qt::AlignCenter, caption);
     return pm;
 }
 

@@ -21,6 +21,8 @@ QPixmap buttonFace(int width, int height, const QString &word, QChar symbol, con
 QPixmap areaPicture(int width, int height, const QString &word, int kind);
 // A small round icon with a glyph (information, cross, mail, globe, copyright).
 QPixmap roundIcon(int size, QChar glyph, const QColor &color);
+// The logo of a check dialog: a badge with a check mark and a caption.
+QPixmap checkBadge(int width, int height, const QString &caption);
 // The main menu's background tile.
 QPixmap tile(int size);
 // The main menu's scrolling banner.
