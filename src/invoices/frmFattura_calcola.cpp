@@ -70,19 +70,22 @@ void frmFattura::cmdCalcola_Click()
 
     // The texts, in the order the action writes them: totals emptied, default
     // quantities, line amounts, the withholding percentage, then the totals.
-    // The line that a refusal names is written once its message is closed.
-    auto scriviRiga = [&](int i) {
-        scrivi(txtQuanto[i], dopo.righe[i].quanto);
-        scrivi(txtTot[i], dopo.righe[i].tot);
-        scrivi(txtIva[i], dopo.righe[i].iva);
-    };
+    // What a refusal does to its own line (the line amount of a line without
+    // price, the rate of a line with a bad rate) comes once its message is
+    // closed; the rest of that line is written before, as the action runs.
+    const bool totDopo = esito.esito == calcolo::Esito::RigaSenzaPrezzo;
+    const bool ivaDopo = esito.esito == calcolo::Esito::AliquotaNonValida;
     if (esito.esito != calcolo::Esito::ValoreNonValido) {
         for (int t = 0; t < calcolo::NumTotali; ++t)
             if (dopo.totali[t].isEmpty())
                 lbl[t]->clear();
-        for (int i = 1; i <= calcolo::kRighe; ++i)
-            if (i != esito.riga)
-                scriviRiga(i);
+        for (int i = 1; i <= calcolo::kRighe; ++i) {
+            scrivi(txtQuanto[i], dopo.righe[i].quanto);
+            if (!(totDopo && i == esito.riga))
+                scrivi(txtTot[i], dopo.righe[i].tot);
+            if (!(ivaDopo && i == esito.riga))
+                scrivi(txtIva[i], dopo.righe[i].iva);
+        }
         scrivi(txtPercRA, dopo.percRA);
         for (int t = 0; t < calcolo::NumTotali; ++t)
             lbl[t]->setText(dopo.totali[t]);
@@ -92,10 +95,12 @@ void frmFattura::cmdCalcola_Click()
 
     platform::messageBox(this, esito.icona, platform::Buttons::Ok, esito.titolo, esito.testo);
 
+    if (totDopo)
+        scrivi(txtTot[esito.riga], dopo.righe[esito.riga].tot);
     if (esito.pagina > 0)
         showLinePage(esito.pagina);
-    if (esito.riga > 0 && esito.esito != calcolo::Esito::ValoreNonValido)
-        scriviRiga(esito.riga);
+    if (ivaDopo)
+        scrivi(txtIva[esito.riga], dopo.righe[esito.riga].iva);
 
     QWidget *fuoco = nullptr;
     const int i = esito.riga;

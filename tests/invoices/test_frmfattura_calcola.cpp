@@ -167,11 +167,24 @@ TEST_F(FatturaCalcola, NoPriceLeavesPageAndFocus)
 TEST_F(FatturaCalcola, InvalidVatRateEmptiesItsBox)
 {
     riga(1, "2", "10,5", "", "22");
-    riga(12, "1", "3", "", "04");
+    riga(12, "", "3", "", "04");
     riga(14, "1", "3", "", "7");
     segnaTotali(QStringLiteral("1,00"));
+    // While the message shows, the line amounts are written and the bad rate
+    // is still there; it goes once the message is closed.
+    QString totDurante, ivaDurante, quantoDurante;
+    platform::setMessageHook([&](const platform::MessageRecord &m) {
+        hooks.messages.push_back(m);
+        totDurante = w->txtTot[12]->text();
+        ivaDurante = w->txtIva[12]->currentText();
+        quantoDurante = w->txtQuanto[12]->text();
+        return platform::Answer::Ok;
+    });
 
     premiCalcola();
+    EXPECT_EQ(totDurante, QStringLiteral("3"));
+    EXPECT_EQ(ivaDurante, QStringLiteral("04"));
+    EXPECT_EQ(quantoDurante, QStringLiteral("1"));
 
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
