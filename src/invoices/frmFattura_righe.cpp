@@ -66,6 +66,8 @@ RigheFattura::RigheFattura(frmFattura *w) : m_w(w)
         // The line total takes the focus by a click or Tab like the rest of
         // its line, and answers typing with a pointer to "Calcola".
         m_w->txtTot[i]->setFocusPolicy(Qt::StrongFocus);
+        // Nothing can be typed or dropped into it: the pointer says so.
+        m_w->txtTot[i]->setCursor(Qt::ForbiddenCursor);
         // A rate picked from the list (mouse or arrow keys) changes the value
         // as typing does.
         connect(m_w->txtIva[i], &QComboBox::activated, this,

@@ -164,7 +164,9 @@ TEST_F(LineEntry, FocusColours)
         focus(box);
         EXPECT_EQ(base(w->txtTot[1]), grey);
     }
-    // A key in the line total points to "Calcola" and changes nothing.
+    // A key in the line total points to "Calcola" and changes nothing; the
+    // pointer over it is the no-drop one.
+    EXPECT_EQ(w->txtTot[2]->cursor().shape(), Qt::ForbiddenCursor);
     w->txtTot[2]->setText(QStringLiteral("10,00"));
     focus(w->txtTot[2]);
     QTest::keyClick(w->txtTot[2], Qt::Key_5);
