@@ -46,7 +46,7 @@ QPushButton *pulsanteIcona(const QString &name, const QString &tooltip,
     b->setAccessibleName(tooltip.trimmed());
     b->setIcon(parent->style()->standardIcon(pixmap));
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter on the button with the focus presses it
     return b;
 }
 
@@ -120,7 +120,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     pulsanteControllo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     pulsanteControllo->setIconSize(QSize(32, 32));
     pulsanteControllo->setCursor(Qt::PointingHandCursor);
-    pulsanteControllo->setAutoDefault(false);
+    pulsanteControllo->setAutoDefault(true);
     pulsanteControllo->setEnabled(false);
 
     cmdGuida = pulsanteIcona(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),

@@ -111,7 +111,7 @@ frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
     cmdInvia->setFont(fb);
     cmdInvia->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     cmdInvia->setCursor(Qt::PointingHandCursor);
-    cmdInvia->setAutoDefault(false);
+    cmdInvia->setAutoDefault(true); // Enter on "Invia" with the focus sends
     place(cmdInvia, 2280, 3540, 1695, 735);
     connect(cmdInvia, &QPushButton::clicked, this, &frmEmail::cmdInvia_Click);
 

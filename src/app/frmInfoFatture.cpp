@@ -129,7 +129,7 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
     cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
     cmdChiudi->setFont(fv);
     cmdChiudi->setCursor(Qt::PointingHandCursor);
-    cmdChiudi->setAutoDefault(false);
+    cmdChiudi->setAutoDefault(true);
     place(cmdChiudi, 5490, 6930, 1545, 375);
     connect(cmdChiudi, &QPushButton::clicked, this, &frmInfoFatture::cmdChiudi_Click);
 

@@ -60,6 +60,14 @@ TEST_F(DialoghiControllo, VatNumberMessages)
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
         EXPECT_EQ(QApplication::focusWidget(), w.txtIva);
     }
+    // Enter on the check button with the focus presses it.
+    hooks.messages.clear();
+    w.txtIva->setText("00488410010");
+    w.cmdCalcolaIva->setFocus();
+    QTest::keyClick(w.cmdCalcolaIva, Qt::Key_Return);
+    EXPECT_EQ(hooks.lastText(),
+              QString::fromUtf8("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino."));
+    EXPECT_EQ(QApplication::focusWidget(), w.txtIva);
 }
 
 TEST_F(DialoghiControllo, PresetEnablesTheButtonAndIsCutToTheBox)

@@ -83,6 +83,13 @@ TEST_F(InviaEmailTest, EnterWalksTheFieldsAndTypesNoLineBreakInTheBody)
     }
     EXPECT_EQ(w.txtCorpo->toPlainText(), "testo");
     EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(hooks.urls.empty());
+
+    // Enter on "Invia" with the focus sends.
+    w.cmdInvia->setFocus();
+    QTest::keyClick(w.cmdInvia, Qt::Key_Return);
+    EXPECT_EQ(hooks.urls.size(), 1u);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
