@@ -244,8 +244,20 @@ bool DialogoControllo::eventFilter(QObject *watched, QEvent *event)
                 casella->insert(QString(QChar(nuovo)));
             return true;
         }
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            m_uscitaConFinestra = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+            return false;
+        }
         if (event->type() == QEvent::FocusIn) {
-            casella_GotFocus();
+            // Back from a message box the caret stays where it was, so that a
+            // missing character can be typed after the others.
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            const bool ritorno = m_uscitaConFinestra &&
+                                 (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason);
+            m_uscitaConFinestra = false;
+            if (!ritorno)
+                casella_GotFocus();
             return false;
         }
         return false;
