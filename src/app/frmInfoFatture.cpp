@@ -168,9 +168,12 @@ bool frmInfoFatture::eventFilter(QObject *watched, QEvent *event)
             lblSitoWeb_MouseMove();
         else
             return QDialog::eventFilter(watched, event);
-        // The move belongs to the control under the pointer: it must not go on
-        // to the panel behind it, whose handler would reset the colours.
-        if (watched != this && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+        // The move belongs to the control under the pointer (with a mouse
+        // button held too): it must not go on to the panel behind it, whose
+        // handler would reset the colours. A pressed "Chiudi" still follows the
+        // pointer itself.
+        const bool premuto = static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton;
+        if (watched != this && !(watched == cmdChiudi && premuto))
             return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == imgEmail) {
