@@ -46,7 +46,7 @@ QPushButton *pulsanteIcona(const QString &name, const QString &tooltip,
     b->setAccessibleName(tooltip.trimmed());
     b->setIcon(parent->style()->standardIcon(pixmap));
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter on the button with the focus presses it
     return b;
 }
 
@@ -120,7 +120,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     pulsanteControllo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     pulsanteControllo->setIconSize(QSize(32, 32));
     pulsanteControllo->setCursor(Qt::PointingHandCursor);
-    pulsanteControllo->setAutoDefault(false);
+    pulsanteControllo->setAutoDefault(true);
     pulsanteControllo->setEnabled(false);
 
     cmdGuida = pulsanteIcona(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
@@ -244,8 +244,20 @@ bool DialogoControllo::eventFilter(QObject *watched, QEvent *event)
                 casella->insert(QString(QChar(nuovo)));
             return true;
         }
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            m_uscitaConFinestra = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+            return false;
+        }
         if (event->type() == QEvent::FocusIn) {
-            casella_GotFocus();
+            // Back from a message box the caret stays where it was, so that a
+            // missing character can be typed after the others.
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            const bool ritorno = m_uscitaConFinestra &&
+                                 (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason);
+            m_uscitaConFinestra = false;
+            if (!ritorno)
+                casella_GotFocus();
             return false;
         }
         return false;

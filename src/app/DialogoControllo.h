@@ -79,4 +79,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TestiControllo m_testi;
+
+private:
+    // The box lost the focus with the window (a message box, another
+    // program): its coming back is not the box taking the focus.
+    bool m_uscitaConFinestra = false;
 };

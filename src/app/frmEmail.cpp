@@ -33,6 +33,16 @@ QLabel *etichetta(const QString &name, const QString &text, QWidget *parent, dou
     return l;
 }
 
+// The boxes start with the system's window background, as they go back to it
+// when left, not with the panel's grey.
+void sfondoCasella(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    w->setPalette(p);
+    platform::paintOnFocus(w, QApplication::palette().color(QPalette::Base));
+}
+
 QFont fontCasella()
 {
     QFont f(QStringLiteral("Verdana"));
@@ -62,7 +72,7 @@ frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
         e->setObjectName(name);
         e->setFont(fontCasella());
         place(e, l, t, w, h);
-        platform::paintOnFocus(e, QApplication::palette().color(QPalette::Base));
+        sfondoCasella(e);
         e->installEventFilter(this);
         return e;
     };
@@ -83,7 +93,7 @@ frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
     txtCorpo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCorpo->setTabChangesFocus(true);
     place(txtCorpo, 1200, 1860, 4935, 1335);
-    platform::paintOnFocus(txtCorpo, QApplication::palette().color(QPalette::Base));
+    sfondoCasella(txtCorpo);
     txtCorpo->installEventFilter(this);
 
     lblIndirizzo->setBuddy(txtIndirizzo);
@@ -111,7 +121,7 @@ frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
     cmdInvia->setFont(fb);
     cmdInvia->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     cmdInvia->setCursor(Qt::PointingHandCursor);
-    cmdInvia->setAutoDefault(false);
+    cmdInvia->setAutoDefault(true); // Enter on "Invia" with the focus sends
     place(cmdInvia, 2280, 3540, 1695, 735);
     connect(cmdInvia, &QPushButton::clicked, this, &frmEmail::cmdInvia_Click);
 

@@ -129,7 +129,7 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
     cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
     cmdChiudi->setFont(fv);
     cmdChiudi->setCursor(Qt::PointingHandCursor);
-    cmdChiudi->setAutoDefault(false);
+    cmdChiudi->setAutoDefault(true);
     place(cmdChiudi, 5490, 6930, 1545, 375);
     connect(cmdChiudi, &QPushButton::clicked, this, &frmInfoFatture::cmdChiudi_Click);
 
@@ -168,9 +168,12 @@ bool frmInfoFatture::eventFilter(QObject *watched, QEvent *event)
             lblSitoWeb_MouseMove();
         else
             return QDialog::eventFilter(watched, event);
-        // The move belongs to the control under the pointer: it must not go on
-        // to the panel behind it, whose handler would reset the colours.
-        if (watched != this && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+        // The move belongs to the control under the pointer (with a mouse
+        // button held too): it must not go on to the panel behind it, whose
+        // handler would reset the colours. A pressed "Chiudi" still follows the
+        // pointer itself.
+        const bool premuto = static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton;
+        if (watched != this && !(watched == cmdChiudi && premuto))
             return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == imgEmail) {

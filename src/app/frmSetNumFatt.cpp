@@ -35,7 +35,8 @@ QPushButton *pulsante(const QString &name, const QString &text, QWidget *parent)
     b->setAccessibleName(text);
     b->setFont(verdana());
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
+    // Enter on a button with the focus presses that button, not "OK".
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -100,7 +101,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
 
     cmdOK = pulsante(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
     place(cmdOK, 3660, 2490, 1455, 600);
-    cmdOK->setAutoDefault(true); // Enter on "OK" presses it
+    cmdOK->setDefault(true); // Enter where no button has the focus presses "OK"
     selettore->setDestinazioneInvio(cmdOK);
 
     cmdGuida = new platform::PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);

@@ -60,6 +60,14 @@ TEST_F(DialoghiControllo, VatNumberMessages)
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
         EXPECT_EQ(QApplication::focusWidget(), w.txtIva);
     }
+    // Enter on the check button with the focus presses it.
+    hooks.messages.clear();
+    w.txtIva->setText("00488410010");
+    w.cmdCalcolaIva->setFocus();
+    QTest::keyClick(w.cmdCalcolaIva, Qt::Key_Return);
+    EXPECT_EQ(hooks.lastText(),
+              QString::fromUtf8("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino."));
+    EXPECT_EQ(QApplication::focusWidget(), w.txtIva);
 }
 
 TEST_F(DialoghiControllo, PresetEnablesTheButtonAndIsCutToTheBox)
@@ -113,6 +121,32 @@ TEST_F(DialoghiControllo, NumberBoxesRefuseOtherKeys)
     EXPECT_EQ(hooks.lastTitle(), "Attenzione!");
     EXPECT_EQ(hooks.lastText(), "Inserire il numero della carta di credito digitando solo caratteri "
                                 "numerici senza spazi o trattini.");
+}
+
+TEST_F(DialoghiControllo, FocusBackWithTheWindowKeepsTheCaret)
+{
+    frmCF w;
+    attiva(w);
+    w.txtCarta->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(w.txtCarta, "RSSMRA80A01H501");
+    QTest::keyClick(w.txtCarta, Qt::Key_Return);
+    EXPECT_EQ(hooks.lastText(), "Il codice fiscale deve essere costituito da 16 caratteri.");
+    // A message box (here another window) takes the focus for a while; when
+    // the dialog is back the missing character is typed after the others.
+    QWidget altra;
+    attiva(altra);
+    attiva(w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCarta);
+    EXPECT_EQ(w.txtCarta->selectedText(), "");
+    QTest::keyClick(w.txtCarta, 'u');
+    EXPECT_EQ(w.txtCarta->text(), "RSSMRA80A01H501U");
+    // Coming to the box from another control selects the whole code.
+    w.cmdCheckCard->setFocus();
+    w.txtCarta->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtCarta->selectedText(), "RSSMRA80A01H501U");
 }
 
 TEST_F(DialoghiControllo, CardMessages)

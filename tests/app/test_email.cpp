@@ -83,12 +83,24 @@ TEST_F(InviaEmailTest, EnterWalksTheFieldsAndTypesNoLineBreakInTheBody)
     }
     EXPECT_EQ(w.txtCorpo->toPlainText(), "testo");
     EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(hooks.urls.empty());
+
+    // Enter on "Invia" with the focus sends.
+    w.cmdInvia->setFocus();
+    QTest::keyClick(w.cmdInvia, Qt::Key_Return);
+    EXPECT_EQ(hooks.urls.size(), 1u);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
 {
     frmEmail w;
     w.show();
+    // The boxes start white like a box that was left, not grey like the panel
+    // (the address box, which has the focus, is yellow).
+    for (QWidget *b : std::initializer_list<QWidget *>{w.txtCC, w.txtCCN, w.txtOggetto, w.txtCorpo})
+        EXPECT_EQ(b->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base))
+            << b->objectName().toStdString();
     w.txtIndirizzo->setText("cliente@example.it");
     w.txtOggetto->setText("Fattura");
     w.txtCorpo->setPlainText("Gentile cliente,\nin allegato.");

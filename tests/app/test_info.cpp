@@ -14,10 +14,10 @@ namespace {
 
 class InfoBox : public testenv::AppTest {
 protected:
-    static void muovi(QWidget *w)
+    static void muovi(QWidget *w, Qt::MouseButtons premuti = Qt::NoButton)
     {
         QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+                      premuti, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
     static QColor colore(QLabel *l) { return l->palette().color(QPalette::WindowText); }
@@ -54,6 +54,12 @@ TEST_F(InfoBox, LinkColoursFollowThePointer)
         EXPECT_EQ(colore(w.lblEmail), p.email) << p.sopra->objectName().toStdString();
         EXPECT_EQ(colore(w.lblSitoWeb), p.web) << p.sopra->objectName().toStdString();
     }
+    // With a mouse button held the link under the pointer stays red too.
+    muovi(w.lblEmail, Qt::LeftButton);
+    EXPECT_EQ(colore(w.lblEmail), rosso);
+    muovi(w.imgWeb, Qt::RightButton);
+    EXPECT_EQ(colore(w.lblSitoWeb), rosso);
+    muovi(w.imgStemma);
 
     // Moving back and forth over a label repaints it once.
     ContaRidisegni conta;

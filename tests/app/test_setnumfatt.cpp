@@ -128,6 +128,29 @@ TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(SetNumFatt, EnterPressesTheFocusedButtonOnly)
+{
+    frmSetNumFatt w;
+    w.leggiSeparatoreDecimale = [] { return QStringLiteral(","); };
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtCopie->setText("40");
+    // Enter on the separator check runs that check: it neither stores nor closes.
+    w.cmdSeparatore->setFocus();
+    QTest::keyClick(w.cmdSeparatore, Qt::Key_Return);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), "Controllo impostazioni separatore decimale");
+    EXPECT_EQ(numeroSalvato(), "<nessuno>");
+    EXPECT_TRUE(w.isVisible());
+    // Enter on the store button stores and confirms; the window stays.
+    w.cmdNumerazione->setFocus();
+    QTest::keyClick(w.cmdNumerazione, Qt::Key_Return);
+    EXPECT_EQ(numeroSalvato(), "40");
+    EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 40."));
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(SetNumFatt, PrintDialogCopyRefusesEnter)
 {
     QWidget finestra;
