@@ -1,6 +1,7 @@
 #include "invoices/EditorFixture.h"
 
 #include "invoices/ArchivioAnnuale.h"
+#include "platform/Forms.h"
 #include "platform/Profile.h"
 
 #include <QDate>
@@ -73,6 +74,28 @@ TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
     w->cmdSalva_Click();
     EXPECT_EQ(archiveSize(), 2 * 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+}
+
+TEST_F(SaveTest, PressingSaveLeavesTheBoxBeingEditedFirst)
+{
+    fill();
+    w->txtAnno->clear();
+    w->txtGiorno->setEditText(QString());
+    w->txtGiorno->setFocus();
+    QTest::keyClicks(w->txtGiorno, QStringLiteral("5"));
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    w->txtAnno->setFocus();
+    QTest::keyClicks(w->txtAnno, QStringLiteral("14"));
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[0].text,
+              QStringLiteral("Si prega di indicare l'anno relativo alla data di emissione della fattura."));
+    EXPECT_EQ(hooks.messages[1].text,
+              QStringLiteral("La fattura n. 12 del 05/03/2014 è stata inserita in archivio."));
+    const ValoriFattura v = readRecord(archive, 1);
+    EXPECT_EQ(v[campo::Giorno - 1], QStringLiteral("05"));
+    EXPECT_EQ(v[campo::Anno - 1], QStringLiteral("2014"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdSalva)); // stays on the button
 }
 
 TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
