@@ -258,6 +258,14 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
     EXPECT_EQ(w->lblTotImponibile->text(), QString());
     EXPECT_EQ(w->lblIvaDitta->text(), QStringLiteral("Partita IVA"));
     EXPECT_EQ(w->lblIvaCliente->text(), QStringLiteral("Partita IVA"));
+    // Passing through the loaded rate and percentage boxes is no change.
+    w->lblTotFattura->setText(QStringLiteral("500,00"));
+    w->lblTotRA->setText(QStringLiteral("20,00"));
+    for (QWidget *box : {static_cast<QWidget *>(w->txtIva[1]), static_cast<QWidget *>(w->txtPercRA),
+                         static_cast<QWidget *>(w->txtNomeDitta)})
+        box->setFocus();
+    EXPECT_EQ(w->lblTotFattura->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(w->lblTotRA->text(), QStringLiteral("20,00"));
     EXPECT_TRUE(hooks.messages.empty());
 }
 
