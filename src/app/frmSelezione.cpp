@@ -182,6 +182,7 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     verdana.setPointSizeF(9.75);
     cmdAnno->setFont(verdana);
     cmdAnno->setEnabled(false);
+    cmdAnno->setCursor(Qt::PointingHandCursor);
     cmdAnno->setAccessibleName(QStringLiteral("Apri archivio"));
     place(cmdAnno, 120, 2820, 3720, 540);
 

@@ -538,6 +538,11 @@ void frmFattura::buildControls()
         for (size_t k = 1; k < order.size(); ++k)
             QWidget::setTabOrder(order[k - 1], order[k]);
     }
+    // A picture button takes the focus when pressed, so the box being edited is
+    // left (its completion and checks run) before the button's action.
+    for (PictureButton *b : picContainer->findChildren<PictureButton *>())
+        b->setFocusPolicy(Qt::ClickFocus);
+
     showLinePage(1);
     txtNumFatt->setFocus();
 

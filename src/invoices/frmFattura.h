@@ -105,6 +105,9 @@ public:
     // lets the user type (a stored value, a value read from the settings).
     static void impostaTesto(QLineEdit *box, const QString &text);
     static void impostaTesto(QComboBox *box, const QString &text);
+    // Makes the list entry that the box's text names its current entry,
+    // silently, so that leaving the box is not taken for a pick from the list.
+    static void allineaElenco(QComboBox *box);
 
     // Handlers.
     void cmdCalcola_Click();

@@ -52,6 +52,7 @@ void frmFattura::impostaTesto(QLineEdit *box, const QString &text)
 void frmFattura::impostaTesto(QComboBox *box, const QString &text)
 {
     box->setEditText(text);
+    allineaElenco(box);
 }
 
 void frmFattura::collegaCampi()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace {
@@ -63,6 +64,15 @@ struct Chain {
     QWidget *next;
 };
 } // namespace
+
+void frmFattura::allineaElenco(QComboBox *box)
+{
+    const int i = box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0 && i != box->currentIndex()) {
+        const QSignalBlocker quiet(box); // the text stays the same
+        box->setCurrentIndex(i);
+    }
+}
 
 // The withholding box's value while typing: its leading run of digits with at
 // most one comma (the decimal separator); no digits at all count as 0.
@@ -154,12 +164,18 @@ bool frmFattura::eventFilter(QObject *o, QEvent *e)
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         // A list dropping down or another window coming forward is no leaving.
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (box == txtPercRA)
+                percFocusOut();
+            else
+                headerFocusOut(o);
+        }
+        // Leaving a combo box whose text names a list entry other than its
+        // current one counts as a pick from the list; a percentage set by the
+        // program (the calculation's "0") and left unchanged is no pick, and
+        // must not empty the withholding totals.
         if (box == txtPercRA)
-            percFocusOut();
-        else
-            headerFocusOut(o);
+            allineaElenco(txtPercRA);
         break;
     }
     case QEvent::KeyPress: {
@@ -274,6 +290,9 @@ void frmFattura::percKeyPress(QKeyEvent *k, bool *swallow)
     const QString titolo = QStringLiteral("Attenzione: carattere non valido");
     if (c == 13) {
         txtNomeDitta->setFocus(Qt::TabFocusReason);
+        // The box has nothing to do with Enter: passed on, it would pick the
+        // matching list entry, a change that empties the withholding totals.
+        *swallow = true;
         return;
     }
     if (c == '.') {

@@ -1,6 +1,7 @@
 #include "invoices/EditorFixture.h"
 
 #include "invoices/ArchivioAnnuale.h"
+#include "platform/Forms.h"
 #include "platform/Profile.h"
 
 #include <QDate>
@@ -73,6 +74,28 @@ TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
     w->cmdSalva_Click();
     EXPECT_EQ(archiveSize(), 2 * 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+}
+
+TEST_F(SaveTest, PressingSaveLeavesTheBoxBeingEditedFirst)
+{
+    fill();
+    w->txtAnno->clear();
+    w->txtGiorno->setEditText(QString());
+    w->txtGiorno->setFocus();
+    QTest::keyClicks(w->txtGiorno, QStringLiteral("5"));
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    w->txtAnno->setFocus();
+    QTest::keyClicks(w->txtAnno, QStringLiteral("14"));
+    QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[0].text,
+              QStringLiteral("Si prega di indicare l'anno relativo alla data di emissione della fattura."));
+    EXPECT_EQ(hooks.messages[1].text,
+              QStringLiteral("La fattura n. 12 del 05/03/2014 è stata inserita in archivio."));
+    const ValoriFattura v = readRecord(archive, 1);
+    EXPECT_EQ(v[campo::Giorno - 1], QStringLiteral("05"));
+    EXPECT_EQ(v[campo::Anno - 1], QStringLiteral("2014"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdSalva)); // stays on the button
 }
 
 TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
@@ -235,6 +258,14 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
     EXPECT_EQ(w->lblTotImponibile->text(), QString());
     EXPECT_EQ(w->lblIvaDitta->text(), QStringLiteral("Partita IVA"));
     EXPECT_EQ(w->lblIvaCliente->text(), QStringLiteral("Partita IVA"));
+    // Passing through the loaded rate and percentage boxes is no change.
+    w->lblTotFattura->setText(QStringLiteral("500,00"));
+    w->lblTotRA->setText(QStringLiteral("20,00"));
+    for (QWidget *box : {static_cast<QWidget *>(w->txtIva[1]), static_cast<QWidget *>(w->txtPercRA),
+                         static_cast<QWidget *>(w->txtNomeDitta)})
+        box->setFocus();
+    EXPECT_EQ(w->lblTotFattura->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(w->lblTotRA->text(), QStringLiteral("20,00"));
     EXPECT_TRUE(hooks.messages.empty());
 }
 

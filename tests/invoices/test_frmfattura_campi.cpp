@@ -234,6 +234,20 @@ TEST_F(FieldTest, WithholdingPercentageRules)
     leave(ra);
     EXPECT_EQ(ra->currentText(), QStringLiteral("23"));
     EXPECT_TRUE(hooks.messages.empty());
+
+    // A value the program wrote (as the calculation writes "0"), left by
+    // Enter or by moving on, keeps the withholding totals.
+    ra->setEditText(QStringLiteral("0"));
+    w->lblTotRA->setText(QStringLiteral("0,00"));
+    w->lblTotPagato->setText(QStringLiteral("122,00"));
+    ra->setFocus();
+    QTest::keyClick(ra, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtNomeDitta);
+    ra->setEditText(QStringLiteral("20"));
+    leave(ra);
+    EXPECT_EQ(w->lblTotRA->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->lblTotPagato->text(), QStringLiteral("122,00"));
+    EXPECT_TRUE(hooks.messages.empty());
 }
 
 TEST_F(FieldTest, PageArrowsAndLaunchers)
