@@ -42,8 +42,10 @@ void scrivi(QLineEdit *box, const QString &testo)
 
 void scrivi(QComboBox *box, const QString &testo)
 {
+    // Written as a stored value is, so the list follows the text and leaving
+    // the box later is not taken for a pick that empties the totals.
     if (box->currentText() != testo)
-        box->setEditText(testo);
+        frmFattura::impostaTesto(box, testo);
 }
 
 } // namespace
