@@ -3,6 +3,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
 #include "app/frmVardelio.h"
+#include "invoices/frmFattura.h"
 #include "platform/Printer.h"
 
 namespace manuale {
@@ -21,6 +22,7 @@ QList<Topic> topics()
                                  "sono conservati nella cartella del programma: per una copia di "
                                  "sicurezza completa basta copiare l'intera cartella.")}});
     list.append({frmVardelio::helpTitle(), frmVardelio::helpParagraphs()});
+    list.append({QStringLiteral("Compilazione e stampa delle fatture"), frmFattura::helpParagraphs()});
     list.append({frmPassword::helpTitle(), frmPassword::helpParagraphs()});
     return list;
 }
