@@ -12,8 +12,33 @@
 
 namespace {
 
+struct CasoMessaggio {
+    const char *testo;
+    platform::Icon icon;
+    const char *titolo;
+    const char *messaggio;
+};
+
 class DialoghiControllo : public testenv::AppTest {
 protected:
+    // Types each case into the box, presses Enter (which checks even with the
+    // button disabled) and expects its one message, the focus back in the box.
+    template <size_t N>
+    void verificaMessaggi(QLineEdit *box, const CasoMessaggio (&casi)[N])
+    {
+        for (const auto &c : casi) {
+            hooks.messages.clear();
+            box->setText(QString::fromUtf8(c.testo));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
+            EXPECT_EQ(hooks.messages[0].icon, c.icon) << c.testo;
+            EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo)) << c.testo;
+            EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+    }
+
     template <class W>
     void attiva(W &w)
     {
@@ -21,13 +46,6 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-};
-
-struct CasoMessaggio {
-    const char *testo;
-    platform::Icon icon;
-    const char *titolo;
-    const char *messaggio;
 };
 
 TEST_F(DialoghiControllo, VatNumberMessages)
@@ -49,17 +67,7 @@ TEST_F(DialoghiControllo, VatNumberMessages)
     };
     frmCalcIva w;
     attiva(w);
-    for (const auto &c : casi) {
-        hooks.messages.clear();
-        w.txtIva->setText(QString::fromUtf8(c.testo));
-        w.txtIva->setFocus();
-        QTest::keyClick(w.txtIva, Qt::Key_Return); // Enter checks even with the button disabled
-        ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
-        EXPECT_EQ(hooks.messages[0].icon, c.icon) << c.testo;
-        EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo)) << c.testo;
-        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_EQ(QApplication::focusWidget(), w.txtIva);
-    }
+    verificaMessaggi(w.txtIva, casi);
     // Enter on the check button with the focus presses it.
     hooks.messages.clear();
     w.txtIva->setText("00488410010");
@@ -169,16 +177,7 @@ TEST_F(DialoghiControllo, CardMessages)
     };
     frmCarta w;
     attiva(w);
-    for (const auto &c : casi) {
-        hooks.messages.clear();
-        w.txtCarta->setText(QString::fromUtf8(c.testo));
-        QTest::keyClick(w.txtCarta, Qt::Key_Return);
-        ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
-        EXPECT_EQ(hooks.messages[0].icon, c.icon) << c.testo;
-        EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo)) << c.testo;
-        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_EQ(QApplication::focusWidget(), w.txtCarta);
-    }
+    verificaMessaggi(w.txtCarta, casi);
 }
 
 TEST_F(DialoghiControllo, FiscalCodeTypingFilterAndCheck)
@@ -209,16 +208,7 @@ TEST_F(DialoghiControllo, FiscalCodeTypingFilterAndCheck)
         // A star among the first 15 is never right.
         {"RSSMRA80A01H50.U", Icon::Critical, "Risultato controllo codice fiscale", "Codice fiscale SBAGLIATO !"},
     };
-    for (const auto &c : casi) {
-        hooks.messages.clear();
-        w.txtCarta->setText(QString::fromUtf8(c.testo));
-        QTest::keyClick(w.txtCarta, Qt::Key_Return);
-        ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
-        EXPECT_EQ(hooks.messages[0].icon, c.icon) << c.testo;
-        EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo)) << c.testo;
-        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_EQ(QApplication::focusWidget(), w.txtCarta);
-    }
+    verificaMessaggi(w.txtCarta, casi);
 }
 
 TEST_F(DialoghiControllo, CopyAndClearIcons)

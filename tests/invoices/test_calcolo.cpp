@@ -5,6 +5,8 @@
 
 #include <array>
 #include <clocale>
+#include "support/CommaLocale.h"
+
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -547,20 +549,14 @@ TEST(Calcola, AmountsTooLongForTheirFieldAreRefused)
 // sets LC_NUMERIC to a comma, which the C library would otherwise follow.
 TEST(Calcola, ResultsDoNotDependOnTheProcessLocale)
 {
-    const std::string prima = std::setlocale(LC_NUMERIC, nullptr);
-    bool cambiato = false;
-    for (const char *nome : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, nome)) {
-            cambiato = true;
-            break;
-        }
-    if (!cambiato)
+    testenv::CommaLocale locale;
+    if (!locale.active())
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     const Risultato r = calcola(fattura({{1, "3", "12,345", "10", "22"}}, "20"));
     double v = 0;
     const bool letto = platform::parseAmount(QStringLiteral("12,5"), &v);
     const QString testo = platform::formatNumber(33.3315);
-    std::setlocale(LC_NUMERIC, prima.c_str());
+    locale.restore();
     ASSERT_EQ(r.esito, Esito::Completo);
     EXPECT_EQ(r.dopo.righe[1].tot, QStringLiteral("33,3315"));
     EXPECT_EQ(r.dopo.totali[TotFattura], QStringLiteral("40,66"));

@@ -3,6 +3,8 @@
 #include "platform/Numbers.h"
 
 #include <clocale>
+#include "support/CommaLocale.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -24,20 +26,14 @@ TEST(NumbersRange, OutOfRangeTexts)
 
 TEST(NumbersRange, CommaLocaleOfTheProcess)
 {
-    const std::string prima = std::setlocale(LC_NUMERIC, nullptr);
-    bool cambiato = false;
-    for (const char *nome : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, nome)) {
-            cambiato = true;
-            break;
-        }
-    if (!cambiato)
+    testenv::CommaLocale locale;
+    if (!locale.active())
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     double v = 0;
     const bool letto = parseAmount(QStringLiteral("12,345"), &v);
     const double iniziale = leadingValue(QStringLiteral("5000000.5"));
     const QString testo = formatNumber(-0.0625);
-    std::setlocale(LC_NUMERIC, prima.c_str());
+    locale.restore();
     EXPECT_TRUE(letto);
     EXPECT_EQ(v, 12.345);
     EXPECT_EQ(iniziale, 5000000.5);
