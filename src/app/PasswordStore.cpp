@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -100,8 +101,18 @@ QString newPasswordProblem(const QString &typed)
 bool installFirstAccessStore(const QString &folder)
 {
     const QString path = platform::joinPath(folder, QString::fromLatin1(kStoreFile));
-    if (QFileInfo::exists(path))
-        return true;
+    if (QFileInfo::exists(path)) {
+        // A store that cannot be read is never overwritten; one that holds a
+        // password is left as it is. An empty store (a write that a full disk
+        // cut short) or one without the key gets the first-access password.
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        f.close();
+        if (!platform::readProfileString(path, QString::fromLatin1(kSection), QString::fromLatin1(kKey))
+                 .isEmpty())
+            return true;
+    }
     const QString key = prepare(QString::fromLatin1(kFirstAccess));
     return platform::writeProfileString(path, QString::fromLatin1(kSection), QString::fromLatin1(kKey),
                                         CodificaPassword(key, key));

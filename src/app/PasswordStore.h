@@ -32,8 +32,9 @@ QString prepare(const QString &typed);
 QString newPasswordProblem(const QString &typed);
 
 // The installation step: writes the store holding the first-access password
-// into a program folder that has none. An existing store is never touched.
-// Returns false only when a missing store could not be written.
+// into a program folder that has none, or whose store holds no password (an
+// empty file, or no key). A store that holds a password is never touched.
+// Returns false when the store could not be read or written.
 bool installFirstAccessStore(const QString &folder);
 
 } // namespace password

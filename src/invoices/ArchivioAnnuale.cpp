@@ -2,7 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 
-#include <cmath>
+#include <QFileInfo>
 
 namespace invoices {
 
@@ -20,17 +20,20 @@ bool ArchivioAnnuale::apri()
     return m_file.open(true);
 }
 
+bool ArchivioAnnuale::apriLettura()
+{
+    if (m_file.path().trimmed().isEmpty())
+        return false;
+    return m_file.openReadOnly();
+}
+
 void ArchivioAnnuale::chiudi() { m_file.close(); }
 
 qint64 ArchivioAnnuale::lunghezza() const { return m_file.size(); }
 
 qint64 ArchivioAnnuale::conteggio() const { return m_file.count(); }
 
-qint64 ArchivioAnnuale::conteggioArrotondato() const
-{
-    const double c = double(lunghezza()) / kRecordFatturaLength;
-    return qint64(std::nearbyint(c)); // the default rounding mode sends halves to the even one
-}
+qint64 ArchivioAnnuale::codaIncompleta() const { return m_file.partialTail(); }
 
 bool ArchivioAnnuale::integro() const { return m_file.isWhole(); }
 
@@ -46,6 +49,15 @@ bool ArchivioAnnuale::leggi(qint64 n, ValoriFattura *out)
 bool ArchivioAnnuale::scrivi(qint64 n, const ValoriFattura &values)
 {
     return m_file.write(n, componiRecord(values));
+}
+
+
+QString ArchivioAnnuale::separaCoda()
+{
+    QString keep = m_file.path() + QStringLiteral(".incompleto");
+    for (int i = 2; QFileInfo::exists(keep); ++i)
+        keep = m_file.path() + QStringLiteral(".incompleto-%1").arg(i);
+    return m_file.setAsidePartialTail(keep) ? keep : QString();
 }
 
 } // namespace invoices

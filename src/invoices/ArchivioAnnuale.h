@@ -20,22 +20,27 @@ public:
     // Opens for reading and writing; a missing file is created empty (its
     // folder must exist). A blank path fails.
     bool apri();
+    // Opens for reading only: needs no write access and never creates.
+    bool apriLettura();
     void chiudi();
 
     qint64 lunghezza() const;
     // Whole records in the file.
     qint64 conteggio() const;
-    // The length divided by 3708, rounded to the nearest whole number with a
-    // half to the even neighbour: the count that the automatic numbering uses.
-    qint64 conteggioArrotondato() const;
+    // Bytes after the last whole record, left by an interrupted save.
+    qint64 codaIncompleta() const;
     // True when the length is a whole number of records (an archive whose
     // length is not is damaged and is never written into).
     bool integro() const;
 
     // Reads whole record n (1..conteggio()).
     bool leggi(qint64 n, ValoriFattura *out);
-    // Writes record n (1..conteggio() + 1).
+    // Writes record n (1..conteggio() + 1); on failure the file keeps its old
+    // bytes and length.
     bool scrivi(qint64 n, const ValoriFattura &values);
+    // Keeps the incomplete tail in a new file beside the archive and cuts it
+    // off; returns that file's path, empty on failure.
+    QString separaCoda();
 
 private:
     storage::RecordFile m_file;

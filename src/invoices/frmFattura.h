@@ -17,6 +17,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace invoices {
+class ArchivioAnnuale;
+}
 namespace platform {
 class PictureButton;
 }
@@ -171,6 +174,9 @@ private:
     void mostraRecord(Target t);
     void nuovaFattura(bool tutto);
     QString numeroAutomatico();
+    // Asks before setting aside the incomplete tail of the archive; true when
+    // it is gone and the save may go on.
+    bool separaCodaIncompleta(invoices::ArchivioAnnuale &archivio);
 
     void headerKeyPress(QObject *box, QKeyEvent *e, bool *swallow);
     void headerFocusOut(QObject *box);

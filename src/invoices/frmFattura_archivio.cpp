@@ -202,10 +202,14 @@ void frmFattura::cmdSalva_Click()
                                   txtMese->currentText().trimmed(), txtAnno->text().trimmed());
 
     ArchivioAnnuale archivio(path);
-    // A damaged archive (a length that is not a whole number of records) is
-    // never written into, so that it is not made worse.
-    if (!archivio.apri() || !archivio.integro()) {
+    if (!archivio.apri()) {
         fallita(archivio);
+        return;
+    }
+    // An archive that ends with part of a record (an interrupted save) is not
+    // written into until that part is set aside, with the user's consent.
+    if (!archivio.integro() && !separaCodaIncompleta(archivio)) {
+        archivio.chiudi();
         return;
     }
 
@@ -247,6 +251,33 @@ void frmFattura::cmdSalva_Click()
     archivio.chiudi();
 }
 
+bool frmFattura::separaCodaIncompleta(ArchivioAnnuale &archivio)
+{
+    const QString titolo = QStringLiteral("Archivio incompleto");
+    const platform::Answer a = platform::messageBox(
+        this, platform::Icon::Exclamation, platform::Buttons::YesNo, titolo,
+        QStringLiteral("L'archivio dell'anno selezionato termina con una fattura incompleta (%1 byte), "
+                       "lasciata da un salvataggio interrotto. Le %2 fatture complete sono intatte.\n\n"
+                       "Si desidera conservare la parte incompleta in un file a parte, toglierla "
+                       "dall'archivio e salvare la fattura?")
+            .arg(archivio.codaIncompleta())
+            .arg(archivio.conteggio()));
+    if (a != platform::Answer::Yes)
+        return false;
+    const QString copia = archivio.separaCoda();
+    if (copia.isEmpty()) {
+        QApplication::beep();
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Messaggio di errore"),
+                             QStringLiteral("Non è stato possibile togliere la parte incompleta "
+                                            "dall'archivio: la fattura non è stata salvata.\n\n"
+                                            "Verificare che il disco non sia pieno e che la cartella "
+                                            "del programma sia accessibile in scrittura."));
+        return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- browsing
 
 void frmFattura::cmdPrimo_Click() { mostraRecord(Target::First); }
@@ -279,7 +310,7 @@ void frmFattura::mostraRecord(Target t)
         return;
     }
     ArchivioAnnuale archivio(path);
-    if (!archivio.apri()) {
+    if (!archivio.apriLettura()) {
         fallback(&archivio);
         return;
     }
@@ -361,8 +392,9 @@ QString frmFattura::numeroAutomatico()
     qint64 n = 0;
     {
         ArchivioAnnuale archivio(lblFile->text().trimmed());
-        if (archivio.apri())
-            n = archivio.conteggioArrotondato();
+        // The whole records that browsing shows: a partial tail takes no number.
+        if (archivio.apriLettura())
+            n = archivio.conteggio();
         archivio.chiudi();
     }
     const QString key = platform::readProfileString(

@@ -3,8 +3,9 @@
 #include "platform/Ansi.h"
 #include "platform/ProgramFolder.h"
 
+#include "storage/SafeWrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -115,7 +116,10 @@ bool writeProfileString(const QString &path, const QString &section, const QStri
     if (!ok && QFile::exists(path))
         return false;
 
-    const QByteArray newLine = toAnsi(key + QLatin1Char('=') + quoteIfNeeded(value));
+    // A value is one line: a line break in it would add lines, keys or sections.
+    QString oneLine = value;
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QByteArray newLine = toAnsi(key + QLatin1Char('=') + quoteIfNeeded(oneLine));
     int sectionStart = -1;
     int sectionEnd = lines.size(); // one past the last line of the section
     int keyLine = -1;
@@ -149,14 +153,12 @@ bool writeProfileString(const QString &path, const QString &section, const QStri
         lines.insert(at, newLine);
     }
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray content;
     for (const QByteArray &l : lines) {
-        out.write(l);
-        out.write("\r\n");
+        content += l;
+        content += "\r\n";
     }
-    return out.commit();
+    return storage::replaceFile(path, content);
 }
 
 QString settingsPath() { return programFile(QString::fromLatin1(kSettingsFile)); }

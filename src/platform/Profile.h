@@ -13,7 +13,9 @@ QString readProfileString(const QString &path, const QString &section, const QSt
 
 // Writes a value, creating the file, section or key where missing and replacing
 // the value in place otherwise. A value that begins or ends with a blank or a
-// quote is written quoted, so it reads back exactly. Returns false when the
+// quote is written quoted, so it reads back exactly. CR and LF in the value
+// become blanks: a value is always one line. The file is replaced as a whole
+// (storage::replaceFile), so a failed write leaves it as it was. Returns false when the
 // file could not be written.
 bool writeProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value);

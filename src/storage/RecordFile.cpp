@@ -1,8 +1,9 @@
 #include "storage/RecordFile.h"
 
+#include "storage/SafeWrite.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace storage {
 
@@ -61,13 +62,54 @@ bool RecordFile::write(qint64 n, const QByteArray &record)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
         return false;
-    if (record.size() != m_length || n < 1 || n > count() + 1)
+    const qint64 oldSize = m_file.size();
+    const qint64 whole = oldSize / m_length;
+    if (record.size() != m_length || n < 1 || n > whole + 1)
         return false;
-    if (!m_file.seek((n - 1) * m_length))
+    const qint64 at = (n - 1) * m_length;
+    // An append goes after the last whole record; a rewrite keeps the old
+    // bytes to put back if it fails part-way.
+    const bool appending = n == whole + 1;
+    QByteArray old;
+    if (!appending) {
+        if (!m_file.seek(at))
+            return false;
+        old = m_file.read(m_length);
+        if (old.size() != m_length)
+            return false;
+    }
+    if (!m_file.seek(at))
         return false;
-    if (m_file.write(record) != m_length)
+    if (writeAll(m_file, record) && flushAndSync(m_file))
+        return true;
+    if (appending) {
+        // No partial record is left behind: the file goes back to its old length.
+        m_file.resize(oldSize);
+    } else if (m_file.seek(at)) {
+        m_file.write(old);
+    }
+    m_file.flush();
+    return false;
+}
+
+bool RecordFile::cutTo(qint64 length)
+{
+    if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly) || length < 0)
         return false;
-    return m_file.flush();
+    return m_file.flush() && m_file.resize(length) && flushAndSync(m_file);
+}
+
+bool RecordFile::setAsidePartialTail(const QString &keepPath)
+{
+    if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
+        return false;
+    const qint64 whole = count() * m_length;
+    if (!m_file.seek(whole))
+        return false;
+    const QByteArray tail = m_file.readAll();
+    if (tail.size() != size() - whole)
+        return false;
+    return replaceFile(keepPath, tail) && cutTo(whole);
 }
 
 bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName)
@@ -78,34 +120,23 @@ bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString
     const qint64 count = in.size() / recordLength;
     if (k < 1 || k > count)
         return false;
-    QString tempPath = QFileInfo(path).absoluteDir().filePath(tempName);
-    QSaveFile out(tempPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    for (qint64 n = 1; n <= count; ++n) {
-        QByteArray rec = in.read(recordLength);
-        if (rec.size() != recordLength)
-            return false;
-        if (n == k)
-            continue;
-        if (out.write(rec) != recordLength)
-            return false;
-    }
-    in.close();
-    if (!out.commit())
-        return false;
-    // Replace the original with the compacted copy.
-    QFile::remove(path + QStringLiteral(".old"));
-    if (!QFile::rename(path, path + QStringLiteral(".old"))) {
-        QFile::remove(tempPath);
-        return false;
-    }
-    if (!QFile::rename(tempPath, path)) {
-        QFile::rename(path + QStringLiteral(".old"), path);
-        return false;
-    }
-    QFile::remove(path + QStringLiteral(".old"));
-    return true;
+    // The compacted copy replaces the original in one rename: the archive
+    // never disappears, not even for a moment.
+    return replaceFile(
+        path,
+        [&](QFile &out) {
+            for (qint64 n = 1; n <= count; ++n) {
+                const QByteArray rec = in.read(recordLength);
+                if (rec.size() != recordLength)
+                    return false;
+                if (n != k && !writeAll(out, rec))
+                    return false;
+            }
+            // Bytes after the last whole record stay as they are.
+            const QByteArray tail = in.readAll();
+            return in.error() == QFileDevice::NoError && writeAll(out, tail);
+        },
+        tempName);
 }
 
 bool copyFile(const QString &from, const QString &to)
@@ -113,17 +144,14 @@ bool copyFile(const QString &from, const QString &to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && !in.atEnd())
-            return false;
-        if (out.write(chunk) != chunk.size())
-            return false;
-    }
-    return out.commit();
+    return replaceFile(to, [&](QFile &out) {
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 16);
+            if (chunk.isEmpty() || !writeAll(out, chunk))
+                return false;
+        }
+        return in.error() == QFileDevice::NoError;
+    });
 }
 
 } // namespace storage

@@ -28,9 +28,19 @@ public:
 
     // Record n (1 <= n <= count()); empty on failure.
     QByteArray read(qint64 n);
-    // Writes record n (1 <= n <= count() + 1); the data must be one record long.
+    // Writes record n (1 <= n <= count() + 1), checked and synced to disk; the
+    // data must be one record long. Record count() + 1 goes right after the
+    // last whole record. On failure the file keeps its old bytes and length.
     bool write(qint64 n, const QByteArray &record);
     bool append(const QByteArray &record) { return write(count() + 1, record); }
+
+    // Cuts the file to length bytes, synced to disk.
+    bool cutTo(qint64 length);
+    // Bytes after the last whole record (left by an interrupted write).
+    qint64 partialTail() const { return size() - count() * m_length; }
+    // Keeps the bytes after the last whole record in keepPath (replaced as a
+    // whole), then cuts them off. Whole records are never touched.
+    bool setAsidePartialTail(const QString &keepPath);
 
     QString path() const { return m_path; }
     int recordLength() const { return m_length; }
@@ -43,10 +53,12 @@ private:
 };
 
 // Removes record k by moving every later record down one place, through a
-// temporary file in the same folder that then replaces the original.
+// temporary file named tempName in the same folder that then replaces the
+// original in one step (see replaceFile).
 bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName);
 
-// Copies a file byte by byte, replacing the target. False on any failure.
+// Copies a file byte by byte, replacing the target through replaceFile().
+// False on any failure, the target then unchanged.
 bool copyFile(const QString &from, const QString &to);
 
 } // namespace storage

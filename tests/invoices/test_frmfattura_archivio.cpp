@@ -183,38 +183,66 @@ TEST_F(SaveTest, RecordNumberOutsideTheArchiveKeepsWhatTheUserWrote)
     EXPECT_EQ(readRecord(archive, 5)[campo::NumeroFattura - 1], QStringLiteral("77"));
 }
 
-TEST_F(SaveTest, DamagedOrUnreachableArchiveIsNeverWritten)
+TEST_F(SaveTest, IncompleteTailIsSetAsideOnlyWithConsent)
 {
-    const QString failure =
-        QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file di "
-                       "archivio relativo all'anno solare selezionato sia presente nella directory "
-                       "del programma e che non abbia attributi di protezione.");
+    writeArchive(archive, 1);
+    const QByteArray tail(1292, 'x');
     {
         QFile f(archive);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(5000, ' '));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(tail);
     }
+    QFile f(archive);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    // Refused: nothing is written, and the message names the damage.
     for (const QString &pos : {QString(), QStringLiteral(" 1")}) {
         fill();
         w->lblPosizione->setText(pos);
         hooks.messages.clear();
+        hooks.answer(platform::Answer::No);
         w->cmdSalva_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
-        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
-        EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Messaggio di errore"));
-        EXPECT_EQ(hooks.messages[0].text, failure);
-        EXPECT_EQ(archiveSize(), 5000);
+        EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Archivio incompleto"));
+        EXPECT_TRUE(hooks.messages[0].text.contains(QStringLiteral("salvataggio interrotto")));
+        EXPECT_TRUE(hooks.messages[0].text.contains(QStringLiteral("(1292 byte)")));
+        EXPECT_FALSE(hooks.messages[0].text.contains(QStringLiteral("attributi")));
+        EXPECT_EQ(archiveSize(), before.size());
         EXPECT_EQ(w->lblPosizione->text(), pos);
-        EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));
     }
 
+    // Agreed: the tail is kept beside the archive, the whole record untouched,
+    // and the save goes on.
+    fill();
+    hooks.messages.clear();
+    hooks.answer(platform::Answer::Yes);
+    w->cmdSalva_Click();
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[1].title, QStringLiteral("Salvataggio terminato"));
+    EXPECT_EQ(archiveSize(), 2 * 3708);
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(3708), before.left(3708));
+    f.close();
+    QFile kept(archive + QStringLiteral(".incompleto"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), tail);
+}
+
+TEST_F(SaveTest, UnreachableArchiveIsNeverWritten)
+{
     const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
+    fill();
     w->lblFile->setText(elsewhere);
     w->lblPosizione->clear();
-    hooks.messages.clear();
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].text, failure);
+    EXPECT_EQ(hooks.messages[0].text,
+              QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file di "
+                             "archivio relativo all'anno solare selezionato sia presente nella directory "
+                             "del programma e che non abbia attributi di protezione."));
     EXPECT_FALSE(QFile::exists(elsewhere));
     EXPECT_EQ(w->lblPosizione->text(), QString());
 }
@@ -271,12 +299,12 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
 
 TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
 {
-    // Missing file: created empty, a new invoice numbered 1.
+    // Missing file: a new invoice numbered 1; browsing creates nothing.
     fill();
     w->lblPosizione->setText(QStringLiteral(" 3"));
     w->showLinePage(4);
     w->cmdUltimo_Click();
-    EXPECT_EQ(archiveSize(), 0);
+    EXPECT_FALSE(QFile::exists(archive));
     EXPECT_EQ(w->lblPosizione->text(), QString());
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QString());
@@ -337,7 +365,7 @@ TEST_F(NewInvoiceTest, NumberFollowsCountAndStartNumber)
         w->cmdNuovo_Click(); // pressed twice: the same number
         EXPECT_EQ(w->txtNumFatt->text(), QString::fromLatin1(c.expected));
     }
-    // One and a half records count as 2.
+    // One and a half records: one whole record, as browsing shows.
     QFile::remove(ini);
     {
         QFile f(archive);
@@ -345,7 +373,7 @@ TEST_F(NewInvoiceTest, NumberFollowsCountAndStartNumber)
         f.write(QByteArray(5562, ' '));
     }
     w->cmdCancella_Click();
-    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("2"));
     EXPECT_TRUE(hooks.messages.empty());
 }
 

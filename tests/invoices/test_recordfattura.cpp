@@ -134,12 +134,11 @@ TEST_F(ArchivioTest, DamagedLengthCountsWholeRecordsAndRoundsForNumbering)
 {
     struct Case {
         int bytes;
-        qint64 whole, rounded;
+        qint64 whole;
         bool intact;
     };
-    const Case cases[] = {{0, 0, 0, true},         {1854, 0, 0, false},     {1855, 0, 1, false},
-                          {3708, 1, 1, true},      {5562, 1, 2, false},     {9270, 2, 2, false},
-                          {3 * 3708, 3, 3, true}};
+    const Case cases[] = {{0, 0, true},    {1854, 0, false}, {1855, 0, false}, {3708, 1, true},
+                          {5562, 1, false}, {9270, 2, false}, {3 * 3708, 3, true}};
     const QString path = folder.file(QStringLiteral("2015.iva"));
     for (const Case &c : cases) {
         QFile f(path);
@@ -149,7 +148,7 @@ TEST_F(ArchivioTest, DamagedLengthCountsWholeRecordsAndRoundsForNumbering)
         ArchivioAnnuale a(path);
         ASSERT_TRUE(a.apri());
         EXPECT_EQ(a.conteggio(), c.whole) << c.bytes;
-        EXPECT_EQ(a.conteggioArrotondato(), c.rounded) << c.bytes;
+        EXPECT_EQ(a.codaIncompleta(), c.bytes % 3708) << c.bytes;
         EXPECT_EQ(a.integro(), c.intact) << c.bytes;
     }
 }

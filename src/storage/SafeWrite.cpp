@@ -1,0 +1,151 @@
+#include "storage/SafeWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace storage {
+namespace {
+
+struct Seam {
+    IoStep step = IoStep::Write;
+    int failAt = 0; // 0: no fault
+    bool shortWrite = false;
+    int counts[4] = {0, 0, 0, 0};
+};
+Seam g_seam;
+
+// Counts one operation of the step; true when it is the one set to fail.
+bool injected(IoStep step)
+{
+    const int n = ++g_seam.counts[int(step)];
+    return g_seam.failAt > 0 && g_seam.step == step && n == g_seam.failAt;
+}
+
+const QLatin1StringView kTempSuffix(".bolmeris-tmp");
+
+void syncFolder(const QString &folder)
+{
+    // Makes the rename itself durable; a folder that cannot be opened or
+    // synced changes nothing about the result, which is already in place.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+void failNth(IoStep step, int n, bool shortWrite)
+{
+    g_seam = Seam{};
+    g_seam.step = step;
+    g_seam.failAt = n;
+    g_seam.shortWrite = shortWrite;
+}
+
+void clearFault() { g_seam = Seam{}; }
+
+int ioCount(IoStep step) { return g_seam.counts[int(step)]; }
+
+bool writeAll(QFile &file, QByteArrayView data)
+{
+    if (injected(IoStep::Write)) {
+        if (g_seam.shortWrite && data.size() > 1) {
+            file.write(data.constData(), data.size() / 2);
+            file.flush();
+        }
+        return false;
+    }
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool flushAndSync(QFile &file)
+{
+    if (injected(IoStep::Flush) || !file.flush())
+        return false;
+    if (injected(IoStep::Sync))
+        return false;
+    int r;
+    do {
+        r = ::fsync(file.handle());
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool renameOver(const QString &from, const QString &to)
+{
+    if (injected(IoStep::Rename))
+        return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build, const QString &tempName)
+{
+    const QFileInfo info(target);
+    // A directory, or a file the user protected against writing, is never replaced.
+    if (info.isDir() || (info.exists() && !info.isWritable()))
+        return false;
+    const QDir dir = info.absoluteDir();
+    QString tempPath;
+    if (!tempName.isEmpty())
+        tempPath = dir.filePath(tempName);
+    else
+        tempPath = dir.filePath(QStringLiteral(".%1.%2%3")
+                                    .arg(info.fileName())
+                                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                    .arg(kTempSuffix));
+    if (QFileInfo(tempPath).absoluteFilePath() == info.absoluteFilePath())
+        return false;
+
+    QFile temp(tempPath);
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    // The new file keeps the permissions of the one it replaces.
+    if (info.exists())
+        temp.setPermissions(QFile::permissions(target));
+    const bool ok = build(temp) && flushAndSync(temp);
+    temp.close();
+    if (!ok || temp.error() != QFileDevice::NoError || !renameOver(tempPath, info.absoluteFilePath())) {
+        QFile::remove(tempPath);
+        return false;
+    }
+    syncFolder(dir.absolutePath());
+    return true;
+}
+
+bool replaceFile(const QString &target, QByteArrayView content)
+{
+    return replaceFile(target, [content](QFile &f) { return writeAll(f, content); });
+}
+
+bool isOwnTempName(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kTempSuffix);
+}
+
+void removeLeftoverTemps(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral(".*") + kTempSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        if (isOwnTempName(name))
+            QFile::remove(dir.filePath(name));
+}
+
+} // namespace storage
