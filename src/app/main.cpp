@@ -1,5 +1,7 @@
 #include "app/frmPassword.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "storage/SafeWrite.h"
 
 #include <QApplication>
 
@@ -8,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bolmeris"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bolmeris"));
+    // Temporary files that an interrupted write left behind.
+    storage::removeLeftoverTemps(platform::programFolder());
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
+#include "storage/Fields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,7 +120,7 @@ ValoriFattura frmFattura::valoriModulo() const
     ValoriFattura v = valoriVuoti();
     for (int f = 1; f <= kRecordFatturaFields; ++f)
         if (m_campo[f])
-            v[f - 1] = testo(m_campo[f]).trimmed();
+            v[f - 1] = storage::trimBlanks(testo(m_campo[f])).toString();
     return v;
 }
 
@@ -127,7 +128,7 @@ void frmFattura::caricaValori(const ValoriFattura &values)
 {
     for (int f = 1; f <= kRecordFatturaFields && f <= values.size(); ++f) {
         QWidget *w = m_campo[f];
-        const QString t = values.at(f - 1).trimmed();
+        const QString t = storage::trimBlanks(values.at(f - 1)).toString();
         if (auto *e = qobject_cast<QLineEdit *>(w))
             impostaTesto(e, t);
         else if (auto *c = qobject_cast<QComboBox *>(w))

@@ -71,9 +71,12 @@ void frmFattura::Form_Load()
 void frmFattura::Form_Unload()
 {
     const QString ini = platform::settingsPath();
+    bool saved = true;
     auto write = [&](const QString &section, const char *key, const QString &value) {
-        // A settings file that cannot be written never stops the close.
-        platform::writeProfileString(ini, section, QString::fromLatin1(key), value.trimmed());
+        // A settings file that cannot be written never stops the close, but
+        // it is said.
+        saved = platform::writeProfileString(ini, section, QString::fromLatin1(key), value.trimmed()) &&
+                saved;
     };
     write(kDitta, "Denominazione", txtNomeDitta->text());
     write(kDitta, "Indirizzo", txtViaDitta->text());
@@ -85,6 +88,14 @@ void frmFattura::Form_Unload()
     write(kDitta, "Partita IVA", txtIvaDitta->text());
     write(kDitta, "Campo Libero 2", txtImpresaDitta->currentText());
     write(kRitenuta, "Percentuale", txtPercRA->currentText());
+    if (!saved)
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Impostazioni non salvate"),
+                             QStringLiteral("Non è stato possibile salvare i dati del venditore e la "
+                                            "percentuale della ritenuta d'acconto nel file "
+                                            "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
+                                            "programma sia accessibile in scrittura e che il disco "
+                                            "non sia pieno."));
     showMainMenu();
 }
 

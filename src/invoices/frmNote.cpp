@@ -2,6 +2,7 @@
 
 #include "app/frmHelpForm.h"
 #include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Profile.h"
 
@@ -110,8 +111,16 @@ void frmNote::Form_Unload()
         return;
     m_unloaded = true;
     const QString ini = platform::settingsPath();
+    bool saved = true;
     for (int k = 1; k <= 3; ++k)
-        platform::writeProfileString(ini, kSezione, chiave(k), box(k)->text().trimmed());
+        saved = platform::writeProfileString(ini, kSezione, chiave(k), box(k)->text().trimmed()) && saved;
+    if (!saved)
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Annotazioni non salvate"),
+                             QStringLiteral("Non è stato possibile salvare le annotazioni nel file "
+                                            "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
+                                            "programma sia accessibile in scrittura e che il disco "
+                                            "non sia pieno."));
 }
 
 void frmNote::cmdImp_Click(int note)

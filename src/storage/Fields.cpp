@@ -4,12 +4,21 @@
 
 namespace storage {
 
+QStringView trimBlanks(QStringView t)
+{
+    qsizetype from = 0, to = t.size();
+    while (from < to && t[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && t[to - 1] == QLatin1Char(' '))
+        --to;
+    return t.sliced(from, to - from);
+}
+
 QByteArray encodeField(const QString &text, int width)
 {
-    QString t = text.trimmed();
-    if (t.size() > width)
-        t.truncate(width);
-    QByteArray b = platform::toAnsi(t);
+    // Encoded first, then cut: one byte per character, so a character the
+    // code page cannot hold costs exactly one place.
+    QByteArray b = platform::toAnsi(trimBlanks(text).toString());
     if (b.size() > width)
         b.truncate(width);
     if (b.size() < width)
@@ -19,7 +28,7 @@ QByteArray encodeField(const QString &text, int width)
 
 QString decodeField(QByteArrayView bytes)
 {
-    return platform::fromAnsi(bytes).trimmed();
+    return trimBlanks(platform::fromAnsi(bytes)).toString();
 }
 
 QByteArray encodeRecord(std::span<const FieldDef> fields, int recordLength, const QStringList &values)

@@ -15,10 +15,15 @@ struct FieldDef {
     int offset;
 };
 
-// Encodes one field: the text trimmed, cut to width characters, in the code
-// page, padded with blanks to width bytes.
+// The text without blanks (code 32) at either end: tabs, non-breaking spaces
+// and CR are field content and stay.
+QStringView trimBlanks(QStringView text);
+
+// Encodes one field: the text trimmed of blanks (code 32 only), in the code
+// page (one byte per character, "?" for one it cannot hold), cut to width
+// bytes, padded with blanks to width bytes.
 QByteArray encodeField(const QString &text, int width);
-// Decodes one field: its bytes from the code page, trimmed.
+// Decodes one field: its bytes from the code page, trimmed of blanks only.
 QString decodeField(QByteArrayView bytes);
 
 // A whole record from its field texts (values.size() must equal fields.size()).

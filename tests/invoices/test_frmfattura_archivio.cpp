@@ -216,6 +216,7 @@ TEST_F(SaveTest, IncompleteTailIsSetAsideOnlyWithConsent)
     // Agreed: the tail is kept beside the archive, the whole record untouched,
     // and the save goes on.
     fill();
+    w->lblPosizione->clear();
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
     w->cmdSalva_Click();
