@@ -21,7 +21,9 @@ bool RecordFile::open(bool createIfMissing)
         return false;
     if (QFileInfo(m_path).isDir())
         return false;
-    return m_file.open(QIODevice::ReadWrite);
+    // Unbuffered: a write that fails leaves nothing behind in a buffer that a
+    // later flush or close could still put into the file.
+    return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 bool RecordFile::openReadOnly()

@@ -1,0 +1,330 @@
+// Every writer walked through every failure of the write path: the target
+// stays byte-identical, no temporary file is left, and the failure is
+// reported. Then a real full filesystem, and saves killed at random moments.
+#include "app/PasswordStore.h"
+#include "invoices/ArchivioAnnuale.h"
+#include "platform/Ansi.h"
+#include "platform/Profile.h"
+#include "platform/ProgramFolder.h"
+#include "storage/Fields.h"
+#include "storage/RecordFile.h"
+#include "storage/SafeWrite.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace storage;
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+constexpr int kLen = 12;
+QByteArray records(int n)
+{
+    QByteArray b;
+    for (int i = 0; i < n; ++i)
+        b += QByteArray(kLen, char('a' + i));
+    return b;
+}
+
+struct Writer {
+    const char *name;
+    const char *target;               // the file that must stay as it was
+    QByteArray before;                // its content before the write
+    std::function<bool(const QString &folder)> write;
+};
+
+struct ClearFault {
+    ~ClearFault() { clearFault(); }
+};
+
+class SafeWriteTest : public testenv::AppTest {};
+
+TEST_F(SafeWriteTest, EveryWriterKeepsItsTargetOnEveryFailure)
+{
+    ClearFault guard;
+    const QByteArray ini("[Ditta]\r\nDenominazione=Studio\r\n");
+    const Writer writers[] = {
+        {"settings", "Soluzione.ini", ini,
+         [](const QString &d) {
+             return platform::writeProfileString(d + "/Soluzione.ini", "Ditta", "Denominazione", "Nuovo");
+         }},
+        {"password store", "unins000.dll", "[Uninstall]\r\nSettings=VECCHIA\r\n",
+         [](const QString &) { return password::writeStore(QStringLiteral("NUOVA")); }},
+        {"append", "r.dat", records(2),
+         [](const QString &d) {
+             RecordFile f(d + "/r.dat", kLen);
+             return f.open() && f.append(QByteArray(kLen, 'z'));
+         }},
+        {"rewrite", "r.dat", records(2),
+         [](const QString &d) {
+             RecordFile f(d + "/r.dat", kLen);
+             return f.open() && f.write(2, QByteArray(kLen, 'z'));
+         }},
+        {"delete", "r.dat", records(3) + "tail",
+         [](const QString &d) { return deleteRecord(d + "/r.dat", kLen, 2, "r.tmp"); }},
+        {"copy", "copia.dat", "old copy",
+         [](const QString &d) { return copyFile(d + "/r2.dat", d + "/copia.dat"); }},
+        {"replace", "x.bin", "x",
+         [](const QString &d) { return replaceFile(d + "/x.bin", QByteArray(200000, 'y')); }},
+    };
+    const QString d = folder.path();
+    put(d + "/r2.dat", records(3));
+    for (const Writer &w : writers) {
+        SCOPED_TRACE(w.name);
+        const QString target = d + "/" + w.target;
+        // A clean run counts the operations of each step.
+        put(target, w.before);
+        clearFault();
+        ASSERT_TRUE(w.write(d));
+        const QByteArray after = contentOf(target);
+        EXPECT_NE(after, w.before);
+        int counts[4];
+        for (int s = 0; s < 4; ++s)
+            counts[s] = ioCount(IoStep(s));
+        EXPECT_GT(counts[int(IoStep::Write)], 0);
+        EXPECT_GT(counts[int(IoStep::Sync)], 0);
+
+        struct Failure {
+            IoStep step;
+            bool shortWrite;
+        };
+        for (Failure f : {Failure{IoStep::Write, false}, Failure{IoStep::Write, true},
+                          Failure{IoStep::Flush, false}, Failure{IoStep::Sync, false},
+                          Failure{IoStep::Rename, false}}) {
+            for (int n = 1; n <= counts[int(f.step)]; ++n) {
+                SCOPED_TRACE(testing::Message() << "step " << int(f.step) << " short " << f.shortWrite
+                                                << " n " << n);
+                put(target, w.before);
+                failNth(f.step, n, f.shortWrite);
+                EXPECT_FALSE(w.write(d));
+                clearFault();
+                EXPECT_EQ(contentOf(target), w.before);
+                const QStringList left = QDir(d).entryList(QDir::Files | QDir::Hidden);
+                for (const QString &name : left)
+                    EXPECT_FALSE(isOwnTempName(name) || name == "r.tmp") << name.toStdString();
+            }
+        }
+        // After the failures the same write succeeds.
+        put(target, w.before);
+        EXPECT_TRUE(w.write(d));
+        EXPECT_EQ(contentOf(target), after);
+    }
+}
+
+TEST_F(SafeWriteTest, ProtectedTargetIsNeverReplaced)
+{
+    const QString d = folder.path();
+    put(d + "/a.ini", "a");
+    QFile::setPermissions(d + "/a.ini", QFile::ReadOwner);
+    if (QFileInfo(d + "/a.ini").isWritable())
+        GTEST_SKIP() << "running as root: permissions are not enforced";
+    EXPECT_FALSE(replaceFile(d + "/a.ini", QByteArray("b")));
+    EXPECT_EQ(contentOf(d + "/a.ini"), "a");
+}
+
+TEST(SafeWriteNames, LeftoverTemporaryFilesOfOurNamingOnly)
+{
+    QTemporaryDir dir;
+    const QStringList ours = {".Soluzione.ini.0a1b2c3d.bolmeris-tmp", ".2014.iva.ffffffff.bolmeris-tmp"};
+    const QStringList others = {"Soluzione.ini", "2014.iva", "x.bolmeris-tmp", ".nascosto", "Temp.tmp"};
+    for (const QString &n : ours + others)
+        put(dir.filePath(n), "x");
+    removeLeftoverTemps(dir.path());
+    for (const QString &n : ours)
+        EXPECT_FALSE(QFile::exists(dir.filePath(n))) << n.toStdString();
+    for (const QString &n : others)
+        EXPECT_TRUE(QFile::exists(dir.filePath(n))) << n.toStdString();
+}
+
+TEST(Windows1252, TableMatchesTheSystemDecoderByteByByte)
+{
+    QStringDecoder dec("windows-1252");
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        const QString expected = dec.decode(QByteArrayView(&c, 1));
+        ASSERT_EQ(expected.size(), 1);
+        EXPECT_EQ(platform::fromAnsi(QByteArrayView(&c, 1)), expected) << b;
+        EXPECT_EQ(platform::ansiChar(b), expected.at(0)) << b;
+        EXPECT_EQ(platform::toAnsi(expected), QByteArray(1, c)) << b;
+    }
+}
+
+TEST(Windows1252, UnmappableCharacterCostsOnePlaceAndBlanksOnlyAreTrimmed)
+{
+    struct Case {
+        QString text;
+        int width;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a\U0001F600bc"), 4, "a?bc"},       // outside the BMP: one "?"
+        {QStringLiteral("\U0001F600\U0001F600xy"), 3, "??x"},
+        {QStringLiteral("\u4e2d\u0131x"), 4, "??x "},       // CJK and dotless i
+        {QStringLiteral("  \tab\u00a0 "), 6, "\tab\xa0  "}, // tab and no-break space stay
+        {QStringLiteral("ab\r"), 4, "ab\r "},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(encodeField(c.text, c.width), c.field) << c.text.toStdString();
+    }
+    EXPECT_EQ(decodeField(QByteArray("\tab\xa0  ")), QStringLiteral("\tab\u00a0"));
+    EXPECT_EQ(decodeField(QByteArray("  ab\r ")), QStringLiteral("ab\r"));
+}
+
+// ---------------------------------------------------------------- full disk
+
+class FullDiskTest : public testenv::AppTest {
+protected:
+    QTemporaryDir mountPoint;
+    bool mounted = false;
+
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "a small filesystem can be mounted only as root";
+        if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        mounted = true;
+        platform::setProgramFolder(mountPoint.path());
+    }
+    void TearDown() override
+    {
+        platform::setProgramFolder(folder.path());
+        if (mounted)
+            ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
+    }
+    QString file(const QString &name) const { return mountPoint.filePath(name); }
+
+    // Fills the filesystem up to its last byte.
+    void fill()
+    {
+        QFile f(file("riempimento"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'f');
+        while (f.write(block) == block.size()) {
+        }
+        while (f.write("f", 1) == 1) {
+        }
+    }
+};
+
+TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
+{
+    const QString ini = platform::settingsPath();
+    const QString archive = invoices::percorsoArchivio(mountPoint.path(), QStringLiteral("2014"));
+    ASSERT_TRUE(password::installFirstAccessStore(mountPoint.path()));
+    ASSERT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", "Studio Bianchi"));
+    invoices::ValoriFattura v = invoices::valoriVuoti();
+    v[invoices::campo::NumeroFattura - 1] = QStringLiteral("1");
+    {
+        invoices::ArchivioAnnuale a(archive);
+        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.scrivi(1, v));
+    }
+    const QByteArray store = contentOf(password::storePath());
+    const QByteArray settings = contentOf(ini);
+    const QByteArray records = contentOf(archive);
+    fill();
+
+    const QString longName(3000, QLatin1Char('N'));
+    EXPECT_FALSE(password::writeStore(QString(3000, QLatin1Char('P'))));
+    EXPECT_FALSE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
+    {
+        invoices::ArchivioAnnuale a(archive);
+        ASSERT_TRUE(a.apri());
+        EXPECT_FALSE(a.scrivi(2, v));
+    }
+    EXPECT_EQ(contentOf(password::storePath()), store);
+    EXPECT_EQ(contentOf(ini), settings);
+    EXPECT_EQ(contentOf(archive), records);
+    for (const QString &name : QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(isOwnTempName(name)) << name.toStdString();
+
+    QFile::remove(file("riempimento"));
+    EXPECT_TRUE(password::writeStore(QStringLiteral("NUOVA")));
+    EXPECT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
+    invoices::ArchivioAnnuale a(archive);
+    ASSERT_TRUE(a.apri());
+    EXPECT_TRUE(a.scrivi(2, v));
+    EXPECT_EQ(a.conteggio(), 2);
+}
+
+// ---------------------------------------------------------------- killed saves
+
+TEST_F(SafeWriteTest, SavesKilledAtRandomMomentsLeaveWholeRecords)
+{
+    const QString archive = invoices::percorsoArchivio(folder.path(), QStringLiteral("2014"));
+    const QString ini = platform::settingsPath();
+    auto valori = [](qint64 n) {
+        invoices::ValoriFattura v = invoices::valoriVuoti();
+        v[invoices::campo::NumeroFattura - 1] = QString::number(n);
+        v[invoices::campo::CognomeCliente - 1] = QStringLiteral("Cliente %1").arg(n);
+        return v;
+    };
+    ASSERT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", "Studio"));
+    QRandomGenerator rng(20261212);
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves for ever: a new invoice, then the seller's name.
+            for (;;) {
+                invoices::ArchivioAnnuale a(archive);
+                if (!a.apri())
+                    _exit(2);
+                const qint64 n = a.conteggio() + 1;
+                if (!a.scrivi(n, valori(n)))
+                    _exit(3);
+                a.chiudi();
+                platform::writeProfileString(ini, "Ditta", "Denominazione",
+                                             QStringLiteral("Studio %1").arg(n));
+            }
+        }
+        ::usleep(20000 + rng.bounded(80000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << WEXITSTATUS(status);
+
+        invoices::ArchivioAnnuale a(archive);
+        ASSERT_TRUE(a.apri());
+        EXPECT_TRUE(a.integro()) << a.lunghezza();
+        for (qint64 n = 1; n <= a.conteggio(); ++n) {
+            invoices::ValoriFattura v;
+            ASSERT_TRUE(a.leggi(n, &v));
+            EXPECT_EQ(v, valori(n)) << n;
+        }
+        const qint64 next = a.conteggio() + 1;
+        EXPECT_TRUE(a.scrivi(next, valori(next)));
+        a.chiudi();
+        EXPECT_TRUE(platform::readProfileString(ini, "Ditta", "Denominazione")
+                        .startsWith(QStringLiteral("Studio")));
+    }
+    removeLeftoverTemps(folder.path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("2014.iva"), QStringLiteral("Soluzione.ini")}));
+}
+
+} // namespace
