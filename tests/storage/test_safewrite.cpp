@@ -9,6 +9,7 @@
 #include "storage/Fields.h"
 #include "storage/RecordFile.h"
 #include "storage/SafeWrite.h"
+#include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 
 #include <csignal>
 #include <functional>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,44 +197,22 @@ TEST(Windows1252, UnmappableCharacterCostsOnePlaceAndBlanksOnlyAreTrimmed)
 
 class FullDiskTest : public testenv::AppTest {
 protected:
-    QTemporaryDir mountPoint;
-    bool mounted = false;
+    testenv::SmallFilesystem disk;
 
     void SetUp() override
     {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "a small filesystem can be mounted only as root";
-        if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-        mounted = true;
-        platform::setProgramFolder(mountPoint.path());
+        if (!disk.mount("64k"))
+            GTEST_SKIP() << "mounting a small tmpfs needs root and permission";
+        platform::setProgramFolder(disk.path());
     }
-    void TearDown() override
-    {
-        platform::setProgramFolder(folder.path());
-        if (mounted)
-            ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
-    }
-    QString file(const QString &name) const { return mountPoint.filePath(name); }
-
-    // Fills the filesystem up to its last byte.
-    void fill()
-    {
-        QFile f(file("riempimento"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(1024, 'f');
-        while (f.write(block) == block.size()) {
-        }
-        while (f.write("f", 1) == 1) {
-        }
-    }
+    void TearDown() override { platform::setProgramFolder(folder.path()); }
 };
 
 TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
 {
     const QString ini = platform::settingsPath();
-    const QString archive = invoices::percorsoArchivio(mountPoint.path(), QStringLiteral("2014"));
-    ASSERT_TRUE(password::installFirstAccessStore(mountPoint.path()));
+    const QString archive = invoices::percorsoArchivio(disk.path(), QStringLiteral("2014"));
+    ASSERT_TRUE(password::installFirstAccessStore(disk.path()));
     ASSERT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", "Studio Bianchi"));
     invoices::ValoriFattura v = invoices::valoriVuoti();
     v[invoices::campo::NumeroFattura - 1] = QStringLiteral("1");
@@ -246,7 +224,7 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
     const QByteArray store = contentOf(password::storePath());
     const QByteArray settings = contentOf(ini);
     const QByteArray records = contentOf(archive);
-    fill();
+    disk.fill();
 
     const QString longName(3000, QLatin1Char('N'));
     EXPECT_FALSE(password::writeStore(QString(3000, QLatin1Char('P'))));
@@ -259,10 +237,10 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
     EXPECT_EQ(contentOf(password::storePath()), store);
     EXPECT_EQ(contentOf(ini), settings);
     EXPECT_EQ(contentOf(archive), records);
-    for (const QString &name : QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden))
+    for (const QString &name : QDir(disk.path()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(isOwnTempName(name)) << name.toStdString();
 
-    QFile::remove(file("riempimento"));
+    disk.unfill();
     EXPECT_TRUE(password::writeStore(QStringLiteral("NUOVA")));
     EXPECT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
     invoices::ArchivioAnnuale a(archive);

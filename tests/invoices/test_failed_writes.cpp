@@ -1,0 +1,148 @@
+// The editor's writers through the write seam: every failure is said, nothing
+// claims success, and the files stay as they were.
+#include "invoices/EditorFixture.h"
+
+#include "invoices/ArchivioAnnuale.h"
+#include "invoices/frmNote.h"
+#include "platform/Profile.h"
+#include "storage/SafeWrite.h"
+#include "support/SmallFilesystem.h"
+
+#include <QFile>
+
+using namespace invoices;
+using storage::IoStep;
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const QString kSaveFailure =
+    QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file di "
+                   "archivio relativo all'anno solare selezionato sia presente nella directory "
+                   "del programma e che non abbia attributi di protezione.");
+
+class FailedWriteTest : public EditorTest {
+protected:
+    void TearDown() override
+    {
+        storage::clearFault();
+        EditorTest::TearDown();
+    }
+};
+
+TEST_F(FailedWriteTest, SaveReportsEveryFailureAndKeepsTheArchive)
+{
+    fill();
+    w->cmdSalva_Click(); // record 1
+    ASSERT_EQ(archiveSize(), 3708);
+    struct Case {
+        IoStep step;
+        bool shortWrite;
+        bool rewrite;
+    };
+    const Case cases[] = {{IoStep::Write, false, false}, {IoStep::Write, true, false},
+                          {IoStep::Flush, false, false}, {IoStep::Sync, false, false},
+                          {IoStep::Write, true, true},   {IoStep::Sync, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.step) << c.shortWrite << c.rewrite);
+        const QByteArray before = contentOf(archive);
+        const QString pos = c.rewrite ? QStringLiteral(" 1") : QString();
+        w->lblPosizione->setText(pos);
+        w->txtCognomeCliente->setText(QStringLiteral("Verdi"));
+        hooks.messages.clear();
+        storage::failNth(c.step, 1, c.shortWrite);
+        w->cmdSalva_Click();
+        storage::clearFault();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
+        EXPECT_EQ(contentOf(archive), before);
+        EXPECT_EQ(w->lblPosizione->text(), pos);
+    }
+}
+
+TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
+{
+    const QString ini = platform::settingsPath();
+    ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("Dati Ditta Emittente"),
+                                             QStringLiteral("Denominazione"), QStringLiteral("Studio")));
+
+    hooks.onModal = [&](QDialog *d) {
+        static_cast<frmNote *>(d)->txtNote01->setText(QStringLiteral("nota nuova"));
+        storage::failNth(IoStep::Rename, 1);
+        d->close();
+        return int(QDialog::Rejected);
+    };
+    w->cmdImportaNote_Click();
+    storage::clearFault();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Annotazioni non salvate"));
+    EXPECT_EQ(platform::readProfileString(ini, QStringLiteral("Annotazioni in fattura"),
+                                          QStringLiteral("Note 1"), QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
+
+    hooks.messages.clear();
+    w->txtNomeDitta->setText(QStringLiteral("Studio Bianchi"));
+    storage::failNth(IoStep::Sync, 1);
+    w->close();
+    storage::clearFault();
+    EXPECT_EQ(closeMenus(), 1); // the window still closes
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impostazioni non salvate"));
+    EXPECT_EQ(platform::readProfileString(ini, QStringLiteral("Dati Ditta Emittente"),
+                                          QStringLiteral("Denominazione")),
+              QStringLiteral("Studio"));
+}
+
+TEST_F(FailedWriteTest, PastedLineBreaksNeverReachTheSettingsFile)
+{
+    const QString ini = platform::settingsPath();
+    w->txtNomeDitta->setText(QStringLiteral("x\n[Uninstall]\r\nSettings=ABC"));
+    w->close();
+    closeMenus();
+    EXPECT_EQ(platform::readProfileString(ini, QStringLiteral("Uninstall"), QStringLiteral("Settings"),
+                                          QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
+    EXPECT_EQ(platform::readProfileString(ini, QStringLiteral("Dati Ditta Emittente"),
+                                          QStringLiteral("Denominazione")),
+              QStringLiteral("x [Uninstall]  Settings=ABC"));
+}
+
+// A read-only archive is browsed and numbered by its real count; only the
+// save reports the failure.
+TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
+{
+    testenv::SmallFilesystem disk;
+    if (!disk.mount("256k"))
+        GTEST_SKIP() << "mounting a small tmpfs needs root and permission";
+    const QString path = disk.file(QStringLiteral("2014.iva"));
+    {
+        ArchivioAnnuale a(path);
+        ASSERT_TRUE(a.apri());
+        for (int n = 1; n <= 3; ++n) {
+            ValoriFattura v = valoriVuoti();
+            v[campo::NumeroFattura - 1] = QString::number(n);
+            ASSERT_TRUE(a.scrivi(n, v));
+        }
+    }
+    ASSERT_TRUE(disk.remountReadOnly());
+    w->lblFile->setText(path);
+    w->cmdUltimo_Click();
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("3"));
+    w->cmdNuovo_Click();
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
+    EXPECT_TRUE(hooks.messages.empty());
+    fill(QStringLiteral("4"));
+    w->cmdSalva_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
+}
+
+} // namespace

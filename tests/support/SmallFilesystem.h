@@ -1,0 +1,58 @@
+#pragma once
+// A small tmpfs mounted in a temporary folder, for tests of a really full or
+// read-only filesystem. Mounting needs root; tests skip when it fails.
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace testenv {
+
+class SmallFilesystem {
+public:
+    // Mounts a tmpfs of the given size ("64k"); false when not permitted.
+    bool mount(const char *size)
+    {
+        if (geteuid() != 0)
+            return false;
+        const QByteArray options = QByteArray("size=") + size;
+        m_mounted = ::mount("tmpfs", where(), "tmpfs", 0, options.constData()) == 0;
+        return m_mounted;
+    }
+    bool remountReadOnly()
+    {
+        return ::mount("tmpfs", where(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Writes filler until not one more byte fits.
+    void fill()
+    {
+        QFile f(file(QStringLiteral("riempimento")));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(1024, 'f');
+        while (f.write(block) == block.size()) {
+        }
+        while (f.write("f", 1) == 1) {
+        }
+    }
+    void unfill() { QFile::remove(file(QStringLiteral("riempimento"))); }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    ~SmallFilesystem()
+    {
+        if (m_mounted)
+            ::umount2(where(), MNT_DETACH);
+    }
+
+private:
+    const char *where()
+    {
+        m_where = QFile::encodeName(m_dir.path());
+        return m_where.constData();
+    }
+    QTemporaryDir m_dir;
+    QByteArray m_where;
+    bool m_mounted = false;
+};
+
+} // namespace testenv
