@@ -142,6 +142,7 @@ void frmFattura::installaRegoleCampi()
         c->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), c));
     connect(txtPercRA, &QComboBox::editTextChanged, this, &frmFattura::txtPercRA_Change);
+    platform::keepBoxesSingleLine(this);
 }
 
 QWidget *frmFattura::prossimoCampo(QObject *box)

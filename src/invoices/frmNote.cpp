@@ -90,6 +90,7 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
     connect(cmdGuida, &PictureButton::released, this, &frmNote::cmdGuida_Click);
     connect(cmdChiudi, &PictureButton::released, this, &frmNote::cmdChiudi_Click);
 
+    platform::keepBoxesSingleLine(this);
     Form_Load();
 }
 

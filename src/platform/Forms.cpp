@@ -74,6 +74,22 @@ private:
 };
 } // namespace
 
+void keepBoxesSingleLine(QWidget *window)
+{
+    const auto boxes = window->findChildren<QLineEdit *>();
+    for (QLineEdit *box : boxes) {
+        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+            if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+                return;
+            QString one = text;
+            one.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const int at = box->cursorPosition();
+            box->setText(one);
+            box->setCursorPosition(at);
+        });
+    }
+}
+
 void paintOnFocus(QWidget *box, const QColor &left)
 {
     box->installEventFilter(new FocusPainter(box, left));

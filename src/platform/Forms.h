@@ -41,6 +41,10 @@ int keyAscii(const QKeyEvent *k);
 // Paints the box light yellow while it has the focus and `left` when it loses it.
 void paintOnFocus(QWidget *box, const QColor &left = Qt::white);
 
+// Every single-line box of window (editable lists included) turns line breaks
+// that the user pastes into blanks: a box holds one line.
+void keepBoxesSingleLine(QWidget *window);
+
 // A borderless picture used as a button: it moves 20 twips right and down while
 // a mouse button is down and goes back to its design place on release, where
 // `released` fires (whichever button, wherever the pointer is).

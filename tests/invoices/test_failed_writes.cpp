@@ -8,6 +8,7 @@
 #include "storage/SafeWrite.h"
 #include "support/SmallFilesystem.h"
 
+#include <QClipboard>
 #include <QFile>
 
 using namespace invoices;
@@ -103,6 +104,11 @@ TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
 TEST_F(FailedWriteTest, PastedLineBreaksNeverReachTheSettingsFile)
 {
     const QString ini = platform::settingsPath();
+    // Pasted: the box turns the breaks into blanks.
+    QApplication::clipboard()->setText(QStringLiteral("a\r\nb\nc"));
+    w->txtViaDitta->paste();
+    EXPECT_EQ(w->txtViaDitta->text(), QStringLiteral("a  b c"));
+    // Written from code: the settings file turns them into blanks.
     w->txtNomeDitta->setText(QStringLiteral("x\n[Uninstall]\r\nSettings=ABC"));
     w->close();
     closeMenus();
