@@ -7,6 +7,15 @@ namespace {
 int valoreCifra(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : 0; }
 bool cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool letteraAZ(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+// Upper case for ASCII letters only: "ı" and "ſ" stay what they are (refused
+// characters), never read as I and S.
+QString maiuscoleAscii(QString t)
+{
+    for (QChar &c : t)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return t;
+}
 
 struct Ufficio {
     const char *codice;
@@ -71,7 +80,7 @@ EsitoPartitaIva esitoPartitaIva(const QString &testo, QString *ufficio)
     const QString t = testo.trimmed();
     if (t.isEmpty())
         return EsitoPartitaIva::Vuota;
-    if (t.size() < 11)
+    if (t.size() != 11)
         return EsitoPartitaIva::NonUndiciCifre;
     // Only digits make a VAT number: a letter or sign slipped in by pasting or
     // by a caller's preset is refused as a wrong length would be.
@@ -173,7 +182,7 @@ QChar carattereControlloCF(const QString &codice)
     // 7 -> 17, 8 -> 19, 9 -> 21 (the values of the letters A to J).
     static const int dispariCifre[10] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21};
 
-    const QString t = codice.toUpper();
+    const QString t = maiuscoleAscii(codice);
     int somma = 0;
     for (int i = 0; i < 15 && i < t.size(); ++i) {
         const QChar c = t.at(i);
@@ -194,7 +203,7 @@ QChar carattereControlloCF(const QString &codice)
 
 bool codiceFiscaleCorretto(const QString &codice)
 {
-    const QString t = codice.toUpper();
+    const QString t = maiuscoleAscii(codice);
     if (t.size() != 16)
         return false;
     for (int i = 0; i < 15; ++i)

@@ -7,7 +7,7 @@
 
 enum class EsitoPartitaIva {
     Vuota,             // nothing but blanks
-    NonUndiciCifre,    // shorter than 11 characters, or not all digits
+    NonUndiciCifre,    // not 11 characters, or not all digits
     CifraErrata,       // the check digit does not match
     UfficioSconosciuto,// right check digit, office code not in the table
     Esatta             // right check digit, known office
@@ -40,11 +40,11 @@ QString TipoCarta(const QString &testo);
 QString FiltraCaratteri(const QString &testo);
 bool carattereVietatoCF(QChar c);
 
-// The check character for the first 15 characters of a code (upper-cased
-// first). Characters other than A-Z and 0-9 add nothing, as the box allows.
+// The check character for the first 15 characters of a code (ASCII letters
+// upper-cased first). Characters other than A-Z and 0-9 add nothing, as the box allows.
 QChar carattereControlloCF(const QString &codice);
 
-// True when the code (16 characters, upper-cased first) has letters or digits
+// True when the code (16 characters, ASCII letters upper-cased first) has letters or digits
 // in its first 15 places, a letter in the 16th, and that letter is the check
 // character of the first 15.
 bool codiceFiscaleCorretto(const QString &codice);

@@ -35,6 +35,9 @@ TEST(PartitaIva, RealNumbersAndFaults)
         {"A0159560366", EsitoPartitaIva::NonUndiciCifre, ""},
         {"00159 60366", EsitoPartitaIva::NonUndiciCifre, ""},
         {"0015956036-", EsitoPartitaIva::NonUndiciCifre, ""},
+        // More than eleven, whoever calls: a valid number with digits after it.
+        {"001595603660", EsitoPartitaIva::NonUndiciCifre, ""},
+        {"00159560366 1", EsitoPartitaIva::NonUndiciCifre, ""},
     };
     for (const auto &c : casi) {
         QString ufficio;
@@ -136,10 +139,26 @@ TEST(CodiceFiscale, CheckLetter)
         {"RSSMRA80A01H5011", false},
         {"RSSMRA80A01H50\"U", false},
         {"RSSMRA80A01H50ÀU", false},
+        // Only ASCII letters are upper-cased: dotless i and long s are refused.
+        {"RSSMRA80A01H50ıU", false},
+        {"ſSSMRA80A01H501U", false},
+        {"RSSMRA80A01H501ı", false},
     };
     for (const auto &c : casi)
         EXPECT_EQ(codiceFiscaleCorretto(QString::fromUtf8(c.codice)), c.corretto) << c.codice;
 
+    // A code whose check letter is S or I: written with "ſ" or "ı" it is refused.
+    for (const char *fine : {"S", "I"}) {
+        QString prefisso;
+        for (int n = 0; n < 100 && prefisso.isEmpty(); ++n) {
+            const QString p = QStringLiteral("RSSMRA80A01H5%1").arg(n, 2, 10, QLatin1Char('0'));
+            if (carattereControlloCF(p) == QLatin1Char(fine[0]))
+                prefisso = p;
+        }
+        ASSERT_FALSE(prefisso.isEmpty()) << fine;
+        EXPECT_TRUE(codiceFiscaleCorretto(prefisso + QString::fromLatin1(fine).toLower()));
+        EXPECT_FALSE(codiceFiscaleCorretto(prefisso + QChar(fine[0] == 'S' ? u'ſ' : u'ı')));
+    }
     EXPECT_EQ(carattereControlloCF("RSSMRA80A01H501"), QLatin1Char('U'));
     EXPECT_EQ(carattereControlloCF("MRTMTT25D09F205"), QLatin1Char('Z'));
 }
