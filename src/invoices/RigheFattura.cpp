@@ -177,7 +177,7 @@ double valoreDigitato(const QString &testo)
     return ok && std::isfinite(v) ? segno * v : 0;
 }
 
-Messaggio controllaLimite(Colonna colonna, const QString &testo)
+Messaggio controllaLimite(Colonna colonna, const QString &testo, bool caricato)
 {
     const double v = valoreDigitato(testo);
     switch (colonna) {
@@ -190,7 +190,7 @@ Messaggio controllaLimite(Colonna colonna, const QString &testo)
     case Colonna::Unit:
         // A price is bound from below as well: a line of minus billions is
         // no more an invoice line than one of plus billions.
-        if (v > 5000000 || v < -5000000)
+        if (v > 5000000 || (v < -5000000 && !caricato))
             return {QStringLiteral("Valore non valido"),
                     QStringLiteral("Attenzione: il prezzo unitario dell'articolo (IVA esclusa) non può "
                                    "essere superiore a 5 milioni di euro."),

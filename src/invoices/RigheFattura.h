@@ -71,8 +71,10 @@ Svuota svuotaPerModifica(Colonna colonna);
 double valoreDigitato(const QString &testo);
 
 // Limit of the value in a box (quantity, unit price, discount, VAT rate);
-// a refusal returns the message, an accepted text an empty one.
-Messaggio controllaLimite(Colonna colonna, const QString &testo);
+// a refusal returns the message, an accepted text an empty one. The lower
+// bound of a unit price holds for what the user types or pastes only: a stored
+// value (caricato) is shown as it is.
+Messaggio controllaLimite(Colonna colonna, const QString &testo, bool caricato = false);
 
 // Rounding half up (toward plus infinity): the calculation's own rule.
 using calcolo::arrotonda;

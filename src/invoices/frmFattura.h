@@ -38,6 +38,9 @@ public:
     ~frmFattura() override;
 
     static constexpr int kLines = 20;
+    // True while a stored record is being shown: limits meant for typing do
+    // not erase stored values.
+    bool caricandoRecord() const { return m_caricando; }
 
     // The 20 invoice lines (index 0 unused).
     QLineEdit *txtQuanto[21] = {}, *txtArt[21] = {}, *txtDesc[21] = {}, *txtUnit[21] = {},
@@ -190,4 +193,5 @@ private:
     bool m_inPercChange = false;
     bool m_unloaded = false;
     bool m_inPercLeave = false;
+    bool m_caricando = false;
 };

@@ -126,6 +126,7 @@ ValoriFattura frmFattura::valoriModulo() const
 
 void frmFattura::caricaValori(const ValoriFattura &values)
 {
+    m_caricando = true;
     for (int f = 1; f <= kRecordFatturaFields && f <= values.size(); ++f) {
         QWidget *w = m_campo[f];
         const QString t = storage::trimBlanks(values.at(f - 1)).toString();
@@ -136,6 +137,7 @@ void frmFattura::caricaValori(const ValoriFattura &values)
         else if (auto *l = qobject_cast<QLabel *>(w))
             l->setText(t);
     }
+    m_caricando = false;
 }
 
 // ---------------------------------------------------------------- save

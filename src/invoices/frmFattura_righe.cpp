@@ -235,7 +235,7 @@ void RigheFattura::modificaUtente(const Posto &p)
 
 void RigheFattura::cambio(const Posto &p)
 {
-    const righe::Messaggio m = righe::controllaLimite(p.colonna, testo(p.colonna, p.riga));
+    const righe::Messaggio m = righe::controllaLimite(p.colonna, testo(p.colonna, p.riga), m_w->caricandoRecord());
     if (!m.vuoto()) {
         mostra(m);
         scriviTesto(p.colonna, p.riga, QString());

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Profile.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -336,6 +337,29 @@ TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
     w->cmdUltimo_Click();
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(BrowseTest, StoredValuesBeyondTheTypingLimitsAreShownAsStored)
+{
+    writeArchive(archive, 1);
+    {
+        ArchivioAnnuale a(archive);
+        ValoriFattura v;
+        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.leggi(1, &v));
+        v[campo::riga(campo::PrezzoUnitario, 2) - 1] = QStringLiteral("-6000000");
+        ASSERT_TRUE(a.scrivi(1, v));
+    }
+    w->cmdUltimo_Click();
+    EXPECT_EQ(w->txtUnit[2]->text(), QStringLiteral("-6000000"));
+    EXPECT_TRUE(hooks.messages.empty());
+    // Typed or pasted, the same value is refused.
+    w->txtUnit[3]->setFocus();
+    w->txtUnit[3]->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("-6000000"));
+    w->txtUnit[3]->paste();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(w->txtUnit[3]->text(), QString());
 }
 
 class NewInvoiceTest : public EditorTest {};
