@@ -185,6 +185,7 @@ private:
     void headerFocusOut(QObject *box);
     void percKeyPress(QKeyEvent *e, bool *swallow);
     void percFocusOut();
+    void percModifica(const QString &ora);
     void provinciaKeyPress(QComboBox *box, QKeyEvent *e, bool *swallow);
     void provinciaKeyUp(QComboBox *box, QKeyEvent *e);
 
@@ -194,4 +195,5 @@ private:
     bool m_unloaded = false;
     bool m_inPercLeave = false;
     bool m_caricando = false;
+    QString m_percPrima; // the withholding box's text before the user's edit
 };

@@ -142,6 +142,7 @@ void frmFattura::installaRegoleCampi()
         c->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), c));
     connect(txtPercRA, &QComboBox::editTextChanged, this, &frmFattura::txtPercRA_Change);
+    connect(txtPercRA->lineEdit(), &QLineEdit::textEdited, this, &frmFattura::percModifica);
     platform::keepBoxesSingleLine(this);
 }
 
@@ -270,6 +271,7 @@ void frmFattura::headerFocusOut(QObject *o)
 
 void frmFattura::txtPercRA_Change()
 {
+    m_percPrima = txtPercRA->currentText();
     if (m_inPercChange)
         return;
     if (percentualeDigitata(txtPercRA->currentText()) <= 100)
@@ -322,6 +324,31 @@ void frmFattura::percKeyPress(QKeyEvent *k, bool *swallow)
                          QStringLiteral("Digitare solo caratteri numerici."));
 }
 
+void frmFattura::percModifica(const QString &ora)
+{
+    // Pasted text meets the rules of typed keys: digits and one comma.
+    const QString prima = m_percPrima;
+    const QString titolo = QStringLiteral("Attenzione: carattere non valido");
+    QString testo;
+    if (ora.contains(QLatin1Char('.'))) {
+        testo = QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere valori frazionari.");
+    } else if (ora.count(QLatin1Char(',')) > 1) {
+        testo = QStringLiteral("La virgola è già stata utilizzata.");
+    } else {
+        for (QChar c : ora)
+            if (c != QLatin1Char(',') && !isDigit(c.unicode())) {
+                platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                                     QStringLiteral("Attenzione: valore non valido"),
+                                     QStringLiteral("Digitare solo caratteri numerici."));
+                txtPercRA->setEditText(prima);
+                return;
+            }
+        return;
+    }
+    platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titolo, testo);
+    txtPercRA->setEditText(prima);
+}
+
 void frmFattura::percFocusOut()
 {
     paintBase(txtPercRA, QApplication::palette().color(QPalette::Base));
@@ -330,19 +357,22 @@ void frmFattura::percFocusOut()
     const QString t = txtPercRA->currentText().trimmed();
     if (t.isEmpty())
         return;
-    if (t == QLatin1String(",")) {
+    double v = 0;
+    const bool soloVirgola = t == QLatin1String(",");
+    if (soloVirgola || !platform::parseAmount(txtPercRA->currentText(), &v)) {
+        // Refused as the line boxes refuse it: message, emptied, focus back.
         m_inPercLeave = true;
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: percentuale non valida"),
-                             QStringLiteral("E' stata digitata solo una virgola."));
+                             soloVirgola ? QStringLiteral("E' stata digitata solo una virgola.")
+                                         : QStringLiteral("Attenzione: il valore digitato non è un "
+                                                          "numero valido."));
         txtPercRA->setEditText(QString());
         txtPercRA->setFocus();
         m_inPercLeave = false;
         return;
     }
-    double v = 0;
-    if (platform::parseAmount(txtPercRA->currentText(), &v))
-        txtPercRA->setEditText(platform::formatNumber(calcolo::arrotonda(v, 4)));
+    txtPercRA->setEditText(platform::formatNumber(calcolo::arrotonda(v, 4)));
 }
 
 // ---------------------------------------------------------------- provinces

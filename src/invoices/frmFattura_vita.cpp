@@ -9,6 +9,7 @@
 #include "app/frmVardelio.h"
 #include "invoices/frmNote.h"
 #include "platform/Dialogs.h"
+#include "platform/Numbers.h"
 #include "platform/Forms.h"
 #include "platform/Profile.h"
 #include "platform/Resolution.h"
@@ -87,7 +88,11 @@ void frmFattura::Form_Unload()
     write(kDitta, "Campo Libero 1", txtFaxDitta->text());
     write(kDitta, "Partita IVA", txtIvaDitta->text());
     write(kDitta, "Campo Libero 2", txtImpresaDitta->currentText());
-    write(kRitenuta, "Percentuale", txtPercRA->currentText());
+    // Text that does not read as a percentage is never kept as the default.
+    double perc = 0;
+    const QString percentuale = txtPercRA->currentText().trimmed();
+    write(kRitenuta, "Percentuale",
+          percentuale.isEmpty() || platform::parseAmount(percentuale, &perc) ? percentuale : QString());
     if (!saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazioni non salvate"),

@@ -7,6 +7,7 @@
 #include "platform/Profile.h"
 #include "platform/Resolution.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -361,6 +362,47 @@ TEST_F(LifeCycleTest, SellerDefaultsComeBackAfterClosing)
     EXPECT_EQ(again.txtPercRA->currentText(), QStringLiteral("23"));
 }
 
+TEST_F(FieldTest, WithholdingPasteAndLeaveFollowTheTypingRules)
+{
+    QComboBox *ra = w->txtPercRA;
+    struct Case {
+        const char *pasted;
+        const char *message; // nullptr: accepted
+    };
+    const Case pastes[] = {
+        {"12,5", nullptr},
+        {"12.5", "Utilizzare la virgola (e NON il punto) per esprimere valori frazionari."},
+        {"1,2,3", "La virgola è già stata utilizzata."},
+        {"2O", "Digitare solo caratteri numerici."},
+        {"-5", "Digitare solo caratteri numerici."},
+    };
+    for (const Case &c : pastes) {
+        ra->setEditText(QStringLiteral("4"));
+        ra->setFocus();
+        ra->lineEdit()->selectAll();
+        hooks.messages.clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        ra->lineEdit()->paste();
+        if (!c.message) {
+            EXPECT_TRUE(hooks.messages.empty()) << c.pasted;
+            EXPECT_EQ(ra->currentText(), QString::fromUtf8(c.pasted));
+            continue;
+        }
+        ASSERT_EQ(hooks.messages.size(), 1u) << c.pasted;
+        EXPECT_EQ(hooks.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(ra->currentText(), QStringLiteral("4")) << c.pasted;
+    }
+    // Text set from elsewhere that does not read as a number is refused on
+    // leaving, emptied and given the focus back; it is never stored.
+    ra->setEditText(QStringLiteral("1a"));
+    hooks.messages.clear();
+    leave(ra);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: percentuale non valida"));
+    EXPECT_EQ(ra->currentText(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), ra);
+}
+
 TEST_F(LifeCycleTest, BadPercentageAndUnwritableSettingsNeverStopTheEditor)
 {
     platform::writeProfileString(ini(), QStringLiteral("Ritenuta di Acconto"), QStringLiteral("Percentuale"),
@@ -378,6 +420,9 @@ TEST_F(LifeCycleTest, BadPercentageAndUnwritableSettingsNeverStopTheEditor)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(EditorTestAccess::closeMenus(), 1);
+    // ... but the loss is said.
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Impostazioni non salvate"));
 }
 
 TEST_F(LifeCycleTest, ScreenAdaptationAndCentring)
