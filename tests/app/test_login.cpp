@@ -1,5 +1,6 @@
 #include "app/PasswordStore.h"
 #include "app/frmCambiaPW.h"
+#include "storage/SafeWrite.h"
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
 #include "app/frmVardelio.h"
@@ -203,6 +204,36 @@ TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_NE(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
     EXPECT_TRUE(change->isVisible());
+}
+
+TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
+{
+    const QByteArray before = [] {
+        QFile f(password::storePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (storage::IoStep step : {storage::IoStep::Write, storage::IoStep::Flush, storage::IoStep::Sync,
+                                 storage::IoStep::Rename}) {
+        hooks.messages.clear();
+        auto *login = openLogin();
+        login->lblCambia_MouseUp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *change = visibleWindow<frmCambiaPW>();
+        ASSERT_NE(change, nullptr);
+        change->txtOldPW->setText(QStringLiteral("pralinoverdeba"));
+        change->txtNewPW->setText(QStringLiteral("nuovapass1"));
+        change->txtConfirmNew->setText(QStringLiteral("nuovapass1"));
+        storage::failNth(step, 1);
+        change->cmdOK_Click();
+        storage::clearFault();
+        ASSERT_EQ(hooks.messages.size(), 1u) << int(step);
+        EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Modifica password non riuscita"));
+        QFile f(password::storePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        testenv::closeAllWindows();
+    }
+    EXPECT_TRUE(tryLogin(QStringLiteral("pralinoverdeba")));
 }
 
 TEST_F(LoginTest, ShowHidePasswords)

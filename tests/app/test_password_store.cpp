@@ -89,6 +89,18 @@ TEST_F(PasswordStoreTest, InstallationWritesFirstAccessOnlyOnce)
     ASSERT_TRUE(writeStore(QStringLiteral("ALTRO")));
     ASSERT_TRUE(installFirstAccessStore(folder.path()));
     EXPECT_EQ(readStore(), QStringLiteral("ALTRO"));
+
+    // A store that holds no password (emptied by a full disk, or without the
+    // key) gets the first-access password again.
+    for (const QByteArray &content : {QByteArray(), QByteArray("[Uninstall]\r\n"),
+                                      QByteArray("[Altro]\r\nSettings=X\r\n")}) {
+        QFile f(storePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        ASSERT_TRUE(installFirstAccessStore(folder.path()));
+        EXPECT_EQ(readStore(), stored) << content.constData();
+    }
 }
 
 TEST(PasswordRules, NewPasswordProblems)
