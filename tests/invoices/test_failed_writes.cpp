@@ -5,11 +5,13 @@
 #include "invoices/ArchivioAnnuale.h"
 #include "invoices/frmNote.h"
 #include "platform/Profile.h"
+#include "platform/ProgramFolder.h"
 #include "storage/SafeWrite.h"
 #include "support/SmallFilesystem.h"
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace invoices;
 using storage::IoStep;
@@ -149,6 +151,41 @@ TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
+}
+
+// A really full disk: the save and the close say so and change nothing.
+TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
+{
+    testenv::SmallFilesystem disk;
+    if (!disk.mount("64k"))
+        GTEST_SKIP() << "mounting a small tmpfs needs root and permission";
+    platform::setProgramFolder(disk.path());
+    const QString path = disk.file(QStringLiteral("2014.iva"));
+    const QString ini = platform::settingsPath();
+    ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("Dati Ditta Emittente"),
+                                             QStringLiteral("Denominazione"), QStringLiteral("Studio")));
+    w->lblFile->setText(path);
+    fill();
+    w->cmdSalva_Click();
+    ASSERT_EQ(QFileInfo(path).size(), 3708);
+    disk.fill();
+    const QByteArray archiveBefore = contentOf(path), iniBefore = contentOf(ini);
+
+    hooks.messages.clear();
+    w->lblPosizione->clear();
+    w->cmdSalva_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
+    EXPECT_EQ(contentOf(path), archiveBefore);
+
+    hooks.messages.clear();
+    w->txtNomeDitta->setText(QString(4000, QLatin1Char('N')));
+    w->close();
+    closeMenus();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impostazioni non salvate"));
+    EXPECT_EQ(contentOf(ini), iniBefore);
+    platform::setProgramFolder(folder.path());
 }
 
 } // namespace
