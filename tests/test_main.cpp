@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::prepareDesktop();
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installFailingHooks();
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 
 #include "app/frmHelpForm.h"
+#include "platform/Pictures.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -22,7 +23,7 @@ using platform::place;
 
 namespace {
 
-QLabel *icona(const QString &name, const QString &tooltip, QStyle::StandardPixmap pixmap,
+QLabel *icona(const QString &name, const QString &tooltip, const QString &meaning,
               QWidget *parent, int size)
 {
     auto *l = new QLabel(parent);
@@ -31,20 +32,20 @@ QLabel *icona(const QString &name, const QString &tooltip, QStyle::StandardPixma
         l->setToolTip(tooltip);
         l->setAccessibleName(tooltip.trimmed());
     }
-    l->setPixmap(parent->style()->standardIcon(pixmap).pixmap(size, size));
+    platform::setPicture(l, meaning, size);
     l->setScaledContents(true);
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
 
 QPushButton *pulsanteIcona(const QString &name, const QString &tooltip,
-                           QStyle::StandardPixmap pixmap, QWidget *parent)
+                           const QString &meaning, QWidget *parent)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(name);
     b->setToolTip(tooltip);
     b->setAccessibleName(tooltip.trimmed());
-    b->setIcon(parent->style()->standardIcon(pixmap));
+    platform::setPicture(b, meaning, 16);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true); // Enter on the button with the focus presses it
     return b;
@@ -84,14 +85,14 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
         contenitoreCasella = cornice;
     }
 
-    imgLogo = icona(QStringLiteral("imgLogo"), QString(), QStyle::SP_FileDialogDetailedView,
+    imgLogo = icona(QStringLiteral("imgLogo"), QString(), QStringLiteral("controlla"),
                     picContainer, 64);
     imgLogo->setCursor(Qt::ArrowCursor);
     imgLogo->setAccessibleName(QStringLiteral("Logo: controlla"));
-    imgNuovo = icona(QStringLiteral("imgNuovo"), QStringLiteral(" Nuovo "), QStyle::SP_FileIcon,
+    imgNuovo = icona(QStringLiteral("imgNuovo"), QStringLiteral(" Nuovo "), QStringLiteral("nuovo"),
                      picContainer, 16);
     imgCopia = icona(QStringLiteral("imgCopia"), QStringLiteral(" Copia "),
-                     QStyle::SP_DialogSaveButton, picContainer, 16);
+                     QStringLiteral("copia"), picContainer, 16);
 
     casella = new QLineEdit(contenitoreCasella);
     casella->setObjectName(testi.nomeCasella);
@@ -117,16 +118,15 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     fp.setPointSize(14);
     fp.setBold(true);
     pulsanteControllo->setFont(fp);
-    pulsanteControllo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    pulsanteControllo->setIconSize(QSize(32, 32));
+    platform::setPicture(pulsanteControllo, QStringLiteral("controlla"), 32);
     pulsanteControllo->setCursor(Qt::PointingHandCursor);
     pulsanteControllo->setAutoDefault(true);
     pulsanteControllo->setEnabled(false);
 
     cmdGuida = pulsanteIcona(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                             QStyle::SP_MessageBoxQuestion, this);
+                             QStringLiteral("aiuto"), this);
     cmdChiudi = pulsanteIcona(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
-                              QStyle::SP_DialogCloseButton, this);
+                              QStringLiteral("chiudi"), this);
 
     for (QWidget *w : {static_cast<QWidget *>(imgLogo), static_cast<QWidget *>(imgNuovo),
                        static_cast<QWidget *>(imgCopia)})

@@ -1,10 +1,15 @@
 #include "app/Pictures.h"
 
+#include "platform/Pictures.h"
+
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace pictures {
 
@@ -69,41 +74,7 @@ QPixmap questionMark(const QColor &color, const QColor &background, int scale)
     return pm;
 }
 
-QPixmap padlock(int size)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(120, 120, 120), size / 10.0);
-    p.setPen(pen);
-    p.drawArc(QRectF(size * 0.28, size * 0.08, size * 0.44, size * 0.5), 0, 180 * 16);
-    p.drawLine(QPointF(size * 0.28, size * 0.33), QPointF(size * 0.28, size * 0.45));
-    p.drawLine(QPointF(size * 0.72, size * 0.33), QPointF(size * 0.72, size * 0.45));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(218, 165, 32));
-    p.drawRoundedRect(QRectF(size * 0.18, size * 0.42, size * 0.64, size * 0.5), 3, 3);
-    p.setBrush(QColor(90, 60, 0));
-    p.drawEllipse(QPointF(size * 0.5, size * 0.62), size * 0.06, size * 0.06);
-    return pm;
-}
-
-QPixmap key(int size)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(184, 134, 11), size / 8.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(size * 0.1, size * 0.3, size * 0.35, size * 0.35));
-    p.drawLine(QPointF(size * 0.45, size * 0.48), QPointF(size * 0.9, size * 0.48));
-    p.drawLine(QPointF(size * 0.8, size * 0.48), QPointF(size * 0.8, size * 0.65));
-    p.drawLine(QPointF(size * 0.68, size * 0.48), QPointF(size * 0.68, size * 0.6));
-    return pm;
-}
-
-QPixmap buttonFace(int width, int height, const QString &word, QChar symbol, const QColor &accent)
+QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning)
 {
     QPixmap pm(width, height);
     pm.fill(QColor(192, 192, 192));
@@ -111,20 +82,8 @@ QPixmap buttonFace(int width, int height, const QString &word, QChar symbol, con
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    if (symbol == QChar(0x2399)) { // a printer
-        const double u = height / 10.0;
-        p.setPen(QPen(accent, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6 + 3 * u, 1.5 * u, 4 * u, 3 * u));
-        p.setBrush(QColor(90, 90, 90));
-        p.drawRoundedRect(QRectF(6 + u, 4 * u, 8 * u, 3.5 * u), u / 2, u / 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6 + 3 * u, 6.5 * u, 4 * u, 2.5 * u));
-    } else {
-        p.setPen(accent);
-        p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.6));
-        p.drawText(QRectF(6, 0, height, height), Qt::AlignCenter, QString(symbol));
-    }
+    const int side = height * 7 / 10;
+    p.drawPixmap(6 + (height - side) / 2, (height - side) / 2, platform::picture(meaning, side));
     p.setPen(Qt::black);
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.4));
     p.drawText(QRectF(height + 8, 0, width - height - 12, height), Qt::AlignVCenter | Qt::AlignLeft,
@@ -187,21 +146,6 @@ QPixmap areaPicture(int width, int height, const QString &word, int kind)
     return pm;
 }
 
-QPixmap roundIcon(int size, QChar glyph, const QColor &color)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(color);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    p.setPen(Qt::white);
-    p.setFont(boldFont(QStringLiteral("Liberation Sans"), size * 0.65));
-    p.drawText(pm.rect(), Qt::AlignCenter, QString(glyph));
-    return pm;
-}
-
 QPixmap checkBadge(int width, int height, const QString &caption)
 {
     QPixmap pm(width, height);
@@ -250,12 +194,16 @@ QPixmap tile(int size)
 
 QPixmap scrollBanner(int width, int height, const QString &text)
 {
-    QPixmap pm(width, height);
+    const QFont font = boldFont(QStringLiteral("Liberation Sans"), height * 0.7);
+    // The strip holds the whole text, then a gap as wide as a few letters, so
+    // that the text has left the window before the strip starts again.
+    const int needed = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + height * 3;
+    QPixmap pm(std::max(width, needed), height);
     pm.fill(QColor(0, 0, 128));
     QPainter p(&pm);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
-    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.7));
+    p.setFont(font);
     p.drawText(pm.rect(), Qt::AlignVCenter | Qt::AlignLeft, text);
     return pm;
 }

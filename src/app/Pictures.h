@@ -1,6 +1,8 @@
 #pragma once
-// The program's pictures, drawn at run time so the program folder needs no
-// image files.
+// The program's larger drawn pictures: banners, title strips and button faces
+// with words, drawn at run time so the program folder needs no image files.
+// Small pictures with a meaning (help, print, copy...) come from the one
+// registry, platform/Pictures.h.
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -13,19 +15,16 @@ QPixmap banner(int width, int height);
 QPixmap titleStrip(int width, int height, const QString &caption, QChar symbol);
 // A question mark icon (9 x 12 pixels in the design), in the given colour on grey.
 QPixmap questionMark(const QColor &color, const QColor &background, int scale = 1);
-QPixmap padlock(int size);
-QPixmap key(int size);
-// A picture button face: a symbol and a word.
-QPixmap buttonFace(int width, int height, const QString &word, QChar symbol, const QColor &accent);
+// A picture button face: the registry's picture of `meaning` and a word.
+QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning);
 // An area button of the main menu: an illustration and a word.
 QPixmap areaPicture(int width, int height, const QString &word, int kind);
-// A small round icon with a glyph (information, cross, mail, globe, copyright).
-QPixmap roundIcon(int size, QChar glyph, const QColor &color);
 // The logo of a check dialog: a badge with a check mark and a caption.
 QPixmap checkBadge(int width, int height, const QString &caption);
 // The main menu's background tile.
 QPixmap tile(int size);
-// The main menu's scrolling banner.
+// The main menu's scrolling banner: at least `width` pixels, wider when the
+// text needs it, so the whole text is on the strip.
 QPixmap scrollBanner(int width, int height, const QString &text);
 
 } // namespace pictures

@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
@@ -36,7 +37,7 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     auto *imgKey = new QLabel(picContainer);
     imgKey->setObjectName(QStringLiteral("imgKey_01"));
     place(imgKey, 90, 90, 480, 480);
-    imgKey->setPixmap(pictures::key(imgKey->width()));
+    platform::setPicture(imgKey, QStringLiteral("chiave"), imgKey->width());
 
     QFont verdanaBold(QStringLiteral("Verdana"));
     verdanaBold.setPointSizeF(8.25);
@@ -82,7 +83,7 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
 
     picAsterischi = new platform::PictureButton(QStringLiteral("picAsterischi"),
                                                 QStringLiteral(" Mostra / Nascondi password "), this);
-    picAsterischi->setPixmap(pictures::padlock(platform::px(360)));
+    platform::setPicture(picAsterischi, QStringLiteral("password"), platform::px(360));
     picAsterischi->resize(platform::px(360), platform::px(360));
     picAsterischi->setDesignPlace(270, 3090);
     connect(picAsterischi, &platform::PictureButton::released, this, &frmCambiaPW::picAsterischi_MouseUp);
@@ -104,15 +105,8 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     picGuida->setDesignPlace(6120, 3090);
     connect(picGuida, &platform::PictureButton::released, this, &frmCambiaPW::picGuida_MouseUp);
 
-    lblPwDark = new QLabel(this);
-    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
-    lblPwDark->hide();
-    lblPwClear = new QLabel(this);
-    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
-    lblPwClear->hide();
-
-    lblPwDark->setText(password::readStore());
-    if (lblPwDark->text().trimmed().isEmpty()) {
+    m_pwDark = password::readStore();
+    if (m_pwDark.trimmed().isEmpty()) {
         frmPassword::reportMissingStore(this);
         m_unloaded = true; // the program ends: no log-in window comes back
         close();
@@ -132,7 +126,7 @@ void frmCambiaPW::txtChange()
 
 void frmCambiaPW::cmdOK_Click()
 {
-    lblPwClear->clear();
+    m_pwClear.clear();
     const QString oldPassword = password::prepare(txtOldPW->text());
 
     if (txtConfirmNew->text() != txtNewPW->text()) {
@@ -147,8 +141,10 @@ void frmCambiaPW::cmdOK_Click()
         return;
     }
 
-    lblPwClear->setText(password::DecodificaPassword(oldPassword, lblPwDark->text()));
-    if (password::prepare(lblPwClear->text()) != oldPassword) {
+    m_pwClear = password::DecodificaPassword(oldPassword, m_pwDark);
+    const bool oldRight = password::prepare(m_pwClear) == oldPassword;
+    m_pwClear.clear();
+    if (!oldRight) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              QStringLiteral("Modifica password non consentita"),
                              QStringLiteral("Vecchia password errata."));
@@ -177,7 +173,7 @@ void frmCambiaPW::cmdOK_Click()
         return;
     }
     txtNewPW->setText(prepared);
-    lblPwDark->setText(scrambled);
+    m_pwDark = scrambled;
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                          QStringLiteral("Modifica completata"),
                          QStringLiteral("Password aggiornata con successo."));

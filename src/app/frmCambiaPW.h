@@ -23,8 +23,6 @@ public:
     platform::PictureButton *picAsterischi = nullptr;
     QPushButton *cmdOK = nullptr;
     platform::PictureButton *picGuida = nullptr;
-    QLabel *lblPwDark = nullptr;
-    QLabel *lblPwClear = nullptr;
 
 public slots:
     void cmdOK_Click();
@@ -37,6 +35,10 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The password state, kept out of every widget (the accessibility bus
+    // exposes widgets' texts): the scrambled store value, the unscrambled text.
+    QString m_pwDark;
+    QString m_pwClear;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

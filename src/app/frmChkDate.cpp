@@ -1,6 +1,6 @@
 #include "app/frmChkDate.h"
 
-#include "app/Immagini.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
@@ -62,7 +62,7 @@ frmChkDate::frmChkDate(QWidget *parent) : QDialog(parent)
     imgLogo = new platform::PictureButton(QStringLiteral("imgLogo"),
                                           QStringLiteral(" Opzioni internazionali e della lingua "),
                                           this);
-    imgLogo->setPixmap(globo(platform::px(900)));
+    platform::setPicture(imgLogo, QStringLiteral("regionale"), platform::px(900));
     imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->resize(platform::px(1080), platform::px(1080));
     imgLogo->setDesignPlace(240, 2040);

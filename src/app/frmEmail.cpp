@@ -1,6 +1,7 @@
 #include "app/frmEmail.h"
 
 #include "app/InviaEmail.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
@@ -119,7 +120,7 @@ frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
     QFont fb(QStringLiteral("Verdana"));
     fb.setPointSizeF(8.25);
     cmdInvia->setFont(fb);
-    cmdInvia->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    platform::setPicture(cmdInvia, QStringLiteral("invia"), 16);
     cmdInvia->setCursor(Qt::PointingHandCursor);
     cmdInvia->setAutoDefault(true); // Enter on "Invia" with the focus sends
     place(cmdInvia, 2280, 3540, 1695, 735);

@@ -1,6 +1,7 @@
 #include "app/frmHelpForm.h"
 
 #include "app/Pictures.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -65,7 +66,7 @@ frmHelpForm::frmHelpForm(QWidget *parent) : QDialog(parent)
 
     imgPDF = new QLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->setPixmap(pictures::roundIcon(16, QChar(u'P'), QColor(200, 0, 0)));
+    platform::setPicture(imgPDF, QStringLiteral("pdf"), 16);
     imgPDF->setCursor(Qt::PointingHandCursor);
     imgPDF->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
     place(imgPDF, 180, 6795, 240, 240);
@@ -77,13 +78,13 @@ frmHelpForm::frmHelpForm(QWidget *parent) : QDialog(parent)
     connect(lblPDF, &platform::LinkLabel::released, this, &frmHelpForm::lblPDF_MouseUp);
 
     cmdStampa = new platform::PictureButton(QStringLiteral("cmdStampa"), QStringLiteral(" Stampa "), this);
-    cmdStampa->setPixmap(pictures::buttonFace(platform::px(2145), platform::px(480), QStringLiteral("Stampa"), QChar(0x2399), Qt::black));
+    cmdStampa->setPixmap(pictures::buttonFace(platform::px(2145), platform::px(480), QStringLiteral("Stampa"), QStringLiteral("stampa")));
     cmdStampa->resize(platform::px(2145), platform::px(480));
     cmdStampa->setDesignPlace(4545, 6660);
     connect(cmdStampa, &platform::PictureButton::released, this, &frmHelpForm::cmdStampa_Click);
 
     cmdChiudi = new platform::PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
-    cmdChiudi->setPixmap(pictures::buttonFace(platform::px(1695), platform::px(480), QStringLiteral("Chiudi"), QChar(0x2716), QColor(200, 0, 0)));
+    cmdChiudi->setPixmap(pictures::buttonFace(platform::px(1695), platform::px(480), QStringLiteral("Chiudi"), QStringLiteral("chiudi")));
     cmdChiudi->resize(platform::px(1695), platform::px(480));
     cmdChiudi->setDesignPlace(6930, 6660);
     connect(cmdChiudi, &platform::PictureButton::released, this, &frmHelpForm::cmdChiudi_Click);
@@ -178,7 +179,9 @@ bool StampaCasellaTesto(platform::PrintJob &job, const QString &text, const QFon
     if (text.isEmpty())
         return false;
     if (!job.isValid()) {
-        reportPrintFailure();
+        // A print the user cancelled is no error.
+        if (!job.cancelled())
+            reportPrintFailure();
         return false;
     }
     const double usable = job.scaleWidth() - left - right;

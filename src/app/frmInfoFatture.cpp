@@ -1,6 +1,7 @@
 #include "app/frmInfoFatture.h"
 
 #include "app/frmEmail.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
@@ -23,14 +24,14 @@ namespace {
 
 const QColor kRosso = platform::bgr(0x0000FF);
 
-QLabel *icona(const QString &name, const QString &tooltip, QStyle::StandardPixmap pixmap,
+QLabel *icona(const QString &name, const QString &tooltip, const QString &meaning,
               QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
     l->setToolTip(tooltip);
     l->setAccessibleName(tooltip.trimmed());
-    l->setPixmap(parent->style()->standardIcon(pixmap).pixmap(32, 32));
+    platform::setPicture(l, meaning, 32);
     l->setAlignment(Qt::AlignCenter);
     l->setCursor(Qt::PointingHandCursor);
     return l;
@@ -88,7 +89,7 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
     cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
     cmdFoto->setEnabled(false);
     cmdFoto->setAlignment(Qt::AlignCenter);
-    cmdFoto->setPixmap(style()->standardIcon(QStyle::SP_DriveCDIcon).pixmap(96, 96));
+    platform::setPicture(cmdFoto, QStringLiteral("programma"), 96);
     platform::setBackground(cmdFoto, Qt::white);
     place(cmdFoto, 90, 4170, 2385, 3135);
 
@@ -112,13 +113,13 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
     place(fraConnect, 2550, 5280, 4485, 1500);
 
     imgWeb = icona(QStringLiteral("imgWeb"), QStringLiteral(" Visita sito Web "),
-                   QStyle::SP_DriveNetIcon, fraConnect);
+                   QStringLiteral("web"), fraConnect);
     place(imgWeb, 180, 270, 480, 480);
     lblSitoWeb = collegamento(QStringLiteral("lblSitoWeb"), QStringLiteral("www.bolmeris.it"), fraConnect);
     lblSitoWeb->adjustSize();
     place(lblSitoWeb, 1035, 405);
     imgEmail = icona(QStringLiteral("imgEmail"), QStringLiteral(" Invia e-mail "),
-                     QStyle::SP_FileDialogContentsView, fraConnect);
+                     QStringLiteral("email"), fraConnect);
     place(imgEmail, 225, 810, 480, 480);
     lblEmail = collegamento(QStringLiteral("lblEmail"), indirizzoEmail(), fraConnect);
     lblEmail->adjustSize();

@@ -5,6 +5,7 @@
 #include "app/frmCambiaPW.h"
 #include "app/frmHelpForm.h"
 #include "app/frmVardelio.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
@@ -107,7 +108,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     imgTitle04 = new QLabel(picContainer);
     imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
     place(imgTitle04, 180, 540, 480, 480);
-    imgTitle04->setPixmap(pictures::padlock(imgTitle04->width()));
+    platform::setPicture(imgTitle04, QStringLiteral("password"), imgTitle04->width());
 
     txtPW = new QLineEdit(picContainer);
     txtPW->setObjectName(QStringLiteral("txtPW"));
@@ -130,12 +131,6 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     place(cmdAccedi, 4275, 570, 1530, 420);
     connect(cmdAccedi, &QPushButton::clicked, this, &frmPassword::cmdAccedi_Click);
 
-    lblPwDark = new QLabel(picContainer);
-    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
-    lblPwDark->hide();
-    lblPwClear = new QLabel(picContainer);
-    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
-    lblPwClear->hide();
 
     lblCambia = new platform::LinkLabel(QStringLiteral("lblCambia"), QStringLiteral("Cambia password"),
                                         picContainer);
@@ -173,8 +168,8 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     connect(Timer1, &QTimer::timeout, this, &frmPassword::Timer1_Timer);
 
     // Form_Load: read the store; without it the program cannot go on.
-    lblPwDark->setText(password::readStore());
-    if (lblPwDark->text().trimmed().isEmpty()) {
+    m_pwDark = password::readStore();
+    if (m_pwDark.trimmed().isEmpty()) {
         reportMissingStore(this);
         close();
         platform::endProgram();
@@ -189,7 +184,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
 
 void frmPassword::cmdAccedi_Click()
 {
-    lblPwClear->clear();
+    m_pwClear.clear();
     if (txtPW->text().trimmed().isEmpty()) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              QStringLiteral("Accesso negato"),
@@ -198,9 +193,11 @@ void frmPassword::cmdAccedi_Click()
         return;
     }
     txtPW->setText(password::prepare(txtPW->text()));
-    if (lblPwClear->text().isEmpty() && !txtPW->text().isEmpty())
-        lblPwClear->setText(password::DecodificaPassword(txtPW->text(), lblPwDark->text()));
-    if (txtPW->text() == lblPwClear->text()) {
+    if (m_pwClear.isEmpty() && !txtPW->text().isEmpty())
+        m_pwClear = password::DecodificaPassword(txtPW->text(), m_pwDark);
+    const bool right = txtPW->text() == m_pwClear;
+    m_pwClear.clear();
+    if (right) {
         showMainMenu();
         close();
         return;

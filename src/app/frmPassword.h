@@ -27,8 +27,6 @@ public:
     QLabel *imgTitle04 = nullptr;
     QLineEdit *txtPW = nullptr;
     QPushButton *cmdAccedi = nullptr;
-    QLabel *lblPwDark = nullptr;
-    QLabel *lblPwClear = nullptr;
     platform::LinkLabel *lblCambia = nullptr;
     platform::PictureButton *picGuida = nullptr;
     platform::PictureButton *picGuida2 = nullptr;
@@ -55,4 +53,9 @@ protected:
 private:
     void setLinkColour(const QColor &c);
     bool m_loaded = false;
+    // The password state: the scrambled store value as read at loading, and
+    // the text unscrambled with the typed password. Kept out of every widget,
+    // where the accessibility bus would expose it.
+    QString m_pwDark;
+    QString m_pwClear;
 };

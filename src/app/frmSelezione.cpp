@@ -4,9 +4,9 @@
 #include "app/frmHelpForm.h"
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
-#include "app/Immagini.h"
 #include "invoices/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
@@ -64,28 +64,6 @@ QPixmap banner(int w, int h)
     return pm;
 }
 
-// A small calendar page with today's day on it.
-QPixmap calendario(int size)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(90, 90, 90));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(2, 4, size - 4, size - 6), 4, 4);
-    p.setBrush(platform::kDarkRed);
-    p.drawRect(QRectF(2, 4, size - 4, size / 4.0));
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(size / 2);
-    p.setFont(f);
-    p.setPen(platform::kNavy);
-    p.drawText(QRect(0, size / 4 + 2, size, size * 3 / 4), Qt::AlignCenter,
-               QString::number(QDate::currentDate().day()));
-    return pm;
-}
-
 } // namespace
 
 frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
@@ -133,44 +111,28 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     txtAnno->installEventFilter(this);
     imgCalendario = new QLabel(fraAnno);
     imgCalendario->setObjectName(QStringLiteral("imgCalendario"));
-    imgCalendario->setPixmap(calendario(platform::px(780)));
+    platform::setPicture(imgCalendario, QStringLiteral("calendario"), platform::px(780));
     place(imgCalendario, 2760, 390, 840, 840);
 
-    auto picture = [&](PictureButton **slot, const char *name, const QString &tip, const QPixmap &pm,
-                       double l, double t) {
+    const int icon = platform::px(480);
+    auto picture = [&](PictureButton **slot, const char *name, const QString &tip,
+                       const QString &meaning, double l, double t) {
         auto *b = new PictureButton(QString::fromLatin1(name), tip, this);
-        b->setPixmap(pm);
+        platform::setPicture(b, meaning, icon);
         b->setAlignment(Qt::AlignCenter);
         b->resize(platform::px(600), platform::px(600));
         b->setDesignPlace(l, t);
         *slot = b;
     };
-    const int icon = platform::px(480);
     picture(&cmdMargini, "cmdMargini", QStringLiteral(" Controlla formato data "),
-            globo(icon), 3990, 1230);
+            QStringLiteral("regionale"), 3990, 1230);
     lblMargini = new QLabel(QStringLiteral("Data"), this);
     lblMargini->setObjectName(QStringLiteral("lblMargini"));
     lblMargini->setAlignment(Qt::AlignCenter);
     place(lblMargini, 3990, 1860, 600, 240);
-    {
-        QPixmap pm(icon, icon);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(60, 60, 60));
-        p.setBrush(QColor(255, 255, 225));
-        p.drawRoundedRect(QRectF(1, 1, icon - 2, icon - 2), 4, 4);
-        QFont f(QStringLiteral("Arial"));
-        f.setBold(true);
-        f.setPixelSize(icon / 3);
-        p.setFont(f);
-        p.setPen(platform::kNavy);
-        p.drawText(QRect(0, 0, icon, icon), Qt::AlignCenter, QStringLiteral("1,5"));
-        p.end();
-        picture(&picSettings, "picSettings",
-                QStringLiteral(" Impostazioni separatore decimale e numerazione fatture "), pm, 4770,
-                1230);
-    }
+    picture(&picSettings, "picSettings",
+            QStringLiteral(" Impostazioni separatore decimale e numerazione fatture "),
+            QStringLiteral("separatore decimale"), 4770, 1230);
     lblImposta = new QLabel(QStringLiteral("Imposta"), this);
     lblImposta->setObjectName(QStringLiteral("lblImposta"));
     lblImposta->setAlignment(Qt::AlignCenter);
@@ -187,9 +149,9 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     place(cmdAnno, 120, 2820, 3720, 540);
 
     picture(&cmdGuida, "cmdGuida", QStringLiteral(" Guida "),
-            style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(icon), 3990, 2790);
+            QStringLiteral("aiuto"), 3990, 2790);
     picture(&cmdChiudi, "cmdChiudi", QStringLiteral(" Chiudi "),
-            style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(icon), 4770, 2790);
+            QStringLiteral("chiudi"), 4770, 2790);
 
     connect(txtAnno, &QLineEdit::textChanged, this, &frmSelezione::txtAnno_Change);
     connect(cmdAnno, &QPushButton::clicked, this, [this] { cmdAnno_Click(); });

@@ -2,6 +2,7 @@
 
 #include "app/SelettoreNumerico.h"
 #include "app/frmHelpForm.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Locale.h"
@@ -40,11 +41,11 @@ QPushButton *pulsante(const QString &name, const QString &text, QWidget *parent)
     return b;
 }
 
-QLabel *immagine(const QString &name, QStyle::StandardPixmap pixmap, QWidget *parent)
+QLabel *immagine(const QString &name, const QString &meaning, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    l->setPixmap(parent->style()->standardIcon(pixmap).pixmap(32, 32));
+    platform::setPicture(l, meaning, 32);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -61,16 +62,13 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
     setFixedSize(platform::px(6360), platform::px(4380));
 
     leggiSeparatoreDecimale = [] { return platform::systemDecimalSeparator(); };
-    impostaSeparatori = [](const QString &d, const QString &m) {
-        return platform::setSystemSeparators(d, m);
-    };
 
     picContainer01 = new QFrame(this);
     picContainer01->setObjectName(QStringLiteral("picContainer01"));
     picContainer01->setFrameShape(QFrame::StyledPanel);
     platform::setBackground(picContainer01, platform::bgr(0xE0E0E0));
     place(picContainer01, 180, 180, 6000, 900);
-    imgSeparatore = immagine(QStringLiteral("imgSeparatore"), QStyle::SP_ComputerIcon, picContainer01);
+    imgSeparatore = immagine(QStringLiteral("imgSeparatore"), QStringLiteral("separatore decimale"), picContainer01);
     place(imgSeparatore, 120, 150, 600, 600);
     cmdSeparatore = pulsante(QStringLiteral("cmdSeparatore"),
                              QStringLiteral("Controlla / Imposta separatore decimale"), picContainer01);
@@ -81,7 +79,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
     picContainer02->setFrameShape(QFrame::StyledPanel);
     platform::setBackground(picContainer02, platform::bgr(0xE0E0E0));
     place(picContainer02, 180, 1260, 6000, 900);
-    imgNumerazione = immagine(QStringLiteral("imgNumerazione"), QStyle::SP_FileDialogListView, picContainer02);
+    imgNumerazione = immagine(QStringLiteral("imgNumerazione"), QStringLiteral("numerazione"), picContainer02);
     place(imgNumerazione, 120, 150, 600, 600);
     cmdNumerazione = pulsante(QStringLiteral("cmdNumerazione"),
                               QStringLiteral("Inizia numerazione automatica dal n."), picContainer02);
@@ -105,11 +103,11 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
     selettore->setDestinazioneInvio(cmdOK);
 
     cmdGuida = new platform::PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
-    cmdGuida->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    platform::setPicture(cmdGuida, QStringLiteral("aiuto"), 24);
     cmdGuida->resize(platform::px(375), platform::px(375));
     cmdGuida->setDesignPlace(180, 3780);
     cmdChiudi = new platform::PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
-    cmdChiudi->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(24, 24));
+    platform::setPicture(cmdChiudi, QStringLiteral("chiudi"), 24);
     cmdChiudi->resize(platform::px(375), platform::px(375));
     cmdChiudi->setDesignPlace(5805, 3780);
 
@@ -158,44 +156,28 @@ void frmSetNumFatt::cmdChiudi_Click() { reject(); }
 
 void frmSetNumFatt::cmdSeparatore_Click()
 {
-    const QString titoloErrore = QStringLiteral("Impossibile modificare il separatore decimale");
-    const QString testoErrore =
-        QStringLiteral("Il sistema non permette di modificare le impostazioni internazionali."
-                       "\r\n\r\nContattare l'amministratore di sistema per cambiare il separatore "
-                       "decimale in una virgola.");
-
+    // The program reads and writes every amount with the decimal comma, whatever
+    // the desktop's own setting: the check informs, and asks for no change.
     const QString separatore = leggiSeparatoreDecimale ? leggiSeparatoreDecimale() : QString();
+    const QString titolo = QStringLiteral("Controllo impostazioni separatore decimale");
     if (separatore == QStringLiteral(",")) {
-        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
-                             QStringLiteral("Controllo impostazioni separatore decimale"),
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok, titolo,
                              QStringLiteral("Il separatore decimale è impostato correttamente."));
         return;
     }
-    QApplication::beep();
-    const platform::Answer a = platform::messageBox(
-        this, platform::Icon::Exclamation, platform::Buttons::YesNo, QStringLiteral("Bolmeris"),
-        QStringLiteral("E' stato rilevato che il computer su cui si lavora utilizza il punto "
-                       "anziché la virgola come separatore decimale.\r\n\r\nDal momento che questo "
-                       "software utilizza le convenzioni numeriche italiane, è necessario "
-                       "configurare opportunamente il separatore decimale.\r\n\r\nSi desidera "
-                       "effettuare la modifica?"));
-    if (a == platform::Answer::Yes) {
-        if (impostaSeparatori && impostaSeparatori(QStringLiteral(","), QStringLiteral("."))) {
-            platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
-                                 QStringLiteral("Operazione terminata"),
-                                 QStringLiteral("Il separatore decimale è stato modificato con successo."));
-        } else {
-            platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                                 titoloErrore, testoErrore);
-        }
-        return;
-    }
-    QApplication::beep();
-    platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
-                         QStringLiteral("Operazione annullata"),
-                         QStringLiteral("Il separatore decimale non è stato cambiato.\r\n\r\nSi "
-                                        "tenga presente che ciò non consentirà di utilizzare "
-                                        "correttamente il programma."));
+    const QString rilevato =
+        separatore.isEmpty()
+            ? QStringLiteral("Non è stato possibile leggere il separatore decimale impostato sul "
+                             "computer.")
+            : QStringLiteral("Il computer su cui si lavora utilizza \"%1\" come separatore "
+                             "decimale.")
+                  .arg(separatore);
+    platform::messageBox(
+        this, platform::Icon::Information, platform::Buttons::Ok, titolo,
+        rilevato + QStringLiteral("\r\n\r\nNon è necessario modificarlo: questo software legge e "
+                                  "scrive gli importi secondo le convenzioni numeriche italiane "
+                                  "(virgola come separatore decimale), qualunque sia "
+                                  "l'impostazione del sistema."));
 }
 
 void frmSetNumFatt::cmdGuida_Click()

@@ -32,10 +32,9 @@ public:
     platform::PictureButton *cmdGuida = nullptr;
     platform::PictureButton *cmdChiudi = nullptr;
 
-    // The system's decimal separator and the change of both separators; the
-    // desktop's by default, replaceable where another source is wanted.
+    // The system's decimal separator: the desktop's by default, replaceable
+    // where another source is wanted.
     std::function<QString()> leggiSeparatoreDecimale;
-    std::function<bool(const QString &decimale, const QString &migliaia)> impostaSeparatori;
 
 public slots:
     // True when the start number was written to the settings file.

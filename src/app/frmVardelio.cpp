@@ -6,6 +6,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmInfo.h"
 #include "app/frmInfoFatture.h"
+#include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
@@ -90,11 +91,11 @@ QPushButton *areaButton(const char *name, const QString &word, int kind, QWidget
 }
 
 platform::PictureButton *iconButton(const char *name, const QString &tip, QWidget *parent,
-                                    const QPixmap &pm, double left, double top)
+                                    const QString &meaning, int size, double left, double top)
 {
     auto *b = new platform::PictureButton(QString::fromLatin1(name), tip, parent);
-    b->setPixmap(pm);
-    b->resize(pm.size());
+    platform::setPicture(b, meaning, size);
+    b->resize(size, size);
     b->setDesignPlace(left, top);
     return b;
 }
@@ -144,7 +145,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
         QStringLiteral("Fatturazione con ritenuta d'acconto conforme alla Legge di Stabilità 2013  •  "
                        "aliquota IVA al 22%  •  magazzino prodotti o servizi  •  listino prezzi  •  "
                        "inventario  •  gestione clienti  •  riepiloghi delle fatture emesse")));
-    picFlash->resize(1275, 21);
+    picFlash->resize(picFlash->pixmap().size());
     setBannerLeft(10260);
 
     cmdClienti = areaButton("cmdClienti", QStringLiteral("Clienti"), 0, picPulsanti, 135, 1935);
@@ -157,7 +158,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     connect(cmdRiepiloghi, &QPushButton::clicked, this, &frmVardelio::cmdRiepiloghi_Click);
 
     imgEmail = iconButton("imgEmail", QStringLiteral(" Invia e-mail all'autore "), picPulsanti,
-                          pictures::roundIcon(16, QChar(u'@'), QColor(0, 0, 128)), 135, 7605);
+                          QStringLiteral("email"), 16, 135, 7605);
     lblEmail = new platform::LinkLabel(QStringLiteral("lblEmail"), makerEmail(), picPulsanti);
     place(lblEmail, 495, 7605);
     lblEmail->adjustSize();
@@ -166,7 +167,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     lblWeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblWeb->move(px(10215) - lblWeb->width(), px(7605));
     imgWeb = iconButton("imgWeb", QStringLiteral(" Visita il sito Internet dell'autore "), picPulsanti,
-                        pictures::roundIcon(12, QChar(u'w'), QColor(0, 102, 204)), 10305, 7605);
+                        QStringLiteral("web"), 12, 10305, 7605);
     connect(imgEmail, &platform::PictureButton::pressed, this, [this] { platform::setForeground(lblEmail, platform::kDarkRed); });
     connect(imgEmail, &platform::PictureButton::released, this, &frmVardelio::lblEmail_MouseUp);
     connect(lblEmail, &platform::LinkLabel::released, this, &frmVardelio::lblEmail_MouseUp);
@@ -179,13 +180,13 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     place(picControlli, 10890, 45, 645, 7935);
     platform::setBackground(picControlli, Qt::white);
     imgGuida = iconButton("imgGuida", QStringLiteral(" Guida "), picControlli,
-                          pictures::roundIcon(28, QChar(u'?'), QColor(0, 102, 204)), 90, 180);
+                          QStringLiteral("aiuto"), 28, 90, 180);
     imgReg = iconButton("imgReg", QStringLiteral(" Informazioni su... "), picControlli,
-                        pictures::roundIcon(30, QChar(u'i'), QColor(0, 128, 0)), 90, 2655);
+                        QStringLiteral("informazioni"), 30, 90, 2655);
     picRights = iconButton("picRights", QStringLiteral(" Copyright "), picControlli,
-                           pictures::roundIcon(22, QChar(0x00A9), QColor(128, 128, 128)), 180, 5130);
+                           QStringLiteral("diritti"), 22, 180, 5130);
     imgEsci = iconButton("imgEsci", QStringLiteral(" Esci "), picControlli,
-                         pictures::roundIcon(17, QChar(0x2715), QColor(200, 0, 0)), 225, 7515);
+                         QStringLiteral("esci"), 17, 225, 7515);
     connect(imgGuida, &platform::PictureButton::released, this, &frmVardelio::imgGuida_MouseUp);
     connect(imgReg, &platform::PictureButton::released, this, &frmVardelio::imgReg_MouseUp);
     connect(picRights, &platform::PictureButton::released, this, &frmVardelio::picRights_MouseUp);
@@ -209,7 +210,9 @@ void frmVardelio::setBannerLeft(double twips)
 
 void frmVardelio::Timer1_Timer()
 {
-    if (m_flashLeft < -18500)
+    // The strip starts again once all but its last 625 twips have passed the
+    // window's left edge (-18500 for the design strip of 19125 twips).
+    if (m_flashLeft < -(platform::twips(picFlash->width()) - 625))
         setBannerLeft(10200);
     setBannerLeft(m_flashLeft - 20);
 }

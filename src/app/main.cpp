@@ -1,5 +1,6 @@
 #include "app/frmPassword.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Desktop.h"
 #include "platform/Shell.h"
 #include "storage/SafeWrite.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Bolmeris"));
     // Temporary files that an interrupted write left behind.
     storage::removeLeftoverTemps(platform::programFolder());
+    platform::prepareDesktop();
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())

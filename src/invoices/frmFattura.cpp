@@ -1,6 +1,7 @@
 #include "invoices/frmFattura.h"
 
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,31 +25,6 @@ QFont designFont(double points = 8.25, bool bold = false)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
-}
-
-// A tool picture drawn from the style's own icons.
-QPixmap stylePicture(QWidget *w, QStyle::StandardPixmap sp, int size)
-{
-    return w->style()->standardIcon(sp, nullptr, w).pixmap(size, size);
-}
-
-// A tool picture drawn as a small coloured tile with a short sign on it.
-QPixmap signPicture(const QString &sign, const QColor &colour, int size)
-{
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour.darker(150));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), 4, 4);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(sign.size() > 1 ? size * 2 / 5 : size * 3 / 5);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, sign);
-    return pm;
 }
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text, double left, double top,
@@ -97,60 +73,62 @@ void frmFattura::buildControls()
     place(picContainer, 90, 135, 11670, 8160);
 
     const int tool = platform::px(450);
+    const int icon = tool - 6;
+    const int small = platform::px(270);
     auto toolButton = [&](PictureButton **slot, const char *name, const QString &tip,
-                          const QPixmap &pm, double left, double top, QWidget *parent) {
+                          const QString &meaning, int size, double left, double top,
+                          QWidget *parent) {
         auto *b = new PictureButton(QString::fromLatin1(name), tip, parent);
-        b->setPixmap(pm);
+        platform::setPicture(b, meaning, size);
         b->setAlignment(Qt::AlignCenter);
-        b->resize(pm.width() + 4, pm.height() + 4);
+        b->resize(size + 4, size + 4);
         b->setDesignPlace(left, top);
         *slot = b;
         return b;
     };
     auto smallButton = [&](PictureButton **slot, const char *name, const QString &tip,
-                           const QPixmap &pm, double left, double top, QWidget *parent) {
-        auto *b = toolButton(slot, name, tip, pm, left, top, parent);
+                           const QString &meaning, double left, double top, QWidget *parent) {
+        auto *b = toolButton(slot, name, tip, meaning, small, left, top, parent);
         b->resize(platform::px(345), platform::px(300));
         return b;
     };
-    const int icon = tool - 6;
-    const int small = platform::px(270);
 
     // Toolbar.
     struct ToolDef {
         PictureButton **slot;
         const char *name;
         const char *tip;
-        QPixmap pm;
+        const char *meaning;
     };
     const ToolDef tools[] = {
-        {&cmdNuovo, "cmdNuovo", " Nuovo ", stylePicture(this, QStyle::SP_FileIcon, icon)},
+        {&cmdNuovo, "cmdNuovo", " Nuovo ", "nuovo"},
         {&cmdCancella, "cmdCancella", " Nuovo (cancella tutto) ",
-         stylePicture(this, QStyle::SP_DialogResetButton, icon)},
-        {&cmdSalva, "cmdSalva", " Salva ", stylePicture(this, QStyle::SP_DialogSaveButton, icon)},
+         "cancella"},
+        {&cmdSalva, "cmdSalva", " Salva ", "salva"},
         {&cmdTrova, "cmdTrova", " Trova ",
-         stylePicture(this, QStyle::SP_FileDialogContentsView, icon)},
-        {&cmdStampa, "cmdStampa", " Stampa ", signPicture(QStringLiteral("St"), QColor(70, 70, 140), icon)},
-        {&cmdElimina, "cmdElimina", " Elimina ", stylePicture(this, QStyle::SP_TrashIcon, icon)},
-        {&cmdEuro, "cmdEuro", " Backup ", stylePicture(this, QStyle::SP_DriveHDIcon, icon)},
+         "trova"},
+        {&cmdStampa, "cmdStampa", " Stampa ", "stampa"},
+        {&cmdElimina, "cmdElimina", " Elimina ", "elimina"},
+        {&cmdEuro, "cmdEuro", " Backup ", "backup"},
         {&cmdExcel, "cmdExcel", " Esporta in foglio di MS Excel ",
-         signPicture(QStringLiteral("X"), QColor(30, 120, 60), icon)},
+         "foglio di calcolo"},
         {&cmdCalc, "cmdCalc", " Calcolatrice ",
-         signPicture(QStringLiteral("+-"), QColor(120, 120, 120), icon)},
+         "calcolatrice"},
         {&cmdPrimo, "cmdPrimo", " Prima fattura ",
-         stylePicture(this, QStyle::SP_MediaSkipBackward, icon)},
+         "primo"},
         {&cmdIndietro, "cmdIndietro", " Fattura precedente ",
-         stylePicture(this, QStyle::SP_MediaSeekBackward, icon)},
+         "precedente"},
         {&cmdAvanti, "cmdAvanti", " Fattura successiva ",
-         stylePicture(this, QStyle::SP_MediaSeekForward, icon)},
+         "successivo"},
         {&cmdUltimo, "cmdUltimo", " Ultima fattura ",
-         stylePicture(this, QStyle::SP_MediaSkipForward, icon)},
-        {&cmdGuida, "cmdGuida", " Guida ", stylePicture(this, QStyle::SP_DialogHelpButton, icon)},
-        {&cmdTools, "cmdTools", " Esci ", stylePicture(this, QStyle::SP_DialogCloseButton, icon)},
+         "ultimo"},
+        {&cmdGuida, "cmdGuida", " Guida ", "aiuto"},
+        {&cmdTools, "cmdTools", " Esci ", "esci"},
     };
     double left = 60;
     for (const ToolDef &t : tools) {
-        toolButton(t.slot, t.name, QString::fromUtf8(t.tip), t.pm, left, 60, picContainer);
+        toolButton(t.slot, t.name, QString::fromUtf8(t.tip), QString::fromLatin1(t.meaning), icon,
+                   left, 60, picContainer);
         left += 510;
     }
 
@@ -237,13 +215,13 @@ void frmFattura::buildControls()
               120, 2445, 3810);
         txtImpresaDitta->setAccessibleName(QStringLiteral("Campo libero del venditore"));
         smallButton(&cmdCheckCFVend, "cmdCheckCFVend", QStringLiteral(" Controlla "),
-                    stylePicture(this, QStyle::SP_DialogApplyButton, small), 4005, 1763, f);
+                    QStringLiteral("controlla"), 4005, 1763, f);
         smallButton(&cmdCheckIvaVend, "cmdCheckIvaVend", QStringLiteral(" Controlla "),
-                    stylePicture(this, QStyle::SP_DialogApplyButton, small), 4005, 2093, f);
+                    QStringLiteral("controlla"), 4005, 2093, f);
         cmdCheckCFVend->setAccessibleName(QStringLiteral("Controlla codice fiscale venditore"));
         cmdCheckIvaVend->setAccessibleName(QStringLiteral("Controlla partita IVA venditore"));
         smallButton(&cmdLogo, "cmdLogo", QStringLiteral(" Importa/Modifica logo azienda "),
-                    stylePicture(this, QStyle::SP_DesktopIcon, small), 4005, 2453, f);
+                    QStringLiteral("logo"), 4005, 2453, f);
     }
 
     // Customer.
@@ -277,17 +255,17 @@ void frmFattura::buildControls()
                     2270, 1190);
         buddy(l, lineEdit(&txtCodiceCliente, "txtCodiceCliente", f, 50, 1320, 2230, 2530));
         smallButton(&cmdCheckIvaDest, "cmdCheckIvaDest", QStringLiteral(" Controlla "),
-                    stylePicture(this, QStyle::SP_DialogApplyButton, small), 3915, 1893, f);
+                    QStringLiteral("controlla"), 3915, 1893, f);
         smallButton(&cmdCheckCFDest, "cmdCheckCFDest", QStringLiteral(" Controlla "),
-                    stylePicture(this, QStyle::SP_DialogApplyButton, small), 3915, 2223, f);
+                    QStringLiteral("controlla"), 3915, 2223, f);
         cmdCheckIvaDest->setAccessibleName(QStringLiteral("Controlla partita IVA cliente"));
         cmdCheckCFDest->setAccessibleName(QStringLiteral("Controlla codice fiscale cliente"));
         caption(f, QStringLiteral("lblImportaCliente"), QStringLiteral("Importa / aggiungi scheda:"),
                 1050, 2590, 2300);
         smallButton(&cmdImportaCliente, "cmdImportaCliente", QStringLiteral(" Importa dati cliente "),
-                    stylePicture(this, QStyle::SP_DirOpenIcon, small), 3450, 2553, f);
+                    QStringLiteral("importa"), 3450, 2553, f);
         smallButton(&cmdSalvaCliente, "cmdSalvaCliente", QStringLiteral(" Aggiungi scheda cliente "),
-                    stylePicture(this, QStyle::SP_FileDialogNewFolder, small), 3915, 2553, f);
+                    QStringLiteral("aggiungi scheda"), 3915, 2553, f);
     }
 
     // Number and date.
@@ -333,7 +311,7 @@ void frmFattura::buildControls()
         l = caption(f, QStringLiteral("lblNote"), QStringLiteral("Note"), 120, 760, 1500);
         buddy(l, lineEdit(&txtNote, "txtNote", f, 120, 120, 990, 2310));
         smallButton(&cmdImportaNote, "cmdImportaNote", QStringLiteral(" Importa note "),
-                    stylePicture(this, QStyle::SP_FileDialogDetailedView, small), 2085, 690, f);
+                    QStringLiteral("note"), 2085, 690, f);
     }
 
     // Invoice lines, four pages of five.
@@ -359,9 +337,8 @@ void frmFattura::buildControls()
             auto *b = new PictureButton(name, dir == 1 ? QStringLiteral(" Indietro ")
                                                       : QStringLiteral(" Avanti "),
                                         fr);
-            QPixmap pm = stylePicture(this, dir == 1 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight,
-                                      platform::px(240));
-            b->setPixmap(pm);
+            platform::setPicture(b, dir == 1 ? QStringLiteral("precedente") : QStringLiteral("successivo"),
+                                 platform::px(240));
             b->setAlignment(Qt::AlignCenter);
             b->resize(platform::px(300), platform::px(270));
             b->setDesignPlace(dir == 1 ? 60 : 11190, 90);
@@ -406,7 +383,7 @@ void frmFattura::buildControls()
             txtIva[i] = iva;
             auto *b = new PictureButton(QStringLiteral("cmdImp%1").arg(i, 2, 10, QLatin1Char('0')),
                                         QStringLiteral(" Importa dati articolo "), fr);
-            b->setPixmap(stylePicture(this, QStyle::SP_DirOpenIcon, small));
+            platform::setPicture(b, QStringLiteral("importa"), small);
             b->setAlignment(Qt::AlignCenter);
             b->resize(platform::px(345), platform::px(315));
             b->setDesignPlace(10800, top);

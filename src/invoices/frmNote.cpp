@@ -3,6 +3,7 @@
 #include "app/frmHelpForm.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
+#include "platform/Pictures.h"
 #include "platform/Forms.h"
 #include "platform/Profile.h"
 
@@ -36,7 +37,7 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
 
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(platform::px(600)));
+    platform::setPicture(logo, QStringLiteral("note"), platform::px(600));
     place(logo, 180, 360, 690, 705);
     auto *img = new QLabel(QStringLiteral("Annotazioni\nin fattura"), panel);
     img->setObjectName(QStringLiteral("img02"));
@@ -72,7 +73,7 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
         *boxes[k] = e;
         auto *b = new PictureButton(QStringLiteral("cmdImp%1").arg(k + 1, 2, 10, QLatin1Char('0')),
                                     QStringLiteral(" Esporta "), fr);
-        b->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(platform::px(300)));
+        platform::setPicture(b, QStringLiteral("successivo"), platform::px(300));
         b->resize(platform::px(345), platform::px(360));
         b->setDesignPlace(3600, 270);
         b->setAccessibleName(QStringLiteral("Esporta nota %1").arg(k + 1));
@@ -80,11 +81,11 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
         connect(b, &PictureButton::released, this, [this, k] { cmdImp_Click(k + 1); });
     }
     cmdGuida = new PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
-    cmdGuida->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(platform::px(360)));
+    platform::setPicture(cmdGuida, QStringLiteral("aiuto"), platform::px(360));
     cmdGuida->resize(platform::px(375), platform::px(375));
     cmdGuida->setDesignPlace(225, 4815);
     cmdChiudi = new PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
-    cmdChiudi->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(platform::px(360)));
+    platform::setPicture(cmdChiudi, QStringLiteral("chiudi"), platform::px(360));
     cmdChiudi->resize(platform::px(375), platform::px(375));
     cmdChiudi->setDesignPlace(4365, 4815);
     connect(cmdGuida, &PictureButton::released, this, &frmNote::cmdGuida_Click);

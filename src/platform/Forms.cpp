@@ -143,6 +143,12 @@ void LinkLabel::mousePressEvent(QMouseEvent *e)
     e->accept();
 }
 
+void LinkLabel::mouseMoveEvent(QMouseEvent *e)
+{
+    QLabel::mouseMoveEvent(e);
+    e->accept();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     setForeground(this, kNavy);

@@ -68,6 +68,8 @@ private:
 };
 
 // A label used as a link: underlined, navy, hand pointer; dark red while pressed.
+// A pointer moving over the link stays the link's: the move does not reach the
+// container behind it, whose own handler would paint the link back.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -78,6 +80,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
 };
 
 } // namespace platform

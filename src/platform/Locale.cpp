@@ -1,17 +1,29 @@
 #include "platform/Locale.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace platform {
 
 QString systemDecimalSeparator() { return QLocale::system().decimalPoint(); }
 QString systemGroupSeparator() { return QLocale::system().groupSeparator(); }
 
-bool setSystemSeparators(const QString &, const QString &)
+bool installItalianTranslation()
 {
-    // The desktop has no per-user setting that changes the separators of every
-    // program at once.
-    return false;
+    static QTranslator *installed = nullptr;
+    if (installed)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;
+    }
+    installed = t;
+    return true;
 }
 
 } // namespace platform

@@ -5,7 +5,9 @@ namespace platform {
 // The system's decimal and thousands separators, as the desktop shows numbers.
 QString systemDecimalSeparator();
 QString systemGroupSeparator();
-// Changes the separators for the whole desktop. Not possible on this system:
-// always false.
-bool setSystemSeparators(const QString &decimal, const QString &group);
+
+// Makes Qt's own dialogs and menus (file chooser, text boxes' context menu,
+// print dialog) speak Italian whatever the desktop's language: installs Qt's
+// Italian translation, once. False when the translation is not installed.
+bool installItalianTranslation();
 } // namespace platform

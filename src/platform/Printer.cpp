@@ -37,6 +37,7 @@ struct PrintJob::Impl {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     bool valid = false;
+    bool cancelled = false;
     bool started = false;
     bool ended = false;
     bool openWhenDone = false;
@@ -85,6 +86,7 @@ PrintJob::PrintJob(const QString &documentName, const QString &printerName, int 
                                     suggested, QStringLiteral("Documenti PDF (*.pdf)"));
         if (path.isEmpty()) {
             d->error = QStringLiteral("Stampa annullata.");
+            d->cancelled = true;
             return;
         }
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -111,6 +113,7 @@ PrintJob::~PrintJob()
 }
 
 bool PrintJob::isValid() const { return d->valid; }
+bool PrintJob::cancelled() const { return d->cancelled; }
 QString PrintJob::errorText() const { return d->error; }
 
 void PrintJob::setPortrait(bool portrait)

@@ -38,8 +38,11 @@ public:
     PrintJob(const PrintJob &) = delete;
     PrintJob &operator=(const PrintJob &) = delete;
 
-    // False when no printer could be started (cancelled, unwritable file...).
+    // False when no printer could be started: the user cancelled the choice of
+    // the PDF file (cancelled() is then true, and nothing is to be reported),
+    // or the printer is missing or unusable (a failure the caller reports).
     bool isValid() const;
+    bool cancelled() const;
     QString errorText() const;
 
     void setPortrait(bool portrait);

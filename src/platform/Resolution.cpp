@@ -1,6 +1,10 @@
 #include "platform/Resolution.h"
 
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
+
+#include <QAbstractButton>
+#include <algorithm>
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -47,6 +51,35 @@ QSize screenPixels()
 
 void setScreenPixelsForTesting(QSize size) { g_screen = size; }
 
+double fontFactor(double widthRatio, double heightRatio)
+{
+    return std::min(widthRatio, heightRatio);
+}
+
+namespace {
+// A control's picture grows with the control.
+void scalePicture(QWidget *w, double factor)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        if (!b->icon().isNull())
+            b->setIconSize(b->iconSize() * factor);
+        return;
+    }
+    auto *l = qobject_cast<QLabel *>(w);
+    if (!l || l->hasScaledContents())
+        return;
+    const QPixmap pm = l->pixmap();
+    if (pm.isNull())
+        return;
+    const QSize size = (QSizeF(pm.size()) * factor).toSize().expandedTo(QSize(1, 1));
+    const QString meaning = pictureMeaning(l);
+    if (!meaning.isEmpty() && size.width() == size.height())
+        l->setPixmap(picture(meaning, size.width()));
+    else
+        l->setPixmap(pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+} // namespace
+
 void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize screen)
 {
     if (!form || designWidth <= 0 || designHeight <= 0)
@@ -79,9 +112,10 @@ void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize s
             b->setDesignPlace(twips(b->x()), twips(b->y()));
         QFont f = it.f;
         if (f.pointSizeF() > 0) {
-            f.setPointSizeF(f.pointSizeF() * rw);
+            f.setPointSizeF(f.pointSizeF() * fontFactor(rw, rh));
             it.w->setFont(f);
         }
+        scalePicture(it.w, fontFactor(rw, rh));
     }
 }
 

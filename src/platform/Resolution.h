@@ -12,9 +12,15 @@ QSize screenPixels();
 void setScreenPixelsForTesting(QSize size);
 
 // Rescales the window from a screen of designWidth x designHeight pixels to
-// `screen`: the window's size, then the size, position and font of every
-// control by the window's new-to-old size ratios (fonts by the width ratio).
+// `screen`: the window's size, then the size and position of every control by
+// the window's new-to-old size ratios, its font and its picture by fontFactor.
 void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize screen);
+
+// How much fonts and pictures grow when widths grow by widthRatio and heights
+// by heightRatio: the width ratio, but never more than the height ratio, so
+// that text and pictures still fit in boxes that only grew by the height ratio
+// (a wide screen such as 1920 x 1080 would otherwise cut descenders).
+double fontFactor(double widthRatio, double heightRatio);
 
 // Moves `panel` to the middle of the window's inner area, without resizing it
 // (a panel larger than the window gets a negative place).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QWidget>
 
@@ -12,19 +13,101 @@ ShellHook g_shell;
 StartHook g_start;
 EndHook g_end;
 bool g_ended = false;
+QString g_query;  // empty: xdg-mime
+QString g_opener; // empty: QDesktopServices
+
+enum class Known { Yes, No, CannotTell };
+
+// Asks the desktop for the program that handles `type`.
+Known desktopHandles(const QString &type)
+{
+    QProcess p;
+    p.start(g_query.isEmpty() ? QStringLiteral("xdg-mime") : g_query,
+            {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!p.waitForStarted(3000))
+        return Known::CannotTell;
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return Known::CannotTell;
+    }
+    if (p.exitStatus() != QProcess::NormalExit)
+        return Known::CannotTell;
+    const QString answer = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return p.exitCode() == 0 && !answer.isEmpty() ? Known::Yes : Known::No;
+}
+
+// The type and, for a file, the types it is a kind of (a CSV file is also text).
+QStringList typesToAsk(const QUrl &url)
+{
+    const QString type = handOverType(url);
+    QStringList types{type};
+    if (url.isLocalFile()) {
+        const QMimeType mt = QMimeDatabase().mimeTypeForName(type);
+        for (const QString &parent : mt.allAncestors())
+            if (parent != QLatin1String("application/octet-stream"))
+                types.append(parent);
+    }
+    return types;
+}
+
+Known desktopHandlesAny(const QStringList &types)
+{
+    bool told = false;
+    for (const QString &t : types) {
+        const Known k = desktopHandles(t);
+        if (k == Known::Yes)
+            return Known::Yes;
+        told = told || k == Known::No;
+    }
+    return told ? Known::No : Known::CannotTell;
+}
+
+bool launch(const QUrl &url)
+{
+    if (!g_opener.isEmpty())
+        return QProcess::startDetached(g_opener, {url.toString(QUrl::FullyEncoded)});
+    return QDesktopServices::openUrl(url);
+}
 } // namespace
 
 void setShellHook(ShellHook hook) { g_shell = std::move(hook); }
+ShellHook shellHook() { return g_shell; }
 void setStartHook(StartHook hook) { g_start = std::move(hook); }
 void setEndHook(EndHook hook) { g_end = std::move(hook); }
 
+void setDesktopCommandsForTesting(const QString &query, const QString &opener)
+{
+    g_query = query;
+    g_opener = opener;
+}
+
+QString handOverType(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name();
+    return QStringLiteral("x-scheme-handler/") + url.scheme().toLower();
+}
+
+bool canOpenType(const QString &mimeType)
+{
+    QStringList types{mimeType};
+    if (!mimeType.startsWith(QLatin1String("x-scheme-handler/")))
+        for (const QString &parent : QMimeDatabase().mimeTypeForName(mimeType).allAncestors())
+            if (parent != QLatin1String("application/octet-stream"))
+                types.append(parent);
+    return desktopHandlesAny(types) == Known::Yes;
+}
+
 bool openUrl(const QUrl &url)
 {
-    if (!url.isValid())
+    if (!url.isValid() || url.scheme().isEmpty())
         return false;
     if (g_shell)
         return g_shell(url);
-    return QDesktopServices::openUrl(url);
+    if (desktopHandlesAny(typesToAsk(url)) == Known::No)
+        return false;
+    return launch(url);
 }
 
 bool openDocument(const QString &path)

@@ -213,57 +213,34 @@ TEST_F(SetNumFatt, FailedWriteIsReportedAndKeepsTheWindowOpen)
     EXPECT_EQ(w.txtCopie->text(), "40");
 }
 
-TEST_F(SetNumFatt, DecimalSeparatorCheck)
+TEST_F(SetNumFatt, DecimalSeparatorCheckInformsAndAsksNothing)
 {
-    const QString critico = "Impossibile modificare il separatore decimale";
+    // Amounts are read and written with the comma whatever the desktop uses:
+    // whatever it finds, the check shows one information and asks no change.
     struct Caso {
         const char *separatore;
-        platform::Answer risposta;
-        bool cambioRiesce;
-        std::vector<const char *> titoli;
+        const char *testo; // the message begins so
     };
     const Caso casi[] = {
-        {",", platform::Answer::Ok, false, {"Controllo impostazioni separatore decimale"}},
-        {".", platform::Answer::No, false, {"Bolmeris", "Operazione annullata"}},
-        {".", platform::Answer::Yes, false, {"Bolmeris", "Impossibile modificare il separatore decimale"}},
-        {"", platform::Answer::Yes, true, {"Bolmeris", "Operazione terminata"}},
+        {",", "Il separatore decimale è impostato correttamente."},
+        {".", "Il computer su cui si lavora utilizza \".\" come separatore decimale.\r\n\r\n"
+              "Non è necessario modificarlo"},
+        {"'", "Il computer su cui si lavora utilizza \"'\" come separatore decimale."},
+        {"", "Non è stato possibile leggere il separatore decimale"},
     };
     for (const auto &c : casi) {
         hooks.messages.clear();
         frmSetNumFatt w;
-        QString decimale, migliaia;
         w.leggiSeparatoreDecimale = [&] { return QString::fromLatin1(c.separatore); };
-        w.impostaSeparatori = [&](const QString &d, const QString &m) {
-            decimale = d;
-            migliaia = m;
-            return c.cambioRiesce;
-        };
-        if (QString(c.separatore) != ",")
-            hooks.answer(c.risposta);
         w.cmdSeparatore->click();
-        ASSERT_EQ(hooks.messages.size(), c.titoli.size()) << c.separatore;
-        for (size_t i = 0; i < c.titoli.size(); ++i)
-            EXPECT_EQ(hooks.messages[i].title, QString::fromUtf8(c.titoli[i]));
-        if (c.risposta == platform::Answer::Yes) {
-            EXPECT_EQ(decimale, ",");
-            EXPECT_EQ(migliaia, ".");
-        } else {
-            EXPECT_EQ(decimale, "");
-        }
+        ASSERT_EQ(hooks.messages.size(), 1u) << c.separatore;
+        const auto &m = hooks.messages[0];
+        EXPECT_EQ(m.title, "Controllo impostazioni separatore decimale");
+        EXPECT_EQ(m.icon, platform::Icon::Information);
+        EXPECT_EQ(m.buttons, platform::Buttons::Ok);
+        EXPECT_TRUE(m.text.startsWith(QString::fromUtf8(c.testo))) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains("amministratore"));
     }
-    // The question and the refusal as the user reads them.
-    hooks.messages.clear();
-    frmSetNumFatt w;
-    w.leggiSeparatoreDecimale = [] { return QStringLiteral("."); };
-    w.cmdSeparatore->click(); // answered Yes; the desktop refuses the change
-    ASSERT_EQ(hooks.messages.size(), 2u);
-    EXPECT_EQ(hooks.messages[0].buttons, platform::Buttons::YesNo);
-    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
-    EXPECT_TRUE(hooks.messages[0].text.startsWith(QString::fromUtf8(
-        "E' stato rilevato che il computer su cui si lavora utilizza il punto anziché la virgola")));
-    EXPECT_TRUE(hooks.messages[0].text.endsWith("\r\n\r\nSi desidera effettuare la modifica?"));
-    EXPECT_EQ(hooks.messages[1].icon, platform::Icon::Critical);
-    EXPECT_EQ(hooks.messages[1].title, critico);
 }
 
 } // namespace

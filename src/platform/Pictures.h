@@ -1,0 +1,45 @@
+#pragma once
+// The program's one picture registry: every small picture a window shows is
+// asked for here by what it means, so that one meaning has one picture in
+// every window ("aiuto" is the same question mark everywhere, "copia" never a
+// floppy disk).
+//
+//   label->setPixmap(platform::picture("stampa", 24));
+//   button->setIcon(platform::icon("aiuto"));
+//   platform::setPicture(label, "aiuto", 32);   // kept at scale by rescaling
+//
+// Pictures come from the desktop's freedesktop icon theme (Adwaita when the
+// desktop's own theme lacks one), else they are drawn here, so a machine
+// without any theme still shows a sensible picture. An unknown meaning gives a
+// grey tile with the meaning's first letter: add the meaning to the table in
+// Pictures.cpp rather than drawing a picture in a window.
+//
+// Meanings: aiuto, esci, chiudi, stampa, copia, email, invia, web, nuovo,
+// cancella, salva, trova, elimina, backup, foglio di calcolo, calcolatrice,
+// primo, precedente, successivo, ultimo, controlla, logo, importa,
+// aggiungi scheda, note, informazioni, diritti, pdf, regionale, calendario,
+// separatore decimale, numerazione, password, chiave, programma.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QAbstractButton;
+
+namespace platform {
+
+QIcon icon(const QString &meaning);
+// The picture at size x size pixels.
+QPixmap picture(const QString &meaning, int size);
+// Every meaning the registry knows.
+QStringList pictureMeanings();
+
+// Shows the picture on a label or a button and remembers its meaning, so that
+// rescaling a window draws it afresh at the new size.
+void setPicture(QLabel *label, const QString &meaning, int size);
+void setPicture(QAbstractButton *button, const QString &meaning, int size);
+// The meaning set by setPicture, empty when none.
+QString pictureMeaning(const QWidget *w);
+
+} // namespace platform
