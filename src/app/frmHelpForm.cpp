@@ -244,6 +244,11 @@ bool StampaCasellaTesto(platform::PrintJob &job, const QString &text, const QFon
             rest = rest.mid(skip);
         }
     }
+    // A printer that failed on the way (it could not start the document).
+    if (!job.isValid()) {
+        reportPrintFailure();
+        return false;
+    }
     return true;
 }
 

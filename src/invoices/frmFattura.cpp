@@ -199,7 +199,7 @@ void frmFattura::buildControls()
         buddy(l, lineEdit(&txtCapDitta, "txtCapDitta", f, 8, 1320, 1110, 580));
         l = caption(f, QStringLiteral("lblCittaDitta"), QStringLiteral("Città"), 1930, 1150, 380);
         buddy(l, lineEdit(&txtCittaDitta, "txtCittaDitta", f, 40, 2310, 1110, 990));
-        l = caption(f, QStringLiteral("lblProvDitta"), QStringLiteral("Prov."), 3340, 1150, 360);
+        l = caption(f, QStringLiteral("lblProvDitta"), QStringLiteral("Prov."), 3310, 1150, 390);
         buddy(l, combo(&txtProvDitta, "txtProvDitta", f, province, 3700, 1095, 680));
         l = caption(f, QStringLiteral("lblTelDitta"), QStringLiteral("Tel."), 120, 1480, 1170);
         buddy(l, lineEdit(&txtTelDitta, "txtTelDitta", f, 80, 1320, 1440, 3060));
@@ -246,7 +246,7 @@ void frmFattura::buildControls()
         buddy(l, lineEdit(&txtCapCliente, "txtCapCliente", f, 8, 1320, 1570, 580));
         l = caption(f, QStringLiteral("lblCittaCliente"), QStringLiteral("Città"), 1930, 1610, 380);
         buddy(l, lineEdit(&txtCittaCliente, "txtCittaCliente", f, 40, 2310, 1570, 910));
-        l = caption(f, QStringLiteral("lblProvCliente"), QStringLiteral("Prov."), 3260, 1610, 360);
+        l = caption(f, QStringLiteral("lblProvCliente"), QStringLiteral("Prov."), 3230, 1610, 390);
         buddy(l, combo(&txtProvCliente, "txtProvCliente", f, province, 3620, 1555, 640));
         lblIvaCliente = caption(f, QStringLiteral("lblIvaCliente"), QStringLiteral("Partita IVA"),
                                 120, 1940, 1190);

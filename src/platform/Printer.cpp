@@ -97,7 +97,7 @@ PrintJob::PrintJob(const QString &documentName, const QString &printerName, int 
         d->openWhenDone = true;
     } else {
         d->printer.setPrinterName(target);
-        if (!d->printer.isValid()) {
+        if (!QPrinterInfo::availablePrinterNames().contains(target) || !d->printer.isValid()) {
             d->error = QStringLiteral("La stampante non è disponibile.");
             return;
         }

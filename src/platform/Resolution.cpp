@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -78,6 +80,29 @@ void scalePicture(QWidget *w, double factor)
     else
         l->setPixmap(pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
+// A caption whose scaled font came out a pixel wider than its scaled box (font
+// sizes do not grow exactly in proportion) loses a little size until it fits.
+void fitText(QWidget *w)
+{
+    QString text;
+    if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap() && l->pixmap().isNull())
+        text = l->text();
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        text = b->text();
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')) || Qt::mightBeRichText(text))
+        return;
+    text.remove(QLatin1Char('&'));
+    const QRect room = w->contentsRect();
+    QFont f = w->font();
+    const double smallest = f.pointSizeF() * 0.85;
+    auto fits = [&] {
+        const QFontMetrics fm(f);
+        return fm.tightBoundingRect(text).right() < room.width() && fm.height() <= room.height();
+    };
+    while (f.pointSizeF() > smallest && !fits())
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    w->setFont(f);
+}
 } // namespace
 
 void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize screen)
@@ -116,6 +141,8 @@ void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize s
             it.w->setFont(f);
         }
         scalePicture(it.w, fontFactor(rw, rh));
+        if (f.pointSizeF() > 0)
+            fitText(it.w);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "app/Manuale.h"
 #include "app/frmVardelio.h"
 #include "platform/Forms.h"
+
+#include <QImage>
+#include <cmath>
 #include "platform/Printer.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -170,6 +173,11 @@ protected:
 TEST_F(MainMenuTest, BannerStepsAndResets)
 {
     frmVardelio m;
+    // The strip is at least the design's 19125 twips, wider when its text needs
+    // it; it starts again once all but its last 625 twips have passed.
+    const double strip = platform::twips(m.picFlash->width());
+    ASSERT_GE(strip, 19125);
+    const double bound = -(strip - 625);
     EXPECT_EQ(m.bannerLeft(), 10260);
     // Ticks until the strip jumps back to the right.
     auto ticksToReset = [&] {
@@ -177,18 +185,34 @@ TEST_F(MainMenuTest, BannerStepsAndResets)
         for (double before = m.bannerLeft();; before = m.bannerLeft()) {
             m.Timer1_Timer();
             ++ticks;
-            if (m.bannerLeft() > before || ticks > 5000)
+            if (m.bannerLeft() > before || ticks > 50000)
                 return ticks;
         }
     };
-    EXPECT_EQ(ticksToReset(), 1440);
+    // 1440 and 1436 ticks for the design strip.
+    EXPECT_EQ(ticksToReset(), int(std::floor((10260 - bound) / 20)) + 2);
     EXPECT_EQ(m.bannerLeft(), 10180);
-    EXPECT_EQ(ticksToReset(), 1436);
-    m.setBannerLeft(-18500);
+    EXPECT_EQ(ticksToReset(), int(std::floor((10180 - bound) / 20)) + 2);
+    m.setBannerLeft(bound);
     m.Timer1_Timer();
-    EXPECT_EQ(m.bannerLeft(), -18520);
+    EXPECT_EQ(m.bannerLeft(), bound - 20);
     m.Timer1_Timer();
     EXPECT_EQ(m.bannerLeft(), 10180);
+}
+
+TEST_F(MainMenuTest, BannerTextPassesWhole)
+{
+    frmVardelio m;
+    // The last letter of the text lies before the strip's last 625 twips, so it
+    // has left the window when the strip starts again; none is cut off the strip.
+    const QImage strip = m.picFlash->pixmap().toImage();
+    int lastLetter = -1;
+    for (int x = 0; x < strip.width(); ++x)
+        for (int y = 0; y < strip.height(); ++y)
+            if (qGray(strip.pixel(x, y)) > 160)
+                lastLetter = x;
+    ASSERT_GT(lastLetter, 0);
+    EXPECT_LT(platform::twips(lastLetter + 1), platform::twips(strip.width()) - 625);
 }
 
 TEST_F(MainMenuTest, ContentStaysCentred)

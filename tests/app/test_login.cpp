@@ -7,7 +7,10 @@
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,4 +249,100 @@ TEST_F(LoginTest, ShowHidePasswords)
     EXPECT_EQ(change->txtConfirmNew->echoMode(), QLineEdit::Normal);
     change->picAsterischi_MouseUp();
     EXPECT_EQ(change->txtNewPW->echoMode(), QLineEdit::Password);
+}
+
+// Everything the program's widgets show or tell an accessibility client.
+static QStringList exposedTexts()
+{
+    QStringList out;
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets) {
+        out << w->windowTitle() << w->toolTip() << w->whatsThis() << w->statusTip()
+            << w->accessibleName() << w->accessibleDescription() << w->objectName();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            out << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            out << b->text();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            out << e->displayText() << e->placeholderText();
+        if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+            out << t->toPlainText();
+        for (const QByteArray &name : w->dynamicPropertyNames())
+            out << w->property(name).toString();
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w))
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                        QAccessible::Help, QAccessible::Accelerator})
+                out << a->text(t);
+    }
+    return out;
+}
+
+TEST_F(LoginTest, NoWidgetHoldsThePassword)
+{
+    // A password of the user's own (the first-access one is printed in the help).
+    changePassword(QStringLiteral("pralinoverdeba"), QStringLiteral("segreto123"),
+                   QStringLiteral("segreto123"));
+    ASSERT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
+    testenv::closeAllWindows();
+    QStringList secrets{QStringLiteral("SEGRETO123"), password::readStore()};
+    auto expectNoSecret = [&](const char *when) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList texts = exposedTexts();
+        for (const QString &secret : secrets)
+            for (const QString &t : texts)
+                EXPECT_FALSE(t.contains(secret, Qt::CaseInsensitive))
+                    << when << ": " << t.toStdString();
+    };
+    // Log-in: a wrong password that differs only in its first letter unscrambles
+    // the store to the right one; then the right password.
+    for (const QString &typed : {QStringLiteral("xegreto123"), QStringLiteral("segreto123")}) {
+        auto *login = openLogin();
+        login->txtPW->setText(typed);
+        login->cmdAccedi_Click();
+        expectNoSecret("log-in");
+        testenv::closeAllWindows();
+    }
+    // Change: a confirmation that differs (the window stays open), a wrong old
+    // password differing in its first letter, then a right change.
+    struct Change { const char *oldPw, *newPw, *confirm; };
+    for (const Change &c : {Change{"segreto123", "altrapass9", "ALTRAPASS9"},
+                            Change{"xegreto123", "altrapass9", "altrapass9"},
+                            Change{"segreto123", "altrapass9", "altrapass9"}}) {
+        auto *login = openLogin();
+        login->lblCambia_MouseUp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *change = visibleWindow<frmCambiaPW>();
+        ASSERT_NE(change, nullptr);
+        change->txtOldPW->setText(QString::fromLatin1(c.oldPw));
+        change->txtNewPW->setText(QString::fromLatin1(c.newPw));
+        change->txtConfirmNew->setText(QString::fromLatin1(c.confirm));
+        change->cmdOK_Click();
+        expectNoSecret("change");
+        testenv::closeAllWindows();
+    }
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
+    secrets = {QStringLiteral("ALTRAPASS9"), password::readStore()};
+    auto *login = openLogin();
+    login->txtPW->setText(QStringLiteral("altrapass9"));
+    login->cmdAccedi_Click();
+    expectNoSecret("after the change");
+}
+
+TEST_F(LoginTest, ChangeLinkTurnsDarkRedUnderThePointer)
+{
+    auto *login = openLogin();
+    auto move = [](QWidget *w) {
+        const QPointF at(2, 2);
+        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    auto colour = [&] { return login->lblCambia->palette().color(QPalette::WindowText); };
+    move(login->lblCambia);
+    EXPECT_EQ(colour(), QColor(192, 0, 0));
+    move(login->picContainer);
+    EXPECT_EQ(colour(), QColor(0, 0, 128));
+    move(login->lblCambia);
+    move(login);
+    EXPECT_EQ(colour(), QColor(0, 0, 128));
 }

@@ -1,0 +1,249 @@
+// How the program meets the desktop: Qt's own texts in Italian, hand-overs
+// that report the desktop's failure, print jobs that tell a cancel from a
+// failure, the focus mark, and the one picture registry.
+#include "app/frmHelpForm.h"
+#include "platform/Locale.h"
+#include "platform/Pictures.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+TEST(Desktop, QtSpeaksItalian)
+{
+    ASSERT_TRUE(platform::installItalianTranslation());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("Cerca in:"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+    // A text box's own context menu, as the user opens it.
+    QLineEdit box;
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const char *english : {"&Undo", "Cu&t", "&Paste", "Select All"})
+        EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << texts.join('|').toStdString();
+}
+
+// A fake desktop: `xdg-mime query default TYPE` answers from a list of the
+// types that have a program; the opener records what it was given.
+class HandOver : public testenv::AppTest {
+protected:
+    QTemporaryDir dir;
+    platform::ShellHook saved;
+    QString handled, opened;
+
+    void SetUp() override
+    {
+        saved = platform::shellHook();
+        platform::setShellHook(nullptr);
+        handled = dir.filePath("handled");
+        opened = dir.filePath("opened");
+        script("query", "#!/bin/sh\ngrep -qxF \"$3\" '" + handled + "' && echo program.desktop\nexit 0\n");
+        script("opener", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
+        platform::setDesktopCommandsForTesting(dir.filePath("query"), dir.filePath("opener"));
+    }
+    void TearDown() override
+    {
+        platform::setDesktopCommandsForTesting(QString(), QString());
+        platform::setShellHook(saved);
+    }
+    void script(const QString &name, const QString &text)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void desktopHandles(const QStringList &types)
+    {
+        QFile f(handled);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((types.join('\n') + '\n').toUtf8());
+    }
+    QStringList openedLinks()
+    {
+        // The opener runs detached: wait for it to write.
+        for (int i = 0; i < 100 && !QFile::exists(opened); ++i)
+            QTest::qWait(20);
+        QFile f(opened);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(HandOver, FailsWhenTheDesktopHasNoProgram)
+{
+    const QString pdf = folder.file("Guida.pdf");
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%%EOF\n");
+    f.close();
+    const QString csv = folder.file("Fatture.csv");
+    QFile c(csv);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write("a;b\n");
+    c.close();
+
+    struct Case {
+        QStringList handled;
+        QUrl url;
+        bool result;
+    };
+    const Case cases[] = {
+        {{}, QUrl("mailto:autore@example.com?Subject=Bolmeris"), false},
+        {{"x-scheme-handler/mailto"}, QUrl("mailto:autore@example.com?Subject=Bolmeris"), true},
+        {{"x-scheme-handler/mailto"}, QUrl("https://www.example.com"), false},
+        {{"x-scheme-handler/https"}, QUrl("https://www.example.com"), true},
+        {{"x-scheme-handler/tel"}, QUrl("tel:+39061234567"), true},
+        {{"text/plain"}, QUrl::fromLocalFile(pdf), false},
+        {{"application/pdf"}, QUrl::fromLocalFile(pdf), true},
+        // A CSV file is also text: a text program opens it.
+        {{"text/plain"}, QUrl::fromLocalFile(csv), true},
+    };
+    for (const Case &k : cases) {
+        QFile::remove(opened);
+        desktopHandles(k.handled);
+        EXPECT_EQ(platform::openUrl(k.url), k.result) << k.url.toString().toStdString();
+        const QStringList links = k.result ? openedLinks() : QStringList();
+        EXPECT_EQ(links.size(), k.result ? 1 : 0) << k.url.toString().toStdString();
+        EXPECT_FALSE(!k.result && QFile::exists(opened)) << "started without a program";
+    }
+    desktopHandles({"application/pdf"});
+    EXPECT_FALSE(platform::openDocument(folder.file("Manca.pdf")));
+    EXPECT_TRUE(platform::canOpenType("application/pdf"));
+    EXPECT_FALSE(platform::canOpenType("application/vnd.oasis.opendocument.text"));
+    EXPECT_EQ(platform::handOverType(QUrl("MAILTO:a@b.it")), "x-scheme-handler/mailto");
+}
+
+TEST_F(HandOver, HelpWindowReportsAMissingPdfViewer)
+{
+    QFile f(folder.file("Guida.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%%EOF\n");
+    f.close();
+    desktopHandles({});
+    frmHelpForm w;
+    w.lblPDF_MouseUp();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), "File della guida non trovato.");
+    EXPECT_EQ(hooks.lastTitle(), "Attenzione: impossibile aprire il file");
+}
+
+TEST_F(HandOver, WithoutTheDesktopsAnswerTheOpenerDecides)
+{
+    platform::setDesktopCommandsForTesting(dir.filePath("missing-query"), dir.filePath("opener"));
+    EXPECT_TRUE(platform::openUrl(QUrl("https://www.example.com")));
+    EXPECT_EQ(openedLinks().size(), 1);
+    EXPECT_FALSE(platform::canOpenType("application/pdf")); // cannot tell: no
+    platform::setDesktopCommandsForTesting(dir.filePath("missing-query"), dir.filePath("missing-opener"));
+    EXPECT_FALSE(platform::openUrl(QUrl("https://www.example.com")));
+}
+
+class PrintCancel : public testenv::AppTest {
+protected:
+    QString saved = platform::printToPdfFile();
+    void SetUp() override { platform::setPrintToPdfFile(QString()); }
+    void TearDown() override { platform::setPrintToPdfFile(saved); }
+};
+
+TEST_F(PrintCancel, CancelIsSilentFailureIsReported)
+{
+    QFont font(QStringLiteral("Verdana"), 10);
+    {
+        hooks.files.push_back(QString()); // the user cancels the PDF file choice
+        platform::PrintJob job("Guida in linea", platform::pdfPrinterName());
+        EXPECT_FALSE(job.isValid());
+        EXPECT_TRUE(job.cancelled());
+        EXPECT_FALSE(StampaCasellaTesto(job, "Testo", font, Qt::AlignLeft, 600, 600, 300, 10));
+        EXPECT_TRUE(hooks.messages.empty());
+    }
+    {
+        platform::PrintJob job("Guida in linea", "Stampante che non esiste");
+        EXPECT_FALSE(job.isValid());
+        EXPECT_FALSE(job.cancelled());
+        EXPECT_FALSE(StampaCasellaTesto(job, "Testo", font, Qt::AlignLeft, 600, 600, 300, 10));
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastText(), QString::fromUtf8("Si è verificato un errore durante l'operazione di stampa."));
+    }
+}
+
+TEST_F(PrintCancel, HelpTopicPrintCancelledShowsNothing)
+{
+    if (platform::defaultPrinterName() != platform::pdfPrinterName())
+        GTEST_SKIP() << "this machine has a printer: the print would not ask for a file";
+    frmHelpForm w;
+    w.txtTesto->setPlainText("Un argomento");
+    hooks.answer(platform::Answer::Yes);
+    hooks.files.push_back(QString());
+    w.cmdStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u); // the question only
+    EXPECT_EQ(hooks.messages[0].buttons, platform::Buttons::YesNo);
+    EXPECT_TRUE(hooks.files.empty());
+}
+
+TEST(Desktop, FocusedButtonIsMarked)
+{
+    QPushButton b(QStringLiteral("Entra"));
+    b.resize(120, 30);
+    auto paint = [&](bool focus) {
+        QImage img(b.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QStyleOptionButton opt;
+        opt.initFrom(&b);
+        opt.text = b.text();
+        opt.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (focus)
+            opt.state |= QStyle::State_HasFocus;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &opt, &p, &b);
+        return img;
+    };
+    const QImage plain = paint(false), focused = paint(true);
+    // The mark: a dotted line 4 pixels inside the button's top edge, along
+    // most of its width, where the style's own outline does not reach.
+    int differing = 0;
+    for (int x = 8; x < b.width() - 8; ++x)
+        differing += plain.pixel(x, 4) != focused.pixel(x, 4);
+    EXPECT_GT(differing, 30);
+}
+
+TEST(Pictures, OnePicturePerMeaning)
+{
+    const QStringList meanings = platform::pictureMeanings();
+    for (const char *m : {"aiuto", "esci", "chiudi", "stampa", "copia", "email", "salva", "pdf"})
+        EXPECT_TRUE(meanings.contains(QString::fromLatin1(m))) << m;
+    QHash<QByteArray, QString> seen;
+    for (const QString &m : meanings) {
+        for (int size : {16, 37}) {
+            const QPixmap pm = platform::picture(m, size);
+            EXPECT_EQ(pm.size(), QSize(size, size)) << m.toStdString();
+        }
+        const QImage img = platform::picture(m, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QByteArray bits(reinterpret_cast<const char *>(img.constBits()), int(img.sizeInBytes()));
+        EXPECT_FALSE(seen.contains(bits)) << m.toStdString() << " looks like " << seen.value(bits).toStdString();
+        seen.insert(bits, m);
+    }
+    // Unknown meanings still give a picture, never a blank.
+    EXPECT_FALSE(platform::picture("qualcosa di nuovo", 24).isNull());
+}
+
+} // namespace
