@@ -148,7 +148,7 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("importa"), {"document-open", sign(QStringLiteral("\u21E9"), green)});
         h.insert(QStringLiteral("aggiungi scheda"), {"contact-new", sign(QStringLiteral("+"), blue)});
         h.insert(QStringLiteral("note"), {"accessories-text-editor", page(QStringLiteral("TXT"), navy)});
-        h.insert(QStringLiteral("informazioni"), {"dialog-information", sign(QStringLiteral("i"), green)});
+        h.insert(QStringLiteral("informazioni"), {nullptr, sign(QStringLiteral("i"), green)});
         h.insert(QStringLiteral("diritti"), {nullptr, sign(QStringLiteral("\u00A9"), grey)});
         h.insert(QStringLiteral("pdf"), {nullptr, page(QStringLiteral("PDF"), red)});
         h.insert(QStringLiteral("regionale"), {nullptr, globe});
@@ -180,7 +180,12 @@ QIcon themeIcon(const char *name)
         return QIcon();
     // The desktop's own theme first, then Adwaita, which the set-up installs.
     static const bool fallback = [] {
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        // Without a desktop theme (a bare X session, tests) Adwaita is the theme.
+        const QString desktop = QIcon::themeName();
+        if (desktop.isEmpty() || desktop == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        else
+            QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
         return true;
     }();
     Q_UNUSED(fallback);
