@@ -2,10 +2,15 @@
 # Installs the Debian packages the build, the program and the tests need,
 # only those that are missing. Runs as root (or through sudo when available).
 set -euo pipefail
+# qt6-translations-l10n: Qt's own dialogs and menus in Italian; adwaita-icon-theme:
+# the pictures of the picture registry; xdg-utils: the desktop's hand-overs
+# (xdg-open, and xdg-mime to learn whether a program handles a link or a file).
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
-          libxlsxwriter-dev fonts-liberation poppler-utils locales)
+          libxlsxwriter-dev fonts-liberation poppler-utils locales
+          qt6-translations-l10n adwaita-icon-theme xdg-utils)
 if [ "${1:-}" = "--gui" ]; then
-  packages+=(xvfb xauth xdotool imagemagick)
+  # Looking at the windows as a user would, with the accessibility bus.
+  packages+=(xvfb xauth xdotool imagemagick at-spi2-core python3-pyatspi dbus-x11)
 fi
 missing=()
 for p in "${packages[@]}"; do
