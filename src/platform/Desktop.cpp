@@ -3,6 +3,7 @@
 #include "platform/Locale.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -35,6 +36,10 @@ public:
 void prepareDesktop()
 {
     installItalianTranslation();
+    // Qt's own dialogs show dates and numbers the Italian way too (the file
+    // chooser's modification dates). The program's amounts never go through
+    // the locale: they have their own Italian conversions.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     if (!dynamic_cast<FocusMarkStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -29,6 +30,8 @@ TEST(Desktop, QtSpeaksItalian)
     ASSERT_TRUE(platform::installItalianTranslation());
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("Cerca in:"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+    // The chooser's dates, as the desktop's start sets them.
+    EXPECT_EQ(QLocale().monthName(12), "dicembre");
     // A text box's own context menu, as the user opens it.
     QLineEdit box;
     std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
