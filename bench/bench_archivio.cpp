@@ -1,8 +1,8 @@
 // Times the year archive's single-record operations on a 10,000-invoice
 // archive: none of them may depend on the archive's size.
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "app/Manuale.h"
 
 #include "app/frmHelpForm.h"
+#include "printing/StampaCasellaTesto.h"
 #include "app/frmPassword.h"
 #include "app/frmVardelio.h"
 #include "invoices/frmFattura.h"
@@ -53,9 +54,9 @@ bool write(const QString &pdfPath)
                     job.newPage();
                     job.currentY = 600;
                 }
-                ok = StampaCasellaTesto(job, t.title, heading, Qt::AlignLeft, 600, 600, 600, 600) && ok;
+                ok = printing::StampaCasellaTesto(job, t.title, heading, Qt::AlignLeft, 600, 600, 600, 600) && ok;
                 job.currentY += 120;
-                ok = StampaCasellaTesto(job, frmHelpForm::joinParagraphs(t.paragraphs), body,
+                ok = printing::StampaCasellaTesto(job, frmHelpForm::joinParagraphs(t.paragraphs), body,
                                         Qt::AlignLeft, 600, 600, 600, 600) && ok;
             }
             ok = job.endDoc() && ok;

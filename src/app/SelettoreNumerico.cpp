@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QAction>
 #include <QKeyEvent>

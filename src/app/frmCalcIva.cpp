@@ -1,6 +1,6 @@
 #include "app/frmCalcIva.h"
 
-#include "app/Controlli.h"
+#include "app/core/Controlli.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "app/frmCambiaPW.h"
 
-#include "app/PasswordStore.h"
+#include "app/core/PasswordStore.h"
 #include "app/Pictures.h"
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"

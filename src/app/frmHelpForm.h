@@ -39,14 +39,3 @@ public slots:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 };
-
-// Prints a text word-wrapped between margins (twips), in the given font and
-// alignment, from the job's current position; new pages as needed. Returns
-// true when the text was printed to its end, false when there was nothing to
-// print, no room between the margins, or a failure (which is reported).
-bool StampaCasellaTesto(platform::PrintJob &job, const QString &text, const QFont &font,
-                        Qt::Alignment alignment, double left, double right, double top,
-                        double bottom);
-// The same for a text box: its whole text, or its selection when selectedOnly.
-bool StampaCasellaTesto(platform::PrintJob &job, const QPlainTextEdit *box, double left,
-                        double right, double top, double bottom, bool selectedOnly);

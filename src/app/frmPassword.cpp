@@ -1,6 +1,6 @@
 #include "app/frmPassword.h"
 
-#include "app/PasswordStore.h"
+#include "app/core/PasswordStore.h"
 #include "app/Pictures.h"
 #include "app/frmCambiaPW.h"
 #include "app/frmHelpForm.h"

@@ -4,12 +4,13 @@
 #include "app/frmHelpForm.h"
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -174,14 +175,9 @@ void frmSelezione::txtAnno_Change() { cmdAnno->setEnabled(!txtAnno->text().trimm
 bool frmSelezione::eventFilter(QObject *o, QEvent *e)
 {
     if (o == txtAnno) {
-        if (e->type() == QEvent::FocusIn) {
-            QPalette p = txtAnno->palette();
-            p.setColor(QPalette::Base, platform::kLightYellow);
-            txtAnno->setPalette(p);
-        } else if (e->type() == QEvent::FocusOut) {
-            QPalette p = txtAnno->palette();
-            p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-            txtAnno->setPalette(p);
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            platform::paintFocus(txtAnno, e->type() == QEvent::FocusIn,
+                                 QApplication::palette().color(QPalette::Base));
         } else if (e->type() == QEvent::KeyPress) {
             const int c = platform::keyAscii(static_cast<QKeyEvent *>(e));
             if (c == 13) {

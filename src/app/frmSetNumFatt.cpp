@@ -5,8 +5,8 @@
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/Locale.h"
-#include "platform/Profile.h"
+#include "platform/core/Locale.h"
+#include "platform/core/SettingsKeys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -127,9 +127,7 @@ bool frmSetNumFatt::cmdNumerazione_Click()
     // it: an empty or zero entry becomes "1", never stored as such.
     selettore->txtCopie_LostFocus();
     const QString numero = txtCopie->text().trimmed();
-    if (!platform::writeProfileString(platform::settingsPath(),
-                                      QStringLiteral("Numerazione Automatica"),
-                                      QStringLiteral("Numero Prima Fattura Differita"), numero)) {
+    if (!platform::writeSetting(platform::settings::kNumeroPrimaFattura, numero)) {
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazione numerazione automatica"),
                              QStringLiteral("Non è stato possibile salvare il numero di partenza "

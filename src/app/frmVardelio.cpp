@@ -1,7 +1,7 @@
 #include "app/frmVardelio.h"
 
 #include "app/InviaEmail.h"
-#include "app/MenuAreas.h"
+#include "app/Servizi.h"
 #include "app/Pictures.h"
 #include "app/frmHelpForm.h"
 #include "app/frmInfo.h"
@@ -244,25 +244,25 @@ void frmVardelio::closeMenu()
 
 void frmVardelio::cmdClienti_Click()
 {
-    if (menu_areas::openCustomers())
+    if (app::apriArea(app::Area::Clienti))
         closeMenu();
 }
 
 void frmVardelio::cmdFatture_Click()
 {
-    if (menu_areas::openInvoices())
+    if (app::apriArea(app::Area::Fatture))
         closeMenu();
 }
 
 void frmVardelio::cmdMagazzino_Click()
 {
-    if (menu_areas::openWarehouse())
+    if (app::apriArea(app::Area::Magazzino))
         closeMenu();
 }
 
 void frmVardelio::cmdRiepiloghi_Click()
 {
-    if (menu_areas::openSummaries())
+    if (app::apriArea(app::Area::Riepiloghi))
         closeMenu();
 }
 

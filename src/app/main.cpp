@@ -1,5 +1,5 @@
 #include "app/frmPassword.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Shell.h"
 #include "storage/SafeWrite.h"

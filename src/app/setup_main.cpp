@@ -3,7 +3,7 @@
 // when it is missing. An existing store is left as it is, so a password the
 // user chose stays in force.
 #include "app/Manuale.h"
-#include "app/PasswordStore.h"
+#include "app/core/PasswordStore.h"
 
 #include <QApplication>
 #include <QDir>

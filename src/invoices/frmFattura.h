@@ -5,10 +5,16 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QFont>
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
-#include "invoices/RecordFattura.h"
+#include "invoices/core/DatiFattura.h"
+#include "invoices/core/RecordFattura.h"
+#include "invoices/core/RigheFattura.h"
+#include "platform/ScalableWindow.h"
 
 class QComboBox;
 class QFrame;
@@ -22,6 +28,7 @@ class ArchivioAnnuale;
 }
 namespace platform {
 class PictureButton;
+struct SettingsKey;
 }
 
 // The line-entry state (key filters, Enter navigation, value limits of the 20
@@ -31,7 +38,7 @@ struct RigheFatturaDeleter {
     void operator()(RigheFattura *p) const; // defined with installLineEntry()
 };
 
-class frmFattura : public QWidget {
+class frmFattura : public platform::ScalableWindow {
     Q_OBJECT
 public:
     explicit frmFattura(QWidget *parent = nullptr);
@@ -67,9 +74,8 @@ public:
            *lblTotPagato = nullptr, *lblFile = nullptr, *lblPosizione = nullptr;
     QLabel *lblIvaDitta = nullptr, *lblIvaCliente = nullptr, *lblFaxDitta = nullptr;
 
-    // The four pages of lines (index 0 unused) and the panel that holds everything.
+    // The four pages of lines (index 0 unused); everything lies on picContainer.
     QWidget *fraImporti[5] = {};
-    QWidget *picContainer = nullptr;
     QWidget *picRecord = nullptr;
     QGroupBox *fraVenditore = nullptr, *fraCliente = nullptr;
     QGroupBox *fraIntestazione = nullptr, *fraRiferimenti = nullptr, *fraPagamento = nullptr,
@@ -102,18 +108,42 @@ public:
     // The year of the open archive: the last four characters of the title.
     QString annoArchivio() const;
 
+    // ---- What other windows do with the editor. Each is the one routine for
+    // its job: the editor's own handlers use it too.
+
+    // Shows stored invoice n (1..count) of the open archive (lblFile) on line
+    // page 1 and sets lblPosizione; false, changing nothing, when the archive
+    // cannot be read or holds no record n.
+    bool mostraRecord(qint64 n);
+
+    // Empties the totals that a change makes stale, as a user's edit does:
+    // Ritenuta the withholding and the amount to pay; Totali those and the
+    // totals of the lines; TotaliERiga also line `riga`'s total.
+    void svuotaTotali(righe::Svuota quanto, int riga = 0);
+
+    // The customer block, read and written whole (texts never cut).
+    invoices::DatiCliente leggiCliente() const;
+    void scriviCliente(const invoices::DatiCliente &c);
+    // Line n (1..20), read and written whole (texts never cut).
+    invoices::DatiRiga leggiRiga(int n) const;
+    void scriviRiga(int n, const invoices::DatiRiga &r);
+
+    // The save's checks: the first missing field in the order the save
+    // checks them, or Nessuno; and the box that takes the focus for it.
+    invoices::CampoMancante campoMancante() const;
+    QWidget *casellaMancante(invoices::CampoMancante c) const;
+
+    // The control of record field f (1..185); nullptr for fields 9 and 20.
+    QWidget *casellaDelCampo(int f) const;
+
     // The invoice on screen as the 185 texts of a record (fields 9 and 20
     // empty), each control's text or caption trimmed.
     invoices::ValoriFattura valoriModulo() const;
     // Puts a record's 183 document fields into their controls, trimmed.
     void caricaValori(const invoices::ValoriFattura &values);
     // Writes a text into a box whole, even when it is longer than the box
-    // lets the user type (a stored value, a value read from the settings).
-    static void impostaTesto(QLineEdit *box, const QString &text);
-    static void impostaTesto(QComboBox *box, const QString &text);
-    // Makes the list entry that the box's text names its current entry,
-    // silently, so that leaving the box is not taken for a pick from the list.
-    static void allineaElenco(QComboBox *box);
+    // lets the user type (platform::setControlText).
+    static void impostaTesto(QWidget *box, const QString &text);
 
     // Handlers.
     void cmdCalcola_Click();
@@ -135,8 +165,8 @@ public:
     void cmdCheckIvaVend_Click();
     void cmdImportaNote_Click();
     void cmdImp_Click(int line);
-    // Buttons whose windows come with other parts of the program; each
-    // handler lives in frmFattura_strumenti.cpp and does nothing yet.
+    // Buttons that open other areas' windows: each runs the action that the
+    // owning area registered (invoices/AzioniEditor.h), or nothing.
     void cmdImportaCliente_Click();
     void cmdSalvaCliente_Click();
     void cmdStampa_Click();
@@ -160,22 +190,41 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Building, section by section (frmFattura_controlli.cpp).
+    static QFont designFont(double points = 8.25, bool bold = false);
     void buildControls();
+    void costruisciBarra();
+    void costruisciVenditore();
+    void costruisciCliente();
+    void costruisciIntestazione();
+    void costruisciRighe();
+    void costruisciRiga(QWidget *frame, int riga, double top, const char *const heads[],
+                        const double colLeft[], const double colWidth[]);
+    void costruisciPagamento();
+    void costruisciRiepilogo();
+    void costruisciNascosti();
+    platform::PictureButton *pulsantePiccolo(QWidget *frame, const char *name, const char *tip,
+                                             const char *picture, double left, double top,
+                                             const char *accessible = nullptr);
+    void ordinaTabulazione();
+    void collegaPulsanti();
     void collegaCampi();
     void installaRegoleCampi();
     QWidget *prossimoCampo(QObject *box);
     void Form_Load();
     void Form_Unload();
-    void CentraContenitore();
+    // The seller's boxes and the settings that keep them from one run to the next.
+    std::vector<std::pair<QWidget *, const platform::SettingsKey *>> predefiniti() const;
 
-    // Shows record `target` (clamped by `clamp`) or falls back to a new invoice.
+    // Browsing: shows the first, previous, next or last record (clamped to the
+    // archive), or falls back to a new invoice.
     enum class Target { First, Previous, Next, Last };
-    void mostraRecord(Target t);
+    void sfoglia(Target t);
     void nuovaFattura(bool tutto);
+    void scriviOggi();
     QString numeroAutomatico();
     // Asks before setting aside the incomplete tail of the archive; true when
     // it is gone and the save may go on.

@@ -2,10 +2,11 @@
 // the controls, the save, the four browsing buttons and the new invoice.
 #include "invoices/frmFattura.h"
 
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "platform/Dialogs.h"
-#include "platform/Numbers.h"
-#include "platform/Profile.h"
+#include "platform/core/Numbers.h"
+#include "platform/Controls.h"
+#include "platform/core/SettingsKeys.h"
 #include "storage/Fields.h"
 
 #include <QApplication>
@@ -19,42 +20,7 @@
 
 using namespace invoices;
 
-namespace {
-
-QString testo(const QWidget *w)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return c->currentText();
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    return QString();
-}
-
-const QString kTitoloSalva = QStringLiteral("Salvataggio non applicabile");
-
-} // namespace
-
-void frmFattura::impostaTesto(QLineEdit *box, const QString &text)
-{
-    // The box's own limit is kept aside the first time a longer text comes in,
-    // and given back as soon as a text fits it again.
-    static const char *const kDesign = "maxLengthDesign";
-    QVariant design = box->property(kDesign);
-    if (!design.isValid()) {
-        design = box->maxLength();
-        box->setProperty(kDesign, design);
-    }
-    box->setMaxLength(qMax(design.toInt(), int(text.size())));
-    box->setText(text);
-}
-
-void frmFattura::impostaTesto(QComboBox *box, const QString &text)
-{
-    box->setEditText(text);
-    allineaElenco(box);
-}
+void frmFattura::impostaTesto(QWidget *box, const QString &text) { platform::setControlText(box, text); }
 
 void frmFattura::collegaCampi()
 {
@@ -120,24 +86,72 @@ ValoriFattura frmFattura::valoriModulo() const
     ValoriFattura v = valoriVuoti();
     for (int f = 1; f <= kRecordFatturaFields; ++f)
         if (m_campo[f])
-            v[f - 1] = storage::trimBlanks(testo(m_campo[f])).toString();
+            v[f - 1] = storage::trimBlanks(platform::controlText(m_campo[f])).toString();
     return v;
 }
 
 void frmFattura::caricaValori(const ValoriFattura &values)
 {
     m_caricando = true;
-    for (int f = 1; f <= kRecordFatturaFields && f <= values.size(); ++f) {
-        QWidget *w = m_campo[f];
-        const QString t = storage::trimBlanks(values.at(f - 1)).toString();
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            impostaTesto(e, t);
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            impostaTesto(c, t);
-        else if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(t);
-    }
+    for (int f = 1; f <= kRecordFatturaFields && f <= values.size(); ++f)
+        if (m_campo[f])
+            impostaTesto(m_campo[f], storage::trimBlanks(values.at(f - 1)).toString());
     m_caricando = false;
+}
+
+QWidget *frmFattura::casellaDelCampo(int f) const
+{
+    return f >= 1 && f <= kRecordFatturaFields ? m_campo[f] : nullptr;
+}
+
+DatiCliente frmFattura::leggiCliente() const { return clienteDa(valoriModulo()); }
+
+void frmFattura::scriviCliente(const DatiCliente &c)
+{
+    using namespace campo;
+    const std::pair<int, const QString *> campi[] = {
+        {CognomeCliente, &c.cognome},   {NomeCliente, &c.nome},
+        {AziendaCliente, &c.ditta},     {IndirizzoCliente, &c.indirizzo},
+        {CivicoCliente, &c.civico},     {CapCliente, &c.cap},
+        {CittaCliente, &c.citta},       {ProvinciaCliente, &c.provincia},
+        {PartitaIvaCliente, &c.partitaIva}, {CodiceFiscaleCliente, &c.codiceFiscale}};
+    for (const auto &[f, t] : campi)
+        impostaTesto(m_campo[f], *t);
+}
+
+DatiRiga frmFattura::leggiRiga(int n) const
+{
+    return n >= 1 && n <= kLines ? rigaDa(valoriModulo(), n) : DatiRiga{};
+}
+
+void frmFattura::scriviRiga(int n, const DatiRiga &r)
+{
+    if (n < 1 || n > kLines)
+        return;
+    const std::pair<QWidget *, const QString *> caselle[] = {
+        {txtQuanto[n], &r.quanto}, {txtArt[n], &r.art},     {txtDesc[n], &r.desc},
+        {txtUnit[n], &r.unit},     {txtSconto[n], &r.sconto}, {txtTot[n], &r.tot},
+        {txtIva[n], &r.iva}};
+    for (const auto &[box, t] : caselle)
+        impostaTesto(box, *t);
+}
+
+CampoMancante frmFattura::campoMancante() const { return primoCampoMancante(valoriModulo()); }
+
+QWidget *frmFattura::casellaMancante(CampoMancante c) const
+{
+    switch (c) {
+    case CampoMancante::Numero: return txtNumFatt;
+    case CampoMancante::Giorno: return txtGiorno;
+    case CampoMancante::Mese: return txtMese;
+    case CampoMancante::Anno: return txtAnno;
+    case CampoMancante::Cliente: return txtCognomeCliente;
+    case CampoMancante::Totale:
+    case CampoMancante::Ritenuta:
+    case CampoMancante::Pagato: return cmdCalcola;
+    case CampoMancante::Nessuno: break;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- save
@@ -146,47 +160,11 @@ void frmFattura::cmdSalva_Click()
 {
     const QString path = lblFile->text().trimmed();
 
-    struct Check {
-        bool refused;
-        QString title;
-        QString text;
-        QWidget *focus;
-    };
-    const bool senzaCliente = txtCognomeCliente->text().trimmed().isEmpty() &&
-                              txtNomeCliente->text().trimmed().isEmpty() &&
-                              txtDittaCliente->text().trimmed().isEmpty();
-    const Check checks[] = {
-        {txtNumFatt->text().trimmed().isEmpty(), kTitoloSalva,
-         QStringLiteral("Si prega di indicare il numero della fattura."), txtNumFatt},
-        {txtGiorno->currentText().trimmed().isEmpty(), kTitoloSalva,
-         QStringLiteral("Si prega di indicare il giorno relativo alla data di emissione della fattura."),
-         txtGiorno},
-        {txtMese->currentText().trimmed().isEmpty(), kTitoloSalva,
-         QStringLiteral("Si prega di indicare il mese relativo alla data di emissione della fattura."),
-         txtMese},
-        {txtAnno->text().trimmed().isEmpty(), kTitoloSalva,
-         QStringLiteral("Si prega di indicare l'anno relativo alla data di emissione della fattura."),
-         txtAnno},
-        {senzaCliente, kTitoloSalva,
-         QStringLiteral("Si prega di indicare il cognome, il nome o la ditta del destinatario."),
-         txtCognomeCliente},
-        {lblTotFattura->text().trimmed().isEmpty(), QStringLiteral("Totale fattura non valido"),
-         QStringLiteral("L'importo totale della fattura non può essere uguale a zero."), cmdCalcola},
-        // Withholding and amount to pay must come from the same calculation as
-        // the total: half-computed or stale figures are never stored.
-        {lblTotRA->text().trimmed().isEmpty(), QStringLiteral("Ritenuta d'acconto non valida"),
-         QStringLiteral("L'importo della ritenuta d'acconto non è stato calcolato: premere il "
-                        "pulsante Calcola."),
-         cmdCalcola},
-        {lblTotPagato->text().trimmed().isEmpty(), QStringLiteral("Totale pagato non valido"),
-         QStringLiteral("Il totale da pagare non è stato calcolato: premere il pulsante Calcola."),
-         cmdCalcola},
-    };
-    for (const Check &c : checks) {
-        if (!c.refused)
-            continue;
-        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, c.title, c.text);
-        c.focus->setFocus();
+    const CampoMancante mancante = campoMancante();
+    if (mancante != CampoMancante::Nessuno) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             titoloSalvataggio(mancante), testoCampoMancante(mancante));
+        casellaMancante(mancante)->setFocus();
         return;
     }
 
@@ -283,14 +261,31 @@ bool frmFattura::separaCodaIncompleta(ArchivioAnnuale &archivio)
 
 // ---------------------------------------------------------------- browsing
 
-void frmFattura::cmdPrimo_Click() { mostraRecord(Target::First); }
-void frmFattura::cmdIndietro_Click() { mostraRecord(Target::Previous); }
-void frmFattura::cmdAvanti_Click() { mostraRecord(Target::Next); }
-void frmFattura::cmdUltimo_Click() { mostraRecord(Target::Last); }
+void frmFattura::cmdPrimo_Click() { sfoglia(Target::First); }
+void frmFattura::cmdIndietro_Click() { sfoglia(Target::Previous); }
+void frmFattura::cmdAvanti_Click() { sfoglia(Target::Next); }
+void frmFattura::cmdUltimo_Click() { sfoglia(Target::Last); }
 
-void frmFattura::mostraRecord(Target t)
+bool frmFattura::mostraRecord(qint64 n)
 {
     const QString path = lblFile->text().trimmed();
+    if (path.isEmpty() || n < 1)
+        return false;
+    ArchivioAnnuale archivio(path);
+    ValoriFattura values;
+    // Only whole records are read: a partial tail of a damaged file is left alone.
+    const bool letto = archivio.apriLettura() && n <= archivio.conteggio() && archivio.leggi(n, &values);
+    archivio.chiudi();
+    if (!letto)
+        return false;
+    showLinePage(1);
+    caricaValori(values);
+    lblPosizione->setText(platform::numberWithSign(n));
+    return true;
+}
+
+void frmFattura::sfoglia(Target t)
+{
     const double v = platform::leadingValue(lblPosizione->text());
     double target = 0;
     if (t == Target::Previous)
@@ -302,44 +297,24 @@ void frmFattura::mostraRecord(Target t)
 
     showLinePage(1);
 
-    auto fallback = [this](ArchivioAnnuale *a) {
-        lblPosizione->setText(QString());
-        if (a)
-            a->chiudi();
-        cmdNuovo_Click();
-    };
-    if (overflow || path.isEmpty()) {
-        fallback(nullptr);
-        return;
+    qint64 n = 0;
+    if (!overflow) {
+        ArchivioAnnuale archivio(lblFile->text().trimmed());
+        if (!lblFile->text().trimmed().isEmpty() && archivio.apriLettura())
+            n = archivio.conteggio();
+        archivio.chiudi();
     }
-    ArchivioAnnuale archivio(path);
-    if (!archivio.apriLettura()) {
-        fallback(&archivio);
-        return;
-    }
-    // Only whole records are read: a partial tail of a damaged file is left alone.
-    const qint64 n = archivio.conteggio();
     qint64 r = 1;
     switch (t) {
     case Target::First: r = 1; break;
     case Target::Last: r = n; break;
     case Target::Previous:
-    case Target::Next:
-        r = qint64(target);
-        if (r < 1)
-            r = 1;
-        if (r > n)
-            r = n;
-        break;
+    case Target::Next: r = qBound<qint64>(1, qint64(target), qMax<qint64>(n, 1)); break;
     }
-    ValoriFattura values;
-    if (n == 0 || !archivio.leggi(r, &values)) {
-        fallback(&archivio);
-        return;
+    if (n == 0 || !mostraRecord(r)) {
+        lblPosizione->setText(QString());
+        cmdNuovo_Click();
     }
-    caricaValori(values);
-    lblPosizione->setText(platform::numberWithSign(r));
-    archivio.chiudi();
 }
 
 // ---------------------------------------------------------------- new invoice
@@ -350,44 +325,27 @@ void frmFattura::cmdCancella_Click() { nuovaFattura(true); }
 void frmFattura::nuovaFattura(bool tutto)
 {
     lblPosizione->setText(QString());
-    const QString empty;
-    if (tutto) {
-        for (QLineEdit *e : {txtNomeDitta, txtViaDitta, txtCapDitta, txtCittaDitta})
-            impostaTesto(e, empty);
-        txtProvDitta->setEditText(empty);
-        for (QLineEdit *e : {txtTelDitta, txtFaxDitta, txtIvaDitta})
-            impostaTesto(e, empty);
-        txtImpresaDitta->setEditText(empty);
+    // Every field but the date, which becomes today's; the seller and the
+    // withholding percentage only when everything goes.
+    for (int f = 1; f <= kRecordFatturaFields; ++f) {
+        using namespace campo;
+        const bool tenuto = f == Giorno || f == Mese || f == Anno ||
+                            (!tutto && (f <= ImpresaDitta || f == PercentualeRitenuta));
+        if (m_campo[f] && !tenuto)
+            impostaTesto(m_campo[f], QString());
     }
-    for (QLineEdit *e : {txtCognomeCliente, txtNomeCliente, txtDittaCliente, txtViaCliente,
-                         txtCivicoCliente, txtCapCliente, txtCittaCliente})
-        impostaTesto(e, empty);
-    txtProvCliente->setEditText(empty);
-    impostaTesto(txtIvaCliente, empty);
-    impostaTesto(txtCodiceCliente, empty);
-    impostaTesto(txtNumFatt, empty);
-    const QDate today = QDate::currentDate();
-    txtGiorno->setEditText(today.toString(QStringLiteral("dd")));
-    txtMese->setEditText(today.toString(QStringLiteral("MM")));
-    txtAnno->setText(today.toString(QStringLiteral("yyyy")));
-    impostaTesto(txtRife, empty);
-    impostaTesto(txtNote, empty);
-    txtPaga->setEditText(empty);
-    impostaTesto(txtBanca, empty);
-    for (QLineEdit **col : {txtQuanto, txtArt, txtDesc, txtUnit, txtSconto, txtTot})
-        for (int i = 1; i <= kLines; ++i)
-            impostaTesto(col[i], empty);
-    for (int i = 1; i <= kLines; ++i)
-        txtIva[i]->setEditText(QString());
-    if (tutto)
-        txtPercRA->setEditText(QString());
-    for (QLabel *l : {lblTot02, lblTot04, lblTot10, lblTot20, lblTotImponibile, lblTotIva,
-                      lblTotEsente, lblTotFattura, lblTotEsenteB, lblTot02B, lblTot04B, lblTot10B,
-                      lblTot20B, lblTotRA, lblTotPagato})
-        l->clear();
+    scriviOggi();
     showLinePage(1);
     (tutto ? static_cast<QWidget *>(txtNomeDitta) : txtCognomeCliente)->setFocus();
     txtNumFatt->setText(numeroAutomatico());
+}
+
+void frmFattura::scriviOggi()
+{
+    const QDate today = QDate::currentDate();
+    impostaTesto(txtGiorno, today.toString(QStringLiteral("dd")));
+    impostaTesto(txtMese, today.toString(QStringLiteral("MM")));
+    impostaTesto(txtAnno, today.toString(QStringLiteral("yyyy")));
 }
 
 QString frmFattura::numeroAutomatico()
@@ -400,9 +358,7 @@ QString frmFattura::numeroAutomatico()
             n = archivio.conteggio();
         archivio.chiudi();
     }
-    const QString key = platform::readProfileString(
-        platform::settingsPath(), QStringLiteral("Numerazione Automatica"),
-        QStringLiteral("Numero Prima Fattura Differita"));
+    const QString key = platform::readSetting(platform::settings::kNumeroPrimaFattura);
     const double s = platform::leadingValue(key);
     if (s > 0)
         return platform::formatNumber(double(n) + s);

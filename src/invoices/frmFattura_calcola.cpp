@@ -2,8 +2,9 @@
 // line amounts and every total. The computation lives in Calcolo; the handler
 // reads the boxes, lets it work, then copies its texts back, shows its
 // message, its page and puts the focus where it says.
-#include "invoices/Calcolo.h"
+#include "invoices/core/Calcolo.h"
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -16,28 +17,16 @@ namespace {
 std::array<QLabel *, calcolo::NumTotali> etichette(const frmFattura &w)
 {
     std::array<QLabel *, calcolo::NumTotali> e{};
-    e[calcolo::TotImponibile] = w.lblTotImponibile;
-    e[calcolo::TotIva] = w.lblTotIva;
-    e[calcolo::TotFattura] = w.lblTotFattura;
-    e[calcolo::TotRA] = w.lblTotRA;
-    e[calcolo::TotPagato] = w.lblTotPagato;
-    e[calcolo::Tot20] = w.lblTot20;
-    e[calcolo::Tot10] = w.lblTot10;
-    e[calcolo::Tot04] = w.lblTot04;
-    e[calcolo::Tot02] = w.lblTot02;
-    e[calcolo::Tot20B] = w.lblTot20B;
-    e[calcolo::Tot10B] = w.lblTot10B;
-    e[calcolo::Tot04B] = w.lblTot04B;
-    e[calcolo::Tot02B] = w.lblTot02B;
-    e[calcolo::TotEsente] = w.lblTotEsente;
-    e[calcolo::TotEsenteB] = w.lblTotEsenteB;
+    for (int t = 0; t < calcolo::NumTotali; ++t)
+        e[t] = qobject_cast<QLabel *>(
+            w.casellaDelCampo(invoices::campoDelTotale(calcolo::Totale(t))));
     return e;
 }
 
 void scrivi(QLineEdit *box, const QString &testo)
 {
     if (box->text() != testo)
-        box->setText(testo);
+        platform::setControlText(box, testo);
 }
 
 void scrivi(QComboBox *box, const QString &testo)
@@ -45,7 +34,7 @@ void scrivi(QComboBox *box, const QString &testo)
     // Written as a stored value is, so the list follows the text and leaving
     // the box later is not taken for a pick that empties the totals.
     if (box->currentText() != testo)
-        frmFattura::impostaTesto(box, testo);
+        platform::setControlText(box, testo);
 }
 
 } // namespace
@@ -116,4 +105,23 @@ void frmFattura::cmdCalcola_Click()
     }
     if (fuoco)
         fuoco->setFocus();
+}
+
+void frmFattura::svuotaTotali(righe::Svuota quanto, int riga)
+{
+    if (quanto == righe::Svuota::Niente)
+        return;
+    auto svuota = [](QLabel *l) {
+        if (l && !l->text().trimmed().isEmpty())
+            l->setText(QString());
+    };
+    svuota(lblTotRA);
+    svuota(lblTotPagato);
+    if (quanto == righe::Svuota::Ritenuta)
+        return;
+    if (quanto == righe::Svuota::TotaliERiga && riga >= 1 && riga <= kLines)
+        txtTot[riga]->setText(QString());
+    for (QLabel *l : {lblTotImponibile, lblTotIva, lblTotEsente, lblTotFattura, lblTot02, lblTot04,
+                      lblTot10, lblTot20})
+        svuota(l);
 }

@@ -2,11 +2,12 @@
 // chain, the date boxes, the two 80-character combo boxes, the withholding
 // percentage and the completion of the province codes.
 #include "invoices/frmFattura.h"
-#include "invoices/Calcolo.h"
+#include "invoices/core/Calcolo.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,41 +23,17 @@ namespace {
 
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
-QLineEdit *editOf(QWidget *w)
-{
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->lineEdit();
-    return qobject_cast<QLineEdit *>(w);
-}
-
 QString textOf(QWidget *w)
 {
-    QLineEdit *e = editOf(w);
+    QLineEdit *e = platform::textBoxOf(w);
     return e ? e->text() : QString();
-}
-
-void setTextOf(QWidget *w, const QString &t)
-{
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        c->setEditText(t);
-    else if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(t);
 }
 
 bool hasSelection(QWidget *w)
 {
-    QLineEdit *e = editOf(w);
+    QLineEdit *e = platform::textBoxOf(w);
     return e && e->hasSelectedText();
 }
-
-void paintBase(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
-
-
 
 // Each entry box and the box that Enter leads to.
 struct Chain {
@@ -64,15 +41,6 @@ struct Chain {
     QWidget *next;
 };
 } // namespace
-
-void frmFattura::allineaElenco(QComboBox *box)
-{
-    const int i = box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0 && i != box->currentIndex()) {
-        const QSignalBlocker quiet(box); // the text stays the same
-        box->setCurrentIndex(i);
-    }
-}
 
 // The withholding box's value while typing: its leading run of digits with at
 // most one comma (the decimal separator); no digits at all count as 0.
@@ -161,7 +129,7 @@ bool frmFattura::eventFilter(QObject *o, QEvent *e)
         return QWidget::eventFilter(o, e);
     switch (e->type()) {
     case QEvent::FocusIn:
-        paintBase(box, platform::kLightYellow);
+        platform::paintFocus(box, true);
         break;
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
@@ -177,7 +145,7 @@ bool frmFattura::eventFilter(QObject *o, QEvent *e)
         // program (the calculation's "0") and left unchanged is no pick, and
         // must not empty the withholding totals.
         if (box == txtPercRA)
-            allineaElenco(txtPercRA);
+            platform::alignComboList(txtPercRA);
         break;
     }
     case QEvent::KeyPress: {
@@ -232,7 +200,7 @@ void frmFattura::headerKeyPress(QObject *o, QKeyEvent *k, bool *swallow)
             return;
         const QString t = textOf(box);
         if (t.size() >= 2 && !hasSelection(box)) {
-            setTextOf(box, t.left(2));
+            platform::setControlText(box, t.left(2));
             *swallow = true;
             return;
         }
@@ -245,7 +213,7 @@ void frmFattura::headerKeyPress(QObject *o, QKeyEvent *k, bool *swallow)
             return;
         const QString t = textOf(box);
         if (t.size() >= 80 && !hasSelection(box)) {
-            setTextOf(box, t.left(80));
+            platform::setControlText(box, t.left(80));
             *swallow = true;
         }
     }
@@ -254,7 +222,7 @@ void frmFattura::headerKeyPress(QObject *o, QKeyEvent *k, bool *swallow)
 void frmFattura::headerFocusOut(QObject *o)
 {
     auto *box = static_cast<QWidget *>(o);
-    paintBase(box, Qt::white);
+    platform::paintFocus(box, false);
     const QString t = textOf(box);
     const int n = int(t.trimmed().size());
     if (box == txtAnno) {
@@ -263,7 +231,7 @@ void frmFattura::headerFocusOut(QObject *o)
             txtAnno->setText(QString::fromLatin1(prefix[n]) + t);
     } else if (box == txtGiorno || box == txtMese) {
         if (n == 1)
-            setTextOf(box, QStringLiteral("0") + t);
+            platform::setControlText(box, QStringLiteral("0") + t);
     }
 }
 
@@ -351,7 +319,7 @@ void frmFattura::percModifica(const QString &ora)
 
 void frmFattura::percFocusOut()
 {
-    paintBase(txtPercRA, QApplication::palette().color(QPalette::Base));
+    platform::paintFocus(txtPercRA, false, QApplication::palette().color(QPalette::Base));
     if (m_inPercLeave)
         return;
     const QString t = txtPercRA->currentText().trimmed();

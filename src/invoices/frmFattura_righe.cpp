@@ -1,8 +1,10 @@
 // Entry rules of the 20 invoice lines: key filters, Enter navigation, focus
 // colours, checks on leaving, value limits, emptying of stale totals.
-#include "invoices/RigheFattura.h"
+#include "invoices/frmFattura_righe.h"
 #include "invoices/frmFattura.h"
 
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
 #include <QComboBox>
@@ -28,18 +30,6 @@ const QColor kGrigio = platform::bgr(0xE0E0E0);
 
 QColor coloreARiposo(Colonna c) { return c == Colonna::Tot ? kGrigio : kBianco; }
 
-void dipingi(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit()) {
-        QPalette q = combo->lineEdit()->palette();
-        q.setColor(QPalette::Base, c);
-        combo->lineEdit()->setPalette(q);
-    }
-}
-
 bool conValore(Colonna c)
 {
     return c == Colonna::Quanto || c == Colonna::Unit || c == Colonna::Sconto || c == Colonna::Iva;
@@ -56,10 +46,10 @@ RigheFattura::RigheFattura(frmFattura *w) : m_w(w)
                 continue;
             box->installEventFilter(this);
             m_ultimo[int(c)][i] = testo(c, i);
-            dipingi(box, coloreARiposo(c));
+            platform::paintFocus(box, false, coloreARiposo(c));
             if (!conValore(c))
                 continue;
-            QLineEdit *e = editor(c, i);
+            QLineEdit *e = platform::textBoxOf(casella(c, i));
             connect(e, &QLineEdit::textEdited, this, [this, c, i] { modificaUtente({c, i}); });
             connect(e, &QLineEdit::textChanged, this, [this, c, i] { cambio({c, i}); });
         }
@@ -99,23 +89,15 @@ QWidget *RigheFattura::casella(Colonna c, int riga) const
     return nullptr;
 }
 
-QLineEdit *RigheFattura::editor(Colonna c, int riga) const
-{
-    QWidget *w = casella(c, riga);
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit *>(w);
-}
-
 QString RigheFattura::testo(Colonna c, int riga) const
 {
-    QLineEdit *e = editor(c, riga);
+    QLineEdit *e = platform::textBoxOf(casella(c, riga));
     return e ? e->text() : QString();
 }
 
 void RigheFattura::scriviTesto(Colonna c, int riga, const QString &t)
 {
-    if (QLineEdit *e = editor(c, riga))
+    if (QLineEdit *e = platform::textBoxOf(casella(c, riga)))
         e->setText(t);
 }
 
@@ -197,12 +179,12 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
 
 void RigheFattura::focusIn(const Posto &p)
 {
-    dipingi(casella(p.colonna, p.riga), platform::kLightYellow);
+    platform::paintFocus(casella(p.colonna, p.riga), true);
 }
 
 void RigheFattura::focusOut(const Posto &p)
 {
-    dipingi(casella(p.colonna, p.riga), coloreARiposo(p.colonna));
+    platform::paintFocus(casella(p.colonna, p.riga), false, coloreARiposo(p.colonna));
     if (!conValore(p.colonna) || m_inUscita || !m_w->isVisible())
         return;
     // A message shown here, and the focus given back, move the focus again:
@@ -244,26 +226,7 @@ void RigheFattura::cambio(const Posto &p)
     m_ultimo[int(p.colonna)][p.riga] = testo(p.colonna, p.riga);
 }
 
-void RigheFattura::svuotaEtichetta(QLabel *l)
-{
-    if (l && !l->text().trimmed().isEmpty())
-        l->setText(QString());
-}
-
-void RigheFattura::svuota(Svuota s, int riga)
-{
-    if (s == Svuota::Niente)
-        return;
-    svuotaEtichetta(m_w->lblTotRA);
-    svuotaEtichetta(m_w->lblTotPagato);
-    if (s == Svuota::Ritenuta)
-        return;
-    if (s == Svuota::TotaliERiga && riga >= 1 && riga <= frmFattura::kLines)
-        m_w->txtTot[riga]->setText(QString());
-    for (QLabel *l : {m_w->lblTotImponibile, m_w->lblTotIva, m_w->lblTotEsente, m_w->lblTotFattura,
-                      m_w->lblTot02, m_w->lblTot04, m_w->lblTot10, m_w->lblTot20})
-        svuotaEtichetta(l);
-}
+void RigheFattura::svuota(Svuota s, int riga) { m_w->svuotaTotali(s, riga); }
 
 void RigheFattura::mostra(const righe::Messaggio &m)
 {

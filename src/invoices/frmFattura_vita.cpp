@@ -3,96 +3,65 @@
 // pages and the toolbar buttons that open other windows.
 #include "invoices/frmFattura.h"
 
-#include "app/frmCF.h"
-#include "app/frmCalcIva.h"
-#include "app/frmHelpForm.h"
-#include "app/frmVardelio.h"
+#include "app/Servizi.h"
+#include "invoices/AzioniEditor.h"
 #include "invoices/frmNote.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Numbers.h"
 #include "platform/Forms.h"
-#include "platform/Profile.h"
-#include "platform/Resolution.h"
 #include "platform/Shell.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/SettingsKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QResizeEvent>
 #include <QStandardPaths>
 
-namespace {
-const QString kDitta = QStringLiteral("Dati Ditta Emittente");
-const QString kRitenuta = QStringLiteral("Ritenuta di Acconto");
-} // namespace
+namespace chiave = platform::settings;
 
 void frmFattura::Form_Load()
 {
-    const QDate today = QDate::currentDate();
-    txtGiorno->setEditText(today.toString(QStringLiteral("dd")));
-    txtMese->setEditText(today.toString(QStringLiteral("MM")));
-    txtAnno->setText(today.toString(QStringLiteral("yyyy")));
-
-    const QSize screen = platform::screenPixels();
-    if (screen.width() != 800 && screen.height() != 600) {
-        platform::adattaRisoluzione(this, 800, 600, screen);
-        const int h = txtGiorno->height();
-        const auto edits = findChildren<QLineEdit *>();
-        for (QLineEdit *e : edits)
-            if (!qobject_cast<QComboBox *>(e->parentWidget()))
-                e->resize(e->width(), h);
-    }
+    scriviOggi();
+    if (adattaAlloSchermo())
+        uniformaAltezze(txtGiorno->height());
     for (int i = 1; i <= kLines; ++i)
         cmdImp[i]->resize(cmdImp[i]->width(), txtGiorno->height());
 
-    const QString ini = platform::settingsPath();
-    auto read = [&](const QString &section, const char *key) {
-        return platform::readProfileString(ini, section, QString::fromLatin1(key));
-    };
-    impostaTesto(txtNomeDitta, read(kDitta, "Denominazione"));
-    impostaTesto(txtViaDitta, read(kDitta, "Indirizzo"));
-    impostaTesto(txtCapDitta, read(kDitta, "CAP"));
-    impostaTesto(txtCittaDitta, read(kDitta, "Comune"));
-    impostaTesto(txtProvDitta, read(kDitta, "Provincia"));
-    impostaTesto(txtTelDitta, read(kDitta, "Telefono"));
-    impostaTesto(txtFaxDitta, read(kDitta, "Campo Libero 1"));
-    impostaTesto(txtIvaDitta, read(kDitta, "Partita IVA"));
-    impostaTesto(txtImpresaDitta, read(kDitta, "Campo Libero 2"));
+    for (const auto &[box, k] : predefiniti())
+        impostaTesto(box, platform::readSetting(*k));
     // A percentage over 100 (a hand-edited settings file) is dropped quietly:
     // the editor opens all the same.
-    QString perc = read(kRitenuta, "Percentuale");
+    QString perc = platform::readSetting(chiave::kPercentualeRitenuta);
     if (percentualeDigitata(perc) > 100)
         perc.clear();
     impostaTesto(txtPercRA, perc);
 }
 
+std::vector<std::pair<QWidget *, const platform::SettingsKey *>> frmFattura::predefiniti() const
+{
+    return {{txtNomeDitta, &chiave::kDenominazione}, {txtViaDitta, &chiave::kIndirizzo},
+            {txtCapDitta, &chiave::kCap},            {txtCittaDitta, &chiave::kComune},
+            {txtProvDitta, &chiave::kProvincia},     {txtTelDitta, &chiave::kTelefono},
+            {txtFaxDitta, &chiave::kCampoLibero1},   {txtIvaDitta, &chiave::kPartitaIva},
+            {txtImpresaDitta, &chiave::kCampoLibero2}};
+}
+
 void frmFattura::Form_Unload()
 {
-    const QString ini = platform::settingsPath();
+    // A settings file that cannot be written never stops the close, but it is said.
     bool saved = true;
-    auto write = [&](const QString &section, const char *key, const QString &value) {
-        // A settings file that cannot be written never stops the close, but
-        // it is said.
-        saved = platform::writeProfileString(ini, section, QString::fromLatin1(key), value.trimmed()) &&
-                saved;
-    };
-    write(kDitta, "Denominazione", txtNomeDitta->text());
-    write(kDitta, "Indirizzo", txtViaDitta->text());
-    write(kDitta, "CAP", txtCapDitta->text());
-    write(kDitta, "Comune", txtCittaDitta->text());
-    write(kDitta, "Provincia", txtProvDitta->currentText());
-    write(kDitta, "Telefono", txtTelDitta->text());
-    write(kDitta, "Campo Libero 1", txtFaxDitta->text());
-    write(kDitta, "Partita IVA", txtIvaDitta->text());
-    write(kDitta, "Campo Libero 2", txtImpresaDitta->currentText());
+    for (const auto &[box, k] : predefiniti())
+        saved = platform::writeSetting(*k, platform::controlText(box).trimmed()) && saved;
     // Text that does not read as a percentage is never kept as the default.
     double perc = 0;
     const QString percentuale = txtPercRA->currentText().trimmed();
-    write(kRitenuta, "Percentuale",
-          percentuale.isEmpty() || platform::parseAmount(percentuale, &perc) ? percentuale : QString());
+    saved = platform::writeSetting(chiave::kPercentualeRitenuta,
+                                   percentuale.isEmpty() || platform::parseAmount(percentuale, &perc)
+                                       ? percentuale
+                                       : QString()) &&
+            saved;
     if (!saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazioni non salvate"),
@@ -101,7 +70,7 @@ void frmFattura::Form_Unload()
                                             "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
                                             "programma sia accessibile in scrittura e che il disco "
                                             "non sia pieno."));
-    showMainMenu();
+    app::mostraMenuPrincipale();
 }
 
 void frmFattura::closeEvent(QCloseEvent *e)
@@ -112,14 +81,6 @@ void frmFattura::closeEvent(QCloseEvent *e)
     }
     e->accept();
 }
-
-void frmFattura::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    CentraContenitore();
-}
-
-void frmFattura::CentraContenitore() { platform::centraContenitore(this, picContainer); }
 
 // ---------------------------------------------------------------- pages
 
@@ -135,39 +96,29 @@ void frmFattura::cmdFreccia_Click(int page, int direction)
 
 // ---------------------------------------------------------------- launchers
 
-void frmFattura::cmdCheckCFDest_Click()
-{
-    frmCF f(this);
-    f.txtCarta->setText(txtCodiceCliente->text());
-    platform::execModal(&f);
-}
-
-void frmFattura::cmdCheckCFVend_Click()
-{
-    frmCF f(this);
-    f.txtCarta->setText(txtFaxDitta->text());
-    platform::execModal(&f);
-}
-
-void frmFattura::cmdCheckIvaDest_Click()
-{
-    frmCalcIva f(this);
-    f.txtIva->setText(txtIvaCliente->text());
-    platform::execModal(&f);
-}
-
-void frmFattura::cmdCheckIvaVend_Click()
-{
-    frmCalcIva f(this);
-    f.txtIva->setText(txtIvaDitta->text());
-    platform::execModal(&f);
-}
+void frmFattura::cmdCheckCFDest_Click() { app::controllaCodiceFiscale(this, txtCodiceCliente->text()); }
+void frmFattura::cmdCheckCFVend_Click() { app::controllaCodiceFiscale(this, txtFaxDitta->text()); }
+void frmFattura::cmdCheckIvaDest_Click() { app::controllaPartitaIva(this, txtIvaCliente->text()); }
+void frmFattura::cmdCheckIvaVend_Click() { app::controllaPartitaIva(this, txtIvaDitta->text()); }
 
 void frmFattura::cmdImportaNote_Click()
 {
     frmNote f(this);
     platform::execModal(&f);
 }
+
+// The buttons that open other areas' windows run what those areas registered.
+void frmFattura::cmdImportaCliente_Click() { invoices::eseguiAzione(invoices::Azione::ImportaCliente, *this); }
+void frmFattura::cmdSalvaCliente_Click() { invoices::eseguiAzione(invoices::Azione::SalvaCliente, *this); }
+void frmFattura::cmdStampa_Click() { invoices::eseguiAzione(invoices::Azione::Stampa, *this); }
+void frmFattura::cmdTrova_Click() { invoices::eseguiAzione(invoices::Azione::Trova, *this); }
+void frmFattura::cmdElimina_Click() { invoices::eseguiAzione(invoices::Azione::Elimina, *this); }
+void frmFattura::cmdEuro_Click() { invoices::eseguiAzione(invoices::Azione::Backup, *this); }
+void frmFattura::cmdExcel_Click() { invoices::eseguiAzione(invoices::Azione::Esporta, *this); }
+void frmFattura::cmdLogo_Click() { invoices::eseguiAzione(invoices::Azione::Logo, *this); }
+// The article import for line `line` reads the line's word (lineWord()) and
+// its quantity box.
+void frmFattura::cmdImp_Click(int line) { invoices::eseguiAzione(invoices::Azione::ImportaArticolo, *this, line); }
 
 void frmFattura::cmdTools_Click() { close(); }
 
@@ -196,8 +147,7 @@ void frmFattura::cmdCalc_Click()
 
 void frmFattura::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(this, QStringLiteral("Compilazione e stampa delle Bolmeris"),
-                           helpParagraphs());
+    app::mostraGuida(this, QStringLiteral("Compilazione e stampa delle Bolmeris"), helpParagraphs());
 }
 
 QStringList frmFattura::helpParagraphs()

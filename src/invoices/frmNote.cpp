@@ -1,11 +1,12 @@
 #include "invoices/frmNote.h"
 
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Forms.h"
-#include "platform/Profile.h"
+#include "platform/core/SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -17,10 +18,6 @@
 using platform::PictureButton;
 using platform::place;
 
-namespace {
-const QString kSezione = QStringLiteral("Annotazioni in fattura");
-QString chiave(int note) { return QStringLiteral("Note %1").arg(note); }
-} // namespace
 
 frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
 {
@@ -102,9 +99,8 @@ QLineEdit *frmNote::box(int note) const
 
 void frmNote::Form_Load()
 {
-    const QString ini = platform::settingsPath();
     for (int k = 1; k <= 3; ++k)
-        frmFattura::impostaTesto(box(k), platform::readProfileString(ini, kSezione, chiave(k)));
+        frmFattura::impostaTesto(box(k), platform::readSetting(platform::settings::kNote[k - 1]));
 }
 
 void frmNote::Form_Unload()
@@ -112,10 +108,9 @@ void frmNote::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    const QString ini = platform::settingsPath();
     bool saved = true;
     for (int k = 1; k <= 3; ++k)
-        saved = platform::writeProfileString(ini, kSezione, chiave(k), box(k)->text().trimmed()) && saved;
+        saved = platform::writeSetting(platform::settings::kNote[k - 1], box(k)->text().trimmed()) && saved;
     if (!saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Annotazioni non salvate"),
@@ -136,7 +131,7 @@ void frmNote::cmdChiudi_Click() { close(); }
 
 void frmNote::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(
+    app::mostraGuida(
         this, QStringLiteral("Aggiunta di annotazioni ad una fattura"),
         {QStringLiteral(
             "Nell'ambiente per la redazione delle fatture, sotto le caselle per il numero e la data "
@@ -162,14 +157,8 @@ void frmNote::closeEvent(QCloseEvent *e)
 bool frmNote::eventFilter(QObject *o, QEvent *e)
 {
     auto *w = qobject_cast<QLineEdit *>(o);
-    if (w && e->type() == QEvent::FocusIn) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, platform::kLightYellow);
-        w->setPalette(p);
-    } else if (w && e->type() == QEvent::FocusOut) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        w->setPalette(p);
+    if (w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        platform::paintFocus(w, e->type() == QEvent::FocusIn);
     } else if (w && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

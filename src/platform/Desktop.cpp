@@ -1,6 +1,6 @@
 #include "platform/Desktop.h"
 
-#include "platform/Locale.h"
+#include "platform/core/Locale.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -6,21 +6,14 @@
 #include <QColor>
 #include <functional>
 
+#include "platform/core/Message.h"
+
 class QWidget;
 class QDialog;
 
 namespace platform {
 
-enum class Icon { None, Information, Exclamation, Critical, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum class Answer { Ok, Cancel, Yes, No, Retry };
 
-struct MessageRecord {
-    Icon icon;
-    Buttons buttons;
-    QString title;
-    QString text;
-};
 
 // Shows a message box and returns the button chosen.
 Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &title,

@@ -1,5 +1,7 @@
 #include "platform/Forms.h"
 
+#include "platform/Controls.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -56,17 +58,9 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = static_cast<QWidget *>(o);
-        if (e->type() == QEvent::FocusIn)
-            paint(w, kLightYellow);
-        else if (e->type() == QEvent::FocusOut)
-            paint(w, m_left);
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            paintFocus(w, e->type() == QEvent::FocusIn, m_left);
         return false;
-    }
-    static void paint(QWidget *w, const QColor &c)
-    {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, c);
-        w->setPalette(p);
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "storage/Fields.h"
 
-#include "platform/Ansi.h"
+#include "platform/core/Ansi.h"
 
 namespace storage {
 

@@ -3,7 +3,7 @@
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
 #include "invoices/frmFattura.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cmath>
 #include "platform/Printer.h"
+#include "printing/StampaCasellaTesto.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using printing::StampaCasellaTesto;
 
 class HelpPrintTest : public testenv::AppTest {
 protected:

@@ -1,4 +1,4 @@
-#include "app/PasswordStore.h"
+#include "app/core/PasswordStore.h"
 #include "app/frmCambiaPW.h"
 #include "storage/SafeWrite.h"
 #include "app/frmHelpForm.h"

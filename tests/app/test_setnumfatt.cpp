@@ -1,7 +1,7 @@
 #include "app/SelettoreNumerico.h"
 #include "app/frmSetNumFatt.h"
 #include "platform/Forms.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
 #include "support/TestEnv.h"
 
 #include <QAction>

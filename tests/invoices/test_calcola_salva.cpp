@@ -1,7 +1,7 @@
 // An invoice calculated with "Calcola" and saved: the record holds exactly
 // the texts the editor shows.
 #include "invoices/EditorFixture.h"
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -2,10 +2,10 @@
 // claims success, and the files stay as they were.
 #include "invoices/EditorFixture.h"
 
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmNote.h"
-#include "platform/Profile.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProgramFolder.h"
 #include "storage/SafeWrite.h"
 #include "support/SmallFilesystem.h"
 

@@ -1,8 +1,8 @@
 #include "invoices/EditorFixture.h"
 
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "platform/Forms.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
 
 #include <QClipboard>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "app/frmCalcIva.h"
 #include "app/frmHelpForm.h"
 #include "platform/Forms.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
 #include "platform/Resolution.h"
 
 #include <QClipboard>

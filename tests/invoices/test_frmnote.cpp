@@ -2,7 +2,7 @@
 
 #include "app/frmHelpForm.h"
 #include "invoices/frmNote.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
 
 namespace {
 

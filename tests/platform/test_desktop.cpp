@@ -2,10 +2,11 @@
 // that report the desktop's failure, print jobs that tell a cancel from a
 // failure, the focus mark, and the one picture registry.
 #include "app/frmHelpForm.h"
-#include "platform/Locale.h"
+#include "platform/core/Locale.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "printing/StampaCasellaTesto.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -160,6 +161,8 @@ TEST_F(HandOver, WithoutTheDesktopsAnswerTheOpenerDecides)
     platform::setDesktopCommandsForTesting(dir.filePath("missing-query"), dir.filePath("missing-opener"));
     EXPECT_FALSE(platform::openUrl(QUrl("https://www.example.com")));
 }
+
+using printing::StampaCasellaTesto;
 
 class PrintCancel : public testenv::AppTest {
 protected:

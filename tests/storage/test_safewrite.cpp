@@ -1,11 +1,11 @@
 // Every writer walked through every failure of the write path: the target
 // stays byte-identical, no temporary file is left, and the failure is
 // reported. Then a real full filesystem, and saves killed at random moments.
-#include "app/PasswordStore.h"
-#include "invoices/ArchivioAnnuale.h"
-#include "platform/Ansi.h"
-#include "platform/Profile.h"
-#include "platform/ProgramFolder.h"
+#include "app/core/PasswordStore.h"
+#include "invoices/core/ArchivioAnnuale.h"
+#include "platform/core/Ansi.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProgramFolder.h"
 #include "storage/Fields.h"
 #include "storage/RecordFile.h"
 #include "storage/SafeWrite.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "platform/Printer.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 
 #include <QDialog>

@@ -1,0 +1,38 @@
+#pragma once
+// The access password exists on disk only in the password store, scrambled
+// with itself as the key: a keyed shift of each character whose shifts come
+// from the program's pseudo-random generator.
+#include <QString>
+#include <cstdint>
+
+namespace password {
+
+inline constexpr const char *kStoreFile = "unins000.dll";
+// The first-access password in force after every installation.
+inline constexpr const char *kFirstAccess = "pralinoverdeba";
+
+QString storePath();
+// The stored (scrambled) value; empty when the file, section or key is missing.
+QString readStore();
+// Writes the scrambled value; false when the store could not be written.
+bool writeStore(const QString &scrambled);
+
+std::int32_t CalcolaSeme(const QString &key);
+QString CodificaPassword(const QString &key, const QString &text);
+QString DecodificaPassword(const QString &key, const QString &text);
+
+// The form a typed password takes before it is checked or stored: trimmed of
+// blanks at both ends, upper case.
+QString prepare(const QString &typed);
+
+// Checks a new password as typed. Returns an empty text when it can be stored,
+// otherwise the message that refuses it.
+QString newPasswordProblem(const QString &typed);
+
+// The installation step: writes the store holding the first-access password
+// into a program folder that has none, or whose store holds no password (an
+// empty file, or no key). A store that holds a password is never touched.
+// Returns false when the store could not be read or written.
+bool installFirstAccessStore(const QString &folder);
+
+} // namespace password

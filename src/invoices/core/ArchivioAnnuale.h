@@ -1,0 +1,49 @@
+#pragma once
+// The year archive: a file named by the four-digit year and ".iva" in the
+// program folder, holding RecordFattura records one after another with no
+// header. Record n (from 1) starts at byte (n - 1) x 3708. Every operation
+// opens the file, works on whole records by their position and closes it.
+#include "invoices/core/RecordFattura.h"
+#include "storage/RecordFile.h"
+
+#include <QString>
+
+namespace invoices {
+
+// The archive path of a year: the folder, one separator, the year, ".iva".
+QString percorsoArchivio(const QString &folder, const QString &year);
+
+class ArchivioAnnuale {
+public:
+    explicit ArchivioAnnuale(const QString &path);
+
+    // Opens for reading and writing; a missing file is created empty (its
+    // folder must exist). A blank path fails.
+    bool apri();
+    // Opens for reading only: needs no write access and never creates.
+    bool apriLettura();
+    void chiudi();
+
+    qint64 lunghezza() const;
+    // Whole records in the file.
+    qint64 conteggio() const;
+    // Bytes after the last whole record, left by an interrupted save.
+    qint64 codaIncompleta() const;
+    // True when the length is a whole number of records (an archive whose
+    // length is not is damaged and is never written into).
+    bool integro() const;
+
+    // Reads whole record n (1..conteggio()).
+    bool leggi(qint64 n, ValoriFattura *out);
+    // Writes record n (1..conteggio() + 1); on failure the file keeps its old
+    // bytes and length.
+    bool scrivi(qint64 n, const ValoriFattura &values);
+    // Keeps the incomplete tail in a new file beside the archive and cuts it
+    // off; returns that file's path, empty on failure.
+    QString separaCoda();
+
+private:
+    storage::RecordFile m_file;
+};
+
+} // namespace invoices

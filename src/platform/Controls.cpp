@@ -1,0 +1,171 @@
+#include "platform/Controls.h"
+
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVariant>
+
+namespace platform {
+
+namespace {
+
+template <class W>
+W *placed(W *w, const QString &name, Twips at, const std::optional<QFont> &font)
+{
+    w->setObjectName(name);
+    if (font)
+        w->setFont(*font);
+    place(w, at.left, at.top, at.width, at.height);
+    return w;
+}
+
+void nameFor(QWidget *w, const QString &accessibleName)
+{
+    if (!accessibleName.isEmpty())
+        w->setAccessibleName(accessibleName);
+}
+
+// A text box's limit is kept aside the first time a longer text comes in, and
+// given back as soon as a text fits it again.
+void fitLimit(QLineEdit *box, const QString &text)
+{
+    static const char *const kDesign = "maxLengthDesign";
+    QVariant design = box->property(kDesign);
+    if (!design.isValid()) {
+        design = box->maxLength();
+        box->setProperty(kDesign, design);
+    }
+    box->setMaxLength(qMax(design.toInt(), int(text.size())));
+}
+
+} // namespace
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at,
+                  const std::optional<QFont> &font)
+{
+    return placed(new QLabel(text, parent), name, at, font);
+}
+
+QLineEdit *makeLineEdit(QWidget *parent, const QString &name, int maxLength, Twips at,
+                        const QString &accessibleName, const std::optional<QFont> &font)
+{
+    auto *e = new QLineEdit(parent);
+    e->setMaxLength(maxLength);
+    nameFor(e, accessibleName);
+    return placed(e, name, at, font);
+}
+
+QComboBox *makeComboBox(QWidget *parent, const QString &name, const QStringList &items, Twips at,
+                        const QString &accessibleName, const std::optional<QFont> &font)
+{
+    auto *c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    nameFor(c, accessibleName);
+    return placed(c, name, at, font);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
+                        const std::optional<QFont> &font)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setAccessibleName(caption);
+    return placed(b, name, at, font);
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    return placed(new QGroupBox(caption, parent), name, at, std::nullopt);
+}
+
+PictureButton *makePictureButton(QWidget *parent, const QString &name, const QString &tooltip,
+                                 const QString &picture, int pictureSize, Twips at)
+{
+    auto *b = new PictureButton(name, tooltip, parent);
+    setPicture(b, picture, pictureSize);
+    b->setAlignment(Qt::AlignCenter);
+    if (at.width >= 0 && at.height >= 0)
+        b->resize(px(at.width), px(at.height));
+    else
+        b->resize(pictureSize + 4, pictureSize + 4);
+    b->setDesignPlace(at.left, at.top);
+    return b;
+}
+
+void setBuddy(QLabel *label, QWidget *box)
+{
+    label->setBuddy(box);
+    QString name = label->text();
+    name.remove(QLatin1Char(':'));
+    box->setAccessibleName(name.trimmed());
+}
+
+void paintFocus(QWidget *box, bool focused, const QColor &left)
+{
+    if (!box)
+        return;
+    const QColor c = focused ? kLightYellow : left;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, c);
+    box->setPalette(p);
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit()) {
+        QPalette q = combo->lineEdit()->palette();
+        q.setColor(QPalette::Base, c);
+        combo->lineEdit()->setPalette(q);
+    }
+}
+
+QLineEdit *textBoxOf(QWidget *box)
+{
+    if (auto *c = qobject_cast<QComboBox *>(box))
+        return c->lineEdit();
+    return qobject_cast<QLineEdit *>(box);
+}
+
+void alignComboList(QComboBox *box)
+{
+    const int i = box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0 && i != box->currentIndex()) {
+        const QSignalBlocker quiet(box); // the text stays the same
+        box->setCurrentIndex(i);
+    }
+}
+
+QString controlText(const QWidget *control)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(control))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(control))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(control))
+        return l->text();
+    return QString();
+}
+
+void setControlText(QWidget *control, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(control)) {
+        fitLimit(e, text);
+        e->setText(text);
+    } else if (auto *c = qobject_cast<QComboBox *>(control)) {
+        if (QLineEdit *edit = c->lineEdit())
+            fitLimit(edit, text);
+        c->setEditText(text);
+        alignComboList(c);
+    } else if (auto *l = qobject_cast<QLabel *>(control)) {
+        l->setText(text);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// Building a window's controls in one call each, and the few things every
+// window does with them: paint the box with the focus, read and write a
+// control's text.
+//
+//     using namespace platform;
+//     QLabel *l = makeLabel(frame, "lblCapDitta", "CAP", {120, 1150, 1170, 210});
+//     QLineEdit *cap = makeLineEdit(frame, "txtCapDitta", 8, {1320, 1110, 580, 285});
+//     setBuddy(l, cap);                       // accessible name "CAP"
+//     QComboBox *prov = makeComboBox(frame, "txtProvDitta", province, {3700, 1095, 680, 315});
+//     setControlText(cap, valueFromSettings); // never cut to the box's limit
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+
+class PictureButton;
+
+// A place in twips: left, top, width and height (a negative size keeps the
+// control's own).
+struct Twips {
+    double left = 0, top = 0, width = -1, height = -1;
+};
+
+// Every builder sets the object name, places the control in twips and, when
+// given, sets its font; the accessible name is the caption, the tooltip or
+// the one given (a text box without one gets it from setBuddy()).
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at,
+                  const std::optional<QFont> &font = std::nullopt);
+// A text box of at most maxLength characters typed by the user.
+QLineEdit *makeLineEdit(QWidget *parent, const QString &name, int maxLength, Twips at,
+                        const QString &accessibleName = QString(),
+                        const std::optional<QFont> &font = std::nullopt);
+// An editable combo box that neither completes nor inserts typed text, with
+// `items` and an empty text.
+QComboBox *makeComboBox(QWidget *parent, const QString &name, const QStringList &items, Twips at,
+                        const QString &accessibleName = QString(),
+                        const std::optional<QFont> &font = std::nullopt);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
+                        const std::optional<QFont> &font = std::nullopt);
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at);
+// A picture button showing the registry's picture of that meaning
+// (platform/Pictures.h) at pictureSize pixels, sized to it (plus a 2-pixel
+// margin) unless `at` gives a size; its design place is at.left, at.top.
+PictureButton *makePictureButton(QWidget *parent, const QString &name, const QString &tooltip,
+                                 const QString &picture, int pictureSize, Twips at);
+
+// Makes `label` the caption of `box`: Alt+letter and the accessible name
+// (the caption without its colon, trimmed).
+void setBuddy(QLabel *label, QWidget *box);
+
+// Paints a text or combo box as it looks with the focus (light yellow) or
+// without it (`colour`).
+void paintFocus(QWidget *box, bool focused, const QColor &left = Qt::white);
+
+// The editing line of a text box or of an editable combo box; nullptr for
+// anything else.
+QLineEdit *textBoxOf(QWidget *box);
+
+// Makes the list entry that equals the combo box's text its current entry,
+// silently: the text stays, and leaving the box is not taken for a pick.
+void alignComboList(QComboBox *box);
+
+// The text a control shows: a text box's text, a combo box's text, a label's
+// caption; empty for anything else.
+QString controlText(const QWidget *control);
+// Writes a control's text whole: a text box's limit is raised for a longer
+// text (and given back once a text fits again); a combo box makes the list
+// entry that equals the text its current one, silently, so that leaving the
+// box is not taken for a pick; a label gets it as caption.
+void setControlText(QWidget *control, const QString &text);
+
+} // namespace platform

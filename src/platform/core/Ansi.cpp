@@ -1,0 +1,76 @@
+#include "platform/core/Ansi.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// Bytes 0x80 to 0x9F of Windows-1252; every other byte is the character of
+// the same code. The five bytes the code page leaves undefined map to the
+// control character of the same code, as Windows does.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+struct Tables {
+    std::array<char16_t, 256> decode{};
+    // Unicode code unit (BMP) to byte; -1 where the code page has no byte.
+    std::array<short, 0x10000> encode{};
+    Tables()
+    {
+        encode.fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            decode[b] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+            encode[decode[b]] = short(b);
+        }
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables t;
+    return t;
+}
+
+} // namespace
+
+QByteArray toAnsi(const QString &text)
+{
+    const Tables &t = tables();
+    QByteArray out;
+    out.reserve(text.size());
+    // One byte per character: an unmappable one, a pair of surrogates (a
+    // character outside the BMP) included, becomes one "?" and shifts nothing.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out.append('?');
+            ++i;
+            continue;
+        }
+        const short b = t.encode[c.unicode()];
+        out.append(b < 0 ? '?' : char(b));
+    }
+    return out;
+}
+
+QString fromAnsi(QByteArrayView bytes)
+{
+    const Tables &t = tables();
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar *d = s.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        d[i] = QChar(t.decode[static_cast<unsigned char>(bytes[i])]);
+    return s;
+}
+
+int ansiCode(QChar c)
+{
+    const short b = tables().encode[c.unicode()];
+    return b < 0 ? '?' : b;
+}
+
+QChar ansiChar(int code) { return QChar(tables().decode[code & 0xFF]); }
+
+} // namespace platform

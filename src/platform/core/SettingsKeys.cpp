@@ -1,0 +1,26 @@
+#include "platform/core/SettingsKeys.h"
+
+#include "platform/core/Profile.h"
+
+namespace platform {
+
+QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize)
+{
+    return readProfileString(path, QString::fromLatin1(entry.section),
+                             QString::fromLatin1(entry.key), QString(), bufferSize);
+}
+
+QString readSetting(const SettingsKey &entry) { return readSetting(settingsPath(), entry); }
+
+bool writeSetting(const QString &path, const SettingsKey &entry, const QString &value)
+{
+    return writeProfileString(path, QString::fromLatin1(entry.section),
+                              QString::fromLatin1(entry.key), value);
+}
+
+bool writeSetting(const SettingsKey &entry, const QString &value)
+{
+    return writeSetting(settingsPath(), entry, value);
+}
+
+} // namespace platform

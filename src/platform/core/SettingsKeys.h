@@ -1,0 +1,53 @@
+#pragma once
+// Every section and key of the program's settings files, in one table, with a
+// reader and a writer that take an entry of it. Nothing else in the program
+// writes a section or key name: a new setting gets its entry here.
+#include <QString>
+
+namespace platform {
+
+struct SettingsKey {
+    const char *section; // as written in the file
+    const char *key;
+};
+
+namespace settings {
+
+// "Soluzione.ini": the seller's defaults of the invoice editor.
+inline constexpr const char *kDitta = "Dati Ditta Emittente";
+inline constexpr SettingsKey kDenominazione{kDitta, "Denominazione"};
+inline constexpr SettingsKey kIndirizzo{kDitta, "Indirizzo"};
+inline constexpr SettingsKey kCap{kDitta, "CAP"};
+inline constexpr SettingsKey kComune{kDitta, "Comune"};
+inline constexpr SettingsKey kProvincia{kDitta, "Provincia"};
+inline constexpr SettingsKey kTelefono{kDitta, "Telefono"};
+inline constexpr SettingsKey kCampoLibero1{kDitta, "Campo Libero 1"};
+inline constexpr SettingsKey kPartitaIva{kDitta, "Partita IVA"};
+inline constexpr SettingsKey kCampoLibero2{kDitta, "Campo Libero 2"};
+
+// The default withholding percentage.
+inline constexpr SettingsKey kPercentualeRitenuta{"Ritenuta di Acconto", "Percentuale"};
+
+// The first invoice number of the year.
+inline constexpr SettingsKey kNumeroPrimaFattura{"Numerazione Automatica",
+                                                 "Numero Prima Fattura Differita"};
+
+// The three stored notes (kNote[0] is "Note 1").
+inline constexpr const char *kAnnotazioni = "Annotazioni in fattura";
+inline constexpr SettingsKey kNote[3] = {
+    {kAnnotazioni, "Note 1"}, {kAnnotazioni, "Note 2"}, {kAnnotazioni, "Note 3"}};
+
+// The password store "unins000.dll": one section, one key.
+inline constexpr SettingsKey kPasswordStore{"Uninstall", "Settings"};
+
+} // namespace settings
+
+// The value of an entry in the settings file "Soluzione.ini" (or in `path`),
+// trimmed; empty when missing.
+QString readSetting(const SettingsKey &entry);
+QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize = 256);
+// Writes an entry; false when the file could not be written.
+bool writeSetting(const SettingsKey &entry, const QString &value);
+bool writeSetting(const QString &path, const SettingsKey &entry, const QString &value);
+
+} // namespace platform

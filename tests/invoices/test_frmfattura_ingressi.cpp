@@ -1,0 +1,137 @@
+// What other areas' windows do with the editor: its registered toolbar
+// actions, showing a stored record, writing the customer block and a line,
+// emptying stale totals and the save's checks.
+#include "invoices/EditorFixture.h"
+
+#include "invoices/AzioniEditor.h"
+#include "invoices/core/ArchivioAnnuale.h"
+
+#include <QPushButton>
+#include <vector>
+
+using namespace invoices;
+
+class EntryTest : public EditorTest {};
+
+TEST_F(EntryTest, ToolbarButtonsRunTheActionTheirAreaRegistered)
+{
+    struct Case {
+        Azione azione;
+        std::function<void(frmFattura &)> press;
+        int riga;
+    } cases[] = {
+        {Azione::ImportaCliente, [](frmFattura &f) { f.cmdImportaCliente_Click(); }, 0},
+        {Azione::SalvaCliente, [](frmFattura &f) { f.cmdSalvaCliente_Click(); }, 0},
+        {Azione::Stampa, [](frmFattura &f) { f.cmdStampa_Click(); }, 0},
+        {Azione::Trova, [](frmFattura &f) { f.cmdTrova_Click(); }, 0},
+        {Azione::Esporta, [](frmFattura &f) { f.cmdExcel_Click(); }, 0},
+        {Azione::Elimina, [](frmFattura &f) { f.cmdElimina_Click(); }, 0},
+        {Azione::Backup, [](frmFattura &f) { f.cmdEuro_Click(); }, 0},
+        {Azione::Logo, [](frmFattura &f) { f.cmdLogo_Click(); }, 0},
+        {Azione::ImportaArticolo, [](frmFattura &f) { f.cmdImp_Click(17); }, 17},
+    };
+    for (const Case &c : cases) {
+        const GestoreAzione area = gestoreDi(c.azione); // put back at the end
+        std::vector<std::pair<frmFattura *, int>> calls;
+        registraAzione(c.azione, [&](frmFattura &f, int riga) { calls.push_back({&f, riga}); });
+        c.press(*w);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].first, w.data());
+        EXPECT_EQ(calls[0].second, c.riga);
+        // A button without a registered action does nothing.
+        registraAzione(c.azione, {});
+        c.press(*w);
+        EXPECT_EQ(calls.size(), 1u);
+        EXPECT_FALSE(eseguiAzione(c.azione, *w));
+        registraAzione(c.azione, area);
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(EntryTest, ShowRecordLoadsItOrChangesNothing)
+{
+    {
+        ArchivioAnnuale a(archive);
+        ASSERT_TRUE(a.apri());
+        for (int n = 1; n <= 3; ++n) {
+            ValoriFattura v = valoriVuoti();
+            v[campo::NumeroFattura - 1] = QString::number(n);
+            v[campo::CognomeCliente - 1] = QStringLiteral("Cliente %1").arg(n);
+            ASSERT_TRUE(a.scrivi(n, v));
+        }
+    }
+    w->showLinePage(2);
+    ASSERT_TRUE(w->mostraRecord(2));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
+    EXPECT_EQ(w->linePage(), 1);
+    for (qint64 n : {qint64(0), qint64(4), qint64(-1)}) {
+        EXPECT_FALSE(w->mostraRecord(n));
+        EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+        EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
+    }
+    w->lblFile->setText(folder.file(QStringLiteral("1999.iva")));
+    EXPECT_FALSE(w->mostraRecord(1));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(EntryTest, CustomerBlockAndLinesAreWrittenWhole)
+{
+    DatiCliente c;
+    c.cognome = QString(45, QLatin1Char('c')); // longer than the 30 a user may type
+    c.nome = QStringLiteral("Mario");
+    c.ditta = QStringLiteral("Rossi srl");
+    c.indirizzo = QStringLiteral("Via Roma");
+    c.civico = QStringLiteral("1");
+    c.cap = QStringLiteral("00100");
+    c.citta = QStringLiteral("Roma");
+    c.provincia = QStringLiteral("RM");
+    c.partitaIva = QStringLiteral("01234567890");
+    c.codiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+    w->scriviCliente(c);
+    EXPECT_EQ(w->txtCognomeCliente->text(), c.cognome);
+    EXPECT_EQ(w->txtProvCliente->currentText(), QStringLiteral("RM"));
+    EXPECT_EQ(w->leggiCliente(), c);
+
+    DatiRiga r{QStringLiteral("2"), QStringLiteral("ART-1"), QString(55, QLatin1Char('d')),
+               QStringLiteral("10,5"), QStringLiteral("5"), QString(), QStringLiteral("10")};
+    w->scriviRiga(12, r);
+    EXPECT_EQ(w->txtDesc[12]->text(), r.desc);
+    EXPECT_EQ(w->txtIva[12]->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(w->leggiRiga(12), r);
+    EXPECT_EQ(w->leggiRiga(11), DatiRiga{});
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(EntryTest, StaleTotalsAreEmptiedAsAUserEditDoes)
+{
+    struct Case {
+        righe::Svuota quanto;
+        bool totali, riga;
+    } cases[] = {{righe::Svuota::Niente, false, false},
+                 {righe::Svuota::Ritenuta, false, false},
+                 {righe::Svuota::Totali, true, false},
+                 {righe::Svuota::TotaliERiga, true, true}};
+    for (const Case &c : cases) {
+        fill();
+        w->svuotaTotali(c.quanto, 1);
+        const bool ritenuta = c.quanto != righe::Svuota::Niente;
+        EXPECT_EQ(w->lblTotRA->text().isEmpty(), ritenuta);
+        EXPECT_EQ(w->lblTotPagato->text().isEmpty(), ritenuta);
+        EXPECT_EQ(w->lblTotFattura->text().isEmpty(), c.totali);
+        EXPECT_EQ(w->lblTot20->text().isEmpty(), c.totali);
+        EXPECT_EQ(w->txtTot[1]->text().isEmpty(), c.riga);
+    }
+}
+
+TEST_F(EntryTest, SaveChecksNameTheFirstMissingFieldAndItsBox)
+{
+    fill();
+    EXPECT_EQ(w->campoMancante(), CampoMancante::Nessuno);
+    w->txtMese->setEditText(QString());
+    w->lblTotFattura->clear();
+    EXPECT_EQ(w->campoMancante(), CampoMancante::Mese);
+    EXPECT_EQ(w->casellaMancante(CampoMancante::Mese), static_cast<QWidget *>(w->txtMese));
+    EXPECT_EQ(w->casellaMancante(CampoMancante::Totale), static_cast<QWidget *>(w->cmdCalcola));
+    EXPECT_EQ(w->casellaMancante(CampoMancante::Cliente), static_cast<QWidget *>(w->txtCognomeCliente));
+}

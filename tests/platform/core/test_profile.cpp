@@ -1,0 +1,102 @@
+#include "platform/core/Ansi.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Random.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+QString write(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+} // namespace
+
+TEST(Profile, ReadsWithWindowsRules)
+{
+    QTemporaryDir dir;
+    QString p = write(dir.filePath("a.ini"),
+                      "; comment\r\n[Dati Ditta]\r\nNome =  Rossi  \r\nQ=\"  x \"\r\n[Altro]\r\nNome=B\r\n");
+    EXPECT_EQ(readProfileString(p, "dati ditta", "NOME"), "Rossi");
+    EXPECT_EQ(readProfileString(p, "Dati Ditta", "Q"), "  x ");
+    EXPECT_EQ(readProfileString(p, "Altro", "Nome"), "B");
+    EXPECT_EQ(readProfileString(p, "Altro", "Manca", "def"), "def");
+    EXPECT_EQ(readProfileString(p, "Manca", "Nome"), "");
+    EXPECT_EQ(readProfileString(dir.filePath("none.ini"), "A", "B", "d"), "d");
+}
+
+TEST(Profile, WritesInPlaceAndKeepsOtherLines)
+{
+    QTemporaryDir dir;
+    QString p = write(dir.filePath("a.ini"), "; keep me\r\n[S]\r\nA=1\r\n\r\n[T]\r\nA=2\r\n");
+    ASSERT_TRUE(writeProfileString(p, "s", "a", "uno"));
+    ASSERT_TRUE(writeProfileString(p, "S", "B", "due"));
+    ASSERT_TRUE(writeProfileString(p, "Nuova", "C", "tre"));
+    EXPECT_EQ(readAll(p), QByteArray("; keep me\r\n[S]\r\na=uno\r\nB=due\r\n\r\n[T]\r\nA=2\r\n"
+                                     "[Nuova]\r\nC=tre\r\n"));
+}
+
+TEST(Profile, ValuesReadBackExactly)
+{
+    QTemporaryDir dir;
+    QString p = dir.filePath("new.ini");
+    const QString values[] = {" lead", "trail ", "\"quoted\"", "'x'", "  ", "àè€", "a=b", ""};
+    for (const QString &v : values) {
+        ASSERT_TRUE(writeProfileString(p, "Uninstall", "Settings", v));
+        EXPECT_EQ(readProfileString(p, "Uninstall", "Settings"), v) << v.toStdString();
+    }
+    EXPECT_EQ(readProfileString(p, "Uninstall", "Settings", "x", 4), "");
+    ASSERT_TRUE(writeProfileString(p, "Uninstall", "Settings", "abcdef"));
+    EXPECT_EQ(readProfileString(p, "Uninstall", "Settings", "", 4), "abc");
+}
+
+TEST(Profile, UnwritableFolderFails)
+{
+    EXPECT_FALSE(writeProfileString("/proc/nonexistent/x.ini", "S", "K", "v"));
+}
+
+TEST(Ansi, SingleBytesAndReplacement)
+{
+    EXPECT_EQ(toAnsi(QStringLiteral("à€è")), QByteArray("\xe0\x80\xe8"));
+    EXPECT_EQ(fromAnsi(QByteArray("\xe0\x80\xe8")), QStringLiteral("à€è"));
+    EXPECT_EQ(toAnsi(QStringLiteral("a\u4e2db")), QByteArray("a?b"));
+    EXPECT_EQ(toAnsi(QStringLiteral("x\U0001F600y")), QByteArray("x?y"));
+    EXPECT_EQ(ansiCode(QChar(u'€')), 0x80);
+    EXPECT_EQ(joinPath("/", "a"), "/a");
+    EXPECT_EQ(joinPath("/x", "a"), "/x/a");
+}
+
+TEST(Random, RepeatableAfterResetAndReseed)
+{
+    auto draw = [](int seed) {
+        Random::reset();
+        Random::reseed(seed);
+        std::vector<float> v;
+        for (int i = 0; i < 50; ++i)
+            v.push_back(Random::next());
+        return v;
+    };
+    auto a = draw(123456);
+    for (int i = 0; i < 7; ++i)
+        Random::next(); // whatever was drawn before
+    EXPECT_EQ(draw(123456), a);
+    EXPECT_NE(draw(654321), a);
+    for (float r : a) {
+        EXPECT_GE(r, 0.0f);
+        EXPECT_LT(r, 1.0f);
+    }
+}
