@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 
 #include "app/frmHelpForm.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -66,8 +67,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
 
     lblIstruzioni = new QLabel(testi.istruzioni, this);
     lblIstruzioni->setObjectName(testi.nomeIstruzioni);
-    QFont fv(QStringLiteral("Verdana"));
-    fv.setPointSizeF(8.25);
+    QFont fv = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     lblIstruzioni->setFont(fv);
 
     picContainer = new QFrame(this);
@@ -98,8 +98,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     casella->setObjectName(testi.nomeCasella);
     casella->setMaxLength(testi.lunghezza);
     casella->setAlignment(Qt::AlignCenter);
-    QFont fc(QStringLiteral("Courier New"));
-    fc.setPointSizeF(27.75);
+    QFont fc = platform::makeFont(QStringLiteral("Courier New"), 27.75);
     fc.setBold(testi.grassetto);
     casella->setFont(fc);
     QPalette p = casella->palette();

@@ -5,6 +5,7 @@
 #include "app/frmPassword.h"
 #include "app/frmVardelio.h"
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Printer.h"
 
 namespace manuale {
@@ -45,8 +46,7 @@ bool write(const QString &pdfPath)
             job.printLine(QStringLiteral("Bolmeris 3.0 - Guida"));
             QFont heading(QStringLiteral("Verdana"), 11);
             heading.setBold(true);
-            QFont body(QStringLiteral("Verdana"));
-            body.setPointSizeF(9);
+            QFont body = platform::makeFont(QStringLiteral("Verdana"), 9);
             ok = true;
             for (const Topic &t : topics()) {
                 job.currentY += 400;

@@ -1,5 +1,6 @@
 #include "app/SelettoreNumerico.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/core/Numbers.h"
@@ -30,8 +31,7 @@ SelettoreNumerico::SelettoreNumerico(int limite, int lunghezzaMassima, QWidget *
     txtCopie = new QLineEdit(QStringLiteral("1"), this);
     txtCopie->setObjectName(QStringLiteral("txtCopie"));
     txtCopie->setMaxLength(lunghezzaMassima);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(8.25);
+    QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     txtCopie->setFont(f);
     platform::setForeground(txtCopie, platform::bgr(0xC00000));
     QPalette p = txtCopie->palette();

@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -29,19 +30,14 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     platform::setBackground(this, QColor(192, 192, 192));
     setFixedSize(platform::px(6555), platform::px(3555));
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    place(picContainer, 90, 90, 6375, 2880);
-    platform::setBackground(picContainer, Qt::white);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {90, 90, 6375, 2880}, Qt::white);
 
     auto *imgKey = new QLabel(picContainer);
     imgKey->setObjectName(QStringLiteral("imgKey_01"));
     place(imgKey, 90, 90, 480, 480);
     platform::setPicture(imgKey, QStringLiteral("chiave"), imgKey->width());
 
-    QFont verdanaBold(QStringLiteral("Verdana"));
-    verdanaBold.setPointSizeF(8.25);
-    verdanaBold.setBold(true);
+    QFont verdanaBold = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
     lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."),
                          picContainer);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -54,8 +50,7 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     platform::setForeground(line, QColor(224, 224, 224));
     place(line, 90, 675, 6195, 30);
 
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(8.25);
+    QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setPointSize(12);
     boxFont.setBold(true);

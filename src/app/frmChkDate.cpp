@@ -1,5 +1,6 @@
 #include "app/frmChkDate.h"
 
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -22,8 +23,7 @@ frmChkDate::frmChkDate(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(platform::px(5400), platform::px(4200));
-    QFont base(QStringLiteral("Arial"));
-    base.setPointSizeF(8.25);
+    QFont base = platform::makeFont(QStringLiteral("Arial"), 8.25);
     setFont(base);
 
     lblInfo = new QLabel(

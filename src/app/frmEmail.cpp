@@ -1,6 +1,7 @@
 #include "app/frmEmail.h"
 
 #include "app/InviaEmail.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -24,8 +25,7 @@ QLabel *etichetta(const QString &name, const QString &text, QWidget *parent, dou
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(9.75);
+    QFont f = platform::makeFont(QStringLiteral("Courier New"), 9.75);
     l->setFont(f);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     platform::setForeground(l, platform::bgr(0xC00000));
@@ -46,9 +46,7 @@ void sfondoCasella(QWidget *w)
 
 QFont fontCasella()
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
+    QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
     return f;
 }
 
@@ -117,8 +115,7 @@ frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
     cmdInvia = new QPushButton(QStringLiteral("Invia"), picContainer);
     cmdInvia->setObjectName(QStringLiteral("cmdInvia"));
     cmdInvia->setAccessibleName(QStringLiteral("Invia"));
-    QFont fb(QStringLiteral("Verdana"));
-    fb.setPointSizeF(8.25);
+    QFont fb = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     cmdInvia->setFont(fb);
     platform::setPicture(cmdInvia, QStringLiteral("invia"), 16);
     cmdInvia->setCursor(Qt::PointingHandCursor);

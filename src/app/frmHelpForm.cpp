@@ -1,6 +1,7 @@
 #include "app/frmHelpForm.h"
 
 #include "app/Pictures.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -35,9 +36,7 @@ frmHelpForm::frmHelpForm(QWidget *parent) : QDialog(parent)
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setFrameShape(QFrame::Box);
-    QFont titleFont(QStringLiteral("Verdana"));
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
+    QFont titleFont = platform::makeFont(QStringLiteral("Verdana"), 9.75, true);
     lblTitolo->setFont(titleFont);
     platform::setBackground(lblTitolo, platform::kNavy);
     platform::setForeground(lblTitolo, platform::bgr(0x00FFFF));
@@ -55,8 +54,7 @@ frmHelpForm::frmHelpForm(QWidget *parent) : QDialog(parent)
     txtTesto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtTesto->setFrameShape(QFrame::NoFrame);
     txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont textFont(QStringLiteral("Verdana"));
-    textFont.setPointSizeF(8.25);
+    QFont textFont = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     txtTesto->setFont(textFont);
     QPalette pal = txtTesto->palette();
     pal.setColor(QPalette::Base, platform::kNavy);

@@ -1,5 +1,6 @@
 #include "app/frmInfo.h"
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 
 #include <QLabel>
@@ -31,20 +32,14 @@ frmInfo::frmInfo(QWidget *parent) : QDialog(parent)
     cmdLogo->setFrameShadow(QFrame::Raised);
     place(cmdLogo, 210, 210, 5760, 1125);
 
-    lblDescrizione = new QLabel(this);
-    lblDescrizione->setObjectName(QStringLiteral("lblDescrizione"));
-    lblDescrizione->setWordWrap(true);
-    lblDescrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont fv(QStringLiteral("Verdana"));
-    fv.setPointSizeF(8.25);
-    lblDescrizione->setFont(fv);
-    lblDescrizione->setText(QStringLiteral(
+    QFont fv = platform::makeFont(QStringLiteral("Verdana"), 8.25);
+    lblDescrizione = platform::makeParagraph(this, QStringLiteral("lblDescrizione"), QStringLiteral(
         "Bolmeris 3.0\n\n"
         "Gestione delle fatture per professionisti e piccole imprese con ritenuta d'acconto: "
         "archivi annuali delle fatture, anagrafica clienti, magazzino articoli, riepiloghi "
         "periodici e stampa.\n\n"
-        "Controllo di codici fiscali, partite IVA e numeri di carta di credito."));
-    place(lblDescrizione, 210, 1500, 5760, 3700);
+        "Controllo di codici fiscali, partite IVA e numeri di carta di credito."),
+                                             {210, 1500, 5760, 3700}, fv);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -1,6 +1,7 @@
 #include "app/frmInfoFatture.h"
 
 #include "app/frmEmail.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -42,8 +43,7 @@ QLabel *collegamento(const QString &name, const QString &text, QWidget *parent)
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setAccessibleName(text);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(9.75);
+    QFont f = platform::makeFont(QStringLiteral("Verdana"), 9.75);
     f.setUnderline(true);
     l->setFont(f);
     platform::setForeground(l, Qt::black);
@@ -93,18 +93,12 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
     platform::setBackground(cmdFoto, Qt::white);
     place(cmdFoto, 90, 4170, 2385, 3135);
 
-    auto *lblTitolo = new QLabel(imgStemma);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setWordWrap(true);
-    lblTitolo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont fv(QStringLiteral("Verdana"));
-    fv.setPointSizeF(8.25);
-    lblTitolo->setFont(fv);
-    lblTitolo->setText(QStringLiteral(
+    QFont fv = platform::makeFont(QStringLiteral("Verdana"), 8.25);
+    QLabel *lblTitolo = platform::makeParagraph(imgStemma, QStringLiteral("lblTitolo"), QStringLiteral(
         "<b>Bolmeris 3.0</b><br><br>Fatturazione con ritenuta d'acconto per liberi "
         "professionisti e piccole imprese.<br><br>Archivi annuali delle fatture, anagrafica "
-        "clienti, magazzino, riepiloghi IVA e stampa delle fatture su un foglio A4."));
-    place(lblTitolo, 1500, 150, 5500, 4800);
+        "clienti, magazzino, riepiloghi IVA e stampa delle fatture su un foglio A4."),
+                            {1500, 150, 5500, 4800}, fv);
 
     fraConnect = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), imgStemma);
     fraConnect->setObjectName(QStringLiteral("fraConnect"));

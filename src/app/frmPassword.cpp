@@ -5,6 +5,7 @@
 #include "app/frmCambiaPW.h"
 #include "app/frmHelpForm.h"
 #include "app/frmVardelio.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -90,15 +91,11 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
         "</span></b> al primo accesso dopo ogni installazione si utilizza la password predefinita "
         "<b>pralinoverdeba</b>, da digitare senza le virgolette.</p>"));
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    place(picContainer, 90, 2670, 6045, 2160);
-    platform::setBackground(picContainer, Qt::white);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {90, 2670, 6045, 2160}, Qt::white);
     picContainer->setMouseTracking(true);
     picContainer->installEventFilter(this);
 
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(8.25);
+    QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso nella casella sottostante."),
                          picContainer);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -134,8 +131,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
 
     lblCambia = new platform::LinkLabel(QStringLiteral("lblCambia"), QStringLiteral("Cambia password"),
                                         picContainer);
-    QFont linkFont(QStringLiteral("Verdana"));
-    linkFont.setPointSizeF(9.75);
+    QFont linkFont = platform::makeFont(QStringLiteral("Verdana"), 9.75);
     linkFont.setUnderline(true);
     lblCambia->setFont(linkFont);
     lblCambia->setMouseTracking(true);

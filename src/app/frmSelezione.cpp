@@ -75,8 +75,7 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(platform::px(5550), platform::px(3600));
-    QFont base(QStringLiteral("Arial"));
-    base.setPointSizeF(8.25);
+    QFont base = platform::makeFont(QStringLiteral("Arial"), 8.25);
     setFont(base);
 
     cmdLogo = new QPushButton(this);
@@ -100,8 +99,7 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
     txtAnno->setAlignment(Qt::AlignCenter);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSizeF(26.25);
+    QFont big = platform::makeFont(QStringLiteral("Arial"), 26.25);
     txtAnno->setFont(big);
     platform::setForeground(txtAnno, platform::kNavy);
     txtAnno->setAccessibleName(QStringLiteral("Anno solare"));
@@ -141,8 +139,7 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
 
     cmdAnno = new QPushButton(QStringLiteral("Apri archivio"), this);
     cmdAnno->setObjectName(QStringLiteral("cmdAnno"));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
+    QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 9.75);
     cmdAnno->setFont(verdana);
     cmdAnno->setEnabled(false);
     cmdAnno->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "app/SelettoreNumerico.h"
 #include "app/frmHelpForm.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -24,8 +25,7 @@ namespace {
 
 QFont verdana()
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(8.25);
+    QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     return f;
 }
 
@@ -63,27 +63,29 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
 
     leggiSeparatoreDecimale = [] { return platform::systemDecimalSeparator(); };
 
-    picContainer01 = new QFrame(this);
-    picContainer01->setObjectName(QStringLiteral("picContainer01"));
-    picContainer01->setFrameShape(QFrame::StyledPanel);
-    platform::setBackground(picContainer01, platform::bgr(0xE0E0E0));
-    place(picContainer01, 180, 180, 6000, 900);
-    imgSeparatore = immagine(QStringLiteral("imgSeparatore"), QStringLiteral("separatore decimale"), picContainer01);
-    place(imgSeparatore, 120, 150, 600, 600);
-    cmdSeparatore = pulsante(QStringLiteral("cmdSeparatore"),
-                             QStringLiteral("Controlla / Imposta separatore decimale"), picContainer01);
-    place(cmdSeparatore, 840, 150, 5040, 600);
-
-    picContainer02 = new QFrame(this);
-    picContainer02->setObjectName(QStringLiteral("picContainer02"));
-    picContainer02->setFrameShape(QFrame::StyledPanel);
-    platform::setBackground(picContainer02, platform::bgr(0xE0E0E0));
-    place(picContainer02, 180, 1260, 6000, 900);
-    imgNumerazione = immagine(QStringLiteral("imgNumerazione"), QStringLiteral("numerazione"), picContainer02);
-    place(imgNumerazione, 120, 150, 600, 600);
-    cmdNumerazione = pulsante(QStringLiteral("cmdNumerazione"),
-                              QStringLiteral("Inizia numerazione automatica dal n."), picContainer02);
-    place(cmdNumerazione, 840, 150, 5040, 600);
+    // Two panels, each a picture and the button beside it.
+    auto riquadro = [this](const QString &name, double top, QLabel **img, const QString &imgName,
+                           const QString &meaning, QPushButton **cmd, const QString &cmdName,
+                           const QString &caption) {
+        auto *panel = new QFrame(this);
+        panel->setObjectName(name);
+        panel->setFrameShape(QFrame::StyledPanel);
+        platform::setBackground(panel, platform::bgr(0xE0E0E0));
+        place(panel, 180, top, 6000, 900);
+        *img = immagine(imgName, meaning, panel);
+        place(*img, 120, 150, 600, 600);
+        *cmd = pulsante(cmdName, caption, panel);
+        place(*cmd, 840, 150, 5040, 600);
+        return panel;
+    };
+    picContainer01 = riquadro(QStringLiteral("picContainer01"), 180, &imgSeparatore,
+                              QStringLiteral("imgSeparatore"), QStringLiteral("separatore decimale"),
+                              &cmdSeparatore, QStringLiteral("cmdSeparatore"),
+                              QStringLiteral("Controlla / Imposta separatore decimale"));
+    picContainer02 = riquadro(QStringLiteral("picContainer02"), 1260, &imgNumerazione,
+                              QStringLiteral("imgNumerazione"), QStringLiteral("numerazione"),
+                              &cmdNumerazione, QStringLiteral("cmdNumerazione"),
+                              QStringLiteral("Inizia numerazione automatica dal n."));
 
     fraNumero = new QGroupBox(QStringLiteral("Numero prima fattura"), this);
     fraNumero->setObjectName(QStringLiteral("fraNumero"));

@@ -6,6 +6,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmInfo.h"
 #include "app/frmInfoFatture.h"
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -109,24 +110,12 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     resize(px(11880), px(8385));
     m_tile = pictures::tile(72);
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    place(picContainer, 90, 135, 11670, 8115);
-    platform::setBackground(picContainer, Qt::white);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {90, 135, 11670, 8115}, Qt::white);
 
-    auto *shadow1 = new QWidget(picContainer);
-    shadow1->setObjectName(QStringLiteral("shpOmbra01"));
-    place(shadow1, 225, 135, 10590, 7935);
-    platform::setBackground(shadow1, platform::bgr(0xE0E0E0));
-    auto *shadow2 = new QWidget(picContainer);
-    shadow2->setObjectName(QStringLiteral("shpOmbra02"));
-    place(shadow2, 10980, 135, 645, 7935);
-    platform::setBackground(shadow2, platform::bgr(0xE0E0E0));
+    auto *shadow1 = platform::makePanel(picContainer, QStringLiteral("shpOmbra01"), {225, 135, 10590, 7935}, platform::bgr(0xE0E0E0));
+    auto *shadow2 = platform::makePanel(picContainer, QStringLiteral("shpOmbra02"), {10980, 135, 645, 7935}, platform::bgr(0xE0E0E0));
 
-    picPulsanti = new QWidget(picContainer);
-    picPulsanti->setObjectName(QStringLiteral("picPulsanti"));
-    place(picPulsanti, 90, 45, 10635, 7935);
-    platform::setBackground(picPulsanti, platform::bgr(0xE0E0E0));
+    picPulsanti = platform::makePanel(picContainer, QStringLiteral("picPulsanti"), {90, 45, 10635, 7935}, platform::bgr(0xE0E0E0));
 
     auto *logo = new QLabel(picPulsanti);
     logo->setObjectName(QStringLiteral("cmdLogo"));
@@ -134,10 +123,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     place(logo, 135, 90, 10350, 1230);
     logo->setPixmap(pictures::banner(logo->width(), logo->height()));
 
-    picScroll = new QWidget(picPulsanti);
-    picScroll->setObjectName(QStringLiteral("picScroll"));
-    place(picScroll, 135, 1395, 10350, 330);
-    platform::setBackground(picScroll, platform::kNavy);
+    picScroll = platform::makePanel(picPulsanti, QStringLiteral("picScroll"), {135, 1395, 10350, 330}, platform::kNavy);
     picFlash = new QLabel(picScroll);
     picFlash->setObjectName(QStringLiteral("picFlash"));
     picFlash->setPixmap(pictures::scrollBanner(
@@ -175,10 +161,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     connect(imgWeb, &platform::PictureButton::released, this, &frmVardelio::lblWeb_MouseUp);
     connect(lblWeb, &platform::LinkLabel::released, this, &frmVardelio::lblWeb_MouseUp);
 
-    picControlli = new QWidget(picContainer);
-    picControlli->setObjectName(QStringLiteral("picControlli"));
-    place(picControlli, 10890, 45, 645, 7935);
-    platform::setBackground(picControlli, Qt::white);
+    picControlli = platform::makePanel(picContainer, QStringLiteral("picControlli"), {10890, 45, 645, 7935}, Qt::white);
     imgGuida = iconButton("imgGuida", QStringLiteral(" Guida "), picControlli,
                           QStringLiteral("aiuto"), 28, 90, 180);
     imgReg = iconButton("imgReg", QStringLiteral(" Informazioni su... "), picControlli,

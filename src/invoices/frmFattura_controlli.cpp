@@ -73,10 +73,7 @@ W *child(QWidget *frame, const char *name)
 
 QFont frmFattura::designFont(double points, bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return platform::makeFont(QStringLiteral("Arial"), points, bold);
 }
 
 void frmFattura::buildControls()

@@ -38,9 +38,7 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
     place(logo, 180, 360, 690, 705);
     auto *img = new QLabel(QStringLiteral("Annotazioni\nin fattura"), panel);
     img->setObjectName(QStringLiteral("img02"));
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(12);
-    f.setBold(true);
+    QFont f = platform::makeFont(QStringLiteral("Verdana"), 12, true);
     img->setFont(f);
     platform::setForeground(img, platform::kNavy);
     img->setAlignment(Qt::AlignCenter);
@@ -55,8 +53,7 @@ frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
         auto *e = new QLineEdit(fr);
         e->setObjectName(QStringLiteral("txtNote%1").arg(k + 1, 2, 10, QLatin1Char('0')));
         e->setMaxLength(120);
-        QFont vf(QStringLiteral("Verdana"));
-        vf.setPointSizeF(8.25);
+        QFont vf = platform::makeFont(QStringLiteral("Verdana"), 8.25);
         e->setFont(vf);
         e->setAccessibleName(QStringLiteral("Nota %1").arg(k + 1));
         {

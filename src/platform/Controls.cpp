@@ -47,10 +47,34 @@ void fitLimit(QLineEdit *box, const QString &text)
 
 } // namespace
 
+QFont makeFont(const QString &family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor &colour)
+{
+    auto *w = placed(new QWidget(parent), name, at, std::nullopt);
+    setBackground(w, colour);
+    return w;
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at,
                   const std::optional<QFont> &font)
 {
     return placed(new QLabel(text, parent), name, at, font);
+}
+
+QLabel *makeParagraph(QWidget *parent, const QString &name, const QString &text, Twips at,
+                      const std::optional<QFont> &font)
+{
+    QLabel *l = makeLabel(parent, name, text, at, font);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
 }
 
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, int maxLength, Twips at,

@@ -32,11 +32,20 @@ struct Twips {
     double left = 0, top = 0, width = -1, height = -1;
 };
 
+// A font of the design: family, size in points, bold or not.
+QFont makeFont(const QString &family, double points = 8.25, bool bold = false);
+
+// A plain panel (a picture box without a picture) filled with `colour`.
+QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor &colour);
+
 // Every builder sets the object name, places the control in twips and, when
 // given, sets its font; the accessible name is the caption, the tooltip or
 // the one given (a text box without one gets it from setBuddy()).
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at,
                   const std::optional<QFont> &font = std::nullopt);
+// A word-wrapped caption aligned to its top left (a paragraph of text).
+QLabel *makeParagraph(QWidget *parent, const QString &name, const QString &text, Twips at,
+                      const std::optional<QFont> &font = std::nullopt);
 // A text box of at most maxLength characters typed by the user.
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, int maxLength, Twips at,
                         const QString &accessibleName = QString(),

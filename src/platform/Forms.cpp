@@ -122,8 +122,7 @@ LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent) 
 {
     setObjectName(name);
     setAccessibleName(text);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(8.25);
+    QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     f.setUnderline(true);
     setFont(f);
     setForeground(this, kNavy);
