@@ -95,64 +95,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     picContainer->setMouseTracking(true);
     picContainer->installEventFilter(this);
 
-    QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso nella casella sottostante."),
-                         picContainer);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(verdana);
-    place(lblInfo, 180, 135, 5700, 300);
-
-    imgTitle04 = new QLabel(picContainer);
-    imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
-    place(imgTitle04, 180, 540, 480, 480);
-    platform::setPicture(imgTitle04, QStringLiteral("password"), imgTitle04->width());
-
-    txtPW = new QLineEdit(picContainer);
-    txtPW->setObjectName(QStringLiteral("txtPW"));
-    txtPW->setAccessibleName(QStringLiteral("Password di accesso"));
-    txtPW->setEchoMode(QLineEdit::Password);
-    place(txtPW, 810, 600, 3300, 360);
-    lblInfo->setBuddy(txtPW);
-    txtPW->installEventFilter(this);
-    platform::paintOnFocus(txtPW, Qt::white);
-    connect(txtPW, &QLineEdit::textChanged, this, &frmPassword::txtPW_Change);
-
-    cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
-    cmdAccedi->setObjectName(QStringLiteral("cmdAccedi"));
-    cmdAccedi->setAccessibleName(QStringLiteral("Entra"));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(9);
-    cmdAccedi->setFont(arial);
-    cmdAccedi->setCursor(Qt::PointingHandCursor);
-    cmdAccedi->setEnabled(false);
-    place(cmdAccedi, 4275, 570, 1530, 420);
-    connect(cmdAccedi, &QPushButton::clicked, this, &frmPassword::cmdAccedi_Click);
-
-
-    lblCambia = new platform::LinkLabel(QStringLiteral("lblCambia"), QStringLiteral("Cambia password"),
-                                        picContainer);
-    QFont linkFont = platform::makeFont(QStringLiteral("Verdana"), 9.75);
-    linkFont.setUnderline(true);
-    lblCambia->setFont(linkFont);
-    lblCambia->setMouseTracking(true);
-    lblCambia->installEventFilter(this);
-    place(lblCambia, 810, 1350);
-    lblCambia->adjustSize();
-    connect(lblCambia, &platform::LinkLabel::released, this, &frmPassword::lblCambia_MouseUp);
-
-    picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "),
-                                           picContainer);
-    picGuida->setPixmap(pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
-    picGuida->setDesignPlace(5550, 1350);
-    picGuida->resize(picGuida->pixmap().size());
-    picGuida2 = new platform::PictureButton(QStringLiteral("picGuida2"), QStringLiteral(" Guida "),
-                                            picContainer);
-    picGuida2->setPixmap(pictures::questionMark(QColor(255, 255, 128), QColor(192, 192, 192), 2));
-    picGuida2->setDesignPlace(5550, 1350);
-    picGuida2->resize(picGuida2->pixmap().size());
-    picGuida2->hide();
-    connect(picGuida, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
-    connect(picGuida2, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
+    costruisciAccesso();
 
     lblConta = new QLabel(QStringLiteral("0"), this);
     lblConta->setObjectName(QStringLiteral("lblConta"));
@@ -233,6 +176,60 @@ void frmPassword::lblCambia_MouseUp()
     if (change->loaded())
         change->show();
     close();
+}
+
+// The panel where the password is typed: caption, box, button, link and help.
+void frmPassword::costruisciAccesso()
+{
+    lblInfo = platform::makeLabel(picContainer, QStringLiteral("lblInfo"),
+                                  QStringLiteral("Immettere la password di accesso nella casella sottostante."),
+                                  {180, 135, 5700, 300}, platform::makeFont(QStringLiteral("Verdana"), 8.25));
+
+    imgTitle04 = new QLabel(picContainer);
+    imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
+    place(imgTitle04, 180, 540, 480, 480);
+    platform::setPicture(imgTitle04, QStringLiteral("password"), imgTitle04->width());
+
+    txtPW = new QLineEdit(picContainer);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
+    txtPW->setAccessibleName(QStringLiteral("Password di accesso"));
+    txtPW->setEchoMode(QLineEdit::Password);
+    place(txtPW, 810, 600, 3300, 360);
+    lblInfo->setBuddy(txtPW);
+    txtPW->installEventFilter(this);
+    platform::paintOnFocus(txtPW, Qt::white);
+    connect(txtPW, &QLineEdit::textChanged, this, &frmPassword::txtPW_Change);
+
+    cmdAccedi = platform::makeButton(picContainer, QStringLiteral("cmdAccedi"), QStringLiteral("Entra"),
+                                     {4275, 570, 1530, 420}, platform::makeFont(QStringLiteral("Arial"), 9));
+    cmdAccedi->setCursor(Qt::PointingHandCursor);
+    cmdAccedi->setEnabled(false);
+    connect(cmdAccedi, &QPushButton::clicked, this, &frmPassword::cmdAccedi_Click);
+
+    lblCambia = new platform::LinkLabel(QStringLiteral("lblCambia"), QStringLiteral("Cambia password"),
+                                        picContainer);
+    QFont linkFont = platform::makeFont(QStringLiteral("Verdana"), 9.75);
+    linkFont.setUnderline(true);
+    lblCambia->setFont(linkFont);
+    lblCambia->setMouseTracking(true);
+    lblCambia->installEventFilter(this);
+    place(lblCambia, 810, 1350);
+    lblCambia->adjustSize();
+    connect(lblCambia, &platform::LinkLabel::released, this, &frmPassword::lblCambia_MouseUp);
+
+    picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "),
+                                           picContainer);
+    picGuida->setPixmap(pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
+    picGuida->setDesignPlace(5550, 1350);
+    picGuida->resize(picGuida->pixmap().size());
+    picGuida2 = new platform::PictureButton(QStringLiteral("picGuida2"), QStringLiteral(" Guida "),
+                                            picContainer);
+    picGuida2->setPixmap(pictures::questionMark(QColor(255, 255, 128), QColor(192, 192, 192), 2));
+    picGuida2->setDesignPlace(5550, 1350);
+    picGuida2->resize(picGuida2->pixmap().size());
+    picGuida2->hide();
+    connect(picGuida, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
+    connect(picGuida2, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
 }
 
 void frmPassword::setLinkColour(const QColor &c)

@@ -51,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
+    void costruisciAccesso();
     void setLinkColour(const QColor &c);
     bool m_loaded = false;
     // The password state: the scrambled store value as read at loading, and
