@@ -8,9 +8,9 @@
 #include "app/frmSelezione.h"
 #include "app/frmVardelio.h"
 #include "platform/Dialogs.h"
+#include "platform/core/Registry.h"
 
 #include <QLineEdit>
-#include <map>
 
 namespace app {
 
@@ -43,35 +43,27 @@ void controllaCartaDiCredito(QWidget *parent, const QString &testo)
 }
 
 namespace {
-std::map<Area, ApriArea> &aree()
+// Built on first use, so that registrars of any file find it ready. The
+// invoices area is the shell's own: the year choice, then the editor.
+platform::Registry<Area, ApriArea> &aree()
 {
-    // The invoices area is the shell's own: the year choice, then the editor.
-    static std::map<Area, ApriArea> r{{Area::Fatture, [] { return static_cast<QWidget *>(showYearChoice()); }}};
+    static platform::Registry<Area, ApriArea> r = [] {
+        platform::Registry<Area, ApriArea> fatture;
+        fatture.set(Area::Fatture, [] { return static_cast<QWidget *>(showYearChoice()); });
+        return fatture;
+    }();
     return r;
 }
 } // namespace
 
-void registraArea(Area area, ApriArea apri)
-{
-    if (apri)
-        aree()[area] = std::move(apri);
-    else
-        aree().erase(area);
-}
+void registraArea(Area area, ApriArea apri) { aree().set(area, std::move(apri)); }
 
-ApriArea aperturaDi(Area area)
-{
-    const auto it = aree().find(area);
-    return it == aree().end() ? ApriArea() : it->second;
-}
+ApriArea aperturaDi(Area area) { return aree().get(area); }
 
 QWidget *apriArea(Area area)
 {
-    const auto it = aree().find(area);
-    if (it == aree().end())
-        return nullptr;
-    const ApriArea apri = it->second;
-    return apri();
+    const ApriArea apri = aperturaDi(area);
+    return apri ? apri() : nullptr;
 }
 
 RegistraArea::RegistraArea(Area area, ApriArea apri) { registraArea(area, std::move(apri)); }

@@ -1,39 +1,27 @@
 #include "invoices/AzioniEditor.h"
 
-#include <map>
+#include "platform/core/Registry.h"
 
 namespace invoices {
 
 namespace {
 // Built on first use, so that registrars of any file find it ready.
-std::map<Azione, GestoreAzione> &registro()
+platform::Registry<Azione, GestoreAzione> &registro()
 {
-    static std::map<Azione, GestoreAzione> r;
+    static platform::Registry<Azione, GestoreAzione> r;
     return r;
 }
 } // namespace
 
-void registraAzione(Azione azione, GestoreAzione gestore)
-{
-    if (gestore)
-        registro()[azione] = std::move(gestore);
-    else
-        registro().erase(azione);
-}
+void registraAzione(Azione azione, GestoreAzione gestore) { registro().set(azione, std::move(gestore)); }
 
-GestoreAzione gestoreDi(Azione azione)
-{
-    const auto it = registro().find(azione);
-    return it == registro().end() ? GestoreAzione() : it->second;
-}
+GestoreAzione gestoreDi(Azione azione) { return registro().get(azione); }
 
 bool eseguiAzione(Azione azione, frmFattura &editor, int riga)
 {
-    const auto it = registro().find(azione);
-    if (it == registro().end())
+    const GestoreAzione gestore = gestoreDi(azione);
+    if (!gestore)
         return false;
-    // A copy: the action may register another one while it runs.
-    const GestoreAzione gestore = it->second;
     gestore(editor, riga);
     return true;
 }
