@@ -16,15 +16,15 @@ frmFattura::frmFattura(QWidget *parent) : platform::ScalableWindow(parent)
     setWindowTitle(QStringLiteral("Gestione fatture"));
     setFont(designFont());
     resize(platform::px(11880), platform::px(8595));
-    buildControls();
+    costruisciControlli();
     collegaCampi();
     Form_Load();
-    installLineEntry();
+    installaRighe();
 }
 
 frmFattura::~frmFattura() = default;
 
-QString frmFattura::lineWord(int line)
+QString frmFattura::parolaDellaRiga(int line)
 {
     static const char *const words[] = {"",        "Uno",         "Due",      "Tre",
                                         "Quattro", "Cinque",      "Sei",      "Sette",
@@ -90,7 +90,7 @@ void frmFattura::collegaPulsanti()
     connect(cmdCalcola, &QPushButton::clicked, this, &frmFattura::cmdCalcola_Click);
 }
 
-void frmFattura::showLinePage(int page)
+void frmFattura::mostraPagina(int page)
 {
     if (page < 1 || page > 4)
         return;
@@ -100,7 +100,7 @@ void frmFattura::showLinePage(int page)
             fraImporti[p]->setVisible(false);
 }
 
-int frmFattura::linePage() const
+int frmFattura::paginaMostrata() const
 {
     for (int p = 1; p <= 4; ++p)
         if (!fraImporti[p]->isHidden())

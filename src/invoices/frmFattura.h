@@ -35,7 +35,7 @@ struct SettingsKey;
 // lines) lives in its own files; the window only owns it.
 struct RigheFattura;
 struct RigheFatturaDeleter {
-    void operator()(RigheFattura *p) const; // defined with installLineEntry()
+    void operator()(RigheFattura *p) const; // defined with installaRighe()
 };
 
 class frmFattura : public platform::ScalableWindow {
@@ -101,9 +101,9 @@ public:
     std::unique_ptr<RigheFattura, RigheFatturaDeleter> m_righe;
 
     // Shows line page 1..4 and hides the others.
-    void showLinePage(int page);
+    void mostraPagina(int page);
     // The page shown (1..4).
-    int linePage() const;
+    int paginaMostrata() const;
 
     // The year of the open archive: the last four characters of the title.
     QString annoArchivio() const;
@@ -147,7 +147,7 @@ public:
 
     // Handlers.
     void cmdCalcola_Click();
-    void installLineEntry();
+    void installaRighe();
 
     void cmdSalva_Click();
     void cmdNuovo_Click();
@@ -179,7 +179,7 @@ public:
     void txtPercRA_Change();
 
     // The word that names line n (1..20) for the article import.
-    static QString lineWord(int line);
+    static QString parolaDellaRiga(int line);
 
     // The withholding box's value while typing: its leading run of digits with
     // at most one comma (the decimal separator); no digits at all give 0.
@@ -195,7 +195,7 @@ protected:
 private:
     // Building, section by section (frmFattura_controlli.cpp).
     static QFont designFont(double points = 8.25, bool bold = false);
-    void buildControls();
+    void costruisciControlli();
     void costruisciBarra();
     void costruisciVenditore();
     void costruisciCliente();

@@ -278,7 +278,7 @@ bool frmFattura::mostraRecord(qint64 n)
     archivio.chiudi();
     if (!letto)
         return false;
-    showLinePage(1);
+    mostraPagina(1);
     caricaValori(values);
     lblPosizione->setText(platform::numberWithSign(n));
     return true;
@@ -295,7 +295,7 @@ void frmFattura::sfoglia(Target t)
     const bool overflow = target > double(std::numeric_limits<qint32>::max()) ||
                           target < double(std::numeric_limits<qint32>::min());
 
-    showLinePage(1);
+    mostraPagina(1);
 
     qint64 n = 0;
     if (!overflow) {
@@ -335,7 +335,7 @@ void frmFattura::nuovaFattura(bool tutto)
             impostaTesto(m_campo[f], QString());
     }
     scriviOggi();
-    showLinePage(1);
+    mostraPagina(1);
     (tutto ? static_cast<QWidget *>(txtNomeDitta) : txtCognomeCliente)->setFocus();
     txtNumFatt->setText(numeroAutomatico());
 }

@@ -89,7 +89,7 @@ void frmFattura::cmdCalcola_Click()
     if (totDopo)
         scrivi(txtTot[esito.riga], dopo.righe[esito.riga].tot);
     if (esito.pagina > 0)
-        showLinePage(esito.pagina);
+        mostraPagina(esito.pagina);
     if (ivaDopo)
         scrivi(txtIva[esito.riga], dopo.righe[esito.riga].iva);
 

@@ -76,7 +76,7 @@ QFont frmFattura::designFont(double points, bool bold)
     return platform::makeFont(QStringLiteral("Arial"), points, bold);
 }
 
-void frmFattura::buildControls()
+void frmFattura::costruisciControlli()
 {
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
@@ -96,7 +96,7 @@ void frmFattura::buildControls()
     for (PictureButton *b : picContainer->findChildren<PictureButton *>())
         b->setFocusPolicy(Qt::ClickFocus);
 
-    showLinePage(1);
+    mostraPagina(1);
     txtNumFatt->setFocus();
     collegaPulsanti();
 }

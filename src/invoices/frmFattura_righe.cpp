@@ -18,7 +18,7 @@ using righe::Svuota;
 
 void RigheFatturaDeleter::operator()(RigheFattura *p) const { delete p; }
 
-void frmFattura::installLineEntry() { m_righe.reset(new RigheFattura(this)); }
+void frmFattura::installaRighe() { m_righe.reset(new RigheFattura(this)); }
 
 namespace {
 

@@ -267,7 +267,7 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
         w->cmdNuovo_Click();
         w->txtCognomeCliente->setText(QStringLiteral("modifica non salvata"));
         w->lblPosizione->setText(QString::fromLatin1(c.shown));
-        w->showLinePage(3);
+        w->mostraPagina(3);
         switch (c.button) {
         case First: w->cmdPrimo_Click(); break;
         case Previous: w->cmdIndietro_Click(); break;
@@ -278,7 +278,7 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtNumFatt->text(), QString::number(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente %1").arg(c.expected));
-        EXPECT_EQ(w->linePage(), 1);
+        EXPECT_EQ(w->paginaMostrata(), 1);
     }
     // Stored texts come back as they are; fields stored blank come back empty.
     EXPECT_EQ(w->txtTot[1]->text(), QStringLiteral("12,3456"));
@@ -304,13 +304,13 @@ TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
     // Missing file: a new invoice numbered 1; browsing creates nothing.
     fill();
     w->lblPosizione->setText(QStringLiteral(" 3"));
-    w->showLinePage(4);
+    w->mostraPagina(4);
     w->cmdUltimo_Click();
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_EQ(w->lblPosizione->text(), QString());
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QString());
-    EXPECT_EQ(w->linePage(), 1);
+    EXPECT_EQ(w->paginaMostrata(), 1);
 
     // A folder that does not exist: nothing is created.
     const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
@@ -414,7 +414,7 @@ TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
         w->lblTot02B->setText(QStringLiteral("1,00"));
         w->lblPosizione->setText(QStringLiteral(" 3"));
         w->txtGiorno->setEditText(QStringLiteral("31"));
-        w->showLinePage(3);
+        w->mostraPagina(3);
         if (tutto)
             w->cmdCancella_Click();
         else
@@ -439,7 +439,7 @@ TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
         EXPECT_EQ(w->txtMese->currentText(), today.toString(QStringLiteral("MM")));
         EXPECT_EQ(w->txtAnno->text(), today.toString(QStringLiteral("yyyy")));
         EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
-        EXPECT_EQ(w->linePage(), 1);
+        EXPECT_EQ(w->paginaMostrata(), 1);
         EXPECT_EQ(QApplication::focusWidget(),
                   tutto ? static_cast<QWidget *>(w->txtNomeDitta) : w->txtCognomeCliente);
     }

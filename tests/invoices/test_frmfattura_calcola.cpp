@@ -83,7 +83,7 @@ TEST_F(FatturaCalcola, FillsEveryAmountAndTotal)
     riga(5, "1", "15", "", "0");
     riga(6, "1", "5", "", "");
     w->txtPercRA->setEditText(QStringLiteral("20"));
-    w->showLinePage(2);
+    w->mostraPagina(2);
     w->txtDesc[6]->setFocus();
 
     premiCalcola();
@@ -123,7 +123,7 @@ TEST_F(FatturaCalcola, QuantityWithoutPriceShowsItsLine)
     segnaTotali(QStringLiteral("1,00"));
     w->txtTot[7]->setText(QStringLiteral("9,00"));
     w->txtTot[1]->setText(QStringLiteral("10,00"));
-    w->showLinePage(4);
+    w->mostraPagina(4);
 
     premiCalcola();
 
@@ -149,7 +149,7 @@ TEST_F(FatturaCalcola, NoPriceLeavesPageAndFocus)
     w->txtDesc[2]->setText(QStringLiteral("Consulenza"));
     w->txtSconto[2]->setText(QStringLiteral("5"));
     segnaTotali(QStringLiteral("1,00"));
-    w->showLinePage(3);
+    w->mostraPagina(3);
     w->txtArt[11]->setFocus();
 
     premiCalcola();
@@ -226,7 +226,7 @@ TEST_F(FatturaCalcola, UnreadableTextChangesNothing)
     hooks.messages.clear();
     w->txtUnit[9]->setText(QStringLiteral("1,5"));
     w->txtPercRA->setEditText(QStringLiteral("20%"));
-    w->showLinePage(4);
+    w->mostraPagina(4);
     premiCalcola();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, u8("Valore non valido"));

@@ -256,11 +256,11 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
     EXPECT_FALSE(w->cmdFreccia[1][1]->isEnabled());
     EXPECT_FALSE(w->cmdFreccia[4][2]->isEnabled());
     w->cmdFreccia_Click(1, 2);
-    EXPECT_EQ(w->linePage(), 2);
+    EXPECT_EQ(w->paginaMostrata(), 2);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[6]);
-    w->showLinePage(4);
+    w->mostraPagina(4);
     w->cmdFreccia_Click(4, 1);
-    EXPECT_EQ(w->linePage(), 3);
+    EXPECT_EQ(w->paginaMostrata(), 3);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[11]);
     EXPECT_TRUE(w->fraImporti[4]->isHidden() && w->fraImporti[1]->isHidden());
 
@@ -289,8 +289,8 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
                                     QStringLiteral("*RSSMRA80A01H501"), QStringLiteral("12345678903"),
                                     QString(), QStringLiteral("Compilazione e stampa delle Bolmeris"),
                                     QStringLiteral("24")}));
-    EXPECT_EQ(frmFattura::lineWord(7), QStringLiteral("Sette"));
-    EXPECT_EQ(frmFattura::lineWord(17), QStringLiteral("Diciassette"));
+    EXPECT_EQ(frmFattura::parolaDellaRiga(7), QStringLiteral("Sette"));
+    EXPECT_EQ(frmFattura::parolaDellaRiga(17), QStringLiteral("Diciassette"));
 
     hooks.startResult = false;
     w->cmdCalc_Click();

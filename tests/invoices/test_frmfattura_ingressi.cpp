@@ -60,11 +60,11 @@ TEST_F(EntryTest, ShowRecordLoadsItOrChangesNothing)
             ASSERT_TRUE(a.scrivi(n, v));
         }
     }
-    w->showLinePage(2);
+    w->mostraPagina(2);
     ASSERT_TRUE(w->mostraRecord(2));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
-    EXPECT_EQ(w->linePage(), 1);
+    EXPECT_EQ(w->paginaMostrata(), 1);
     for (qint64 n : {qint64(0), qint64(4), qint64(-1)}) {
         EXPECT_FALSE(w->mostraRecord(n));
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));

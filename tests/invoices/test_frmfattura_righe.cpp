@@ -106,7 +106,7 @@ TEST_F(LineEntry, TypingInTheGrid)
         QWidget *box = w->findChild<QWidget *>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
         const int line = QString::fromLatin1(c.box).section(QLatin1Char('_'), 1).toInt();
-        w->showLinePage((line - 1) / 5 + 1);
+        w->mostraPagina((line - 1) / 5 + 1);
         focus(box);
         QTest::keyClicks(box, QString::fromUtf8(c.keys));
         QString text = qobject_cast<QComboBox *>(box) ? qobject_cast<QComboBox *>(box)->currentText()
@@ -125,7 +125,7 @@ TEST_F(LineEntry, EnterWalksThroughAPage)
         QWidget *from;
         QWidget *to;
     };
-    w->showLinePage(2);
+    w->mostraPagina(2);
     const Step steps[] = {
         {w->txtQuanto[7], w->txtArt[7]},  {w->txtArt[7], w->txtDesc[7]},
         {w->txtDesc[7], w->txtUnit[7]},   {w->txtUnit[7], w->txtSconto[7]},
@@ -137,7 +137,7 @@ TEST_F(LineEntry, EnterWalksThroughAPage)
         QTest::keyClick(s.from, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), s.to) << s.from->objectName().toStdString();
     }
-    EXPECT_EQ(w->linePage(), 2); // Enter never turns the page
+    EXPECT_EQ(w->paginaMostrata(), 2); // Enter never turns the page
     // The box reached by Enter has its text selected, as after Tab.
     w->txtDesc[8]->setText(QStringLiteral("Consulenza"));
     focus(w->txtArt[8]);
@@ -401,7 +401,7 @@ TEST_F(LineEntry, PageArrowLeavesABoxThatCannotTakeTheFocusBack)
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Aliquota IVA non valida"));
     EXPECT_EQ(w->txtIva[4]->currentText(), QString());
-    EXPECT_EQ(w->linePage(), 2);
+    EXPECT_EQ(w->paginaMostrata(), 2);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[6]);
     EXPECT_EQ(base(w->txtQuanto[6]), platform::bgr(0xC0FFFF));
     EXPECT_EQ(base(w->txtIva[4]), platform::bgr(0xFFFFFF));
