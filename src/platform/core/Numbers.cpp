@@ -104,22 +104,31 @@ double leadingValue(const QString &text)
     return v;
 }
 
-bool parseAmount(const QString &text, double *value)
+namespace {
+
+// The strict Italian amount reader on any run of characters (QChar or Latin-1
+// bytes): the one rule behind both parseAmount overloads.
+template <typename Ch, typename Code, typename Space>
+bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, double *value)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    auto space = [&](const Ch *p) { return isSpace(*p); };
+    while (first != last && space(first))
+        ++first;
+    while (first != last && space(last - 1))
+        --last;
+    if (first == last)
         return false;
     std::string num;
-    int i = 0;
-    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))
-        num.push_back(char(t.at(i++).unicode()));
+    num.reserve(size_t(last - first));
+    if (code(*first) == '-' || code(*first) == '+')
+        num.push_back(char(code(*first++)));
     bool digits = false, comma = false;
-    for (; i < t.size(); ++i) {
-        QChar c = t.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            num.push_back(char(c.unicode()));
+    for (; first != last; ++first) {
+        const auto c = code(*first);
+        if (c >= '0' && c <= '9') {
+            num.push_back(char(c));
             digits = true;
-        } else if (c == QLatin1Char(',') && !comma) {
+        } else if (c == ',' && !comma) {
             num.push_back('.');
             comma = true;
         } else {
@@ -133,6 +142,28 @@ bool parseAmount(const QString &text, double *value)
         return false;
     *value = v;
     return true;
+}
+
+} // namespace
+
+bool parseAmount(const QString &text, double *value)
+{
+    return readAmount(text.constData(), text.constData() + text.size(),
+                      [](QChar c) { return c.unicode(); }, [](QChar c) { return c.isSpace(); },
+                      value);
+}
+
+bool parseAmount(QLatin1StringView text, double *value)
+{
+    return readAmount(text.data(), text.data() + text.size(),
+                      [](char c) { return static_cast<unsigned char>(c); },
+                      // The blanks QChar::isSpace knows in a single-byte text
+                      // (0xA0 is the no-break space in Windows-1252 too).
+                      [](char c) {
+                          const auto u = static_cast<unsigned char>(c);
+                          return u == ' ' || (u >= '\t' && u <= '\r') || u == 0xA0;
+                      },
+                      value);
 }
 
 QString formatNumber(double value)

@@ -2,6 +2,7 @@
 // Number <-> text conversions of the program. Amount texts are always in the
 // Italian form (comma as decimal separator, no thousands separator), whatever
 // the system locale.
+#include <QLatin1StringView>
 #include <QString>
 
 namespace platform {
@@ -18,6 +19,9 @@ double leadingValue(const QString &text);
 // Returns false (and leaves *value alone) for anything else, the empty text
 // included.
 bool parseAmount(const QString &text, double *value);
+// The same rule on single-byte text (a record field's bytes): a byte above
+// 127 is never part of an amount, whatever the code page.
+bool parseAmount(QLatin1StringView text, double *value);
 
 // The plain text of a number: up to 15 significant digits, comma as decimal
 // separator, no exponent, no trailing zeros after the comma, no comma for a

@@ -23,16 +23,28 @@ TEST(Numbers, ParseAmount)
         {"12,5", true, 12.5}, {" 3 ", true, 3},     {"-1,25", true, -1.25}, {",5", true, 0.5},
         {"7,", true, 7},      {"1.5", false, 0},    {"1,2,3", false, 0},    {"1-2", false, 0},
         {"20%", false, 0},    {"", false, 0},       {"-", false, 0},        {",", false, 0},
-        {"1e3", false, 0},    {"1 000", false, 0},
+        {"1e3", false, 0},    {"1 000", false, 0},  {"1000,00", true, 1000}, {"\t-4,40  ", true, -4.4},
+        {"1.000,00", false, 0},
     };
     for (const Case &c : cases) {
-        double v = -99;
-        EXPECT_EQ(parseAmount(QString::fromUtf8(c.text), &v), c.ok) << c.text;
-        if (c.ok)
-            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
-        else
-            EXPECT_EQ(v, -99) << c.text;
+        // The same rule on a QString and on a record field's bytes.
+        for (bool bytes : {false, true}) {
+            double v = -99;
+            const bool ok = bytes ? parseAmount(QLatin1StringView(c.text), &v)
+                                  : parseAmount(QString::fromUtf8(c.text), &v);
+            EXPECT_EQ(ok, c.ok) << c.text << (bytes ? " (bytes)" : "");
+            if (c.ok)
+                EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+            else
+                EXPECT_EQ(v, -99) << c.text;
+        }
     }
+    // A byte of another alphabet (0xE0 is "a grave") is never a digit, and
+    // the no-break space is a blank in both forms.
+    double v = 0;
+    EXPECT_FALSE(parseAmount(QLatin1StringView("1\xE0"), &v));
+    EXPECT_TRUE(parseAmount(QLatin1StringView("\xA0" "5,5"), &v));
+    EXPECT_TRUE(parseAmount(QString(QChar(0xA0)) + QStringLiteral("5,5"), &v));
 }
 
 TEST(Numbers, FormatNumber)

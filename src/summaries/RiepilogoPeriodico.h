@@ -1,0 +1,87 @@
+#pragma once
+// The period summary window: the year panel's archive choice, the table of
+// the 20 value labels (taxable amount, VAT and row total per rate, net, VAT
+// and gross totals, withholding, paid), the hidden path and invoice count, the
+// print, help and close buttons. The annual, VAT-quarter and monthly windows
+// are built on it; each adds its top panel and decides when the totals run.
+//
+// Every window is modeless, deleted when it closes, and shows the summaries
+// menu again from its closing, whatever closed it.
+#include "summaries/TotaliPeriodo.h"
+
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace summaries {
+
+class RiepilogoPeriodico : public QWidget {
+    Q_OBJECT
+public:
+    QWidget *picContainer = nullptr;
+    QWidget *picRiepilogo = nullptr;
+    QFrame *fraAliquote = nullptr;
+    QFrame *fraTotali = nullptr;
+    QWidget *picRA = nullptr;
+    QLabel *imgCalender = nullptr;
+    QLabel *lblAnno = nullptr;
+    QLabel *lblFile = nullptr;   // hidden: the chosen archive's path
+    QLabel *lblEmesse = nullptr; // hidden: the invoices of the summary on screen
+    QPushButton *cmdSeleziona = nullptr;
+    QPushButton *cmdStampa = nullptr;
+    QPushButton *cmdGuida = nullptr;
+    QPushButton *cmdChiudi = nullptr;
+
+    // The value label `e` (its object name is nomeEtichetta(e)).
+    QLabel *etichetta(Etichetta e) const { return m_etichette[e]; }
+
+    void cmdGuida_Click();
+    void cmdChiudi_Click();
+
+    // Shows a computed summary: every value label and lblEmesse; printing
+    // enabled only for a complete summary; an unreadable amount warns once
+    // afterwards. An archive that could not be read is reported and changes
+    // nothing: false.
+    bool mostraRiepilogo(const Riepilogo &r);
+
+protected:
+    // Places of the parts that differ between the annual window and the two
+    // period windows, in twips.
+    struct Disposizione {
+        double contenitoreAltezza;
+        double riepilogoTop, riepilogoAltezza;
+        double aliquoteTop, totaliTop, raTop;
+        double guidaLeft, guidaTop, guidaLato;
+        double chiudiLeft;
+        double emesseLeft, emesseTop, emesseLato;
+    };
+    static const Disposizione kAnnuale;
+    static const Disposizione kPeriodo;
+
+    RiepilogoPeriodico(const QString &nome, const QString &titolo, const Disposizione &d);
+
+    // The top panel of the two period windows: the year frame (calendar,
+    // lblAnno, cmdSeleziona) and the period frame, captioned.
+    void costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraPeriodo, const QString &titoloPeriodo);
+    // The chosen archive: lblAnno and lblFile.
+    void impostaAnno(const QString &percorso);
+    // The summary of `periodo` on lblFile's archive, shown.
+    bool aggiornaRiepilogo(const Periodo &periodo);
+    // Empties the 20 value labels and disables printing.
+    void svuotaTabella();
+
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void costruisciTabella(const Disposizione &d);
+    std::array<QLabel *, NumEtichette> m_etichette{};
+};
+
+// Shows a window centred on the screen, modeless.
+void mostraCentrata(QWidget *w);
+
+} // namespace summaries

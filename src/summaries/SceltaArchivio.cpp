@@ -1,0 +1,38 @@
+#include "summaries/SceltaArchivio.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "summaries/TotaliPeriodo.h"
+
+#include <QFileInfo>
+
+namespace summaries {
+
+QString scegliArchivio(QWidget *parent)
+{
+    const QString percorso = platform::openFileName(
+        parent, QStringLiteral("Selezionare un anno solare e premere Apri"),
+        platform::programFolder(), QStringLiteral("Anno solare (*.iva)"));
+    // A path that would not have fitted the dialog's buffer counts as cancelled.
+    if (percorso.isEmpty() || percorso.size() > 255)
+        return {};
+    if (!archivioLeggibile(percorso)) {
+        segnalaArchivioNonValido(parent);
+        return {};
+    }
+    return percorso;
+}
+
+void segnalaArchivioNonValido(QWidget *parent)
+{
+    platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Messaggio di errore"),
+                         QStringLiteral("L'anno solare selezionato non è un file valido."));
+}
+
+QString testoAnno(const QString &percorso)
+{
+    return QStringLiteral("Anno solare ") + QFileInfo(percorso).fileName().left(4);
+}
+
+} // namespace summaries

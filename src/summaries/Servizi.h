@@ -1,0 +1,42 @@
+#pragma once
+// What the summaries area uses of the application shell (the help window and
+// the main menu), and the actions that the summary printouts and the
+// per-customer summary connect.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace summaries {
+
+class frmRiepAnnFatt;
+class frmRiepTrimFatt;
+class frmRiepMensFatt;
+
+// Shows a help topic in the shared help window, modally.
+void mostraGuida(QWidget *parent, const QString &titolo, const QStringList &paragrafi);
+// Shows a new main menu, modeless.
+void mostraMenuPrincipale();
+
+// The area's help topic, the same in the menu and in the three windows.
+QString titoloGuida();
+QStringList paragrafiGuida();
+
+// The actions that other parts of the program connect, once, at start-up.
+// An action left empty does nothing: the print buttons keep their enabling,
+// and "Riepilogo per cliente" stays disabled until its window is connected.
+struct AzioniRiepiloghi {
+    // The print buttons: each prints the summary on screen from the window's
+    // labels (caption, lblAnno, the 20 value labels, lblEmesse).
+    std::function<void(frmRiepAnnFatt &)> stampaAnnuale;
+    std::function<void(frmRiepTrimFatt &)> stampaTrimestrale;
+    std::function<void(frmRiepMensFatt &)> stampaMensile;
+    // Builds the per-customer summary, shows it modeless and returns it; the
+    // window shows the summaries menu again (mostraMenuRiepiloghi) when it
+    // closes. nullptr: the menu stays open.
+    std::function<QWidget *()> apriRiepilogoCliente;
+};
+AzioniRiepiloghi &azioni();
+
+} // namespace summaries

@@ -1,0 +1,187 @@
+#include "summaries/TotaliPeriodo.h"
+
+#include "invoices/Calcolo.h"
+#include "invoices/RecordFattura.h"
+#include "platform/Numbers.h"
+#include "storage/RecordFile.h"
+
+#include <QFileInfo>
+
+namespace summaries {
+
+namespace {
+
+// The archive fields summed, each with the label it fills.
+struct Somma {
+    int campo;
+    Etichetta etichetta;
+};
+constexpr Somma kSomme[] = {
+    {invoices::campo::Imponibile22, Impone20},     {invoices::campo::Iva22, Imposta20},
+    {invoices::campo::Imponibile10, Impone10},     {invoices::campo::Iva10, Imposta10},
+    {invoices::campo::Imponibile04, Impone04},     {invoices::campo::Iva04, Imposta04},
+    {invoices::campo::Imponibile02, Impone02},     {invoices::campo::Iva02, Imposta02},
+    {invoices::campo::ImponibileEsente, Impone00}, {invoices::campo::ImportoRitenuta, TotRA},
+    {invoices::campo::TotalePagato, TotPagato},
+};
+constexpr int kNumSomme = int(std::size(kSomme));
+
+// The bytes without the blanks at both ends (blanks only, as the records pad).
+QByteArrayView senzaSpazi(QByteArrayView b)
+{
+    qsizetype first = 0, last = b.size();
+    while (first < last && b[first] == ' ')
+        ++first;
+    while (last > first && b[last - 1] == ' ')
+        --last;
+    return b.sliced(first, last - first);
+}
+
+QByteArray codiceMese(int m) { return QByteArray::number(m).rightJustified(2, '0'); }
+
+} // namespace
+
+QString nomeEtichetta(Etichetta e)
+{
+    static const char *const nomi[NumEtichette] = {
+        "lblImpone20",  "lblImpone10",  "lblImpone04",  "lblImpone02",  "lblImpone00",
+        "lblImposta20", "lblImposta10", "lblImposta04", "lblImposta02", "lblImposta00",
+        "lblTot20",     "lblTot10",     "lblTot04",     "lblTot02",     "lblTot00",
+        "lblTotNetto",  "lblTotIva",    "lblTotLordo",  "lblTotRA",     "lblTotPagato",
+    };
+    return QString::fromLatin1(nomi[e]);
+}
+
+Periodo Periodo::anno()
+{
+    Periodo p;
+    p.m_tutto = true;
+    return p;
+}
+
+Periodo Periodo::trimestre(int q)
+{
+    Periodo p;
+    if (q >= 1 && q <= 4)
+        for (int m = 3 * q - 2; m <= 3 * q; ++m)
+            p.m_codici.append(codiceMese(m));
+    return p;
+}
+
+Periodo Periodo::mese(int m)
+{
+    Periodo p;
+    if (m >= 1 && m <= 12)
+        p.m_codici.append(codiceMese(m));
+    return p;
+}
+
+bool Periodo::comprende(QByteArrayView meseGrezzo) const
+{
+    if (m_tutto)
+        return true;
+    const QByteArrayView m = senzaSpazi(meseGrezzo);
+    for (const QByteArray &c : m_codici)
+        if (m == c)
+            return true;
+    return false;
+}
+
+QByteArrayView campoGrezzo(QByteArrayView record, int campo)
+{
+    const storage::FieldDef &f = invoices::kCampiFattura[campo - 1];
+    if (record.size() < f.offset + f.width)
+        return {};
+    return record.sliced(f.offset, f.width);
+}
+
+QString testoImporto(double somma)
+{
+    return calcolo::completaDecimali(platform::formatNumber(calcolo::arrotonda(somma, 2)));
+}
+
+QString totaleRiga(const QString &imponibile, const QString &imposta)
+{
+    double a = 0, b = 0;
+    if (!platform::parseAmount(imponibile, &a) || !platform::parseAmount(imposta, &b))
+        return QStringLiteral("00,00");
+    return testoImporto(calcolo::arrotonda(a, 2) + calcolo::arrotonda(b, 2));
+}
+
+QString totaleEtichette(std::initializer_list<QString> testi)
+{
+    double totale = 0;
+    for (const QString &t : testi) {
+        double v = 0;
+        if (platform::parseAmount(t, &v))
+            totale += calcolo::arrotonda(v, 2);
+    }
+    return testoImporto(totale);
+}
+
+bool archivioLeggibile(const QString &percorso)
+{
+    if (percorso.isEmpty() || !QFileInfo(percorso).isFile())
+        return false;
+    storage::RecordFile f(percorso, invoices::kRecordFatturaLength);
+    return f.openReadOnly();
+}
+
+Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
+{
+    Riepilogo r;
+    if (!archivioLeggibile(percorso))
+        return r;
+    storage::RecordFile f(percorso, invoices::kRecordFatturaLength);
+    if (!f.openReadOnly())
+        return r;
+
+    std::array<double, kNumSomme> somme{};
+    std::array<bool, kNumSomme> fallite{};
+    qint64 emesse = 0;
+    // Only whole records are read; bytes after the last one are ignored.
+    const qint64 n = f.count();
+    for (qint64 k = 1; k <= n; ++k) {
+        const QByteArray rec = f.read(k);
+        if (rec.size() != invoices::kRecordFatturaLength)
+            return r;
+        if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
+            continue;
+        ++emesse;
+        for (int s = 0; s < kNumSomme; ++s) {
+            if (fallite[s])
+                continue;
+            const QByteArrayView importo = senzaSpazi(campoGrezzo(rec, kSomme[s].campo));
+            if (importo.isEmpty())
+                continue;
+            double v = 0;
+            if (platform::parseAmount(QLatin1StringView(importo), &v))
+                somme[s] += v;
+            else
+                fallite[s] = true;
+        }
+    }
+    f.close();
+
+    bool validi = true;
+    for (int s = 0; s < kNumSomme; ++s) {
+        r.testi[kSomme[s].etichetta] = fallite[s] ? QStringLiteral("0,00") : testoImporto(somme[s]);
+        validi = validi && !fallite[s];
+    }
+    TestiRiepilogo &t = r.testi;
+    // The exempt row: its total is its taxable amount, its VAT nil.
+    t[Tot00] = t[Impone00];
+    t[Imposta00] = QStringLiteral("0,00");
+    t[Tot20] = totaleRiga(t[Impone20], t[Imposta20]);
+    t[Tot10] = totaleRiga(t[Impone10], t[Imposta10]);
+    t[Tot04] = totaleRiga(t[Impone04], t[Imposta04]);
+    t[Tot02] = totaleRiga(t[Impone02], t[Imposta02]);
+    t[TotNetto] = totaleEtichette({t[Impone20], t[Impone10], t[Impone04], t[Impone02], t[Impone00]});
+    t[TotIva] = totaleEtichette({t[Imposta20], t[Imposta10], t[Imposta04], t[Imposta02]});
+    t[TotLordo] = totaleEtichette({t[TotNetto], t[TotIva]});
+    r.emesse = emesse;
+    r.esito = validi ? Esito::Completo : Esito::ImportiNonValidi;
+    return r;
+}
+
+} // namespace summaries

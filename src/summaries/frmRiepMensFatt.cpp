@@ -1,0 +1,94 @@
+#include "summaries/frmRiepMensFatt.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "summaries/SceltaArchivio.h"
+#include "summaries/Servizi.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using platform::place;
+
+namespace summaries {
+
+QStringList frmRiepMensFatt::nomiMesi()
+{
+    return {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+            QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+            QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+            QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+}
+
+frmRiepMensFatt::frmRiepMensFatt()
+    : RiepilogoPeriodico(QStringLiteral("frmRiepMensFatt"), QStringLiteral(" Riepilogo fatture mensile"),
+                         kPeriodo)
+{
+    costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona mese: "));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    cboMese = new QComboBox(fraTrimIVA);
+    cboMese->setObjectName(QStringLiteral("cboMese"));
+    cboMese->addItems(nomiMesi());
+    cboMese->setCurrentIndex(-1);
+    cboMese->setFont(verdana);
+    cboMese->setAccessibleName(QStringLiteral("Mese"));
+    platform::setBackground(cboMese, QColor(224, 224, 224));
+    platform::setForeground(cboMese, Qt::black);
+    place(cboMese, 135, 225, 1905, 315);
+    cmdMostra = new QPushButton(QStringLiteral("Mostra Riepilogo"), fraTrimIVA);
+    cmdMostra->setObjectName(QStringLiteral("cmdMostra"));
+    cmdMostra->setAccessibleName(cmdMostra->text());
+    cmdMostra->setFont(verdana);
+    platform::setForeground(cmdMostra, Qt::black);
+    cmdMostra->setEnabled(false);
+    place(cmdMostra, 135, 630, 1905, 330);
+
+    connect(cmdSeleziona, &QPushButton::clicked, this, &frmRiepMensFatt::cmdSeleziona_Click);
+    connect(cmdMostra, &QPushButton::clicked, this, &frmRiepMensFatt::cmdMostra_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmRiepMensFatt::cmdStampa_Click);
+}
+
+void frmRiepMensFatt::cmdSeleziona_Click()
+{
+    const QString percorso = scegliArchivio(this);
+    if (percorso.isEmpty())
+        return;
+    impostaAnno(percorso);
+    AzzeraRiepilogo();
+    cmdMostra->setEnabled(true);
+}
+
+void frmRiepMensFatt::AzzeraRiepilogo()
+{
+    fraTrimIVA->setEnabled(true);
+    svuotaTabella();
+    setWindowTitle(QStringLiteral(" Riepilogo fatture mensile"));
+}
+
+void frmRiepMensFatt::cmdMostra_Click()
+{
+    const int m = nomiMesi().indexOf(cboMese->currentText().trimmed()) + 1;
+    if (m == 0) {
+        platform::messageBox(
+            this, platform::Icon::Information, platform::Buttons::Ok,
+            QStringLiteral("Attenzione: nessun mese selezionato"),
+            QStringLiteral("Per ottenere il riepilogo, è prima necessario selezionare il mese di interesse."));
+        return;
+    }
+    setWindowTitle(QStringLiteral(" Riepilogo fatture mese di ") + nomiMesi()[m - 1].toLower() +
+                   QLatin1Char(' ') + lblAnno->text().toLower().trimmed());
+    // An archive that can no longer be read leaves no month on screen.
+    if (!aggiornaRiepilogo(Periodo::mese(m)))
+        AzzeraRiepilogo();
+}
+
+void frmRiepMensFatt::cmdStampa_Click()
+{
+    if (azioni().stampaMensile)
+        azioni().stampaMensile(*this);
+}
+
+} // namespace summaries

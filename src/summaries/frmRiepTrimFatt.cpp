@@ -1,0 +1,118 @@
+#include "summaries/frmRiepTrimFatt.h"
+
+#include "platform/Forms.h"
+#include "summaries/Immagini.h"
+#include "summaries/SceltaArchivio.h"
+#include "summaries/Servizi.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using platform::place;
+
+namespace summaries {
+
+namespace {
+
+struct Trimestre {
+    const char *faccia, *suggerimento, *titolo;
+};
+const Trimestre kTrimestri[5] = {
+    {},
+    {"1°", " Trimestre gennaio, febbraio, marzo ",
+     " Riepilogo fatture 1° trimestre IVA (gennaio, febbraio, marzo)"},
+    {"2°", " Trimestre aprile, maggio, giugno ",
+     " Riepilogo fatture 2° trimestre IVA (aprile, maggio, giugno)"},
+    {"3°", " Trimestre luglio, agosto, settembre ",
+     " Riepilogo fatture 3° trimestre IVA (luglio, agosto, settembre)"},
+    {"4°", " Trimestre ottobre, novembre, dicembre ",
+     " Riepilogo fatture 4° trimestre IVA (ottobre, novembre, dicembre)"},
+};
+
+} // namespace
+
+// The year frame and the period frame of the two period windows.
+frmRiepTrimFatt::frmRiepTrimFatt()
+    : RiepilogoPeriodico(QStringLiteral("frmRiepTrimFatt"),
+                         QStringLiteral(" Riepilogo fatture per trimestre IVA"), kPeriodo)
+{
+    costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona trimestre IVA "));
+    fraTrimIVA->setEnabled(false);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    const double posti[5][2] = {{}, {180, 270}, {1350, 270}, {180, 765}, {1350, 765}};
+    for (int q = 1; q <= 4; ++q) {
+        auto *o = new QRadioButton(QString::fromUtf8(kTrimestri[q].faccia), fraTrimIVA);
+        o->setObjectName(QStringLiteral("optTrim0%1").arg(q));
+        o->setToolTip(QString::fromUtf8(kTrimestri[q].suggerimento));
+        o->setAccessibleName(QString::fromUtf8(kTrimestri[q].suggerimento).trimmed());
+        o->setFont(f);
+        o->setCursor(Qt::PointingHandCursor);
+        // The window switches the options itself: after an archive choice
+        // none of them is on, which an exclusive group would not allow.
+        o->setAutoExclusive(false);
+        o->setEnabled(false);
+        place(o, posti[q][0], posti[q][1], 700, 240);
+        connect(o, &QRadioButton::clicked, this, [this, q] { optTrim_Click(q); });
+        optTrim[q] = o;
+    }
+    auto linea = [this](double l, double t, double w, double h) {
+        auto *x = new QFrame(fraTrimIVA);
+        platform::setBackground(x, QColor(160, 160, 160));
+        x->move(platform::px(l), platform::px(t));
+        x->resize(qMax(1, platform::px(w)), qMax(1, platform::px(h)));
+    };
+    linea(1035, 225, 15, 855);
+    linea(0, 585, 2160, 15);
+
+    connect(cmdSeleziona, &QPushButton::clicked, this, &frmRiepTrimFatt::cmdSeleziona_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmRiepTrimFatt::cmdStampa_Click);
+}
+
+QString frmRiepTrimFatt::titoloTrimestre(int q) { return QString::fromUtf8(kTrimestri[q].titolo); }
+
+void frmRiepTrimFatt::cmdSeleziona_Click()
+{
+    const QString percorso = scegliArchivio(this);
+    if (percorso.isEmpty())
+        return;
+    impostaAnno(percorso);
+    AzzeraRiepilogo();
+}
+
+void frmRiepTrimFatt::AzzeraRiepilogo()
+{
+    fraTrimIVA->setEnabled(true);
+    for (int q = 1; q <= 4; ++q)
+        optTrim[q]->setEnabled(true);
+    for (int q = 1; q <= 4; ++q)
+        optTrim[q]->setChecked(false);
+    svuotaTabella();
+    setWindowTitle(QStringLiteral(" Riepilogo fatture differite per trimestre IVA"));
+}
+
+void frmRiepTrimFatt::optTrim_Click(int q)
+{
+    for (int k = 1; k <= 4; ++k)
+        optTrim[k]->setChecked(k == q);
+    setWindowTitle(titoloTrimestre(q));
+    AggiornaRiepilogo(q);
+}
+
+void frmRiepTrimFatt::AggiornaRiepilogo(int q)
+{
+    // An archive that can no longer be read leaves no quarter on screen.
+    if (!aggiornaRiepilogo(Periodo::trimestre(q)))
+        AzzeraRiepilogo();
+}
+
+void frmRiepTrimFatt::cmdStampa_Click()
+{
+    if (azioni().stampaTrimestrale)
+        azioni().stampaTrimestrale(*this);
+}
+
+} // namespace summaries
