@@ -152,7 +152,10 @@ TEST_F(TotaliTest, AnArchiveThatCannotBeReadIsNeverAnEmptyYear)
     const QString cartella = folder.file(QStringLiteral("2030.iva"));
     ASSERT_TRUE(QDir().mkdir(cartella));
     EXPECT_EQ(calcolaRiepilogo(cartella, Periodo::anno()).esito, Esito::ArchivioIlleggibile);
+}
 
+TEST_F(TotaliTest, AFileWithoutReadRightsIsNeverAnEmptyYear)
+{
     QFile::setPermissions(archivio, QFileDevice::WriteOwner);
     QFile probe(archivio);
     if (probe.open(QIODevice::ReadOnly))
