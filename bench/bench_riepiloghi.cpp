@@ -1,0 +1,103 @@
+// The period summaries on a 10,000-invoice year archive, each beside the
+// plain read of the same file, record by record, in the same run: every
+// summary must stay within twice that read, and filling the window's labels
+// afterwards within 100 ms.
+#include "invoices/RecordFattura.h"
+#include "storage/RecordFile.h"
+#include "summaries/TotaliPeriodo.h"
+#include "summaries/frmRiepAnnFatt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace summaries;
+
+namespace {
+
+constexpr int kFatture = 10000;
+
+// Invoices spread over the twelve months, every rate, a withholding.
+const QString &archivio()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("2024.iva"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        using namespace invoices::campo;
+        QByteArray tutto;
+        tutto.reserve(qsizetype(invoices::kRecordFatturaLength) * kFatture);
+        for (int n = 0; n < kFatture; ++n) {
+            invoices::ValoriFattura v = invoices::valoriVuoti();
+            v[NomeDitta - 1] = QStringLiteral("Studio Bianchi");
+            v[CognomeCliente - 1] = QStringLiteral("Rossi");
+            v[NumeroFattura - 1] = QString::number(n + 1);
+            v[Mese - 1] = QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'));
+            for (int i = 1; i <= 20; ++i) {
+                v[riga(Descrizione, i) - 1] = QStringLiteral("Consulenza città");
+                v[riga(ImportoRiga, i) - 1] = QStringLiteral("100,00");
+            }
+            v[Imponibile22 - 1] = QStringLiteral("1200,00");
+            v[Iva22 - 1] = QStringLiteral("264,00");
+            v[Imponibile10 - 1] = QStringLiteral("300,00");
+            v[Iva10 - 1] = QStringLiteral("30,00");
+            v[Imponibile04 - 1] = QStringLiteral("200,00");
+            v[Iva04 - 1] = QStringLiteral("8,00");
+            v[Imponibile02 - 1] = QStringLiteral("100,00");
+            v[Iva02 - 1] = QStringLiteral("2,00");
+            v[ImponibileEsente - 1] = QStringLiteral("200,00");
+            v[ImportoRitenuta - 1] = QStringLiteral("400,00");
+            v[TotalePagato - 1] = QString::number(1904 + n % 7) + QStringLiteral(",00");
+            tutto.append(invoices::componiRecord(v));
+        }
+        f.write(tutto);
+        return p;
+    }();
+    return path;
+}
+
+void BM_Riepiloghi_LetturaSemplice(benchmark::State &state)
+{
+    archivio(); // built once, before anything is timed
+    for (auto _ : state) {
+        storage::RecordFile f(archivio(), invoices::kRecordFatturaLength);
+        f.openReadOnly();
+        const qint64 n = f.count();
+        for (qint64 k = 1; k <= n; ++k)
+            benchmark::DoNotOptimize(f.read(k));
+    }
+}
+
+void riepilogo(benchmark::State &state, const Periodo &periodo)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcolaRiepilogo(archivio(), periodo));
+}
+
+void BM_Riepiloghi_Annuale(benchmark::State &state) { riepilogo(state, Periodo::anno()); }
+void BM_Riepiloghi_Trimestre(benchmark::State &state) { riepilogo(state, Periodo::trimestre(2)); }
+void BM_Riepiloghi_Mese(benchmark::State &state) { riepilogo(state, Periodo::mese(4)); }
+
+// The window's part once the totals are read: every label written (two
+// different summaries in turn, so each pass changes them) and painted.
+void BM_Riepiloghi_RiempiEtichette(benchmark::State &state)
+{
+    const Riepilogo r[2] = {calcolaRiepilogo(archivio(), Periodo::anno()),
+                            calcolaRiepilogo(archivio(), Periodo::mese(4))};
+    frmRiepAnnFatt w;
+    w.show();
+    int k = 0;
+    for (auto _ : state) {
+        w.mostraRiepilogo(r[k ^= 1]);
+        w.repaint();
+    }
+}
+
+BENCHMARK(BM_Riepiloghi_LetturaSemplice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Annuale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Trimestre)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Mese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_RiempiEtichette)->Unit(benchmark::kMillisecond);
+
+} // namespace
