@@ -1,5 +1,7 @@
 #include "summaries/Immagini.h"
 
+#include "app/Pictures.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -116,6 +118,10 @@ QPixmap calendarioDaTavolo(int w, int h)
                               griglia.height() / 4 - 2));
     return pm;
 }
+
+QPixmap iconaGuida() { return pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2); }
+
+QPixmap iconaChiudi(int size) { return pictures::roundIcon(size, QChar(0x2716), QColor(128, 0, 0)); }
 
 QPixmap intestazione(int w, int h, const QString &testo)
 {

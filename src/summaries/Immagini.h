@@ -11,6 +11,10 @@ QPixmap ventaglioBanconote(int width, int height);
 QPixmap banconotaMonete(int width, int height);
 // A desk calendar.
 QPixmap calendarioDaTavolo(int width, int height);
+// The faces of the help and close buttons: a purple question mark, a dark
+// red cross.
+QPixmap iconaGuida();
+QPixmap iconaChiudi(int size);
 // A heading drawn as a picture: the text in large italic navy letters.
 QPixmap intestazione(int width, int height, const QString &testo);
 

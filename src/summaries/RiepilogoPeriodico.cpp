@@ -7,7 +7,9 @@
 #include "summaries/Servizi.h"
 #include "summaries/frmManagerFatt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -117,10 +119,11 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     };
     cmdGuida = new QPushButton(this);
     pulsante(cmdGuida, "cmdGuida");
-    cmdGuida->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdGuida->setIcon(QIcon(immagini::iconaGuida()));
     cmdGuida->setToolTip(QStringLiteral(" Guida "));
     cmdGuida->setAccessibleName(QStringLiteral("Guida"));
     place(cmdGuida, d.guidaLeft, d.guidaTop, d.guidaLato, d.guidaLato);
+    cmdGuida->setIconSize(cmdGuida->size() - QSize(8, 8));
     cmdStampa = new QPushButton(QStringLiteral("Stampa"), this);
     pulsante(cmdStampa, "cmdStampa");
     cmdStampa->setFont(verdana(9.75, true));
@@ -129,10 +132,11 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     place(cmdStampa, 2070, 7515, 2715, 465);
     cmdChiudi = new QPushButton(this);
     pulsante(cmdChiudi, "cmdChiudi");
-    cmdChiudi->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    cmdChiudi->setIcon(QIcon(immagini::iconaChiudi(32)));
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
     cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
     place(cmdChiudi, d.chiudiLeft, d.guidaTop, d.guidaLato, d.guidaLato);
+    cmdChiudi->setIconSize(cmdChiudi->size() - QSize(8, 8));
     pulsante(cmdSeleziona, "cmdSeleziona");
 
     lblEmesse = new QLabel(this);
@@ -236,6 +240,16 @@ void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraP
     place(periodo, 4230, 90, 2175, 1095);
     fraAnno = anno;
     fraPeriodo = periodo;
+}
+
+void RiepilogoPeriodico::coloriNormali(QWidget *w)
+{
+    const QPalette app = QApplication::palette(w);
+    QPalette p = w->palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(g, r, app.color(g, r));
+    w->setPalette(p);
 }
 
 void RiepilogoPeriodico::impostaAnno(const QString &percorso)

@@ -67,6 +67,9 @@ protected:
     // The top panel of the two period windows: the year frame (calendar,
     // lblAnno, cmdSeleziona) and the period frame, captioned.
     void costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraPeriodo, const QString &titoloPeriodo);
+    // Gives a control inside a coloured frame the usual text colours again,
+    // greyed while it is disabled.
+    static void coloriNormali(QWidget *w);
     // The chosen archive: lblAnno and lblFile.
     void impostaAnno(const QString &percorso);
     // The summary of `periodo` on lblFile's archive, shown.

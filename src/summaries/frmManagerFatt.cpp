@@ -9,6 +9,7 @@
 #include "summaries/frmRiepTrimFatt.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -73,11 +74,13 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
     // Enabled once the per-customer summary is connected.
     cmdCliente->setEnabled(bool(azioni().apriRiepilogoCliente));
     pulsante(&cmdGuida, "cmdGuida", QString(), this, 225, 5670, 375, 375);
-    cmdGuida->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdGuida->setIcon(QIcon(immagini::iconaGuida()));
     cmdGuida->setToolTip(QStringLiteral(" Guida "));
     pulsante(&cmdChiudi, "cmdChiudi", QString(), this, 7425, 5670, 375, 375);
-    cmdChiudi->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    cmdChiudi->setIcon(QIcon(immagini::iconaChiudi(32)));
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
+    cmdGuida->setIconSize(cmdGuida->size() - QSize(8, 8));
+    cmdChiudi->setIconSize(cmdChiudi->size() - QSize(8, 8));
     for (QPushButton *b : {cmdMese, cmdTrimestre, cmdSlide, cmdCliente})
         b->setAccessibleName(b->text());
     cmdGuida->setAccessibleName(QStringLiteral("Guida"));

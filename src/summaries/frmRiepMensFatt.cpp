@@ -35,14 +35,15 @@ frmRiepMensFatt::frmRiepMensFatt()
     cboMese->setCurrentIndex(-1);
     cboMese->setFont(verdana);
     cboMese->setAccessibleName(QStringLiteral("Mese"));
+    // The frame's dark red is for its caption only.
+    coloriNormali(cboMese);
     platform::setBackground(cboMese, QColor(224, 224, 224));
-    platform::setForeground(cboMese, Qt::black);
     place(cboMese, 135, 225, 1905, 315);
     cmdMostra = new QPushButton(QStringLiteral("Mostra Riepilogo"), fraTrimIVA);
     cmdMostra->setObjectName(QStringLiteral("cmdMostra"));
     cmdMostra->setAccessibleName(cmdMostra->text());
     cmdMostra->setFont(verdana);
-    platform::setForeground(cmdMostra, Qt::black);
+    coloriNormali(cmdMostra);
     cmdMostra->setEnabled(false);
     place(cmdMostra, 135, 630, 1905, 330);
 

@@ -49,6 +49,10 @@ frmRiepTrimFatt::frmRiepTrimFatt()
         o->setObjectName(QStringLiteral("optTrim0%1").arg(q));
         o->setToolTip(QString::fromUtf8(kTrimestri[q].suggerimento));
         o->setAccessibleName(QString::fromUtf8(kTrimestri[q].suggerimento).trimmed());
+        // The frame's dark red is for its caption: the options keep the
+        // usual colours, greyed while disabled.
+        coloriNormali(o);
+        platform::setBackground(o, Qt::white);
         o->setFont(f);
         o->setCursor(Qt::PointingHandCursor);
         // The window switches the options itself: after an archive choice
