@@ -4,7 +4,7 @@
 // afterwards within 100 ms.
 #include "invoices/RecordFattura.h"
 #include "storage/RecordFile.h"
-#include "summaries/TotaliPeriodo.h"
+#include "summaries/core/TotaliPeriodo.h"
 #include "summaries/frmRiepAnnFatt.h"
 
 #include <QFile>

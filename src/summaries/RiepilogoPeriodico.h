@@ -7,7 +7,7 @@
 //
 // Every window is modeless, deleted when it closes, and shows the summaries
 // menu again from its closing, whatever closed it.
-#include "summaries/TotaliPeriodo.h"
+#include "summaries/core/TotaliPeriodo.h"
 
 #include <QWidget>
 #include <array>

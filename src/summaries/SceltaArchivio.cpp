@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
-#include "summaries/TotaliPeriodo.h"
+#include "summaries/core/TotaliPeriodo.h"
 
 #include <QFileInfo>
 

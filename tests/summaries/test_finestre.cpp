@@ -4,7 +4,7 @@
 #include "summaries/frmRiepTrimFatt.h"
 #include "summaries/Servizi.h"
 
-#include "ArchivioProva.h"
+#include "summaries/core/ArchivioProva.h"
 #include "app/frmHelpForm.h"
 #include "app/frmVardelio.h"
 #include "support/TestEnv.h"

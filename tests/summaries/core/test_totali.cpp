@@ -1,6 +1,6 @@
-#include "summaries/TotaliPeriodo.h"
+#include "summaries/core/TotaliPeriodo.h"
 
-#include "ArchivioProva.h"
+#include "summaries/core/ArchivioProva.h"
 #include "support/CommaLocale.h"
 #include "support/TestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "summaries/TotaliPeriodo.h"
+#include "summaries/core/TotaliPeriodo.h"
 
 #include "invoices/Calcolo.h"
 #include "invoices/RecordFattura.h"
