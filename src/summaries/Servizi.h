@@ -39,4 +39,11 @@ struct AzioniRiepiloghi {
 };
 AzioniRiepiloghi &azioni();
 
+// Runs an action when one is connected.
+template <class W> void esegui(const std::function<void(W &)> &azione, W &finestra)
+{
+    if (azione)
+        azione(finestra);
+}
+
 } // namespace summaries

@@ -44,10 +44,6 @@ void frmRiepAnnFatt::cmdSeleziona_Click()
     mostraRiepilogo(r);
 }
 
-void frmRiepAnnFatt::cmdStampa_Click()
-{
-    if (azioni().stampaAnnuale)
-        azioni().stampaAnnuale(*this);
-}
+void frmRiepAnnFatt::cmdStampa_Click() { esegui(azioni().stampaAnnuale, *this); }
 
 } // namespace summaries

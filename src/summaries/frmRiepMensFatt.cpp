@@ -86,10 +86,6 @@ void frmRiepMensFatt::cmdMostra_Click()
         AzzeraRiepilogo();
 }
 
-void frmRiepMensFatt::cmdStampa_Click()
-{
-    if (azioni().stampaMensile)
-        azioni().stampaMensile(*this);
-}
+void frmRiepMensFatt::cmdStampa_Click() { esegui(azioni().stampaMensile, *this); }
 
 } // namespace summaries

@@ -113,10 +113,6 @@ void frmRiepTrimFatt::AggiornaRiepilogo(int q)
         AzzeraRiepilogo();
 }
 
-void frmRiepTrimFatt::cmdStampa_Click()
-{
-    if (azioni().stampaTrimestrale)
-        azioni().stampaTrimestrale(*this);
-}
+void frmRiepTrimFatt::cmdStampa_Click() { esegui(azioni().stampaTrimestrale, *this); }
 
 } // namespace summaries

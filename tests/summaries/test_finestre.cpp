@@ -23,14 +23,8 @@ using namespace summaries;
 
 namespace {
 
-class FinestreTest : public testenv::AppTest {
+class FinestreTest : public prova::ArchivioTest {
 protected:
-    QString archivio;
-    void SetUp() override
-    {
-        archivio = folder.file(QStringLiteral("2024.iva"));
-        ASSERT_TRUE(prova::scrivi(archivio, prova::kAnno));
-    }
     void TearDown() override
     {
         azioni() = AzioniRiepiloghi();

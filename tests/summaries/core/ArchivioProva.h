@@ -3,6 +3,7 @@
 // and quarters, every rate, exempt lines, a blank withholding (typed over
 // after the last calculation), a credit note and a month code outside 01-12.
 #include "invoices/RecordFattura.h"
+#include "support/TestEnv.h"
 
 #include <QFile>
 #include <QString>
@@ -53,5 +54,16 @@ inline bool scrivi(const QString &path, const std::vector<Fattura> &fatture, con
     f.write(coda);
     return true;
 }
+
+// A test with the year archive "2024.iva" in its program folder.
+class ArchivioTest : public testenv::AppTest {
+protected:
+    QString archivio;
+    void SetUp() override
+    {
+        archivio = folder.file(QStringLiteral("2024.iva"));
+        ASSERT_TRUE(scrivi(archivio, kAnno));
+    }
+};
 
 } // namespace prova

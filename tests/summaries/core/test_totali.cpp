@@ -12,14 +12,8 @@ using namespace summaries;
 
 namespace {
 
-class TotaliTest : public testenv::AppTest {
+class TotaliTest : public prova::ArchivioTest {
 protected:
-    QString archivio;
-    void SetUp() override
-    {
-        archivio = folder.file(QStringLiteral("2024.iva"));
-        ASSERT_TRUE(prova::scrivi(archivio, prova::kAnno));
-    }
     static QStringList testi(const Riepilogo &r) { return QStringList(r.testi.begin(), r.testi.end()); }
 };
 
