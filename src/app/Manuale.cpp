@@ -7,6 +7,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Printer.h"
+#include "summaries/Servizi.h"
 
 namespace manuale {
 
@@ -25,6 +26,7 @@ QList<Topic> topics()
                                  "sicurezza completa basta copiare l'intera cartella.")}});
     list.append({frmVardelio::helpTitle(), frmVardelio::helpParagraphs()});
     list.append({QStringLiteral("Compilazione e stampa delle fatture"), frmFattura::helpParagraphs()});
+    list.append({summaries::titoloGuida(), summaries::paragrafiGuida()});
     list.append({frmPassword::helpTitle(), frmPassword::helpParagraphs()});
     return list;
 }
