@@ -1,6 +1,6 @@
 #include "summaries/Immagini.h"
 
-#include "app/Pictures.h"
+#include "platform/Pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -95,33 +95,10 @@ QPixmap banconotaMonete(int w, int h)
     return pm;
 }
 
-QPixmap calendarioDaTavolo(int w, int h)
-{
-    QPixmap pm = vuota(w, h);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF foglio(w * 0.12, h * 0.12, w * 0.76, h * 0.8);
-    p.setPen(QColor(90, 90, 90));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(foglio, 3, 3);
-    p.setBrush(QColor(128, 0, 0));
-    p.drawRect(QRectF(foglio.left(), foglio.top(), foglio.width(), foglio.height() * 0.26));
-    p.setBrush(QColor(70, 70, 70));
-    for (int k = 1; k <= 3; ++k)
-        p.drawEllipse(QPointF(foglio.left() + foglio.width() * k / 4.0, foglio.top()), 2.5, 2.5);
-    p.setPen(QColor(150, 150, 160));
-    const QRectF griglia = foglio.adjusted(4, foglio.height() * 0.32, -4, -4);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 5; ++c)
-            p.drawRect(QRectF(griglia.left() + c * griglia.width() / 5,
-                              griglia.top() + r * griglia.height() / 4, griglia.width() / 5 - 2,
-                              griglia.height() / 4 - 2));
-    return pm;
-}
-
-QPixmap iconaGuida() { return pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2); }
-
-QPixmap iconaChiudi(int size) { return pictures::roundIcon(size, QChar(0x2716), QColor(128, 0, 0)); }
+QIcon iconaGuida() { return platform::icon(QStringLiteral("aiuto")); }
+QIcon iconaChiudi() { return platform::icon(QStringLiteral("chiudi")); }
+QIcon iconaStampa() { return platform::icon(QStringLiteral("stampa")); }
+QPixmap calendario(int size) { return platform::picture(QStringLiteral("calendario"), size); }
 
 QPixmap intestazione(int w, int h, const QString &testo)
 {

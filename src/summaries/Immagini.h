@@ -1,5 +1,6 @@
 #pragma once
 // The summaries' pictures, drawn at run time.
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -9,12 +10,12 @@ namespace summaries::immagini {
 QPixmap ventaglioBanconote(int width, int height);
 // A banknote with a few coins.
 QPixmap banconotaMonete(int width, int height);
-// A desk calendar.
-QPixmap calendarioDaTavolo(int width, int height);
-// The faces of the help and close buttons: a purple question mark, a dark
-// red cross.
-QPixmap iconaGuida();
-QPixmap iconaChiudi(int size);
+// The faces of the buttons: help, close, print.
+QIcon iconaGuida();
+QIcon iconaChiudi();
+QIcon iconaStampa();
+// The desk calendar of the period windows' year frame.
+QPixmap calendario(int size);
 // A heading drawn as a picture: the text in large italic navy letters.
 QPixmap intestazione(int width, int height, const QString &testo);
 

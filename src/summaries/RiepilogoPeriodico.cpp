@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 using platform::place;
 
@@ -103,7 +102,6 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     cmdSeleziona = new QPushButton(QStringLiteral("Seleziona anno solare"), picContainer);
     cmdSeleziona->setObjectName(QStringLiteral("cmdSeleziona"));
     cmdSeleziona->setAccessibleName(cmdSeleziona->text());
-    cmdSeleziona->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     cmdSeleziona->setFont(verdana(8.25, true));
 
     picRiepilogo = new QWidget(this);
@@ -119,7 +117,7 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     };
     cmdGuida = new QPushButton(this);
     pulsante(cmdGuida, "cmdGuida");
-    cmdGuida->setIcon(QIcon(immagini::iconaGuida()));
+    cmdGuida->setIcon(immagini::iconaGuida());
     cmdGuida->setToolTip(QStringLiteral(" Guida "));
     cmdGuida->setAccessibleName(QStringLiteral("Guida"));
     place(cmdGuida, d.guidaLeft, d.guidaTop, d.guidaLato, d.guidaLato);
@@ -128,11 +126,12 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     pulsante(cmdStampa, "cmdStampa");
     cmdStampa->setFont(verdana(9.75, true));
     cmdStampa->setAccessibleName(QStringLiteral("Stampa"));
+    cmdStampa->setIcon(immagini::iconaStampa());
     cmdStampa->setEnabled(false);
     place(cmdStampa, 2070, 7515, 2715, 465);
     cmdChiudi = new QPushButton(this);
     pulsante(cmdChiudi, "cmdChiudi");
-    cmdChiudi->setIcon(QIcon(immagini::iconaChiudi(32)));
+    cmdChiudi->setIcon(immagini::iconaChiudi());
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
     cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
     place(cmdChiudi, d.chiudiLeft, d.guidaTop, d.guidaLato, d.guidaLato);
@@ -223,8 +222,7 @@ void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraP
     place(anno, 135, 90, 3930, 1095);
     imgCalender->setParent(anno);
     place(imgCalender, 90, 225, 960, 750);
-    imgCalender->setPixmap(
-        immagini::calendarioDaTavolo(imgCalender->width(), imgCalender->height()));
+    imgCalender->setPixmap(immagini::calendario(imgCalender->height()));
     lblAnno->setParent(anno);
     lblAnno->setFont(arial);
     place(lblAnno, 1305, 225, 2340, 210);

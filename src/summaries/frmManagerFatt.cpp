@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 using platform::place;
 
@@ -74,10 +73,10 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
     // Enabled once the per-customer summary is connected.
     cmdCliente->setEnabled(bool(azioni().apriRiepilogoCliente));
     pulsante(&cmdGuida, "cmdGuida", QString(), this, 225, 5670, 375, 375);
-    cmdGuida->setIcon(QIcon(immagini::iconaGuida()));
+    cmdGuida->setIcon(immagini::iconaGuida());
     cmdGuida->setToolTip(QStringLiteral(" Guida "));
     pulsante(&cmdChiudi, "cmdChiudi", QString(), this, 7425, 5670, 375, 375);
-    cmdChiudi->setIcon(QIcon(immagini::iconaChiudi(32)));
+    cmdChiudi->setIcon(immagini::iconaChiudi());
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
     cmdGuida->setIconSize(cmdGuida->size() - QSize(8, 8));
     cmdChiudi->setIconSize(cmdChiudi->size() - QSize(8, 8));
