@@ -2,7 +2,7 @@
 // plain read of the same file, record by record, in the same run: every
 // summary must stay within twice that read, and filling the window's labels
 // afterwards within 100 ms.
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "storage/RecordFile.h"
 #include "summaries/core/TotaliPeriodo.h"
 #include "summaries/frmRiepAnnFatt.h"

@@ -1,6 +1,8 @@
 #include "summaries/RiepilogoPeriodico.h"
 
+#include "app/Servizi.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "summaries/Immagini.h"
 #include "summaries/SceltaArchivio.h"
@@ -9,9 +11,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -36,33 +38,23 @@ QFont verdana(double punti, bool grassetto = false)
 }
 
 // A text that the design draws as a picture (column heads, row captions).
-QLabel *scritta(const QString &testo, QWidget *parent, double left, double top, double width,
+QLabel *scritta(QWidget *parent, const char *nome, const QString &testo, platform::Twips at,
                 Qt::Alignment allineamento = Qt::AlignLeft)
 {
-    auto *l = new QLabel(testo, parent);
-    l->setFont(verdana(8.25, true));
+    at.height = 285;
+    QLabel *l = platform::makeLabel(parent, QString::fromLatin1(nome), testo, at, verdana(8.25, true));
     platform::setForeground(l, kBlu);
     l->setAlignment(allineamento | Qt::AlignVCenter);
-    place(l, left, top, width, 285);
     return l;
 }
 
-QFrame *riquadro(QWidget *parent, double left, double top, double width, double height)
+// A panel of the design: white or grey, with or without a frame.
+template <class W> W *pannello(W *w, const char *nome, const QColor &fondo, platform::Twips at)
 {
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(QFrame::Sunken);
-    platform::setBackground(f, kGrigioChiaro);
-    place(f, left, top, width, height);
-    return f;
-}
-
-void linea(QWidget *parent, double x1, double y1, double x2, double y2)
-{
-    auto *l = new QFrame(parent);
-    platform::setBackground(l, Qt::white);
-    l->move(platform::px(x1), platform::px(y1));
-    l->resize(qMax(1, platform::px(x2 - x1)), qMax(1, platform::px(y2 - y1)));
+    w->setObjectName(QString::fromLatin1(nome));
+    platform::setBackground(w, fondo);
+    place(w, at.left, at.top, at.width, at.height);
+    return w;
 }
 
 } // namespace
@@ -84,63 +76,34 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     platform::setBackground(this, kGrigioChiaro);
     setFont(verdana(8.25));
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    platform::setBackground(picContainer, Qt::white);
-    place(picContainer, 135, 135, 6585, d.contenitoreAltezza);
-
-    imgCalender = new QLabel(picContainer);
-    imgCalender->setObjectName(QStringLiteral("imgCalender"));
+    picContainer = pannello(new QWidget(this), "picContainer", Qt::white,
+                            {135, 135, 6585, d.contenitoreAltezza});
+    imgCalender = platform::makeLabel(picContainer, QStringLiteral("imgCalender"), QString(), {});
     imgCalender->setAlignment(Qt::AlignCenter);
-    lblAnno = new QLabel(QStringLiteral("Nessun anno solare selezionato"), picContainer);
-    lblAnno->setObjectName(QStringLiteral("lblAnno"));
+    lblAnno = platform::makeLabel(picContainer, QStringLiteral("lblAnno"),
+                                  QStringLiteral("Nessun anno solare selezionato"), {});
     lblAnno->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblAnno, QColor(128, 0, 0));
-    lblFile = new QLabel(picContainer);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
+    lblFile = platform::makeLabel(picContainer, QStringLiteral("lblFile"), QString(), {});
     lblFile->hide();
-    cmdSeleziona = new QPushButton(QStringLiteral("Seleziona anno solare"), picContainer);
-    cmdSeleziona->setObjectName(QStringLiteral("cmdSeleziona"));
-    cmdSeleziona->setAccessibleName(cmdSeleziona->text());
-    cmdSeleziona->setFont(verdana(8.25, true));
+    cmdSeleziona = pulsante(picContainer, "cmdSeleziona", QStringLiteral("Seleziona anno solare"), {},
+                            verdana(8.25, true));
 
-    picRiepilogo = new QWidget(this);
-    picRiepilogo->setObjectName(QStringLiteral("picRiepilogo"));
-    platform::setBackground(picRiepilogo, kGrigioChiaro);
-    place(picRiepilogo, 135, d.riepilogoTop, 6585, d.riepilogoAltezza);
+    picRiepilogo = pannello(new QWidget(this), "picRiepilogo", kGrigioChiaro,
+                            {135, d.riepilogoTop, 6585, d.riepilogoAltezza});
     costruisciTabella(d);
 
-    auto pulsante = [this](QPushButton *b, const char *nome) {
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setCursor(Qt::PointingHandCursor);
-        platform::setBackground(b, kArgento);
-    };
-    cmdGuida = new QPushButton(this);
-    pulsante(cmdGuida, "cmdGuida");
-    cmdGuida->setIcon(immagini::iconaGuida());
-    cmdGuida->setToolTip(QStringLiteral(" Guida "));
-    cmdGuida->setAccessibleName(QStringLiteral("Guida"));
-    place(cmdGuida, d.guidaLeft, d.guidaTop, d.guidaLato, d.guidaLato);
-    cmdGuida->setIconSize(cmdGuida->size() - QSize(8, 8));
-    cmdStampa = new QPushButton(QStringLiteral("Stampa"), this);
-    pulsante(cmdStampa, "cmdStampa");
-    cmdStampa->setFont(verdana(9.75, true));
-    cmdStampa->setAccessibleName(QStringLiteral("Stampa"));
+    cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), immagini::iconaGuida(),
+                                 {d.guidaLeft, d.guidaTop, d.guidaLato, d.guidaLato});
+    cmdStampa = pulsante(this, "cmdStampa", QStringLiteral("Stampa"), {2070, 7515, 2715, 465},
+                         verdana(9.75, true));
     cmdStampa->setIcon(immagini::iconaStampa());
     cmdStampa->setEnabled(false);
-    place(cmdStampa, 2070, 7515, 2715, 465);
-    cmdChiudi = new QPushButton(this);
-    pulsante(cmdChiudi, "cmdChiudi");
-    cmdChiudi->setIcon(immagini::iconaChiudi());
-    cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
-    cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
-    place(cmdChiudi, d.chiudiLeft, d.guidaTop, d.guidaLato, d.guidaLato);
-    cmdChiudi->setIconSize(cmdChiudi->size() - QSize(8, 8));
-    pulsante(cmdSeleziona, "cmdSeleziona");
+    cmdChiudi = pulsanteConFaccia(this, "cmdChiudi", QStringLiteral(" Chiudi "), immagini::iconaChiudi(),
+                                  {d.chiudiLeft, d.guidaTop, d.guidaLato, d.guidaLato});
 
-    lblEmesse = new QLabel(this);
-    lblEmesse->setObjectName(QStringLiteral("lblEmesse"));
-    place(lblEmesse, d.emesseLeft, d.emesseTop, d.emesseLato, d.emesseLato);
+    lblEmesse = platform::makeLabel(this, QStringLiteral("lblEmesse"), QString(),
+                                    {d.emesseLeft, d.emesseTop, d.emesseLato, d.emesseLato});
     lblEmesse->hide();
 
     connect(cmdGuida, &QPushButton::clicked, this, &RiepilogoPeriodico::cmdGuida_Click);
@@ -149,65 +112,67 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
 
 void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
 {
-    fraAliquote = riquadro(picRiepilogo, 180, d.aliquoteTop, 6180, 3390);
-    fraAliquote->setObjectName(QStringLiteral("fraAliquote"));
+    fraAliquote = pannello(platform::makeFrame(picRiepilogo, {}, {}, {}), "fraAliquote",
+                           kGrigioChiaro, {180, d.aliquoteTop, 6180, 3390});
     for (double x : {1530, 3060, 4590})
-        linea(fraAliquote, x, 135, x + 15, 3330);
+        linea(fraAliquote, x, 135, x + 15, 3330, Qt::white);
     for (double y : {585, 1125, 1665, 2205, 2745})
-        linea(fraAliquote, 45, y, 6120, y + 15);
-    scritta(QStringLiteral("Aliquota IVA"), fraAliquote, 90, 240, 1395, Qt::AlignHCenter);
-    scritta(QStringLiteral("Imponibile"), fraAliquote, 1665, 240, 1275, Qt::AlignHCenter);
-    scritta(QStringLiteral("Imposta"), fraAliquote, 3195, 240, 1275, Qt::AlignHCenter);
-    scritta(QStringLiteral("Totale"), fraAliquote, 4725, 240, 1275, Qt::AlignHCenter);
+        linea(fraAliquote, 45, y, 6120, y + 15, Qt::white);
+    scritta(fraAliquote, "imgAliquota", QStringLiteral("Aliquota IVA"), {90, 240, 1395}, Qt::AlignHCenter);
+    scritta(fraAliquote, "imgImponibile", QStringLiteral("Imponibile"), {1665, 240, 1275}, Qt::AlignHCenter);
+    scritta(fraAliquote, "imgImposta", QStringLiteral("Imposta"), {3195, 240, 1275}, Qt::AlignHCenter);
+    scritta(fraAliquote, "imgTotale", QStringLiteral("Totale"), {4725, 240, 1275}, Qt::AlignHCenter);
 
     auto valore = [this](Etichetta e, QWidget *parent, double left, double top, double width,
                          bool grassetto, const QColor &fondo) {
-        auto *l = new QLabel(parent);
-        l->setObjectName(nomeEtichetta(e));
+        QLabel *l = platform::makeLabel(parent, nomeEtichetta(e), QString(), {left, top, width, 285},
+                                        verdana(8.25, grassetto));
         l->setFrameShape(QFrame::Box);
-        l->setFont(verdana(8.25, grassetto));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setIndent(4);
         platform::setBackground(l, fondo);
         platform::setForeground(l, Qt::black);
-        place(l, left, top, width, 285);
         m_etichette[e] = l;
     };
     struct Riga {
-        const char *aliquota;
+        const char *aliquota, *nome;
         double top;
         Etichetta impone, imposta, tot;
     };
     const Riga righe[] = {
-        {"22%", 720, Impone20, Imposta20, Tot20}, {"10%", 1260, Impone10, Imposta10, Tot10},
-        {"4%", 1800, Impone04, Imposta04, Tot04}, {"2%", 2340, Impone02, Imposta02, Tot02},
-        {"0%", 2925, Impone00, Imposta00, Tot00},
+        {"22%", "img20", 720, Impone20, Imposta20, Tot20},
+        {"10%", "img10", 1260, Impone10, Imposta10, Tot10},
+        {"4%", "img04", 1800, Impone04, Imposta04, Tot04},
+        {"2%", "img02", 2340, Impone02, Imposta02, Tot02},
+        {"0%", "img00", 2925, Impone00, Imposta00, Tot00},
     };
     for (const Riga &r : righe) {
-        scritta(QString::fromLatin1(r.aliquota), fraAliquote, 90, r.top, 1395, Qt::AlignHCenter);
+        scritta(fraAliquote, r.nome, QString::fromLatin1(r.aliquota), {90, r.top, 1395}, Qt::AlignHCenter);
         valore(r.impone, fraAliquote, 1665, r.top, 1275, false, Qt::white);
         valore(r.imposta, fraAliquote, 3195, r.top, 1275, false, Qt::white);
         valore(r.tot, fraAliquote, 4725, r.top, 1275, false, Qt::white);
     }
 
-    fraTotali = riquadro(picRiepilogo, 180, d.totaliTop, 6180, 1095);
-    fraTotali->setObjectName(QStringLiteral("fraTotali"));
-    const std::pair<const char *, Etichetta> totali[] = {
-        {"Totale netto", TotNetto}, {"Totale IVA", TotIva}, {"Totale lordo", TotLordo}};
+    fraTotali = pannello(platform::makeFrame(picRiepilogo, {}, {}, {}), "fraTotali", kGrigioChiaro,
+                         {180, d.totaliTop, 6180, 1095});
+    struct Totale {
+        const char *testo, *nome;
+        Etichetta etichetta;
+    };
+    const Totale totali[] = {{"Totale netto", "imgTotNetto", TotNetto},
+                             {"Totale IVA", "imgTotIva", TotIva},
+                             {"Totale lordo", "imgTotLordo", TotLordo}};
     double left = 225;
-    for (const auto &[testo, e] : totali) {
-        scritta(QString::fromUtf8(testo), fraTotali, left, 270, 1545);
-        valore(e, fraTotali, left, 630, 1545, true, Qt::white);
+    for (const Totale &t : totali) {
+        scritta(fraTotali, t.nome, QString::fromLatin1(t.testo), {left, 270, 1545});
+        valore(t.etichetta, fraTotali, left, 630, 1545, true, Qt::white);
         left += 2070;
     }
 
-    picRA = new QWidget(picRiepilogo);
-    picRA->setObjectName(QStringLiteral("picRA"));
-    platform::setBackground(picRA, Qt::white);
-    place(picRA, 180, d.raTop, 6180, 915);
-    scritta(QStringLiteral("Totale ritenuta d'acconto"), picRA, 90, 135, 4000);
+    picRA = pannello(new QWidget(picRiepilogo), "picRA", Qt::white, {180, d.raTop, 6180, 915});
+    scritta(picRA, "imgTotRA", QStringLiteral("Totale ritenuta d'acconto"), {90, 135, 4000});
     valore(TotRA, picRA, 4365, 135, 1680, true, kGrigioChiaro);
-    scritta(QStringLiteral("Totale pagato"), picRA, 90, 540, 4000);
+    scritta(picRA, "Image1", QStringLiteral("Totale pagato"), {90, 540, 4000});
     valore(TotPagato, picRA, 4365, 495, 1680, true, kGrigioChiaro);
 }
 
@@ -216,10 +181,8 @@ void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraP
 {
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
-    auto *anno = new QGroupBox(picContainer);
-    anno->setObjectName(QStringLiteral("fraAnno"));
-    platform::setBackground(anno, Qt::white);
-    place(anno, 135, 90, 3930, 1095);
+    auto *anno = pannello(platform::makeFrame(picContainer, {}, {}, {}), "fraAnno", Qt::white,
+                          {135, 90, 3930, 1095});
     imgCalender->setParent(anno);
     place(imgCalender, 90, 225, 960, 750);
     imgCalender->setPixmap(immagini::calendario(imgCalender->height()));
@@ -230,12 +193,10 @@ void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraP
     place(cmdSeleziona, 1170, 495, 2625, 465);
     place(lblFile, 1305, 990);
 
-    auto *periodo = new QGroupBox(titoloPeriodo, picContainer);
-    periodo->setObjectName(QStringLiteral("fraTrimIVA"));
+    auto *periodo = pannello(platform::makeFrame(picContainer, {}, titoloPeriodo, {}), "fraTrimIVA",
+                             Qt::white, {4230, 90, 2175, 1095});
     periodo->setFont(arial);
-    platform::setBackground(periodo, Qt::white);
     platform::setForeground(periodo, QColor(128, 0, 0));
-    place(periodo, 4230, 90, 2175, 1095);
     fraAnno = anno;
     fraPeriodo = periodo;
 }
@@ -285,7 +246,7 @@ void RiepilogoPeriodico::svuotaTabella()
     cmdStampa->setEnabled(false);
 }
 
-void RiepilogoPeriodico::cmdGuida_Click() { mostraGuida(this, titoloGuida(), paragrafiGuida()); }
+void RiepilogoPeriodico::cmdGuida_Click() { app::mostraGuida(this, titoloGuida(), paragrafiGuida()); }
 
 void RiepilogoPeriodico::cmdChiudi_Click() { close(); }
 
@@ -294,6 +255,34 @@ void RiepilogoPeriodico::closeEvent(QCloseEvent *e)
     // Whatever closes the window, the summaries menu comes back.
     mostraMenuRiepiloghi();
     e->accept();
+}
+
+void linea(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &colore)
+{
+    auto *l = new QFrame(parent);
+    platform::setBackground(l, colore);
+    l->move(platform::px(x1), platform::px(y1));
+    l->resize(qMax(1, platform::px(x2 - x1)), qMax(1, platform::px(y2 - y1)));
+}
+
+QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, platform::Twips at,
+                      const std::optional<QFont> &font)
+{
+    QPushButton *b = platform::makeButton(parent, QString::fromLatin1(nome), testo, at, font);
+    b->setCursor(Qt::PointingHandCursor);
+    platform::setBackground(b, kArgento);
+    return b;
+}
+
+QPushButton *pulsanteConFaccia(QWidget *parent, const char *nome, const QString &suggerimento,
+                               const QIcon &faccia, platform::Twips at)
+{
+    QPushButton *b = pulsante(parent, nome, QString(), at);
+    b->setIcon(faccia);
+    b->setIconSize(b->size() - QSize(8, 8));
+    b->setToolTip(suggerimento);
+    b->setAccessibleName(suggerimento.trimmed());
+    return b;
 }
 
 void mostraCentrata(QWidget *w)

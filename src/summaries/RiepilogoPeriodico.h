@@ -7,13 +7,14 @@
 //
 // Every window is modeless, deleted when it closes, and shows the summaries
 // menu again from its closing, whatever closed it.
+#include "platform/Controls.h"
 #include "summaries/core/TotaliPeriodo.h"
 
 #include <QWidget>
 #include <array>
 
-class QFrame;
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QPushButton;
 
@@ -24,8 +25,8 @@ class RiepilogoPeriodico : public QWidget {
 public:
     QWidget *picContainer = nullptr;
     QWidget *picRiepilogo = nullptr;
-    QFrame *fraAliquote = nullptr;
-    QFrame *fraTotali = nullptr;
+    QGroupBox *fraAliquote = nullptr;
+    QGroupBox *fraTotali = nullptr;
     QWidget *picRA = nullptr;
     QLabel *imgCalender = nullptr;
     QLabel *lblAnno = nullptr;
@@ -83,6 +84,16 @@ private:
     void costruisciTabella(const Disposizione &d);
     std::array<QLabel *, NumEtichette> m_etichette{};
 };
+
+// A line of the design from (x1, y1) to (x2, y2), in twips.
+void linea(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &colore);
+// A graphical button of the summaries: silver, hand pointer.
+QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, platform::Twips at,
+                      const std::optional<QFont> &font = std::nullopt);
+// A graphical button that shows a picture, with its tooltip (" Guida ") as
+// accessible name, trimmed.
+QPushButton *pulsanteConFaccia(QWidget *parent, const char *nome, const QString &suggerimento,
+                               const QIcon &faccia, platform::Twips at);
 
 // Shows a window centred on the screen, modeless.
 void mostraCentrata(QWidget *w);

@@ -1,7 +1,7 @@
 #include "summaries/SceltaArchivio.h"
 
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "summaries/core/TotaliPeriodo.h"
 
 #include <QFileInfo>

@@ -1,16 +1,6 @@
 #include "summaries/Servizi.h"
 
-#include "app/frmHelpForm.h"
-#include "app/frmVardelio.h"
-
 namespace summaries {
-
-void mostraGuida(QWidget *parent, const QString &titolo, const QStringList &paragrafi)
-{
-    frmHelpForm::showTopic(parent, titolo, paragrafi);
-}
-
-void mostraMenuPrincipale() { showMainMenu(); }
 
 QString titoloGuida() { return QStringLiteral("Riepiloghi delle fatture emesse"); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the summaries area uses of the application shell (the help window and
-// the main menu), and the actions that the summary printouts and the
-// per-customer summary connect.
+// The summaries area's help topic, and the actions that the summary printouts
+// and the per-customer summary connect.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,11 +12,6 @@ namespace summaries {
 class frmRiepAnnFatt;
 class frmRiepTrimFatt;
 class frmRiepMensFatt;
-
-// Shows a help topic in the shared help window, modally.
-void mostraGuida(QWidget *parent, const QString &titolo, const QStringList &paragrafi);
-// Shows a new main menu, modeless.
-void mostraMenuPrincipale();
 
 // The area's help topic, the same in the menu and in the three windows.
 QString titoloGuida();

@@ -1,5 +1,7 @@
 #include "summaries/frmManagerFatt.h"
 
+#include "app/Servizi.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "summaries/Immagini.h"
 #include "summaries/RiepilogoPeriodico.h"
@@ -41,49 +43,32 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
                                                    QStringLiteral("Riepiloghi fatture")));
     imgCompleto1->setAccessibleName(QStringLiteral("Riepiloghi fatture"));
 
-    lblIstruzioni = new QLabel(QStringLiteral(" Selezionare un riepilogo:"), this);
-    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-    lblIstruzioni->setFont(verdana);
+    lblIstruzioni = platform::makeLabel(this, QStringLiteral("lblIstruzioni"),
+                                        QStringLiteral(" Selezionare un riepilogo:"),
+                                        {225, 1845, 7575, 330}, verdana);
     lblIstruzioni->setFrameShape(QFrame::Box);
     platform::setBackground(lblIstruzioni, QColor(0, 0, 128));
     platform::setForeground(lblIstruzioni, Qt::white);
-    place(lblIstruzioni, 225, 1845, 7575, 330);
 
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     platform::setBackground(picContainer, QColor(224, 224, 224));
     place(picContainer, 225, 2295, 7575, 3165);
 
-    auto pulsante = [&](QPushButton **slot, const char *nome, const QString &testo, QWidget *parent,
-                        double l, double t, double w, double h) {
-        auto *b = new QPushButton(testo, parent);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setFont(verdana);
-        b->setCursor(Qt::PointingHandCursor);
-        platform::setBackground(b, QColor(192, 192, 192));
-        place(b, l, t, w, h);
-        *slot = b;
-    };
-    pulsante(&cmdMese, "cmdMese", QStringLiteral("Riepilogo mensile"), picContainer, 135, 135, 7275, 615);
-    pulsante(&cmdTrimestre, "cmdTrimestre", QStringLiteral("Riepilogo per trimestre IVA"), picContainer,
-             135, 855, 7275, 615);
-    pulsante(&cmdSlide, "cmdSlide", QStringLiteral("Riepilogo annuale"), picContainer, 135, 1575, 7275, 615);
-    pulsante(&cmdCliente, "cmdCliente", QStringLiteral("Riepilogo per cliente"), picContainer, 135, 2295,
-             7275, 615);
+    cmdMese = pulsante(picContainer, "cmdMese", QStringLiteral("Riepilogo mensile"),
+                       {135, 135, 7275, 615}, verdana);
+    cmdTrimestre = pulsante(picContainer, "cmdTrimestre", QStringLiteral("Riepilogo per trimestre IVA"),
+                            {135, 855, 7275, 615}, verdana);
+    cmdSlide = pulsante(picContainer, "cmdSlide", QStringLiteral("Riepilogo annuale"),
+                        {135, 1575, 7275, 615}, verdana);
+    cmdCliente = pulsante(picContainer, "cmdCliente", QStringLiteral("Riepilogo per cliente"),
+                          {135, 2295, 7275, 615}, verdana);
     // Enabled once the per-customer summary is connected.
     cmdCliente->setEnabled(bool(azioni().apriRiepilogoCliente));
-    pulsante(&cmdGuida, "cmdGuida", QString(), this, 225, 5670, 375, 375);
-    cmdGuida->setIcon(immagini::iconaGuida());
-    cmdGuida->setToolTip(QStringLiteral(" Guida "));
-    pulsante(&cmdChiudi, "cmdChiudi", QString(), this, 7425, 5670, 375, 375);
-    cmdChiudi->setIcon(immagini::iconaChiudi());
-    cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
-    cmdGuida->setIconSize(cmdGuida->size() - QSize(8, 8));
-    cmdChiudi->setIconSize(cmdChiudi->size() - QSize(8, 8));
-    for (QPushButton *b : {cmdMese, cmdTrimestre, cmdSlide, cmdCliente})
-        b->setAccessibleName(b->text());
-    cmdGuida->setAccessibleName(QStringLiteral("Guida"));
-    cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
+    cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), immagini::iconaGuida(),
+                                 {225, 5670, 375, 375});
+    cmdChiudi = pulsanteConFaccia(this, "cmdChiudi", QStringLiteral(" Chiudi "), immagini::iconaChiudi(),
+                                  {7425, 5670, 375, 375});
 
     connect(cmdMese, &QPushButton::clicked, this, [this] { cmdMese_Click(); });
     connect(cmdTrimestre, &QPushButton::clicked, this, [this] { cmdTrimestre_Click(); });
@@ -121,12 +106,12 @@ QWidget *frmManagerFatt::cmdCliente_Click()
 
 void frmManagerFatt::cmdChiudi_Click()
 {
-    mostraMenuPrincipale();
+    app::mostraMenuPrincipale();
     m_chiusura = true;
     close();
 }
 
-void frmManagerFatt::cmdGuida_Click() { mostraGuida(this, titoloGuida(), paragrafiGuida()); }
+void frmManagerFatt::cmdGuida_Click() { app::mostraGuida(this, titoloGuida(), paragrafiGuida()); }
 
 void frmManagerFatt::closeEvent(QCloseEvent *e)
 {

@@ -1,6 +1,7 @@
 #include "summaries/frmRiepMensFatt.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "summaries/SceltaArchivio.h"
 #include "summaries/Servizi.h"
@@ -29,23 +30,18 @@ frmRiepMensFatt::frmRiepMensFatt()
     costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona mese: "));
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPointSizeF(8.25);
-    cboMese = new QComboBox(fraTrimIVA);
-    cboMese->setObjectName(QStringLiteral("cboMese"));
-    cboMese->addItems(nomiMesi());
+    cboMese = platform::makeComboBox(fraTrimIVA, QStringLiteral("cboMese"), nomiMesi(),
+                                     {135, 225, 1905, 315}, QStringLiteral("Mese"), verdana);
+    // A list to pick from: no typing.
+    cboMese->setEditable(false);
     cboMese->setCurrentIndex(-1);
-    cboMese->setFont(verdana);
-    cboMese->setAccessibleName(QStringLiteral("Mese"));
     // The frame's dark red is for its caption only.
     coloriNormali(cboMese);
     platform::setBackground(cboMese, QColor(224, 224, 224));
-    place(cboMese, 135, 225, 1905, 315);
-    cmdMostra = new QPushButton(QStringLiteral("Mostra Riepilogo"), fraTrimIVA);
-    cmdMostra->setObjectName(QStringLiteral("cmdMostra"));
-    cmdMostra->setAccessibleName(cmdMostra->text());
-    cmdMostra->setFont(verdana);
+    cmdMostra = platform::makeButton(fraTrimIVA, QStringLiteral("cmdMostra"),
+                                     QStringLiteral("Mostra Riepilogo"), {135, 630, 1905, 330}, verdana);
     coloriNormali(cmdMostra);
     cmdMostra->setEnabled(false);
-    place(cmdMostra, 135, 630, 1905, 330);
 
     connect(cmdSeleziona, &QPushButton::clicked, this, &frmRiepMensFatt::cmdSeleziona_Click);
     connect(cmdMostra, &QPushButton::clicked, this, &frmRiepMensFatt::cmdMostra_Click);

@@ -63,14 +63,8 @@ frmRiepTrimFatt::frmRiepTrimFatt()
         connect(o, &QRadioButton::clicked, this, [this, q] { optTrim_Click(q); });
         optTrim[q] = o;
     }
-    auto linea = [this](double l, double t, double w, double h) {
-        auto *x = new QFrame(fraTrimIVA);
-        platform::setBackground(x, QColor(160, 160, 160));
-        x->move(platform::px(l), platform::px(t));
-        x->resize(qMax(1, platform::px(w)), qMax(1, platform::px(h)));
-    };
-    linea(1035, 225, 15, 855);
-    linea(0, 585, 2160, 15);
+    linea(fraTrimIVA, 1035, 225, 1050, 1080, QColor(160, 160, 160));
+    linea(fraTrimIVA, 0, 585, 2160, 600, QColor(160, 160, 160));
 
     connect(cmdSeleziona, &QPushButton::clicked, this, &frmRiepTrimFatt::cmdSeleziona_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmRiepTrimFatt::cmdStampa_Click);

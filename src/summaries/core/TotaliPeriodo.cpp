@@ -1,8 +1,8 @@
 #include "summaries/core/TotaliPeriodo.h"
 
-#include "invoices/Calcolo.h"
-#include "invoices/RecordFattura.h"
-#include "platform/Numbers.h"
+#include "invoices/core/Calcolo.h"
+#include "invoices/core/RecordFattura.h"
+#include "platform/core/Numbers.h"
 #include "storage/RecordFile.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // A small year archive for the summaries' tests: invoices in several months
 // and quarters, every rate, exempt lines, a blank withholding (typed over
 // after the last calculation), a credit note and a month code outside 01-12.
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
