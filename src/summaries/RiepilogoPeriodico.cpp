@@ -31,10 +31,7 @@ const QColor kBlu(0, 0, 128);
 
 QFont verdana(double punti, bool grassetto = false)
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
+    return platform::makeFont(QStringLiteral("Verdana"), punti, grassetto);
 }
 
 // A text that the design draws as a picture (column heads, row captions).
@@ -48,13 +45,13 @@ QLabel *scritta(QWidget *parent, const char *nome, const QString &testo, platfor
     return l;
 }
 
-// A panel of the design: white or grey, with or without a frame.
-template <class W> W *pannello(W *w, const char *nome, const QColor &fondo, platform::Twips at)
+// A frame without caption of the design, filled with `fondo`.
+QGroupBox *cornice(QWidget *parent, const char *nome, const QString &titolo, const QColor &fondo,
+                   platform::Twips at)
 {
-    w->setObjectName(QString::fromLatin1(nome));
-    platform::setBackground(w, fondo);
-    place(w, at.left, at.top, at.width, at.height);
-    return w;
+    QGroupBox *f = platform::makeFrame(parent, QString::fromLatin1(nome), titolo, at);
+    platform::setBackground(f, fondo);
+    return f;
 }
 
 } // namespace
@@ -76,8 +73,8 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     platform::setBackground(this, kGrigioChiaro);
     setFont(verdana(8.25));
 
-    picContainer = pannello(new QWidget(this), "picContainer", Qt::white,
-                            {135, 135, 6585, d.contenitoreAltezza});
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"),
+                                       {135, 135, 6585, d.contenitoreAltezza}, Qt::white);
     imgCalender = platform::makeLabel(picContainer, QStringLiteral("imgCalender"), QString(), {});
     imgCalender->setAlignment(Qt::AlignCenter);
     lblAnno = platform::makeLabel(picContainer, QStringLiteral("lblAnno"),
@@ -89,8 +86,8 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
     cmdSeleziona = pulsante(picContainer, "cmdSeleziona", QStringLiteral("Seleziona anno solare"), {},
                             verdana(8.25, true));
 
-    picRiepilogo = pannello(new QWidget(this), "picRiepilogo", kGrigioChiaro,
-                            {135, d.riepilogoTop, 6585, d.riepilogoAltezza});
+    picRiepilogo = platform::makePanel(this, QStringLiteral("picRiepilogo"),
+                                       {135, d.riepilogoTop, 6585, d.riepilogoAltezza}, kGrigioChiaro);
     costruisciTabella(d);
 
     cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), immagini::iconaGuida(),
@@ -112,8 +109,7 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
 
 void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
 {
-    fraAliquote = pannello(platform::makeFrame(picRiepilogo, {}, {}, {}), "fraAliquote",
-                           kGrigioChiaro, {180, d.aliquoteTop, 6180, 3390});
+    fraAliquote = cornice(picRiepilogo, "fraAliquote", {}, kGrigioChiaro, {180, d.aliquoteTop, 6180, 3390});
     for (double x : {1530, 3060, 4590})
         linea(fraAliquote, x, 135, x + 15, 3330, Qt::white);
     for (double y : {585, 1125, 1665, 2205, 2745})
@@ -153,8 +149,7 @@ void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
         valore(r.tot, fraAliquote, 4725, r.top, 1275, false, Qt::white);
     }
 
-    fraTotali = pannello(platform::makeFrame(picRiepilogo, {}, {}, {}), "fraTotali", kGrigioChiaro,
-                         {180, d.totaliTop, 6180, 1095});
+    fraTotali = cornice(picRiepilogo, "fraTotali", {}, kGrigioChiaro, {180, d.totaliTop, 6180, 1095});
     struct Totale {
         const char *testo, *nome;
         Etichetta etichetta;
@@ -169,7 +164,7 @@ void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
         left += 2070;
     }
 
-    picRA = pannello(new QWidget(picRiepilogo), "picRA", Qt::white, {180, d.raTop, 6180, 915});
+    picRA = platform::makePanel(picRiepilogo, QStringLiteral("picRA"), {180, d.raTop, 6180, 915}, Qt::white);
     scritta(picRA, "imgTotRA", QStringLiteral("Totale ritenuta d'acconto"), {90, 135, 4000});
     valore(TotRA, picRA, 4365, 135, 1680, true, kGrigioChiaro);
     scritta(picRA, "Image1", QStringLiteral("Totale pagato"), {90, 540, 4000});
@@ -179,10 +174,8 @@ void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
 void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraPeriodo,
                                            const QString &titoloPeriodo)
 {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
-    auto *anno = pannello(platform::makeFrame(picContainer, {}, {}, {}), "fraAnno", Qt::white,
-                          {135, 90, 3930, 1095});
+    const QFont arial = platform::makeFont(QStringLiteral("Arial"));
+    auto *anno = cornice(picContainer, "fraAnno", {}, Qt::white, {135, 90, 3930, 1095});
     imgCalender->setParent(anno);
     place(imgCalender, 90, 225, 960, 750);
     imgCalender->setPixmap(immagini::calendario(imgCalender->height()));
@@ -193,8 +186,7 @@ void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraP
     place(cmdSeleziona, 1170, 495, 2625, 465);
     place(lblFile, 1305, 990);
 
-    auto *periodo = pannello(platform::makeFrame(picContainer, {}, titoloPeriodo, {}), "fraTrimIVA",
-                             Qt::white, {4230, 90, 2175, 1095});
+    auto *periodo = cornice(picContainer, "fraTrimIVA", titoloPeriodo, Qt::white, {4230, 90, 2175, 1095});
     periodo->setFont(arial);
     platform::setForeground(periodo, QColor(128, 0, 0));
     fraAnno = anno;

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using platform::place;
 
 namespace summaries {
 
@@ -29,16 +28,11 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(platform::px(8055), platform::px(6255));
     platform::setBackground(this, Qt::white);
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
+    const QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 9.75);
 
-    imgCompleto0 = new QLabel(this);
-    imgCompleto0->setObjectName(QStringLiteral("imgCompleto_0"));
-    place(imgCompleto0, 225, 180, 1635, 1560);
+    imgCompleto0 = platform::makeLabel(this, QStringLiteral("imgCompleto_0"), {}, {225, 180, 1635, 1560});
     imgCompleto0->setPixmap(immagini::ventaglioBanconote(imgCompleto0->width(), imgCompleto0->height()));
-    imgCompleto1 = new QLabel(this);
-    imgCompleto1->setObjectName(QStringLiteral("imgCompleto_1"));
-    place(imgCompleto1, 2025, 630, 5565, 810);
+    imgCompleto1 = platform::makeLabel(this, QStringLiteral("imgCompleto_1"), {}, {2025, 630, 5565, 810});
     imgCompleto1->setPixmap(immagini::intestazione(imgCompleto1->width(), imgCompleto1->height(),
                                                    QStringLiteral("Riepiloghi fatture")));
     imgCompleto1->setAccessibleName(QStringLiteral("Riepiloghi fatture"));
@@ -50,10 +44,8 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
     platform::setBackground(lblIstruzioni, QColor(0, 0, 128));
     platform::setForeground(lblIstruzioni, Qt::white);
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    platform::setBackground(picContainer, QColor(224, 224, 224));
-    place(picContainer, 225, 2295, 7575, 3165);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {225, 2295, 7575, 3165},
+                                       QColor(224, 224, 224));
 
     cmdMese = pulsante(picContainer, "cmdMese", QStringLiteral("Riepilogo mensile"),
                        {135, 135, 7275, 615}, verdana);

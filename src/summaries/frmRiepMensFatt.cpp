@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using platform::place;
 
 namespace summaries {
 
@@ -28,8 +27,7 @@ frmRiepMensFatt::frmRiepMensFatt()
                          kPeriodo)
 {
     costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona mese: "));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(8.25);
+    const QFont verdana = platform::makeFont(QStringLiteral("Verdana"));
     cboMese = platform::makeComboBox(fraTrimIVA, QStringLiteral("cboMese"), nomiMesi(),
                                      {135, 225, 1905, 315}, QStringLiteral("Mese"), verdana);
     // A list to pick from: no typing.

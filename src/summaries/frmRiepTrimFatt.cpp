@@ -1,5 +1,6 @@
 #include "summaries/frmRiepTrimFatt.h"
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "summaries/Immagini.h"
 #include "summaries/SceltaArchivio.h"
@@ -40,9 +41,7 @@ frmRiepTrimFatt::frmRiepTrimFatt()
 {
     costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona trimestre IVA "));
     fraTrimIVA->setEnabled(false);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
+    const QFont f = platform::makeFont(QStringLiteral("Arial"), 9.75, true);
     const double posti[5][2] = {{}, {180, 270}, {1350, 270}, {180, 765}, {1350, 765}};
     for (int q = 1; q <= 4; ++q) {
         auto *o = new QRadioButton(QString::fromUtf8(kTrimestri[q].faccia), fraTrimIVA);
