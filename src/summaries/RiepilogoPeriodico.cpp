@@ -209,6 +209,15 @@ void RiepilogoPeriodico::impostaAnno(const QString &percorso)
     lblFile->setText(percorso);
 }
 
+bool RiepilogoPeriodico::scegliAnno()
+{
+    const QString percorso = scegliArchivio(this);
+    if (percorso.isEmpty())
+        return false;
+    impostaAnno(percorso);
+    return true;
+}
+
 bool RiepilogoPeriodico::mostraRiepilogo(const Riepilogo &r)
 {
     if (r.esito == Esito::ArchivioIlleggibile) {

@@ -73,6 +73,9 @@ protected:
     static void coloriNormali(QWidget *w);
     // The chosen archive: lblAnno and lblFile.
     void impostaAnno(const QString &percorso);
+    // The archive choice of the period windows: asks for the archive and sets
+    // it; false (nothing changed) when cancelled or refused.
+    bool scegliAnno();
     // The summary of `periodo` on lblFile's archive, shown.
     bool aggiornaRiepilogo(const Periodo &periodo);
     // Empties the 20 value labels and disables printing.

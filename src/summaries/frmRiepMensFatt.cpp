@@ -3,7 +3,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "summaries/SceltaArchivio.h"
 #include "summaries/Servizi.h"
 
 #include <QComboBox>
@@ -48,10 +47,8 @@ frmRiepMensFatt::frmRiepMensFatt()
 
 void frmRiepMensFatt::cmdSeleziona_Click()
 {
-    const QString percorso = scegliArchivio(this);
-    if (percorso.isEmpty())
+    if (!scegliAnno())
         return;
-    impostaAnno(percorso);
     AzzeraRiepilogo();
     cmdMostra->setEnabled(true);
 }

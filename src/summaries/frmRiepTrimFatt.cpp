@@ -3,7 +3,6 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "summaries/Immagini.h"
-#include "summaries/SceltaArchivio.h"
 #include "summaries/Servizi.h"
 
 #include <QGroupBox>
@@ -73,11 +72,8 @@ QString frmRiepTrimFatt::titoloTrimestre(int q) { return QString::fromUtf8(kTrim
 
 void frmRiepTrimFatt::cmdSeleziona_Click()
 {
-    const QString percorso = scegliArchivio(this);
-    if (percorso.isEmpty())
-        return;
-    impostaAnno(percorso);
-    AzzeraRiepilogo();
+    if (scegliAnno())
+        AzzeraRiepilogo();
 }
 
 void frmRiepTrimFatt::AzzeraRiepilogo()
