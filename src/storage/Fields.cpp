@@ -2,6 +2,8 @@
 
 #include "platform/core/Ansi.h"
 
+#include <cstring>
+
 namespace storage {
 
 QStringView trimBlanks(QStringView t)
@@ -14,56 +16,67 @@ QStringView trimBlanks(QStringView t)
     return t.sliced(from, to - from);
 }
 
-QByteArray encodeField(const QString &text, int width)
+QByteArrayView trimBlanks(QByteArrayView b)
+{
+    qsizetype from = 0, to = b.size();
+    while (from < to && b[from] == ' ')
+        ++from;
+    while (to > from && b[to - 1] == ' ')
+        --to;
+    return b.sliced(from, to - from);
+}
+
+void encodeField(QStringView text, char *out, int width)
 {
     // Encoded first, then cut: one byte per character, so a character the
     // code page cannot hold costs exactly one place.
-    QByteArray b = platform::toAnsi(trimBlanks(text).toString());
-    if (b.size() > width)
-        b.truncate(width);
-    if (b.size() < width)
-        b.append(QByteArray(width - b.size(), ' '));
+    const qsizetype n = platform::toAnsi(trimBlanks(text), out, width);
+    std::memset(out + n, ' ', size_t(width - n));
+}
+
+QByteArray encodeField(const QString &text, int width)
+{
+    QByteArray b(width, Qt::Uninitialized);
+    encodeField(text, b.data(), width);
     return b;
+}
+
+void decodeField(QByteArrayView bytes, QString &out)
+{
+    platform::fromAnsi(trimBlanks(bytes), out);
 }
 
 QString decodeField(QByteArrayView bytes)
 {
-    return trimBlanks(platform::fromAnsi(bytes)).toString();
+    return platform::fromAnsi(trimBlanks(bytes));
 }
 
 QByteArray encodeRecord(std::span<const FieldDef> fields, int recordLength, const QStringList &values)
 {
     QByteArray rec(recordLength, ' ');
+    for (size_t i = 0; i < fields.size() && i < size_t(values.size()); ++i)
+        encodeField(values.at(qsizetype(i)), rec.data() + fields[i].offset, fields[i].width);
+    return rec;
+}
+
+void decodeRecord(std::span<const FieldDef> fields, QByteArrayView record, QStringList &out)
+{
+    out.resize(qsizetype(fields.size()));
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldDef &f = fields[i];
-        QString v = i < size_t(values.size()) ? values.at(int(i)) : QString();
-        rec.replace(f.offset, f.width, encodeField(v, f.width));
+        QString &s = out[qsizetype(i)];
+        if (f.offset + f.width <= record.size())
+            decodeField(record.sliced(f.offset, f.width), s);
+        else
+            s.resize(0);
     }
-    return rec;
 }
 
 QStringList decodeRecord(std::span<const FieldDef> fields, QByteArrayView record)
 {
     QStringList out;
-    out.reserve(int(fields.size()));
-    for (const FieldDef &f : fields) {
-        if (f.offset + f.width <= record.size())
-            out.append(decodeField(record.sliced(f.offset, f.width)));
-        else
-            out.append(QString());
-    }
+    decodeRecord(fields, record, out);
     return out;
-}
-
-bool tableIsContiguous(std::span<const FieldDef> fields, int recordLength)
-{
-    int at = 0;
-    for (const FieldDef &f : fields) {
-        if (f.offset != at || f.width <= 0)
-            return false;
-        at += f.width;
-    }
-    return at == recordLength;
 }
 
 } // namespace storage

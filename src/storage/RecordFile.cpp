@@ -114,6 +114,25 @@ bool RecordFile::setAsidePartialTail(const QString &keepPath)
     return replaceFile(keepPath, tail) && cutTo(whole);
 }
 
+namespace {
+
+// Copies count bytes from in's position into out, a megabyte at a time
+// (count < 0: up to the end of in).
+bool copyBytes(QFile &in, QFile &out, qint64 count)
+{
+    constexpr qint64 kChunk = 1 << 20;
+    while (count != 0 && !in.atEnd()) {
+        const QByteArray chunk = in.read(count < 0 ? kChunk : qMin(count, kChunk));
+        if (chunk.isEmpty() || !writeAll(out, chunk))
+            return false;
+        if (count > 0)
+            count -= chunk.size();
+    }
+    return count <= 0 && in.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName)
 {
     QFile in(path);
@@ -123,20 +142,13 @@ bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString
     if (k < 1 || k > count)
         return false;
     // The compacted copy replaces the original in one rename: the archive
-    // never disappears, not even for a moment.
+    // never disappears, not even for a moment. Bytes after the last whole
+    // record stay as they are.
     return replaceFile(
         path,
         [&](QFile &out) {
-            for (qint64 n = 1; n <= count; ++n) {
-                const QByteArray rec = in.read(recordLength);
-                if (rec.size() != recordLength)
-                    return false;
-                if (n != k && !writeAll(out, rec))
-                    return false;
-            }
-            // Bytes after the last whole record stay as they are.
-            const QByteArray tail = in.readAll();
-            return in.error() == QFileDevice::NoError && writeAll(out, tail);
+            return copyBytes(in, out, (k - 1) * recordLength) && in.seek(k * recordLength) &&
+                   copyBytes(in, out, -1);
         },
         tempName);
 }
@@ -146,14 +158,7 @@ bool copyFile(const QString &from, const QString &to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return replaceFile(to, [&](QFile &out) {
-        while (!in.atEnd()) {
-            const QByteArray chunk = in.read(1 << 16);
-            if (chunk.isEmpty() || !writeAll(out, chunk))
-                return false;
-        }
-        return in.error() == QFileDevice::NoError;
-    });
+    return replaceFile(to, [&](QFile &out) { return copyBytes(in, out, -1); });
 }
 
 } // namespace storage

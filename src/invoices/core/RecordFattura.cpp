@@ -18,17 +18,9 @@ QByteArray componiRecord(const ValoriFattura &values)
         v.append(QString());
     v[campo::EtichettaIvaDitta - 1].clear();
     v[campo::EtichettaIvaCliente - 1].clear();
-    return storage::encodeRecord(kCampiFattura, kRecordFatturaLength, v);
+    return kLayoutFattura.encode(v);
 }
 
-ValoriFattura leggiRecord(QByteArrayView record)
-{
-    if (record.size() >= kRecordFatturaLength)
-        return storage::decodeRecord(kCampiFattura, record);
-    // A partial last record: the missing bytes count as blanks.
-    QByteArray padded(record.data(), record.size());
-    padded.append(QByteArray(kRecordFatturaLength - padded.size(), ' '));
-    return storage::decodeRecord(kCampiFattura, padded);
-}
+ValoriFattura leggiRecord(QByteArrayView record) { return kLayoutFattura.decode(record); }
 
 } // namespace invoices

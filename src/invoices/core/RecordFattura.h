@@ -4,6 +4,7 @@
 // description of the layout; the save, the browsing and every other reader of
 // a year archive use it.
 #include "storage/Fields.h"
+#include "storage/RecordLayout.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -39,12 +40,7 @@ constexpr int riga(int first, int line) { return first + line - 1; }
 } // namespace campo
 
 namespace detail {
-struct Run {
-    const char *name;
-    int width;
-    int count;
-};
-inline constexpr Run kRuns[] = {
+inline constexpr storage::FieldSpec kRuns[] = {
     {"NomeDitta", 50, 1},        {"IndirizzoDitta", 50, 1},      {"CapDitta", 8, 1},
     {"CittaDitta", 40, 1},       {"ProvinciaDitta", 2, 1},       {"TelefonoDitta", 80, 1},
     {"CodiceFiscaleDitta", 80, 1}, {"PartitaIvaDitta", 40, 1},   {"EtichettaIvaDitta", 14, 1},
@@ -66,22 +62,11 @@ inline constexpr Run kRuns[] = {
     {"TotalePagato", 20, 1},
 };
 
-constexpr std::array<storage::FieldDef, kRecordFatturaFields> buildTable()
-{
-    std::array<storage::FieldDef, kRecordFatturaFields> t{};
-    int f = 0, offset = 0;
-    for (const Run &r : kRuns)
-        for (int k = 0; k < r.count; ++k) {
-            t[f++] = storage::FieldDef{r.name, r.width, offset};
-            offset += r.width;
-        }
-    return t;
-}
 } // namespace detail
 
 // The 185 fields in file order (index 0 is field 1).
 inline constexpr std::array<storage::FieldDef, kRecordFatturaFields> kCampiFattura =
-    detail::buildTable();
+    storage::fieldTable<kRecordFatturaFields>(detail::kRuns);
 
 static_assert(kCampiFattura[campo::ImpresaDitta - 1].offset == 364);
 static_assert(kCampiFattura[campo::CognomeCliente - 1].offset == 444);
@@ -95,6 +80,10 @@ static_assert(kCampiFattura[kRecordFatturaFields - 1].offset +
               kRecordFatturaLength);
 
 inline std::span<const storage::FieldDef> campiFattura() { return kCampiFattura; }
+
+// The year archive's layout; its deletion compacts through "Fattura.tmp".
+inline constexpr storage::RecordLayout kLayoutFattura{kRecordFatturaLength, kCampiFattura, "Fattura.tmp"};
+static_assert(storage::isSound(kLayoutFattura));
 
 // The texts of the 185 fields, index 0 = field 1.
 using ValoriFattura = QStringList;

@@ -35,33 +35,48 @@ const Tables &tables()
 
 } // namespace
 
-QByteArray toAnsi(const QString &text)
+qsizetype toAnsi(QStringView text, char *out, qsizetype max)
 {
     const Tables &t = tables();
-    QByteArray out;
-    out.reserve(text.size());
+    qsizetype n = 0;
     // One byte per character: an unmappable one, a pair of surrogates (a
     // character outside the BMP) included, becomes one "?" and shifts nothing.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append('?');
+    for (qsizetype i = 0; i < text.size() && n < max; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out[n++] = '?';
             ++i;
             continue;
         }
         const short b = t.encode[c.unicode()];
-        out.append(b < 0 ? '?' : char(b));
+        out[n++] = b < 0 ? '?' : char(b);
     }
+    return n;
+}
+
+QByteArray toAnsi(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(toAnsi(text, out.data(), out.size()));
     return out;
+}
+
+void fromAnsi(QByteArrayView bytes, QString &out)
+{
+    const Tables &t = tables();
+    // Reuses the string's own buffer when nothing else shares it.
+    out.resize(bytes.size());
+    QChar *d = out.data();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        d[i] = QChar(t.decode[b[i]]);
 }
 
 QString fromAnsi(QByteArrayView bytes)
 {
-    const Tables &t = tables();
-    QString s(bytes.size(), Qt::Uninitialized);
-    QChar *d = s.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = QChar(t.decode[static_cast<unsigned char>(bytes[i])]);
+    QString s;
+    if (!bytes.isEmpty())
+        fromAnsi(bytes, s);
     return s;
 }
 

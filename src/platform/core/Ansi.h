@@ -3,13 +3,18 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
 // Encodes to Windows-1252, one byte per character; a character the code page
 // cannot hold becomes "?".
 QByteArray toAnsi(const QString &text);
+// The same into out, at most max bytes; returns how many were written.
+qsizetype toAnsi(QStringView text, char *out, qsizetype max);
 QString fromAnsi(QByteArrayView bytes);
+// Decodes into out, reusing its buffer when nothing else shares it.
+void fromAnsi(QByteArrayView bytes, QString &out);
 // The code of one character in the code page (0..255), '?' for unmappable ones.
 int ansiCode(QChar c);
 QChar ansiChar(int code);

@@ -1,0 +1,87 @@
+#include "storage/RecordArchive.h"
+
+#include "platform/core/ProgramFolder.h"
+
+#include <QFileInfo>
+
+namespace storage {
+
+QString programFilePath(const RecordLayout &layout)
+{
+    return platform::programFile(QString::fromLatin1(layout.fileName));
+}
+
+RecordArchive::RecordArchive(const QString &path, const RecordLayout &layout)
+    : m_layout(layout), m_file(path, layout.length)
+{
+}
+
+RecordArchive::RecordArchive(const RecordLayout &layout) : RecordArchive(programFilePath(layout), layout) {}
+
+bool RecordArchive::open()
+{
+    return !path().trimmed().isEmpty() && m_file.open(true);
+}
+
+bool RecordArchive::openReadOnly()
+{
+    return !path().trimmed().isEmpty() && m_file.openReadOnly();
+}
+
+bool RecordArchive::read(qint64 n, QStringList *values)
+{
+    const QByteArray rec = m_file.read(n);
+    if (rec.size() != m_layout.length)
+        return false;
+    m_layout.decode(rec, *values);
+    return true;
+}
+
+Outcome RecordArchive::writeBytes(qint64 n, const QByteArray &record)
+{
+    if (!m_file.isOpen())
+        return Outcome::Failed;
+    if (!m_file.isWhole())
+        return Outcome::NotWhole;
+    if (n < 1 || n > m_file.count() + 1)
+        return Outcome::OutOfRange;
+    return m_file.write(n, record) ? Outcome::Done : Outcome::Failed;
+}
+
+QString RecordArchive::setAsidePartialTail()
+{
+    QString keep = path() + QStringLiteral(".incompleto");
+    for (int i = 2; QFileInfo::exists(keep); ++i)
+        keep = path() + QStringLiteral(".incompleto-%1").arg(i);
+    return m_file.setAsidePartialTail(keep) ? keep : QString();
+}
+
+Outcome RecordArchive::remove(qint64 k)
+{
+    close();
+    if (!m_file.openReadOnly())
+        return Outcome::Failed;
+    const bool whole = m_file.isWhole();
+    const qint64 n = m_file.count();
+    close();
+    if (!whole)
+        return Outcome::NotWhole;
+    if (k < 1 || k > n)
+        return Outcome::OutOfRange;
+    return deleteRecord(path(), m_layout.length, k, QString::fromLatin1(m_layout.tempName)) ? Outcome::Done
+                                                                                             : Outcome::Failed;
+}
+
+bool RecordArchive::backupTo(const QString &target)
+{
+    close();
+    return copyFile(path(), target);
+}
+
+bool RecordArchive::restoreFrom(const QString &backup)
+{
+    close();
+    return copyFile(backup, path());
+}
+
+} // namespace storage

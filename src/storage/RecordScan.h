@@ -1,0 +1,82 @@
+#pragma once
+// Scans of a record file: the file read from record 1 on in large blocks,
+// each record seen as a view that decodes only the fields asked for, and
+// the search key compared on a field's bytes before anything is decoded.
+//
+//   const storage::KeyMatch key(typedText);
+//   QStringList lines;
+//   storage::scanRecords(path, kLayoutCliente, [&](const storage::RecordView &r) {
+//       if (key.matches(r.fieldBytes(campo::Cognome)))
+//           lines.append(r.field(campo::Cognome) + " " + r.field(campo::Nome));
+//       return true; // false stops the scan
+//   });
+#include "storage/RecordLayout.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+
+namespace storage {
+
+// One whole record of a scan, valid only during the visit.
+class RecordView {
+public:
+    RecordView(QByteArrayView bytes, const RecordLayout &layout, qint64 number)
+        : m_bytes(bytes), m_layout(&layout), m_number(number) {}
+
+    // The record's number in the file, from 1.
+    qint64 number() const { return m_number; }
+    QByteArrayView bytes() const { return m_bytes; }
+    // Field n (from 1) as stored, and decoded and trimmed.
+    QByteArrayView fieldBytes(int n) const { return m_layout->fieldBytes(m_bytes, n); }
+    QString field(int n) const { return m_layout->decodeField(m_bytes, n); }
+    // Field n into out, reusing its buffer.
+    void field(int n, QString &out) const { storage::decodeField(fieldBytes(n), out); }
+    // True when field n holds blanks only.
+    bool isBlank(int n) const { return trimBlanks(fieldBytes(n)).isEmpty(); }
+    // Only the fields asked for, in that order, into out (reused).
+    void fields(std::initializer_list<int> numbers, QStringList &out) const;
+    // Every field into out (reused).
+    void allFields(QStringList &out) const { m_layout->decode(m_bytes, out); }
+
+private:
+    QByteArrayView m_bytes;
+    const RecordLayout *m_layout;
+    qint64 m_number;
+};
+
+using RecordVisitor = std::function<bool(const RecordView &record)>;
+
+// Visits every whole record from the first (or from record `from`), in file
+// order, reading the file in blocks of about a megabyte; the visitor returns
+// false to stop. Bytes after the last whole record are passed over. A missing
+// file holds no record and is not created. False when the file cannot be
+// opened or read.
+bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVisitor &visit,
+                 qint64 from = 1);
+
+// The search windows' key: a field matches when it begins with the typed
+// text (blanks at its ends removed) without regard to case, letters with
+// accents included. Compared on the stored bytes, one table look-up a byte:
+// a field that begins with a blank never matches, a key longer than the
+// field never does, and a key with a character the code page cannot hold
+// matches nothing. An empty key matches every field.
+class KeyMatch {
+public:
+    explicit KeyMatch(const QString &typed);
+    bool matches(QByteArrayView field) const;
+    bool isEmpty() const { return m_key.isEmpty() && m_storable; }
+
+private:
+    QByteArray m_key; // folded to upper case
+    bool m_storable = true;
+};
+
+// The code page's byte of the upper-case form of byte b (b itself when the
+// code page has no upper-case form of it).
+unsigned char upperAnsi(unsigned char b);
+
+} // namespace storage
