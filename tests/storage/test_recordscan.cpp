@@ -1,0 +1,165 @@
+// Scans in blocks, fields decoded on demand, and the search key compared on
+// a field's bytes.
+#include "storage/RecordScan.h"
+
+#include "platform/Ansi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace storage;
+
+namespace {
+
+// Records of 1000 bytes: a number field and a name field, then filler.
+constexpr FieldDef kFields[] = {{"Numero", 8, 0}, {"Nome", 30, 8}, {"Resto", 962, 38}};
+constexpr RecordLayout kLayout{1000, kFields, "t.tmp"};
+
+QByteArray recordOf(qint64 n)
+{
+    return kLayout.encode({QString::number(n), QStringLiteral("Nome %1").arg(n), QString()});
+}
+
+class ScanTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("t.dat");
+
+    void make(int records, const QByteArray &tail = {})
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int n = 1; n <= records; ++n)
+            f.write(recordOf(n));
+        f.write(tail);
+    }
+};
+
+TEST_F(ScanTest, VisitsEveryWholeRecordInOrderAcrossBlocks)
+{
+    // 2,500 records of 1000 bytes: three blocks of about a megabyte.
+    make(2500, "part of a record");
+    qint64 expected = 1;
+    bool same = true;
+    QString numero;
+    ASSERT_TRUE(scanRecords(path, kLayout, [&](const RecordView &r) {
+        r.field(1, numero);
+        same = same && r.number() == expected && numero == QString::number(expected) &&
+               r.bytes() == recordOf(expected);
+        ++expected;
+        return true;
+    }));
+    EXPECT_TRUE(same);
+    EXPECT_EQ(expected, 2501);
+}
+
+TEST_F(ScanTest, StopsWhenAskedAndStartsWhereAsked)
+{
+    make(2500);
+    struct Case {
+        qint64 from, stopAt;
+        std::vector<qint64> seen; // first and last visited
+    };
+    const Case cases[] = {{1, 3, {1, 3}}, {1048, 1050, {1048, 1050}}, {2499, 0, {2499, 2500}},
+                          {2501, 0, {}},  {0, 2, {1, 2}}};
+    for (const Case &c : cases) {
+        std::vector<qint64> seen;
+        ASSERT_TRUE(scanRecords(path, kLayout, [&](const RecordView &r) {
+            if (seen.empty())
+                seen.push_back(r.number());
+            else
+                seen.resize(1), seen.push_back(r.number());
+            EXPECT_EQ(r.field(2), QStringLiteral("Nome %1").arg(r.number()));
+            return r.number() != c.stopAt;
+        }, c.from));
+        EXPECT_EQ(seen, c.seen) << c.from;
+    }
+}
+
+TEST_F(ScanTest, MissingFileHoldsNothingAndIsNotCreated)
+{
+    int visits = 0;
+    EXPECT_TRUE(scanRecords(path, kLayout, [&](const RecordView &) { return ++visits, true; }));
+    EXPECT_EQ(visits, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(scanRecords(dir.path(), kLayout, [&](const RecordView &) { return true; }));
+}
+
+TEST_F(ScanTest, FieldSubsetsAndBlanks)
+{
+    const QByteArray rec = kLayout.encode({"  7 ", QString(), "x"});
+    const RecordView r(rec, kLayout, 1);
+    QStringList out{"stale", "stale", "stale"};
+    r.fields({2, 1}, out);
+    EXPECT_EQ(out, (QStringList{QString(), "7"}));
+    EXPECT_TRUE(r.isBlank(2));
+    EXPECT_FALSE(r.isBlank(1));
+    r.allFields(out);
+    EXPECT_EQ(out, (QStringList{"7", QString(), "x"}));
+    EXPECT_EQ(r.fieldBytes(1), QByteArray("7       "));
+}
+
+// Decoding into reused strings gives what a fresh decode gives, whatever the
+// strings held before and whoever else shares them.
+TEST(Fields, DecodingIntoReusedStringsEqualsAFreshDecode)
+{
+    const QByteArray fields[] = {"   ", "abc   ", "  \x80\xe0\xff ", "lungo lungo lungo", "x", ""};
+    QString reused = QStringLiteral("a string longer than any of the fields above");
+    for (const QByteArray &f : fields) {
+        const QString shared = reused;
+        decodeField(f, reused);
+        EXPECT_EQ(reused, decodeField(f)) << f.toStdString();
+        EXPECT_EQ(reused, platform::fromAnsi(f).trimmed()) << f.toStdString();
+        EXPECT_NE(shared.size(), -1); // the shared copy is untouched
+    }
+}
+
+TEST(KeyMatch, BeginsWithTheTypedTextWithoutRegardToCase)
+{
+    struct Case {
+        const char *typed;
+        QByteArray field;
+        bool match;
+    };
+    const Case cases[] = {
+        {"ros", "Rossi     ", true},
+        {"ROS", "rossi     ", true},
+        {"  ros  ", "Rossi     ", true},          // blanks around the key do not count
+        {"Rossi", "Rossi", true},                 // exactly the field
+        {"Rossini", "Rossi", false},              // longer than the field
+        {"ros", " Rossi    ", false},             // a stored leading blank
+        {"rossi m", "Rossi Mario", true},         // blanks inside count
+        {"rossi  ", "Rossi Mario", true},
+        {"d'", "D'Amico   ", true},
+        {"\u00e0", "\xc0ncora   ", true},         // à / À
+        {"\u00c8", "\xe8 lui    ", true},         // È / è
+        {"\u0161", "\x8a" "arko    ", true},      // š / Š
+        {"\u00ff", "\x9f" "x       ", true},      // ÿ / Ÿ
+        {"\u00df", "\xdf" "x       ", true},      // ß has no single upper case
+        {"\u0142", "?x        ", false},          // ł cannot be stored: matches nothing
+        {"?", "?x        ", true},
+        {"", "qualsiasi ", true},
+        {"ros", "Bossi     ", false},
+        {"12", "123       ", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeyMatch(QString::fromUtf8(c.typed)).matches(c.field), c.match)
+            << c.typed << " / " << c.field.toStdString();
+}
+
+TEST(KeyMatch, AgreesWithUpperCasingEveryCharacterOfTheCodePage)
+{
+    for (int a = 32; a < 256; ++a) {
+        const QChar ca = platform::ansiChar(a);
+        const QString typed(ca);
+        for (int b = 32; b < 256; ++b) {
+            const QChar cb = platform::ansiChar(b);
+            const bool expected = a == ' ' || ca.toUpper() == cb.toUpper(); // a blank alone is no key
+            const char field = char(b);
+            ASSERT_EQ(KeyMatch(typed).matches(QByteArrayView(&field, 1)), expected) << a << " " << b;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Every failure a write meets: a clean run counts the operations of each step
+// of the write path, then each write (whole or short), flush, sync and rename
+// is made to fail in turn.
+#include "storage/SafeWrite.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace testenv {
+
+struct WriteFault {
+    storage::IoStep step;
+    bool shortWrite;
+    int n;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const WriteFault &f)
+{
+    return os << "step " << int(f.step) << (f.shortWrite ? " short" : "") << " n " << f.n;
+}
+
+// The faults that cleanRun (which must succeed) passes through.
+inline std::vector<WriteFault> faultsOf(const std::function<bool()> &cleanRun)
+{
+    storage::clearFault();
+    EXPECT_TRUE(cleanRun());
+    int counts[4];
+    for (int s = 0; s < 4; ++s)
+        counts[s] = storage::ioCount(storage::IoStep(s));
+    // Every writer writes and syncs something: a run that did not is no test.
+    EXPECT_GT(counts[int(storage::IoStep::Write)], 0);
+    EXPECT_GT(counts[int(storage::IoStep::Sync)], 0);
+    std::vector<WriteFault> faults;
+    using storage::IoStep;
+    for (auto [step, shortWrite] : {std::pair{IoStep::Write, false}, std::pair{IoStep::Write, true},
+                                    std::pair{IoStep::Flush, false}, std::pair{IoStep::Sync, false},
+                                    std::pair{IoStep::Rename, false}})
+        for (int n = 1; n <= counts[int(step)]; ++n)
+            faults.push_back({step, shortWrite, n});
+    return faults;
+}
+
+// Arms one fault until the end of the scope.
+struct ArmedFault {
+    explicit ArmedFault(const WriteFault &f) { storage::failNth(f.step, f.n, f.shortWrite); }
+    ~ArmedFault() { storage::clearFault(); }
+};
+
+} // namespace testenv
