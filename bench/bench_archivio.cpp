@@ -1,5 +1,7 @@
 // Times the year archive's single-record operations on a 10,000-invoice
 // archive: none of them may depend on the archive's size.
+#include "BenchData.h"
+
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/core/ProgramFolder.h"
@@ -15,7 +17,7 @@ using namespace invoices;
 namespace {
 
 QString g_folder;
-constexpr int kInvoices = 10000;
+constexpr int kInvoices = bench::kInvoices;
 
 // The archive of `records` invoices (built once per size).
 QString archiveOf(int records)
@@ -107,6 +109,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());
     g_folder = dir.path();
+    bench::folder() = dir.path();
     makeArchive(5000);
     makeArchive(kInvoices);
     benchmark::Initialize(&argc, argv);

@@ -14,18 +14,8 @@ using namespace storage;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testenv::contentOf;
+using testenv::put;
 
 // A small layout: two fields, 6 bytes.
 constexpr FieldDef kFields[] = {{"A", 4, 0}, {"B", 2, 4}};

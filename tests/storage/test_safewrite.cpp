@@ -11,6 +11,7 @@
 #include "storage/SafeWrite.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,18 +28,8 @@ using namespace storage;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testenv::contentOf;
+using testenv::put;
 
 constexpr int kLen = 12;
 QByteArray records(int n)

@@ -4,11 +4,27 @@
 // is made to fail in turn.
 #include "storage/SafeWrite.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace testenv {
+
+// A file's whole content, "<missing>" when it cannot be read.
+inline QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Writes a file whole.
+inline void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
 
 struct WriteFault {
     storage::IoStep step;

@@ -1,0 +1,132 @@
+#include "BenchData.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+using namespace invoices;
+
+namespace bench {
+namespace {
+
+const char *const kCognomi[] = {"Rossi", "Bianchi", "Esposito", "Russo", "Colombo", "Ricci", "Marino",
+                                "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa",
+                                "Giordano", "Rizzo", "Lombardi", "Moretti", "D'Angelo", "Niccolò",
+                                "Fontana", "Santoro", "Mariani", "Rinaldi", "Caruso", "Ferrara"};
+const char *const kNomi[] = {"Mario", "Giulia", "Luca", "Francesca", "Andrea", "Chiara", "Niccolò",
+                             "Federica", "Paolo", "Elena", "José", "Noemi", "Matteo", "Sara"};
+const char *const kCitta[] = {"Milano", "Forlì", "Cantù", "Roma", "Napoli", "Torino", "Sant'Agata",
+                              "Bologna", "Firenze", "Bari", "Palermo", "Genova"};
+const char *const kDescrizioni[] = {"Consulenza fiscale e tributaria", "Tenuta contabilità mensile",
+                                    "Dichiarazione dei redditi", "Assistenza pratiche societarie",
+                                    "Parere legale scritto", "Sopralluogo e perizia tecnica",
+                                    "Progettazione impianto elettrico", "Visura catastale"};
+
+QString pick(QRandomGenerator &r, const auto &list)
+{
+    return QString::fromUtf8(list[r.bounded(int(std::size(list)))]);
+}
+
+QString amount(QRandomGenerator &r, int max)
+{
+    return QStringLiteral("%1,%2").arg(r.bounded(max)).arg(r.bounded(100), 2, 10, QLatin1Char('0'));
+}
+
+void seller(ValoriFattura &v)
+{
+    v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi Dott.ssa Maria");
+    v[campo::IndirizzoDitta - 1] = QStringLiteral("Via Garibaldi, 12");
+    v[campo::CapDitta - 1] = QStringLiteral("47121");
+    v[campo::CittaDitta - 1] = QStringLiteral("Forlì");
+    v[campo::ProvinciaDitta - 1] = QStringLiteral("FC");
+    v[campo::TelefonoDitta - 1] = QStringLiteral("0543 123456");
+    v[campo::CodiceFiscaleDitta - 1] = QStringLiteral("BNCMRA70A41D704X");
+    v[campo::PartitaIvaDitta - 1] = QStringLiteral("01234567890");
+    v[campo::ImpresaDitta - 1] = QStringLiteral("Iscr. Albo n. 1234");
+}
+
+void customer(QRandomGenerator &r, ValoriFattura &v)
+{
+    v[campo::CognomeCliente - 1] = pick(r, kCognomi);
+    v[campo::NomeCliente - 1] = pick(r, kNomi);
+    if (r.bounded(3) == 0)
+        v[campo::AziendaCliente - 1] = pick(r, kCognomi) + QStringLiteral(" & C. S.n.c.");
+    v[campo::IndirizzoCliente - 1] = QStringLiteral("Corso Italia");
+    v[campo::CivicoCliente - 1] = QString::number(1 + r.bounded(200));
+    v[campo::CapCliente - 1] = QString::number(10000 + r.bounded(89999));
+    v[campo::CittaCliente - 1] = pick(r, kCitta);
+    v[campo::ProvinciaCliente - 1] = QStringLiteral("MI");
+    v[campo::PartitaIvaCliente - 1] = QString::number(10000000000LL + r.bounded(899999999));
+    v[campo::CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA80A01F205%1").arg(QChar('A' + r.bounded(26)));
+}
+
+void lines(QRandomGenerator &r, ValoriFattura &v, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        v[campo::riga(campo::Quantita, i) - 1] = QString::number(1 + r.bounded(10));
+        v[campo::riga(campo::CodiceArticolo, i) - 1] = QStringLiteral("ART%1").arg(r.bounded(1000), 4, 10, QLatin1Char('0'));
+        v[campo::riga(campo::Descrizione, i) - 1] = pick(r, kDescrizioni);
+        v[campo::riga(campo::PrezzoUnitario, i) - 1] = amount(r, 2000);
+        if (r.bounded(4) == 0)
+            v[campo::riga(campo::Sconto, i) - 1] = QStringLiteral("10");
+        v[campo::riga(campo::ImportoRiga, i) - 1] = amount(r, 20000);
+        v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
+    }
+}
+
+ValoriFattura invoice(QRandomGenerator &r, int n, int lineCount)
+{
+    ValoriFattura v = valoriVuoti();
+    seller(v);
+    customer(r, v);
+    v[campo::NumeroFattura - 1] = QStringLiteral("%1/2026").arg(n);
+    v[campo::Giorno - 1] = QStringLiteral("%1").arg(1 + r.bounded(28), 2, 10, QLatin1Char('0'));
+    v[campo::Mese - 1] = QStringLiteral("%1").arg(1 + r.bounded(12), 2, 10, QLatin1Char('0'));
+    v[campo::Anno - 1] = QStringLiteral("2026");
+    if (r.bounded(2) == 0)
+        v[campo::Riferimenti - 1] = QStringLiteral("Vs. ordine n. %1").arg(r.bounded(500));
+    v[campo::ModalitaPagamento - 1] = QStringLiteral("Bonifico bancario a 30 gg d.f.");
+    v[campo::Banca - 1] = QStringLiteral("Banca di Forlì, IBAN IT60X0542811101000000123456");
+    lines(r, v, lineCount);
+    for (int f = campo::Iva02; f <= campo::TotalePagato; ++f)
+        v[f - 1] = amount(r, 50000);
+    v[campo::PercentualeRitenuta - 1] = QStringLiteral("20");
+    return v;
+}
+
+} // namespace
+
+QString &folder()
+{
+    static QString f;
+    return f;
+}
+
+ValoriFattura realisticInvoice(int n)
+{
+    QRandomGenerator r(quint32(20261212 + n));
+    return invoice(r, n, 1 + int(r.bounded(12)));
+}
+
+ValoriFattura fullInvoice()
+{
+    QRandomGenerator r(7);
+    ValoriFattura v = invoice(r, 1, 20);
+    v[campo::AziendaCliente - 1] = QStringLiteral("Fratelli D'Angelo & C. S.n.c.");
+    v[campo::NoteFattura - 1] = QStringLiteral("Pagamento già ricevuto in acconto per € 500,00");
+    return v;
+}
+
+QString realisticArchive()
+{
+    static const QString path = [] {
+        const QString p = folder() + QStringLiteral("/2026.iva");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (int n = 1; n <= kInvoices; ++n)
+            f.write(componiRecord(realisticInvoice(n)));
+        return p;
+    }();
+    return path;
+}
+
+} // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+// The data the benchmarks work on: a program folder for the run and a
+// 10,000-invoice year archive of varied, realistic invoices (one to twelve
+// lines, customers with and without company, accented names, every total
+// filled), generated once per run from a fixed seed.
+#include "invoices/RecordFattura.h"
+
+#include <QString>
+
+namespace bench {
+
+inline constexpr int kInvoices = 10000;
+
+// The run's temporary program folder (set by main before any benchmark).
+QString &folder();
+// The generated archive's path, written on first use.
+QString realisticArchive();
+// Invoice n of the generated archive.
+invoices::ValoriFattura realisticInvoice(int n);
+// An invoice with all 20 lines and every field filled: the most a record holds.
+invoices::ValoriFattura fullInvoice();
+
+} // namespace bench
