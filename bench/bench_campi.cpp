@@ -129,6 +129,17 @@ void BM_DecodeRecord(benchmark::State &state)
         benchmark::DoNotOptimize(leggiRecord(rec));
 }
 
+// The same into the strings of the previous record, as a scan does.
+void BM_DecodeRecordReused(benchmark::State &state)
+{
+    const QByteArray rec = componiRecord(bench::fullInvoice());
+    QStringList out;
+    for (auto _ : state) {
+        kLayoutFattura.decode(rec, out);
+        benchmark::DoNotOptimize(out.constData());
+    }
+}
+
 // One stored invoice into the editor, as browsing shows it.
 void BM_LoadIntoEditor(benchmark::State &state)
 {
@@ -145,6 +156,7 @@ BENCHMARK(BM_ScanSearchKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanKeyMatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeRecordReused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadIntoEditor)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -19,10 +19,15 @@ QStringView trimBlanks(QStringView t)
 QByteArrayView trimBlanks(QByteArrayView b)
 {
     qsizetype from = 0, to = b.size();
-    while (from < to && b[from] == ' ')
-        ++from;
+    // Fields are padded with blanks: pass the padding eight bytes at a time.
+    constexpr quint64 kEightBlanks = 0x2020202020202020ULL;
+    quint64 word;
+    while (to - from >= 8 && (std::memcpy(&word, b.data() + to - 8, 8), word == kEightBlanks))
+        to -= 8;
     while (to > from && b[to - 1] == ' ')
         --to;
+    while (from < to && b[from] == ' ')
+        ++from;
     return b.sliced(from, to - from);
 }
 

@@ -63,13 +63,27 @@ QByteArray toAnsi(const QString &text)
 
 void fromAnsi(QByteArrayView bytes, QString &out)
 {
-    const Tables &t = tables();
-    // Reuses the string's own buffer when nothing else shares it.
-    out.resize(bytes.size());
-    QChar *d = out.data();
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = QChar(t.decode[b[i]]);
+    // Reuses the string's own buffer when nothing else shares it and it is
+    // large enough; otherwise takes a new one of the exact size.
+    if (out.isDetached() && out.capacity() >= bytes.size())
+        out.resize(bytes.size());
+    else
+        out = QString(bytes.size(), Qt::Uninitialized);
+    char16_t *__restrict d = reinterpret_cast<char16_t *>(out.data());
+    const unsigned char *__restrict b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    // Every byte but 0x80 to 0x9F is the character of the same code: widen
+    // them all in one loop the compiler vectorises, then put right the few
+    // bytes of that range.
+    unsigned high = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        d[i] = b[i];
+        high |= unsigned((b[i] & 0xE0) == 0x80);
+    }
+    if (high)
+        for (qsizetype i = 0; i < n; ++i)
+            if ((b[i] & 0xE0) == 0x80)
+                d[i] = kHigh[b[i] - 0x80];
 }
 
 QString fromAnsi(QByteArrayView bytes)
