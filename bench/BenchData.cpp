@@ -107,10 +107,10 @@ ValoriFattura realisticInvoice(int n)
     return invoice(r, n, 1 + int(r.bounded(12)));
 }
 
-ValoriFattura fullInvoice()
+ValoriFattura invoiceWithLines(int lines)
 {
     QRandomGenerator r(7);
-    ValoriFattura v = invoice(r, 1, 20);
+    ValoriFattura v = invoice(r, 1, lines);
     v[campo::AziendaCliente - 1] = QStringLiteral("Fratelli D'Angelo & C. S.n.c.");
     v[campo::NoteFattura - 1] = QStringLiteral("Pagamento già ricevuto in acconto per € 500,00");
     return v;

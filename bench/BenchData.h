@@ -17,7 +17,8 @@ QString &folder();
 QString realisticArchive();
 // Invoice n of the generated archive.
 invoices::ValoriFattura realisticInvoice(int n);
-// An invoice with all 20 lines and every field filled: the most a record holds.
-invoices::ValoriFattura fullInvoice();
+// An invoice of the archive's kind with the given number of lines; with 20
+// lines, notes and company filled it is the most a record holds.
+invoices::ValoriFattura invoiceWithLines(int lines);
 
 } // namespace bench

@@ -115,16 +115,18 @@ void BM_ScanKeyMatch(benchmark::State &state)
     });
 }
 
+// One record of Arg lines: 6 is the archive's typical invoice (it averages
+// 6.5 lines), 20 the fullest record there can be.
 void BM_EncodeRecord(benchmark::State &state)
 {
-    const ValoriFattura v = bench::fullInvoice();
+    const ValoriFattura v = bench::invoiceWithLines(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(componiRecord(v));
 }
 
 void BM_DecodeRecord(benchmark::State &state)
 {
-    const QByteArray rec = componiRecord(bench::fullInvoice());
+    const QByteArray rec = componiRecord(bench::invoiceWithLines(int(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(leggiRecord(rec));
 }
@@ -132,7 +134,7 @@ void BM_DecodeRecord(benchmark::State &state)
 // The same into the strings of the previous record, as a scan does.
 void BM_DecodeRecordReused(benchmark::State &state)
 {
-    const QByteArray rec = componiRecord(bench::fullInvoice());
+    const QByteArray rec = componiRecord(bench::invoiceWithLines(int(state.range(0))));
     QStringList out;
     for (auto _ : state) {
         kLayoutFattura.decode(rec, out);
@@ -154,9 +156,9 @@ BENCHMARK(BM_ScanEveryField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanEveryFieldNewStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanSearchKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanKeyMatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeRecord)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeRecordReused)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeRecord)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeRecord)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeRecordReused)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadIntoEditor)->Unit(benchmark::kMicrosecond);
 
 } // namespace

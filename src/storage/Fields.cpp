@@ -2,6 +2,7 @@
 
 #include "platform/core/Ansi.h"
 
+#include <QVarLengthArray>
 #include <cstring>
 
 namespace storage {
@@ -48,7 +49,13 @@ QByteArray encodeField(const QString &text, int width)
 
 void decodeField(QByteArrayView bytes, QString &out)
 {
-    platform::fromAnsi(trimBlanks(bytes), out);
+    const QByteArrayView text = trimBlanks(bytes);
+    // A blank field leaves an empty string as it is: a scan's many blank
+    // fields cost no call.
+    if (!text.isEmpty())
+        platform::fromAnsi(text, out);
+    else if (!out.isEmpty())
+        out.resize(0);
 }
 
 QString decodeField(QByteArrayView bytes)
@@ -67,9 +74,10 @@ QByteArray encodeRecord(std::span<const FieldDef> fields, int recordLength, cons
 void decodeRecord(std::span<const FieldDef> fields, QByteArrayView record, QStringList &out)
 {
     out.resize(qsizetype(fields.size()));
+    QString *strings = out.data();
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldDef &f = fields[i];
-        QString &s = out[qsizetype(i)];
+        QString &s = strings[i];
         if (f.offset + f.width <= record.size())
             decodeField(record.sliced(f.offset, f.width), s);
         else
@@ -79,8 +87,37 @@ void decodeRecord(std::span<const FieldDef> fields, QByteArrayView record, QStri
 
 QStringList decodeRecord(std::span<const FieldDef> fields, QByteArrayView record)
 {
+    // The texts of all fields go into one block of memory, each followed by
+    // its terminating zero as in any string, and every string refers to its
+    // part of the block: one allocation for the record instead of one a
+    // field. The block lives while any of the strings does; writing to a
+    // string copies it out first, as with any shared string.
+    QVarLengthArray<QByteArrayView, 256> texts(qsizetype(fields.size()));
+    qsizetype total = 0;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldDef &f = fields[i];
+        if (f.offset + f.width <= record.size())
+            texts[qsizetype(i)] = trimBlanks(record.sliced(f.offset, f.width));
+        total += texts[qsizetype(i)].size() + 1;
+    }
     QStringList out;
-    decodeRecord(fields, record, out);
+    out.resize(qsizetype(fields.size()));
+    auto [block, chars] = QTypedArrayData<char16_t>::allocate(total);
+    Q_CHECK_PTR(block);
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QByteArrayView text = texts[i];
+        if (text.isEmpty())
+            continue;
+        platform::fromAnsi(text, chars + at);
+        chars[at + text.size()] = u'\0';
+        block->ref();
+        out[i] = QString(QStringPrivate(block, chars + at, text.size()));
+        at += text.size() + 1;
+    }
+    // The allocation's own reference: the block goes when no string needs it.
+    if (!block->deref())
+        QTypedArrayData<char16_t>::deallocate(block);
     return out;
 }
 

@@ -7,23 +7,31 @@ QByteArray RecordLayout::encode(const QStringList &values) const
     return encodeRecord(fields, length, values);
 }
 
+namespace {
+
+// A partial last record: the missing bytes count as blanks.
+QByteArray padded(QByteArrayView record, int length)
+{
+    QByteArray b(record.data(), record.size());
+    b.append(QByteArray(length - b.size(), ' '));
+    return b;
+}
+
+} // namespace
+
 void RecordLayout::decode(QByteArrayView record, QStringList &out) const
 {
-    if (record.size() >= length) {
+    if (record.size() >= length)
         decodeRecord(fields, record.first(length), out);
-        return;
-    }
-    // A partial last record: the missing bytes count as blanks.
-    QByteArray padded(record.data(), record.size());
-    padded.append(QByteArray(length - padded.size(), ' '));
-    decodeRecord(fields, padded, out);
+    else
+        decodeRecord(fields, padded(record, length), out);
 }
 
 QStringList RecordLayout::decode(QByteArrayView record) const
 {
-    QStringList out;
-    decode(record, out);
-    return out;
+    if (record.size() >= length)
+        return decodeRecord(fields, record.first(length));
+    return decodeRecord(fields, padded(record, length));
 }
 
 QByteArrayView RecordLayout::fieldBytes(QByteArrayView record, int n) const

@@ -163,3 +163,35 @@ TEST(KeyMatch, AgreesWithUpperCasingEveryCharacterOfTheCodePage)
 }
 
 } // namespace
+
+namespace {
+
+// A record's strings share one block: each reads as its own field, ends in
+// a zero as every string does, outlives the others, and a change to one
+// leaves the rest as they were.
+TEST(Fields, StringsOfOneRecordStandAlone)
+{
+    constexpr FieldDef fields[] = {{"A", 6, 0}, {"B", 4, 6}, {"C", 5, 10}, {"D", 3, 15}};
+    const QByteArray rec("  ab \x80" "    \xe0xyz " "\x9f\x9f\x9f");
+    QString kept;
+    {
+        QStringList v = decodeRecord(fields, rec);
+        ASSERT_EQ(v, (QStringList{QStringLiteral("ab \u20ac"), QString(), QStringLiteral("\u00e0xyz"),
+                                  QStringLiteral("\u0178\u0178\u0178")}));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(v[i], decodeField(rec.mid(fields[i].offset, fields[i].width))) << i;
+            EXPECT_EQ(v[i].utf16()[v[i].size()], u'\0') << i;
+        }
+        v[0].append(QStringLiteral("123456789"));
+        v[2][0] = QLatin1Char('A');
+        EXPECT_EQ(v[0], QStringLiteral("ab \u20ac123456789"));
+        EXPECT_EQ(v[2], QStringLiteral("Axyz"));
+        EXPECT_EQ(v[3], QStringLiteral("\u0178\u0178\u0178"));
+        kept = v[3];
+    }
+    kept.append(QLatin1Char('!'));
+    EXPECT_EQ(kept, QStringLiteral("\u0178\u0178\u0178!"));
+    EXPECT_EQ(decodeRecord(fields, QByteArray(18, ' ')), (QStringList{{}, {}, {}, {}}));
+}
+
+} // namespace

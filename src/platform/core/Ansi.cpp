@@ -61,15 +61,9 @@ QByteArray toAnsi(const QString &text)
     return out;
 }
 
-void fromAnsi(QByteArrayView bytes, QString &out)
+void fromAnsi(QByteArrayView bytes, char16_t *out)
 {
-    // Reuses the string's own buffer when nothing else shares it and it is
-    // large enough; otherwise takes a new one of the exact size.
-    if (out.isDetached() && out.capacity() >= bytes.size())
-        out.resize(bytes.size());
-    else
-        out = QString(bytes.size(), Qt::Uninitialized);
-    char16_t *__restrict d = reinterpret_cast<char16_t *>(out.data());
+    char16_t *__restrict d = out;
     const unsigned char *__restrict b = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
     // Every byte but 0x80 to 0x9F is the character of the same code: widen
@@ -84,6 +78,17 @@ void fromAnsi(QByteArrayView bytes, QString &out)
         for (qsizetype i = 0; i < n; ++i)
             if ((b[i] & 0xE0) == 0x80)
                 d[i] = kHigh[b[i] - 0x80];
+}
+
+void fromAnsi(QByteArrayView bytes, QString &out)
+{
+    // Reuses the string's own buffer when nothing else shares it and it is
+    // large enough; otherwise takes a new one of the exact size.
+    if (out.isDetached() && out.capacity() >= bytes.size())
+        out.resize(bytes.size());
+    else
+        out = QString(bytes.size(), Qt::Uninitialized);
+    fromAnsi(bytes, reinterpret_cast<char16_t *>(out.data()));
 }
 
 QString fromAnsi(QByteArrayView bytes)

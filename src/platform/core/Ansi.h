@@ -15,6 +15,8 @@ qsizetype toAnsi(QStringView text, char *out, qsizetype max);
 QString fromAnsi(QByteArrayView bytes);
 // Decodes into out, reusing its buffer when nothing else shares it.
 void fromAnsi(QByteArrayView bytes, QString &out);
+// Decodes into bytes.size() code units at out.
+void fromAnsi(QByteArrayView bytes, char16_t *out);
 // The code of one character in the code page (0..255), '?' for unmappable ones.
 int ansiCode(QChar c);
 QChar ansiChar(int code);
