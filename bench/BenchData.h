@@ -3,7 +3,7 @@
 // 10,000-invoice year archive of varied, realistic invoices (one to twelve
 // lines, customers with and without company, accented names, every total
 // filled), generated once per run from a fixed seed.
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // the counter x_read is the scan's time over the read's, read_ms the read.
 #include "BenchData.h"
 
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "storage/RecordScan.h"
 
@@ -142,13 +142,14 @@ void BM_DecodeRecordReused(benchmark::State &state)
     }
 }
 
-// One stored invoice into the editor, as browsing shows it.
+// One stored invoice into the editor (record 5,000), as browsing, the search
+// recall and the refresh after a deletion show it.
 void BM_LoadIntoEditor(benchmark::State &state)
 {
     frmFattura editor;
     editor.lblFile->setText(bench::realisticArchive());
     for (auto _ : state)
-        editor.cmdUltimo_Click();
+        benchmark::DoNotOptimize(editor.mostraRecord(bench::kInvoices / 2));
 }
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The record archive: every operation on its own, then every operation
 // through every failure of the write path.
 #include "articles/core/RecordArticolo.h"
-#include "invoices/ArchivioAnnuale.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "storage/RecordArchive.h"
 #include "storage/SafeWrite.h"
 #include "support/TestEnv.h"

@@ -2,7 +2,7 @@
 // a field's bytes.
 #include "storage/RecordScan.h"
 
-#include "platform/Ansi.h"
+#include "platform/core/Ansi.h"
 
 #include <QFile>
 #include <QTemporaryDir>
