@@ -4,31 +4,104 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMarginsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryFile>
 
 namespace platform {
 namespace {
 QString g_pdfFile;
+QString g_currentPrinter; // empty: the system's default
+std::function<SystemPrinters()> g_systemPrinters;
+
+SystemPrinters systemPrinters()
+{
+    if (g_systemPrinters)
+        return g_systemPrinters();
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+// Hands a spooled document to a system queue; false when the queue refused it.
+bool submitToQueue(const QString &queue, const QString &file, const QString &title, int copies)
+{
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-n"),
+                                    QString::number(qMax(1, copies)), QStringLiteral("-t"), title,
+                                    QStringLiteral("--"), file});
+    if (!lp.waitForStarted(10000))
+        return false;
+    lp.closeWriteChannel();
+    if (!lp.waitForFinished(60000)) {
+        lp.kill();
+        lp.waitForFinished(1000);
+        return false;
+    }
+    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+}
+} // namespace
+
+QString installedFace(const QString &family)
+{
+    const QString f = family.trimmed();
+    if (f.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    if (f.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (f.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    if (f.compare(QStringLiteral("Verdana"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("DejaVu Sans");
+    return family;
+}
+
+QFont installedFont(const QFont &font)
+{
+    QFont f(font);
+    f.setFamily(installedFace(font.family()));
+    return f;
 }
 
 QString pdfPrinterName() { return QStringLiteral("File PDF"); }
 
 QStringList printerNames()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    QStringList names = systemPrinters().names;
     names.append(pdfPrinterName());
     return names;
 }
 
 QString defaultPrinterName()
 {
-    QString name = QPrinterInfo::defaultPrinterName();
+    const QString name = systemPrinters().defaultName;
     return name.isEmpty() ? pdfPrinterName() : name;
 }
+
+QString currentPrinterName()
+{
+    return g_currentPrinter.isEmpty() ? defaultPrinterName() : g_currentPrinter;
+}
+
+bool ImpostaStampante(const QString &name)
+{
+    const QStringList names = printerNames();
+    for (const QString &n : names) {
+        if (n == name) {
+            g_currentPrinter = n;
+            return true;
+        }
+    }
+    return false;
+}
+
+void setSystemPrintersHook(std::function<SystemPrinters()> hook) { g_systemPrinters = std::move(hook); }
+void resetCurrentPrinter() { g_currentPrinter.clear(); }
 
 void setPrintToPdfFile(const QString &path) { g_pdfFile = path; }
 QString printToPdfFile() { return g_pdfFile; }
@@ -40,67 +113,100 @@ struct PrintJob::Impl {
     bool cancelled = false;
     bool started = false;
     bool ended = false;
+    bool failed = false;
     bool openWhenDone = false;
-    QString pdfPath;
+    QString pdfPath;      // the document's file (a PDF target, or the spool file)
+    QString queue;        // a system printer: the spool file goes to it at the end
+    QString title;
+    int copies = 1;
     QString error;
     double originX = 0;
     double originY = 0;
     QFont font{QStringLiteral("Times New Roman"), 10};
     QColor color{Qt::black};
+    bool transparent = true;
     double res = 1200;
 
     bool ensureStarted()
     {
+        if (failed)
+            return false;
         if (started)
             return painter.isActive();
         started = true;
         if (!painter.begin(&printer)) {
             error = QStringLiteral("Impossibile avviare la stampa.");
-            valid = false;
+            failed = true;
             return false;
         }
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(font);
+        painter.setFont(installedFont(font));
         return true;
     }
 };
 
-PrintJob::PrintJob(const QString &documentName, const QString &printerName, int copies)
+QString PrintJob::choosePdfFile(const QString &documentName)
+{
+    const QString suggested = programFile(
+        documentName.isEmpty() ? QStringLiteral("Stampa.pdf") : documentName + QStringLiteral(".pdf"));
+    QString path = saveFileName(nullptr, QStringLiteral("Salva la stampa in un file PDF"), suggested,
+                                QStringLiteral("Documenti PDF (*.pdf)"));
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+PrintJob::PrintJob(const QString &documentName, const QString &printerName, int copies,
+                   const QString &pdfFile)
     : d(new Impl)
 {
+    d->title = documentName;
+    d->copies = qMax(1, copies);
     d->printer.setDocName(documentName);
     d->printer.setPageSize(QPageSize(QPageSize::A4));
+    d->printer.setPageOrientation(QPageLayout::Portrait);
+    d->printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     d->printer.setFullPage(false);
-    d->printer.setCopyCount(qMax(1, copies));
-    QString target = printerName.isEmpty() ? defaultPrinterName() : printerName;
+    const QString target = printerName.isEmpty() ? currentPrinterName() : printerName;
     if (!g_pdfFile.isEmpty()) {
         d->printer.setOutputFormat(QPrinter::PdfFormat);
         d->printer.setOutputFileName(g_pdfFile);
         d->pdfPath = g_pdfFile;
     } else if (target == pdfPrinterName()) {
-        QString suggested = programFile(documentName.isEmpty() ? QStringLiteral("Stampa.pdf")
-                                                               : documentName + QStringLiteral(".pdf"));
-        QString path = saveFileName(nullptr, QStringLiteral("Salva la stampa in un file PDF"),
-                                    suggested, QStringLiteral("Documenti PDF (*.pdf)"));
+        QString path = pdfFile;
         if (path.isEmpty()) {
-            d->error = QStringLiteral("Stampa annullata.");
-            d->cancelled = true;
-            return;
+            path = choosePdfFile(documentName);
+            if (path.isEmpty()) {
+                d->error = QStringLiteral("Stampa annullata.");
+                d->cancelled = true;
+                return;
+            }
+            d->openWhenDone = true;
         }
-        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pdf");
+        d->printer.setCopyCount(d->copies);
         d->printer.setOutputFormat(QPrinter::PdfFormat);
         d->printer.setOutputFileName(path);
         d->pdfPath = path;
-        d->openWhenDone = true;
     } else {
-        d->printer.setPrinterName(target);
-        if (!QPrinterInfo::availablePrinterNames().contains(target) || !d->printer.isValid()) {
+        if (!systemPrinters().names.contains(target)) {
             d->error = QStringLiteral("La stampante non è disponibile.");
             return;
         }
+        // Spooled to a file of our own: the queue gets the document only when
+        // it is complete, and never when it is aborted.
+        QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/bolmeris-XXXXXX.pdf"));
+        spool.setAutoRemove(false);
+        if (!spool.open()) {
+            d->error = QStringLiteral("Impossibile avviare la stampa.");
+            return;
+        }
+        d->pdfPath = spool.fileName();
+        spool.close();
+        d->queue = target;
+        d->printer.setOutputFormat(QPrinter::PdfFormat);
+        d->printer.setOutputFileName(d->pdfPath);
     }
     d->res = d->printer.resolution();
     d->valid = true;
@@ -110,7 +216,11 @@ PrintJob::~PrintJob()
 {
     if (d->painter.isActive())
         d->painter.end();
+    if (!d->queue.isEmpty())
+        QFile::remove(d->pdfPath);
 }
+
+void PrintJob::setOpenWhenDone(bool open) { d->openWhenDone = open && d->queue.isEmpty(); }
 
 bool PrintJob::isValid() const { return d->valid; }
 bool PrintJob::cancelled() const { return d->cancelled; }
@@ -118,8 +228,7 @@ QString PrintJob::errorText() const { return d->error; }
 
 void PrintJob::setPortrait(bool portrait)
 {
-    if (!d->started)
-        d->printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    d->printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 double PrintJob::dev(double twips) const { return twips * d->res / 1440.0; }
@@ -134,6 +243,8 @@ double PrintJob::scaleHeight() const
     return d->printer.pageRect(QPrinter::DevicePixel).height() * 1440.0 / d->res;
 }
 
+double PrintJob::dotTwips() const { return 1440.0 / d->res; }
+
 void PrintJob::setOriginX(double twips) { d->originX = twips; }
 double PrintJob::originX() const { return d->originX; }
 void PrintJob::setOriginY(double twips) { d->originY = twips; }
@@ -142,22 +253,24 @@ void PrintJob::setFont(const QFont &font)
 {
     d->font = font;
     if (d->painter.isActive())
-        d->painter.setFont(font);
+        d->painter.setFont(installedFont(font));
 }
 
 QFont PrintJob::font() const { return d->font; }
 void PrintJob::setColor(const QColor &color) { d->color = color; }
 QColor PrintJob::color() const { return d->color; }
+void PrintJob::setFontTransparent(bool transparent) { d->transparent = transparent; }
+bool PrintJob::fontTransparent() const { return d->transparent; }
 
 double PrintJob::textWidth(const QString &text) const
 {
-    QFontMetricsF fm(d->font, &d->printer);
+    QFontMetricsF fm(installedFont(d->font), &d->printer);
     return fm.horizontalAdvance(text) * 1440.0 / d->res;
 }
 
 double PrintJob::textHeight(const QString &) const
 {
-    QFontMetricsF fm(d->font, &d->printer);
+    QFontMetricsF fm(installedFont(d->font), &d->printer);
     return fm.height() * 1440.0 / d->res;
 }
 
@@ -165,10 +278,14 @@ void PrintJob::drawText(double x, double y, const QString &text)
 {
     if (!d->valid || !d->ensureStarted())
         return;
-    d->painter.setFont(d->font);
+    const QFont face = installedFont(d->font);
+    d->painter.setFont(face);
+    QFontMetricsF fm(face, &d->printer);
+    const QPointF topLeft(dev(x + d->originX), dev(y + d->originY));
+    if (!d->transparent)
+        d->painter.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
     d->painter.setPen(d->color);
-    QFontMetricsF fm(d->font, &d->printer);
-    d->painter.drawText(QPointF(dev(x + d->originX), dev(y + d->originY) + fm.ascent()), text);
+    d->painter.drawText(topLeft + QPointF(0, fm.ascent()), text);
 }
 
 void PrintJob::printLine(const QString &text)
@@ -233,10 +350,22 @@ void PrintJob::newPage()
 {
     if (!d->valid || !d->ensureStarted())
         return;
-    d->printer.newPage();
+    if (!d->printer.newPage())
+        d->failed = true;
     currentX = 0;
     currentY = 0;
 }
+
+bool PrintJob::needRoom(double height, double top, double bottom)
+{
+    if (currentY + height <= scaleHeight() - bottom)
+        return false;
+    newPage();
+    currentY = top;
+    return true;
+}
+
+bool PrintJob::failed() const { return !d->valid || d->failed; }
 
 bool PrintJob::endDoc()
 {
@@ -248,9 +377,28 @@ bool PrintJob::endDoc()
     bool ok = d->painter.end();
     if (ok && !d->pdfPath.isEmpty())
         ok = QFileInfo(d->pdfPath).size() > 0;
+    if (!d->queue.isEmpty()) {
+        if (ok)
+            ok = submitToQueue(d->queue, d->pdfPath, d->title, d->copies);
+        QFile::remove(d->pdfPath);
+    }
     if (ok && d->openWhenDone)
         openDocument(d->pdfPath);
+    if (!ok)
+        d->failed = true;
     return ok;
+}
+
+void PrintJob::abort()
+{
+    if (d->ended)
+        return;
+    d->ended = true;
+    d->failed = true;
+    if (d->painter.isActive())
+        d->painter.end();
+    if (!d->pdfPath.isEmpty() && d->started)
+        QFile::remove(d->pdfPath);
 }
 
 QPainter *PrintJob::painter()

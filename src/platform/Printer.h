@@ -1,7 +1,18 @@
 #pragma once
 // Printing. A PrintJob draws in twips from the top-left corner of the printable
 // area, with a current position that moves as lines of text are printed, on
-// the default printer, a named printer, or a PDF file.
+// the program's current printer, a named printer, or a PDF file.
+//
+// The current printer: the system's default printer until ImpostaStampante()
+// makes another one current (the invoice print does, with the printer its
+// dialog chose); that one then receives every later job of the run. Every
+// printout passes an empty printer name and so follows it.
+//
+// One job is one document: its orientation, pages and fonts belong to it and
+// never reach the next job. A job that fails is aborted (abort()): nothing of
+// it is sent. Lists that run past a page use needRoom() to flow onto the next.
+#include "platform/Surface.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -18,25 +29,50 @@ namespace platform {
 
 // The name under which a PDF file is offered as a printer.
 QString pdfPrinterName();
-// The system's printers, then the PDF file.
+// The system's printers in the system's order, then the PDF file.
 QStringList printerNames();
 // The default printer's name, or the PDF file's when the system has none.
 QString defaultPrinterName();
+
+// The program's current printer (see above).
+QString currentPrinterName();
+// Makes the first listed printer named exactly `name` (letter case included,
+// no trimming) the current printer and returns true; with no such printer
+// returns false and the current printer stays.
+bool ImpostaStampante(const QString &name);
+
+// Tests: the system's printers as the hook gives them (empty hook: the real
+// ones), and the current printer back to the default.
+struct SystemPrinters {
+    QStringList names;
+    QString defaultName;
+};
+void setSystemPrintersHook(std::function<SystemPrinters()> hook);
+void resetCurrentPrinter();
 
 // Tests and headless hosts: every job goes into this PDF file (empty: off).
 void setPrintToPdfFile(const QString &path);
 QString printToPdfFile();
 
-class PrintJob {
+class PrintJob : public Surface {
 public:
-    // Starts a job. printer: a name from printerNames(), empty for the default.
-    // When the target is a PDF file the user is asked where to save it, and the
-    // file is opened with the desktop's viewer when the job ends.
+    // Starts a job. printer: a name from printerNames(), empty for the current
+    // printer. When the target is the PDF file: `pdfFile` when given, else the
+    // user is asked where to save it and the file is opened with the desktop's
+    // viewer when the job ends. A system printer's job is spooled to a file
+    // and handed to the queue only by endDoc(), so an aborted job sends nothing.
     explicit PrintJob(const QString &documentName, const QString &printer = QString(),
-                      int copies = 1);
-    ~PrintJob();
+                      int copies = 1, const QString &pdfFile = QString());
+    ~PrintJob() override;
     PrintJob(const PrintJob &) = delete;
     PrintJob &operator=(const PrintJob &) = delete;
+
+    // Asks where to save a printout to a PDF file; ".pdf" added when missing;
+    // empty when the user cancelled.
+    static QString choosePdfFile(const QString &documentName);
+
+    // Opens a PDF file target with the desktop's viewer when the job ends.
+    void setOpenWhenDone(bool open);
 
     // False when no printer could be started: the user cancelled the choice of
     // the PDF file (cancelled() is then true, and nothing is to be reported),
@@ -45,11 +81,14 @@ public:
     bool cancelled() const;
     QString errorText() const;
 
+    // Orientation of this job's pages: set it before drawing; set between
+    // pages it holds from the next page on.
     void setPortrait(bool portrait);
 
     // Printable area in twips.
-    double scaleWidth() const;
-    double scaleHeight() const;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    double dotTwips() const override;
     // Horizontal origin: where x = 0 lies, in twips from the printable area's left edge.
     void setOriginX(double twips);
     double originX() const;
@@ -58,12 +97,14 @@ public:
     double currentX = 0;
     double currentY = 0;
 
-    void setFont(const QFont &font);
-    QFont font() const;
-    void setColor(const QColor &color);
-    QColor color() const;
+    void setFont(const QFont &font) override;
+    QFont font() const override;
+    void setColor(const QColor &color) override;
+    QColor color() const override;
+    void setFontTransparent(bool transparent) override;
+    bool fontTransparent() const override;
 
-    double textWidth(const QString &text) const;
+    double textWidth(const QString &text) const override;
     double textHeight(const QString &text = QStringLiteral("Ag")) const;
 
     // Prints text at the current position (its top at currentY); then moves to
@@ -72,16 +113,26 @@ public:
     // Prints text at the current position and leaves the position after it.
     void printInline(const QString &text);
     // Text with its top-left corner at x, y.
-    void drawText(double x, double y, const QString &text);
+    void drawText(double x, double y, const QString &text) override;
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color = Qt::black,
-                  double widthTwips = 15);
-    void drawBox(const QRectF &twips, const QColor &color = Qt::black, double widthTwips = 15);
-    void fillBox(const QRectF &twips, const QColor &color);
-    void drawImage(const QRectF &twips, const QImage &image);
+                  double widthTwips = 15) override;
+    void drawBox(const QRectF &twips, const QColor &color = Qt::black,
+                 double widthTwips = 15) override;
+    void fillBox(const QRectF &twips, const QColor &color) override;
+    void drawImage(const QRectF &twips, const QImage &image) override;
 
-    void newPage();
-    // Ends the document and sends it to the printer; false on failure.
-    bool endDoc();
+    void newPage() override;
+    // Page flow: when a block of `height` twips from currentY would reach past
+    // `bottom` twips above the printable area's end, starts a new page and puts
+    // currentY at `top`. True when a new page began.
+    bool needRoom(double height, double top, double bottom);
+
+    bool failed() const override;
+    // Ends the document and sends it to the printer; false on failure (the
+    // device could not be started or written, or the queue refused the job).
+    bool endDoc() override;
+    // Drops the document: a PDF file is removed, a queue receives nothing.
+    void abort() override;
 
     QPainter *painter();
     QPrinter *printer();

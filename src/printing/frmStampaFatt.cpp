@@ -1,0 +1,246 @@
+#include "printing/frmStampaFatt.h"
+
+#include "app/Pictures.h"
+#include "app/SelettoreNumerico.h"
+#include "app/frmHelpForm.h"
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "printing/frmPrnFattura01.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+using platform::place;
+
+namespace printing {
+namespace {
+
+QFont verdana(double punti)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(punti);
+    return f;
+}
+
+QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, double l, double t,
+                  double w, double h, double punti, const QColor &colore)
+{
+    auto *e = new QLabel(testo, parent);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setFont(verdana(punti));
+    platform::setForeground(e, colore);
+    place(e, l, t, w, h);
+    e->adjustSize(); // labels size themselves to their text
+    return e;
+}
+
+// A small printer, drawn.
+QPixmap stampantina(int w, int h)
+{
+    QPixmap p(w, h);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(Qt::black);
+    g.setBrush(Qt::white);
+    g.drawRect(w / 4, 0, w / 2, h / 3);               // paper in
+    g.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    g.drawRect(0, h / 3, w - 1, h / 3);               // body
+    g.setBrush(Qt::white);
+    g.drawRect(w / 4, 2 * h / 3, w / 2, h / 3 - 1);   // paper out
+    g.setPen(QColor(0, 128, 0));
+    g.drawPoint(w - 3, h / 3 + 2);
+    return p;
+}
+
+const char *const kMancanti[] = {
+    "Si prega di indicare il numero della fattura.",
+    "Si prega di indicare il giorno relativo alla data di emissione della fattura.",
+    "Si prega di indicare il mese relativo alla data di emissione della fattura.",
+    "Si prega di indicare l'anno relativo alla data di emissione della fattura.",
+    "Si prega di indicare il cognome, il nome o la ditta del destinatario.",
+    "Si prega di calcolare l'importo totale della fattura utilizzando l'apposito pulsante.",
+};
+
+} // namespace
+
+frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(parent), m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmStampaFatt"));
+    setWindowTitle(QStringLiteral(" Stampa fattura"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(stampantina(32, 32)));
+    platform::setBackground(this, platform::bgr(0xC0C0C0));
+    setFixedSize(platform::px(7260), platform::px(4050));
+
+    fraCont01 = new QGroupBox(QStringLiteral(" Impostazioni di stampa: "), this);
+    fraCont01->setObjectName(QStringLiteral("fraCont01"));
+    fraCont01->setFont(verdana(8.25));
+    fraCont01->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(128,0,0); }"));
+    place(fraCont01, 180, 135, 6855, 2970);
+
+    imgPrinter = new QLabel(fraCont01);
+    imgPrinter->setObjectName(QStringLiteral("imgPrinter"));
+    imgPrinter->setPixmap(stampantina(16, 15));
+    place(imgPrinter, 225, 405, 240, 225);
+    lblStampante = etichetta(fraCont01, "lblStampante", QStringLiteral("Stampante selezionata"), 585,
+                             420, 2265, 240, 9.75, palette().color(QPalette::WindowText));
+
+    cboPrinters = new QComboBox(fraCont01);
+    cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
+    cboPrinters->setEditable(false);
+    cboPrinters->setFont(verdana(9.75));
+    place(cboPrinters, 180, 720, 6525, 360);
+    lblStampante->setBuddy(cboPrinters);
+    cboPrinters->setAccessibleName(QStringLiteral("Stampante selezionata"));
+
+    const QColor blu = platform::bgr(0x800000);
+    lblFormato01 = etichetta(fraCont01, "lblFormato01", QStringLiteral("Formato carta : "), 180, 1365,
+                             1395, 195, 8.25, Qt::black);
+    lblOrient01 = etichetta(fraCont01, "lblOrient01", QStringLiteral("Orientamento pagina : "), 180,
+                            1725, 1995, 195, 8.25, Qt::black);
+    lblFont01 = etichetta(fraCont01, "lblFont01", QStringLiteral("Font utilizzato : "), 180, 2115,
+                          1365, 195, 8.25, Qt::black);
+    lblFormato02 = etichetta(fraCont01, "lblFormato02", QStringLiteral("A4 (21 x 29,7 cm)"), 2925,
+                             1350, 1560, 195, 8.25, blu);
+    lblOrient02 = etichetta(fraCont01, "lblOrient02", QStringLiteral("Verticale"), 2925, 1725, 750,
+                            195, 8.25, blu);
+    lblFontType = etichetta(fraCont01, "lblFontType", QStringLiteral("Arial, Verdana"), 2925, 2115,
+                            1230, 195, 8.25, blu);
+    lblCopie = etichetta(fraCont01, "lblCopie", QStringLiteral("Numero di copie : "), 180, 2520, 1590,
+                         195, 8.25, Qt::black);
+
+    // The copies box: 1 to 999, Enter refused like every other key.
+    selettore = new SelettoreNumerico(999, 3, fraCont01);
+    place(selettore, 2925, 2400);
+    selettore->disponi(675, 330, 240);
+    txtCopie = selettore->txtCopie;
+    vsCopie = selettore->vsCopie;
+    lblCopie->setBuddy(txtCopie);
+    txtCopie->setAccessibleName(QStringLiteral("Numero di copie"));
+    vsCopie->setAccessibleName(QStringLiteral("Aumenta o diminuisci le copie"));
+
+    auto bottone = [this](const char *nome, const QString &parola, QChar simbolo, const QColor &accento,
+                          double left, double width) {
+        auto *b = new platform::PictureButton(QString::fromLatin1(nome),
+                                              QLatin1Char(' ') + parola + QLatin1Char(' '), this);
+        b->setPixmap(pictures::buttonFace(platform::px(width), platform::px(480), parola, simbolo, accento));
+        b->resize(platform::px(width), platform::px(480));
+        b->setDesignPlace(left, 3330);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    cmdImp = bottone("cmdImp", QStringLiteral("Guida"), QLatin1Char('?'), QColor(128, 0, 128), 180, 1695);
+    cmdStampa = bottone("cmdStampa", QStringLiteral("Stampa"), QChar(0x2399), Qt::black, 2520, 2145);
+    cmdAnnulla = bottone("cmdAnnulla", QStringLiteral("Chiudi"), QChar(0x2716), QColor(160, 0, 0), 5355, 1695);
+
+    setTabOrder(txtCopie, vsCopie);
+    setTabOrder(vsCopie, cboPrinters);
+
+    connect(cmdImp, &platform::PictureButton::released, this, &frmStampaFatt::cmdImp_Click);
+    connect(cmdStampa, &platform::PictureButton::released, this, &frmStampaFatt::cmdStampa_Click);
+    connect(cmdAnnulla, &platform::PictureButton::released, this, &frmStampaFatt::cmdAnnulla_Click);
+
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+void frmStampaFatt::Form_Load()
+{
+    cboPrinters->clear();
+    cboPrinters->addItems(platform::printerNames());
+    // A list selects its first entry by itself: only the current printer is
+    // preselected, and nothing when it is not listed.
+    cboPrinters->setCurrentIndex(cboPrinters->findText(platform::currentPrinterName(),
+                                                       Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void frmStampaFatt::cmdStampa_Click()
+{
+    // Pressing the button takes the focus from the copies box: its leaving rule first.
+    selettore->txtCopie_LostFocus();
+    QWidget *focus = nullptr;
+    if (const int mancante = m_editor.campoMancante(&focus)) {
+        // A withholding or amount to pay emptied since the calculation asks for
+        // it again like the total: stale figures are never printed.
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Stampa non applicabile"),
+                             QString::fromUtf8(kMancanti[qMin(mancante, 6) - 1]));
+        done(QDialog::Rejected);
+        focus->setFocus();
+        return;
+    }
+    StampaFattura();
+}
+
+void frmStampaFatt::StampaFattura()
+{
+    platform::ImpostaStampante(cboPrinters->currentText());
+    Modulo modello = frmPrnFattura01();
+    const QImage logo = logoIntestazione();
+    if (!logo.isNull())
+        modello.controllo(QStringLiteral("picCorrente"))->picture = logo;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    compilaFattura(modello, m_editor);
+    const int copie = numeroCopie(txtCopie->text());
+    QString documento = QStringLiteral("Fattura ") + m_editor.txtNumFatt->text().trimmed();
+    documento.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    const Esito esito = stampaCopie(modello, copie, stampante ? stampante : stampanteCorrente(documento));
+    QApplication::restoreOverrideCursor();
+    if (esito == Esito::Fallita)
+        segnalaErroreStampa(this);
+    done(QDialog::Accepted);
+}
+
+void frmStampaFatt::cmdAnnulla_Click() { done(QDialog::Rejected); }
+
+QStringList frmStampaFatt::paragrafiGuida()
+{
+    return {
+        QStringLiteral("Prima di procedere alla stampa di una fattura, è necessario compilare almeno "
+                       "le caselle di testo relative ai seguenti dati:"),
+        QStringLiteral("   - numero del documento;\r\n"
+                       "   - cognome, nome o ragione sociale del cliente;\r\n"
+                       "   - importo totale della fattura."),
+        QStringLiteral("Il modello che si ottiene nella stampa è strutturato in maniera tale da non "
+                       "occupare più di una pagina in formato A4. Ne consegue, per ragioni di spazio, "
+                       "che i dati relativi a ciascun prodotto o servizio devono essere contenuti su "
+                       "un solo rigo."),
+        QStringLiteral("A tal fine si consiglia di non essere prolissi nella descrizione dei prodotti, "
+                       "onde evitare che i dati risultino accavallati nella stampa del documento."),
+        QStringLiteral("E' possibile stampare tutte le copie desiderate del documento corrente "
+                       "specificando il numero nell'apposito riquadro e servendosi del pulsante Stampa."),
+        QStringLiteral("Per impostare o modificare il logo che appare in alto a sinistra bisogna aprire "
+                       "l'apposita finestra accessibile attraverso il pulsante del copyright nel "
+                       "riquadro dei dati della ditta emittente. Tale finestra consente anche di "
+                       "impostare la stampa dei documenti senza logo, eliminando l'immagine caricata "
+                       "con l'icona della gomma. Il programma  propone come logo di default il simbolo "
+                       "dell'euro, che può essere in ogni momento eliminato, sostituito o ripristinato "
+                       "tramite gli appositi pulsanti."),
+        QStringLiteral("Per stampare l'elenco di tutte le fatture presenti in archivio occorre "
+                       "visualizzare la lista dei record servendosi dell'icona Trova, fare clic "
+                       "sull'icona della stampante e rispondere OK."),
+    };
+}
+
+void frmStampaFatt::cmdImp_Click()
+{
+    frmHelpForm::showTopic(this, QStringLiteral("Stampa delle fatture"), paragrafiGuida());
+}
+
+void apriStampaFattura(frmFattura &editor)
+{
+    frmStampaFatt dialogo(editor, &editor);
+    platform::execModal(&dialogo);
+}
+
+} // namespace printing
