@@ -41,11 +41,17 @@ void installFailingHooks()
     });
     platform::setEndHook([] { ADD_FAILURE() << "unexpected program end"; });
     platform::setPrintToPdfFile(QString());
+    // No test reaches the machine's own print queues, and each starts on the
+    // default printer.
+    platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
+    platform::resetCurrentPrinter();
 }
 
 Hooks::Hooks()
 {
     platform::clearProgramEnded();
+    platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
+    platform::resetCurrentPrinter();
     platform::setMessageHook([this](const platform::MessageRecord &m) {
         messages.push_back(m);
         if (!m_answers.empty()) {
