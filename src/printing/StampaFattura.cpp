@@ -111,7 +111,7 @@ int numeroCopie(const QString &testo)
 Stampante stampanteCorrente(const QString &documento)
 {
     auto file = std::make_shared<QString>();
-    return [documento, file](int copia) -> std::unique_ptr<platform::Surface> {
+    return [documento, file](int copia) -> std::shared_ptr<platform::Surface> {
         const QString stampante = platform::currentPrinterName();
         QString pdf;
         if (stampante == platform::pdfPrinterName() && platform::printToPdfFile().isEmpty()) {
@@ -126,7 +126,7 @@ Stampante stampanteCorrente(const QString &documento)
                       QStringLiteral(" (%1).").arg(copia) + fi.suffix();
             }
         }
-        auto job = std::make_unique<platform::PrintJob>(documento, stampante, 1, pdf);
+        auto job = std::make_shared<platform::PrintJob>(documento, stampante, 1, pdf);
         job->setPortrait(true);
         if (!pdf.isEmpty() && copia == 1)
             job->setOpenWhenDone(true);
@@ -137,7 +137,7 @@ Stampante stampanteCorrente(const QString &documento)
 Esito stampaCopie(const Modulo &m, int copie, const Stampante &stampante)
 {
     for (int copia = 1; copia <= copie; ++copia) {
-        std::unique_ptr<platform::Surface> s = stampante(copia);
+        std::shared_ptr<platform::Surface> s = stampante(copia);
         if (!s)
             return Esito::Annullata;
         if (s->failed()) {
