@@ -29,11 +29,14 @@ SystemPrinters systemPrinters()
 }
 
 // Hands a spooled document to a system queue; false when the queue refused it.
-bool submitToQueue(const QString &queue, const QString &file, const QString &title, int copies)
+// The paper is the document's own (a queue set to Letter must not shrink an A4 page).
+bool submitToQueue(const QString &queue, const QString &file, const QString &title, int copies,
+                   const QString &media)
 {
     QProcess lp;
     lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-n"),
                                     QString::number(qMax(1, copies)), QStringLiteral("-t"), title,
+                                    QStringLiteral("-o"), QStringLiteral("media=") + media,
                                     QStringLiteral("--"), file});
     if (!lp.waitForStarted(10000))
         return false;
@@ -379,7 +382,8 @@ bool PrintJob::endDoc()
         ok = QFileInfo(d->pdfPath).size() > 0;
     if (!d->queue.isEmpty()) {
         if (ok)
-            ok = submitToQueue(d->queue, d->pdfPath, d->title, d->copies);
+            ok = submitToQueue(d->queue, d->pdfPath, d->title, d->copies,
+                               d->printer.pageLayout().pageSize().key());
         QFile::remove(d->pdfPath);
     }
     if (ok && d->openWhenDone)

@@ -84,7 +84,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     fraCont01 = new QGroupBox(QStringLiteral(" Impostazioni di stampa: "), this);
     fraCont01->setObjectName(QStringLiteral("fraCont01"));
     fraCont01->setFont(verdana(8.25));
-    fraCont01->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(128,0,0); }"));
+    platform::setForeground(fraCont01, platform::bgr(0x000080));
     place(fraCont01, 180, 135, 6855, 2970);
 
     imgPrinter = new QLabel(fraCont01);
@@ -98,6 +98,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
     cboPrinters->setEditable(false);
     cboPrinters->setFont(verdana(9.75));
+    cboPrinters->setPalette(palette()); // the frame's dark red is for its caption only
     place(cboPrinters, 180, 720, 6525, 360);
     lblStampante->setBuddy(cboPrinters);
     cboPrinters->setAccessibleName(QStringLiteral("Stampante selezionata"));
