@@ -6,6 +6,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "printing/frmPrnFattura01.h"
 
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -42,24 +42,6 @@ QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, doubl
     return e;
 }
 
-// A small printer, drawn.
-QPixmap stampantina(int w, int h)
-{
-    QPixmap p(w, h);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setPen(Qt::black);
-    g.setBrush(Qt::white);
-    g.drawRect(w / 4, 0, w / 2, h / 3);               // paper in
-    g.setBrush(QColor(0xC0, 0xC0, 0xC0));
-    g.drawRect(0, h / 3, w - 1, h / 3);               // body
-    g.setBrush(Qt::white);
-    g.drawRect(w / 4, 2 * h / 3, w / 2, h / 3 - 1);   // paper out
-    g.setPen(QColor(0, 128, 0));
-    g.drawPoint(w - 3, h / 3 + 2);
-    return p;
-}
-
 const char *const kMancanti[] = {
     "Si prega di indicare il numero della fattura.",
     "Si prega di indicare il giorno relativo alla data di emissione della fattura.",
@@ -77,7 +59,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     setWindowTitle(QStringLiteral(" Stampa fattura"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(stampantina(32, 32)));
+    setWindowIcon(platform::icon(QStringLiteral("stampa")));
     platform::setBackground(this, platform::bgr(0xC0C0C0));
     setFixedSize(platform::px(7260), platform::px(4050));
 
@@ -89,7 +71,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
 
     imgPrinter = new QLabel(fraCont01);
     imgPrinter->setObjectName(QStringLiteral("imgPrinter"));
-    imgPrinter->setPixmap(stampantina(16, 15));
+    platform::setPicture(imgPrinter, QStringLiteral("stampa"), 16);
     place(imgPrinter, 225, 405, 240, 225);
     lblStampante = etichetta(fraCont01, "lblStampante", QStringLiteral("Stampante selezionata"), 585,
                              420, 2265, 240, 9.75, palette().color(QPalette::WindowText));
@@ -129,19 +111,19 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     txtCopie->setAccessibleName(QStringLiteral("Numero di copie"));
     vsCopie->setAccessibleName(QStringLiteral("Aumenta o diminuisci le copie"));
 
-    auto bottone = [this](const char *nome, const QString &parola, QChar simbolo, const QColor &accento,
+    auto bottone = [this](const char *nome, const QString &parola, const QString &significato,
                           double left, double width) {
         auto *b = new platform::PictureButton(QString::fromLatin1(nome),
                                               QLatin1Char(' ') + parola + QLatin1Char(' '), this);
-        b->setPixmap(pictures::buttonFace(platform::px(width), platform::px(480), parola, simbolo, accento));
+        b->setPixmap(pictures::buttonFace(platform::px(width), platform::px(480), parola, significato));
         b->resize(platform::px(width), platform::px(480));
         b->setDesignPlace(left, 3330);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    cmdImp = bottone("cmdImp", QStringLiteral("Guida"), QLatin1Char('?'), QColor(128, 0, 128), 180, 1695);
-    cmdStampa = bottone("cmdStampa", QStringLiteral("Stampa"), QChar(0x2399), Qt::black, 2520, 2145);
-    cmdAnnulla = bottone("cmdAnnulla", QStringLiteral("Chiudi"), QChar(0x2716), QColor(160, 0, 0), 5355, 1695);
+    cmdImp = bottone("cmdImp", QStringLiteral("Guida"), QStringLiteral("aiuto"), 180, 1695);
+    cmdStampa = bottone("cmdStampa", QStringLiteral("Stampa"), QStringLiteral("stampa"), 2520, 2145);
+    cmdAnnulla = bottone("cmdAnnulla", QStringLiteral("Chiudi"), QStringLiteral("chiudi"), 5355, 1695);
 
     setTabOrder(txtCopie, vsCopie);
     setTabOrder(vsCopie, cboPrinters);
