@@ -110,21 +110,19 @@ int numeroCopie(const QString &testo)
 
 Stampante stampanteCorrente(const QString &documento)
 {
-    auto file = std::make_shared<QString>();
-    return [documento, file](int copia) -> std::shared_ptr<platform::Surface> {
-        const QString stampante = platform::currentPrinterName();
-        QString pdf;
-        if (stampante == platform::pdfPrinterName() && platform::printToPdfFile().isEmpty()) {
-            if (copia == 1)
-                *file = platform::PrintJob::choosePdfFile(documento);
-            if (file->isEmpty())
-                return nullptr;
-            pdf = *file;
-            if (copia > 1) {
-                const QFileInfo fi(*file);
-                pdf = fi.path() + QLatin1Char('/') + fi.completeBaseName() +
-                      QStringLiteral(" (%1).").arg(copia) + fi.suffix();
-            }
+    const QString stampante = platform::currentPrinterName();
+    QString file;
+    if (stampante == platform::pdfPrinterName() && platform::printToPdfFile().isEmpty()) {
+        file = platform::PrintJob::choosePdfFile(documento);
+        if (file.isEmpty())
+            return {};
+    }
+    return [documento, stampante, file](int copia) -> std::shared_ptr<platform::Surface> {
+        QString pdf = file;
+        if (!file.isEmpty() && copia > 1) {
+            const QFileInfo fi(file);
+            pdf = fi.path() + QLatin1Char('/') + fi.completeBaseName() +
+                  QStringLiteral(" (%1).").arg(copia) + fi.suffix();
         }
         auto job = std::make_shared<platform::PrintJob>(documento, stampante, 1, pdf);
         job->setPortrait(true);

@@ -29,10 +29,11 @@ QImage logoIntestazione();
 int numeroCopie(const QString &testo);
 
 // Where each copy goes: a surface for copy n (from 1), or nullptr when the
-// user cancelled (the PDF file's name was not given).
+// print is to stop without a word.
 using Stampante = std::function<std::shared_ptr<platform::Surface>(int copia)>;
-// The current printer. The PDF-file printer asks for the file name once:
-// copy 1 goes into it, copy n into "name (n).pdf".
+// The current printer. The PDF-file printer asks for the file name here, once
+// (empty result: the user cancelled): copy 1 goes into it, copy n into
+// "name (n).pdf".
 Stampante stampanteCorrente(const QString &documento);
 
 enum class Esito { Stampata, Annullata, Fallita };

@@ -80,7 +80,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
     cboPrinters->setEditable(false);
     cboPrinters->setFont(verdana(9.75));
-    cboPrinters->setPalette(palette()); // the frame's dark red is for its caption only
+    platform::setForeground(cboPrinters, Qt::black); // the frame's dark red is for its caption only
     place(cboPrinters, 180, 720, 6525, 360);
     lblStampante->setBuddy(cboPrinters);
     cboPrinters->setAccessibleName(QStringLiteral("Stampante selezionata"));
@@ -172,15 +172,19 @@ void frmStampaFatt::StampaFattura()
     const QImage logo = logoIntestazione();
     if (!logo.isNull())
         modello.controllo(QStringLiteral("picCorrente"))->picture = logo;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     compilaFattura(modello, m_editor);
     const int copie = numeroCopie(txtCopie->text());
     QString documento = QStringLiteral("Fattura ") + m_editor.txtNumFatt->text().trimmed();
     documento.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    const Esito esito = stampaCopie(modello, copie, stampante ? stampante : stampanteCorrente(documento));
-    QApplication::restoreOverrideCursor();
-    if (esito == Esito::Fallita)
-        segnalaErroreStampa(this);
+    // The PDF file's name is asked before the hourglass; a cancelled choice prints nothing, silently.
+    const Stampante dove = copie < 1 ? Stampante() : stampante ? stampante : stampanteCorrente(documento);
+    if (dove) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Esito esito = stampaCopie(modello, copie, dove);
+        QApplication::restoreOverrideCursor();
+        if (esito == Esito::Fallita)
+            segnalaErroreStampa(this);
+    }
     done(QDialog::Accepted);
 }
 
