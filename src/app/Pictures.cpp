@@ -74,23 +74,6 @@ QPixmap questionMark(const QColor &color, const QColor &background, int scale)
     return pm;
 }
 
-QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning)
-{
-    QPixmap pm(width, height);
-    pm.fill(QColor(192, 192, 192));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    const int side = height * 7 / 10;
-    p.drawPixmap(6 + (height - side) / 2, (height - side) / 2, platform::picture(meaning, side));
-    p.setPen(Qt::black);
-    p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.4));
-    p.drawText(QRectF(height + 8, 0, width - height - 12, height), Qt::AlignVCenter | Qt::AlignLeft,
-               word);
-    return pm;
-}
-
 QPixmap areaPicture(int width, int height, const QString &word, int kind)
 {
     static const QColor colours[] = {QColor(0, 102, 204), QColor(0, 153, 102), QColor(204, 102, 0),

@@ -15,8 +15,6 @@ QPixmap banner(int width, int height);
 QPixmap titleStrip(int width, int height, const QString &caption, QChar symbol);
 // A question mark icon (9 x 12 pixels in the design), in the given colour on grey.
 QPixmap questionMark(const QColor &color, const QColor &background, int scale = 1);
-// A picture button face: the registry's picture of `meaning` and a word.
-QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning);
 // An area button of the main menu: an illustration and a word.
 QPixmap areaPicture(int width, int height, const QString &word, int kind);
 // The logo of a check dialog: a badge with a check mark and a caption.

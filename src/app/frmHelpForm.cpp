@@ -77,13 +77,13 @@ frmHelpForm::frmHelpForm(QWidget *parent) : QDialog(parent)
     connect(lblPDF, &platform::LinkLabel::released, this, &frmHelpForm::lblPDF_MouseUp);
 
     cmdStampa = new platform::PictureButton(QStringLiteral("cmdStampa"), QStringLiteral(" Stampa "), this);
-    cmdStampa->setPixmap(pictures::buttonFace(platform::px(2145), platform::px(480), QStringLiteral("Stampa"), QStringLiteral("stampa")));
+    cmdStampa->setPixmap(platform::buttonFace(platform::px(2145), platform::px(480), QStringLiteral("Stampa"), QStringLiteral("stampa")));
     cmdStampa->resize(platform::px(2145), platform::px(480));
     cmdStampa->setDesignPlace(4545, 6660);
     connect(cmdStampa, &platform::PictureButton::released, this, &frmHelpForm::cmdStampa_Click);
 
     cmdChiudi = new platform::PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
-    cmdChiudi->setPixmap(pictures::buttonFace(platform::px(1695), platform::px(480), QStringLiteral("Chiudi"), QStringLiteral("chiudi")));
+    cmdChiudi->setPixmap(platform::buttonFace(platform::px(1695), platform::px(480), QStringLiteral("Chiudi"), QStringLiteral("chiudi")));
     cmdChiudi->resize(platform::px(1695), platform::px(480));
     cmdChiudi->setDesignPlace(6930, 6660);
     connect(cmdChiudi, &platform::PictureButton::released, this, &frmHelpForm::cmdChiudi_Click);

@@ -1,6 +1,6 @@
 #include "app/frmSetNumFatt.h"
 
-#include "app/SelettoreNumerico.h"
+#include "platform/SelettoreNumerico.h"
 #include "app/frmHelpForm.h"
 #include "platform/Controls.h"
 #include "platform/Pictures.h"

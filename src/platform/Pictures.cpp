@@ -254,4 +254,24 @@ void setPicture(QAbstractButton *button, const QString &meaning, int size)
 
 QString pictureMeaning(const QWidget *w) { return w->property(kMeaningProperty).toString(); }
 
+QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning)
+{
+    QPixmap pm(width, height);
+    pm.fill(QColor(192, 192, 192));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    const int side = height * 7 / 10;
+    p.drawPixmap(6 + (height - side) / 2, (height - side) / 2, picture(meaning, side));
+    p.setPen(Qt::black);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, int(height * 0.4)));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(height + 8, 0, width - height - 12, height), Qt::AlignVCenter | Qt::AlignLeft,
+               word);
+    return pm;
+}
+
 } // namespace platform

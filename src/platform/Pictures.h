@@ -35,6 +35,9 @@ QPixmap picture(const QString &meaning, int size);
 // Every meaning the registry knows.
 QStringList pictureMeanings();
 
+// A picture button's face: the picture of `meaning` and a word, on grey.
+QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning);
+
 // Shows the picture on a label or a button and remembers its meaning, so that
 // rescaling a window draws it afresh at the new size.
 void setPicture(QLabel *label, const QString &meaning, int size);

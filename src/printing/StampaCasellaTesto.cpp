@@ -41,10 +41,7 @@ bool StampaCasellaTesto(platform::PrintJob &job, const QString &text, const QFon
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     auto fits = [&](const QString &s) { return job.textWidth(s) <= usable; };
     auto printPiece = [&](const QString &piece) {
-        if (job.currentY + job.textHeight(piece) > job.scaleHeight() - bottom) {
-            job.newPage();
-            job.currentY = top;
-        }
+        job.needRoom(job.textHeight(piece), top, bottom);
         const double w = job.textWidth(piece);
         double x = left;
         if (alignment & Qt::AlignRight)

@@ -2,9 +2,9 @@
 
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/Printer.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "printing/StampaForm.h"
 
 #include <QComboBox>

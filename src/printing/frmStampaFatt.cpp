@@ -1,9 +1,10 @@
 #include "printing/frmStampaFatt.h"
 
-#include "app/Pictures.h"
-#include "app/SelettoreNumerico.h"
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
+#include "platform/SelettoreNumerico.h"
+#include "invoices/AzioniEditor.h"
 #include "invoices/frmFattura.h"
+#include "invoices/core/DatiFattura.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -42,14 +43,19 @@ QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, doubl
     return e;
 }
 
-const char *const kMancanti[] = {
-    "Si prega di indicare il numero della fattura.",
-    "Si prega di indicare il giorno relativo alla data di emissione della fattura.",
-    "Si prega di indicare il mese relativo alla data di emissione della fattura.",
-    "Si prega di indicare l'anno relativo alla data di emissione della fattura.",
-    "Si prega di indicare il cognome, il nome o la ditta del destinatario.",
-    "Si prega di calcolare l'importo totale della fattura utilizzando l'apposito pulsante.",
-};
+// The print's own message for a total not calculated; the other missing
+// fields are asked for with the save's words.
+QString testoMancante(invoices::CampoMancante c)
+{
+    switch (c) {
+    case invoices::CampoMancante::Totale:
+    case invoices::CampoMancante::Ritenuta:
+    case invoices::CampoMancante::Pagato:
+        return QStringLiteral("Si prega di calcolare l'importo totale della fattura utilizzando "
+                              "l'apposito pulsante.");
+    default: return invoices::testoCampoMancante(c);
+    }
+}
 
 } // namespace
 
@@ -115,7 +121,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
                           double left, double width) {
         auto *b = new platform::PictureButton(QString::fromLatin1(nome),
                                               QLatin1Char(' ') + parola + QLatin1Char(' '), this);
-        b->setPixmap(pictures::buttonFace(platform::px(width), platform::px(480), parola, significato));
+        b->setPixmap(platform::buttonFace(platform::px(width), platform::px(480), parola, significato));
         b->resize(platform::px(width), platform::px(480));
         b->setDesignPlace(left, 3330);
         b->setCursor(Qt::PointingHandCursor);
@@ -151,15 +157,14 @@ void frmStampaFatt::cmdStampa_Click()
 {
     // Pressing the button takes the focus from the copies box: its leaving rule first.
     selettore->txtCopie_LostFocus();
-    QWidget *focus = nullptr;
-    if (const int mancante = m_editor.campoMancante(&focus)) {
-        // A withholding or amount to pay emptied since the calculation asks for
-        // it again like the total: stale figures are never printed.
+    // A withholding or amount to pay emptied since the calculation is asked
+    // for like the total: stale figures are never printed.
+    const invoices::CampoMancante mancante = m_editor.campoMancante();
+    if (mancante != invoices::CampoMancante::Nessuno) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
-                             QStringLiteral("Stampa non applicabile"),
-                             QString::fromUtf8(kMancanti[qMin(mancante, 6) - 1]));
+                             QStringLiteral("Stampa non applicabile"), testoMancante(mancante));
         done(QDialog::Rejected);
-        focus->setFocus();
+        m_editor.casellaMancante(mancante)->setFocus();
         return;
     }
     StampaFattura();
@@ -221,13 +226,15 @@ QStringList frmStampaFatt::paragrafiGuida()
 
 void frmStampaFatt::cmdImp_Click()
 {
-    frmHelpForm::showTopic(this, QStringLiteral("Stampa delle fatture"), paragrafiGuida());
+    app::mostraGuida(this, QStringLiteral("Stampa delle fatture"), paragrafiGuida());
 }
 
-void apriStampaFattura(frmFattura &editor)
-{
+namespace {
+// The editor's print button shows the dialog modally over the editor.
+const invoices::RegistraAzione stampa(invoices::Azione::Stampa, [](frmFattura &editor, int) {
     frmStampaFatt dialogo(editor, &editor);
     platform::execModal(&dialogo);
-}
+});
+} // namespace
 
 } // namespace printing

@@ -52,7 +52,4 @@ private:
     frmFattura &m_editor;
 };
 
-// The editor's print button: shows the dialog modally over the editor.
-void apriStampaFattura(frmFattura &editor);
-
 } // namespace printing

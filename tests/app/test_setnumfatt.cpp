@@ -1,4 +1,4 @@
-#include "app/SelettoreNumerico.h"
+#include "platform/SelettoreNumerico.h"
 #include "app/frmSetNumFatt.h"
 #include "platform/Forms.h"
 #include "platform/core/Profile.h"

@@ -6,7 +6,7 @@
 #include "printing/ColonneRighe.h"
 #include "printing/frmStampaFatt.h"
 
-#include "app/SelettoreNumerico.h"
+#include "platform/SelettoreNumerico.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

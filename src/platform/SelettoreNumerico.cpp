@@ -1,4 +1,4 @@
-#include "app/SelettoreNumerico.h"
+#include "platform/SelettoreNumerico.h"
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
