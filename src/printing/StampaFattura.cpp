@@ -1,6 +1,7 @@
 #include "printing/StampaFattura.h"
 
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/Printer.h"
@@ -16,9 +17,8 @@
 
 namespace printing {
 namespace {
-QString t(const QLineEdit *b) { return b->text().trimmed(); }
-QString t(const QComboBox *b) { return b->currentText().trimmed(); }
-QString t(const QLabel *b) { return b->text().trimmed(); }
+// A box's text or a label's caption, trimmed.
+QString t(const QWidget *w) { return platform::controlText(w).trimmed(); }
 } // namespace
 
 QString destinatario(const QString &ditta, const QString &cognome, const QString &nome)

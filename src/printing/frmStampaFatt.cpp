@@ -5,6 +5,7 @@
 #include "invoices/AzioniEditor.h"
 #include "invoices/frmFattura.h"
 #include "invoices/core/DatiFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -24,21 +25,13 @@ using platform::place;
 namespace printing {
 namespace {
 
-QFont verdana(double punti)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(punti);
-    return f;
-}
+QFont verdana(double punti) { return platform::makeFont(QStringLiteral("Verdana"), punti); }
 
-QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, double l, double t,
-                  double w, double h, double punti, const QColor &colore)
+QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, platform::Twips dove,
+                  double punti, const QColor &colore)
 {
-    auto *e = new QLabel(testo, parent);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setFont(verdana(punti));
+    QLabel *e = platform::makeLabel(parent, QString::fromLatin1(nome), testo, dove, verdana(punti));
     platform::setForeground(e, colore);
-    place(e, l, t, w, h);
     e->adjustSize(); // labels size themselves to their text
     return e;
 }
@@ -69,18 +62,17 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     platform::setBackground(this, platform::bgr(0xC0C0C0));
     setFixedSize(platform::px(7260), platform::px(4050));
 
-    fraCont01 = new QGroupBox(QStringLiteral(" Impostazioni di stampa: "), this);
-    fraCont01->setObjectName(QStringLiteral("fraCont01"));
+    fraCont01 = platform::makeFrame(this, QStringLiteral("fraCont01"),
+                                    QStringLiteral(" Impostazioni di stampa: "), {180, 135, 6855, 2970});
     fraCont01->setFont(verdana(8.25));
     platform::setForeground(fraCont01, platform::bgr(0x000080));
-    place(fraCont01, 180, 135, 6855, 2970);
 
     imgPrinter = new QLabel(fraCont01);
     imgPrinter->setObjectName(QStringLiteral("imgPrinter"));
     platform::setPicture(imgPrinter, QStringLiteral("stampa"), 16);
     place(imgPrinter, 225, 405, 240, 225);
-    lblStampante = etichetta(fraCont01, "lblStampante", QStringLiteral("Stampante selezionata"), 585,
-                             420, 2265, 240, 9.75, palette().color(QPalette::WindowText));
+    lblStampante = etichetta(fraCont01, "lblStampante", QStringLiteral("Stampante selezionata"), {585,
+                             420, 2265, 240}, 9.75, palette().color(QPalette::WindowText));
 
     cboPrinters = new QComboBox(fraCont01);
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
@@ -88,24 +80,23 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     cboPrinters->setFont(verdana(9.75));
     platform::setForeground(cboPrinters, Qt::black); // the frame's dark red is for its caption only
     place(cboPrinters, 180, 720, 6525, 360);
-    lblStampante->setBuddy(cboPrinters);
-    cboPrinters->setAccessibleName(QStringLiteral("Stampante selezionata"));
+    platform::setBuddy(lblStampante, cboPrinters);
 
     const QColor blu = platform::bgr(0x800000);
-    lblFormato01 = etichetta(fraCont01, "lblFormato01", QStringLiteral("Formato carta : "), 180, 1365,
-                             1395, 195, 8.25, Qt::black);
-    lblOrient01 = etichetta(fraCont01, "lblOrient01", QStringLiteral("Orientamento pagina : "), 180,
-                            1725, 1995, 195, 8.25, Qt::black);
-    lblFont01 = etichetta(fraCont01, "lblFont01", QStringLiteral("Font utilizzato : "), 180, 2115,
-                          1365, 195, 8.25, Qt::black);
-    lblFormato02 = etichetta(fraCont01, "lblFormato02", QStringLiteral("A4 (21 x 29,7 cm)"), 2925,
-                             1350, 1560, 195, 8.25, blu);
-    lblOrient02 = etichetta(fraCont01, "lblOrient02", QStringLiteral("Verticale"), 2925, 1725, 750,
-                            195, 8.25, blu);
-    lblFontType = etichetta(fraCont01, "lblFontType", QStringLiteral("Arial, Verdana"), 2925, 2115,
-                            1230, 195, 8.25, blu);
-    lblCopie = etichetta(fraCont01, "lblCopie", QStringLiteral("Numero di copie : "), 180, 2520, 1590,
-                         195, 8.25, Qt::black);
+    lblFormato01 = etichetta(fraCont01, "lblFormato01", QStringLiteral("Formato carta : "), {180, 1365,
+                             1395, 195}, 8.25, Qt::black);
+    lblOrient01 = etichetta(fraCont01, "lblOrient01", QStringLiteral("Orientamento pagina : "), {180,
+                            1725, 1995, 195}, 8.25, Qt::black);
+    lblFont01 = etichetta(fraCont01, "lblFont01", QStringLiteral("Font utilizzato : "), {180, 2115,
+                          1365, 195}, 8.25, Qt::black);
+    lblFormato02 = etichetta(fraCont01, "lblFormato02", QStringLiteral("A4 (21 x 29,7 cm)"), {2925,
+                             1350, 1560, 195}, 8.25, blu);
+    lblOrient02 = etichetta(fraCont01, "lblOrient02", QStringLiteral("Verticale"), {2925, 1725, 750,
+                            195}, 8.25, blu);
+    lblFontType = etichetta(fraCont01, "lblFontType", QStringLiteral("Arial, Verdana"), {2925, 2115,
+                            1230, 195}, 8.25, blu);
+    lblCopie = etichetta(fraCont01, "lblCopie", QStringLiteral("Numero di copie : "), {180, 2520, 1590,
+                         195}, 8.25, Qt::black);
 
     // The copies box: 1 to 999, Enter refused like every other key.
     selettore = new SelettoreNumerico(999, 3, fraCont01);
@@ -113,17 +104,15 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(pare
     selettore->disponi(675, 330, 240);
     txtCopie = selettore->txtCopie;
     vsCopie = selettore->vsCopie;
-    lblCopie->setBuddy(txtCopie);
-    txtCopie->setAccessibleName(QStringLiteral("Numero di copie"));
+    platform::setBuddy(lblCopie, txtCopie);
     vsCopie->setAccessibleName(QStringLiteral("Aumenta o diminuisci le copie"));
 
     auto bottone = [this](const char *nome, const QString &parola, const QString &significato,
                           double left, double width) {
-        auto *b = new platform::PictureButton(QString::fromLatin1(nome),
-                                              QLatin1Char(' ') + parola + QLatin1Char(' '), this);
+        platform::PictureButton *b = platform::makePictureButton(
+            this, QString::fromLatin1(nome), QLatin1Char(' ') + parola + QLatin1Char(' '), significato,
+            24, {left, 3330, width, 480});
         b->setPixmap(platform::buttonFace(platform::px(width), platform::px(480), parola, significato));
-        b->resize(platform::px(width), platform::px(480));
-        b->setDesignPlace(left, 3330);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
