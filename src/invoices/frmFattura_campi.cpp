@@ -2,6 +2,7 @@
 // chain, the date boxes, the two 80-character combo boxes, the withholding
 // percentage and the completion of the province codes.
 #include "invoices/frmFattura.h"
+#include "invoices/Provincia.h"
 #include "invoices/core/Calcolo.h"
 
 #include "platform/Controls.h"
@@ -347,50 +348,10 @@ void frmFattura::percFocusOut()
 
 void frmFattura::provinciaKeyPress(QComboBox *box, QKeyEvent *k, bool *swallow)
 {
-    int c = platform::keyAscii(k);
-    if (c < 0)
-        return;
-    if (c == 13)
-        prossimoCampo(box)->setFocus(Qt::TabFocusReason);
-    bool changed = false;
-    if (c >= 'a' && c <= 'z') {
-        c -= 32;
-        changed = true;
-    }
-    if (c == 8)
-        return;
-    const QString t = box->currentText();
-    if (t.size() >= 2 && !box->lineEdit()->hasSelectedText()) {
-        box->setEditText(t.left(2));
-        *swallow = true;
-        return;
-    }
-    if (changed) {
-        box->lineEdit()->insert(QString(QChar(c)));
-        *swallow = true;
-    }
+    invoices::completaProvinciaKeyPress(box, k, prossimoCampo(box), swallow);
 }
 
 void frmFattura::provinciaKeyUp(QComboBox *box, QKeyEvent *k)
 {
-    if (k->key() < Qt::Key_A || k->key() > Qt::Key_Z)
-        return;
-    const QString typed = box->currentText();
-    box->setUpdatesEnabled(false);
-    bool found = false;
-    for (int i = 0; i < box->count(); ++i) {
-        const QString item = box->itemText(i);
-        if (item.size() >= typed.size() && item.startsWith(typed, Qt::CaseInsensitive)) {
-            box->setCurrentIndex(i);
-            box->setEditText(item);
-            box->lineEdit()->setSelection(int(typed.size()), int(item.size() - typed.size()));
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        box->lineEdit()->deselect();
-        box->lineEdit()->setCursorPosition(int(typed.size()));
-    }
-    box->setUpdatesEnabled(true);
+    invoices::completaProvinciaKeyUp(box, k);
 }

@@ -1,6 +1,7 @@
 // The invoice editor's controls, section by section, at their design places
 // in twips on the content panel picContainer.
 #include "invoices/frmFattura.h"
+#include "invoices/Provincia.h"
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -34,19 +35,7 @@ struct Casella {
     Twips boxAt;
 };
 
-const QStringList &province()
-{
-    static const QStringList list = {
-        "AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT", "AV", "BA", "BG", "BI", "BL", "BN", "BO",
-        "BR", "BS", "BT", "BZ", "CA", "CB", "CE", "CH", "CI", "CL", "CN", "CO", "CR", "CS", "CT",
-        "CZ", "EE", "EN", "FC", "FE", "FG", "FI", "FM", "FO", "FR", "GE", "GO", "GR", "IM", "IS",
-        "KR", "LC", "LE", "LI", "LO", "LT", "LU", "MB", "MC", "MD", "ME", "MI", "MN", "MO", "MS",
-        "MT", "NA", "NO", "NU", "OG", "OR", "OT", "PA", "PC", "PD", "PE", "PG", "PI", "PN", "PO",
-        "PR", "PT", "PU", "PV", "PZ", "RA", "RC", "RE", "RG", "RI", "RM", "RN", "RO", "SA", "SI",
-        "SO", "SP", "SR", "SS", "SV", "TA", "TE", "TN", "TO", "TP", "TR", "TS", "TV", "UD", "VA",
-        "VB", "VC", "VE", "VI", "VR", "VT", "VV"};
-    return list;
-}
+const QStringList &province() { return invoices::codiciProvincia(); }
 
 // Builds the captions and boxes of a frame; returns the captions.
 std::vector<QLabel *> caselle(QWidget *frame, std::initializer_list<Casella> rows)

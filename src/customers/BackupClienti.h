@@ -1,0 +1,15 @@
+#pragma once
+// The backup and restore wizard of the customer file.
+#include "shared/ProceduraGuidataBackup.h"
+
+namespace customers {
+
+class frmScheda;
+
+// The wizard's values for "Clienti.edb"; a restore empties `scheda`.
+shared::ParametriBackup parametriBackupClienti(frmScheda *scheda);
+// "Backup_Clienti_5_3_2024.bkc".
+QString nomeBackupClienti(const QDate &data);
+void apriBackupClienti(frmScheda *scheda);
+
+} // namespace customers

@@ -1,0 +1,84 @@
+#pragma once
+// One customer card: 22 fixed-width text fields, 1915 bytes, Windows-1252,
+// trimmed, left-aligned, padded with blanks. The field table below is the one
+// description of the layout; the card window, the search, the import and the
+// card print all go through it.
+#include "storage/Fields.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+#include <array>
+#include <span>
+
+namespace customers {
+
+inline constexpr int kRecordClienteLength = 1915;
+inline constexpr int kRecordClienteFields = 22;
+
+// Field numbers (1-based, as the layout counts them).
+namespace campo {
+inline constexpr int CodiceCliente = 1, Cognome = 2, Nome = 3, ModalitaPagamento = 4, Banca = 5,
+                     Azienda = 6, Indirizzo = 7, Civico = 8, Citta = 9, Provincia = 10, Cap = 11,
+                     TelCasa = 12, TelUfficio = 13, Fax = 14, Cellulare = 15, Email = 16,
+                     SitoWeb = 17, PartitaIva = 18, CodiceFiscale = 19, CartaCredito = 20,
+                     Annotazioni = 21, DocumentoIdentita = 22;
+} // namespace campo
+
+namespace detail {
+struct Campo {
+    const char *name;
+    int width;
+};
+inline constexpr Campo kCampi[kRecordClienteFields] = {
+    {"CodiceCliente", 50}, {"Cognome", 30},       {"Nome", 30},          {"ModalitaPagamento", 60},
+    {"Banca", 200},        {"Azienda", 50},       {"Indirizzo", 50},     {"Civico", 12},
+    {"Citta", 50},         {"Provincia", 2},      {"Cap", 8},            {"TelCasa", 20},
+    {"TelUfficio", 20},    {"Fax", 20},           {"Cellulare", 20},     {"Email", 50},
+    {"SitoWeb", 100},      {"PartitaIva", 11},    {"CodiceFiscale", 16}, {"CartaCredito", 16},
+    {"Annotazioni", 600},  {"DocumentoIdentita", 500},
+};
+
+constexpr std::array<storage::FieldDef, kRecordClienteFields> buildTable()
+{
+    std::array<storage::FieldDef, kRecordClienteFields> t{};
+    int offset = 0;
+    for (int f = 0; f < kRecordClienteFields; ++f) {
+        t[f] = storage::FieldDef{kCampi[f].name, kCampi[f].width, offset};
+        offset += kCampi[f].width;
+    }
+    return t;
+}
+} // namespace detail
+
+// The 22 fields in file order (index 0 is field 1).
+inline constexpr std::array<storage::FieldDef, kRecordClienteFields> kCampiCliente =
+    detail::buildTable();
+
+static_assert(kCampiCliente[campo::Banca - 1].offset == 170);
+static_assert(kCampiCliente[campo::Azienda - 1].offset == 370);
+static_assert(kCampiCliente[campo::Provincia - 1].offset == 532);
+static_assert(kCampiCliente[campo::Email - 1].offset == 622);
+static_assert(kCampiCliente[campo::PartitaIva - 1].offset == 772);
+static_assert(kCampiCliente[campo::CartaCredito - 1].offset == 799);
+static_assert(kCampiCliente[campo::Annotazioni - 1].offset == 815);
+static_assert(kCampiCliente[campo::DocumentoIdentita - 1].offset == 1415);
+static_assert(kCampiCliente[kRecordClienteFields - 1].offset +
+                  kCampiCliente[kRecordClienteFields - 1].width ==
+              kRecordClienteLength);
+
+inline std::span<const storage::FieldDef> campiCliente() { return kCampiCliente; }
+inline const storage::FieldDef &defCampo(int campo) { return kCampiCliente[campo - 1]; }
+
+// The texts of the 22 fields, index 0 = field 1.
+using ValoriCliente = QStringList;
+
+ValoriCliente valoriVuoti();
+// The 1915 bytes of a card.
+QByteArray componiRecord(const ValoriCliente &values);
+// Every field of a card (a short buffer reads its missing bytes as blanks).
+ValoriCliente leggiRecord(QByteArrayView record);
+// One field of a card, decoded and trimmed.
+QString leggiCampo(QByteArrayView record, int campo);
+
+} // namespace customers

@@ -1,0 +1,165 @@
+#include "customers/RicercaClienti.h"
+
+#include "customers/ArchivioClienti.h"
+#include "customers/frmScheda.h"
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace customers {
+
+using shared::VistaRecord;
+
+QString rigaCliente(int criterio, const VistaRecord &r, qint64 n)
+{
+    const QString rec = QStringLiteral("  (Rec. ") + QString::number(n) + QStringLiteral(")");
+    const QString cog = r.campo(campo::Cognome), nom = r.campo(campo::Nome);
+    switch (criterio) {
+    case 0:
+        return r.campo(campo::CodiceCliente) + u' ' + cog + u' ' + nom +
+               QStringLiteral(" - Tel. uff. ") + r.campo(campo::TelUfficio) + rec;
+    case 1:
+        return cog + u' ' + nom + u' ' + r.campo(campo::CodiceCliente) +
+               QStringLiteral(" - Tel. cell. ") + r.campo(campo::Cellulare) + rec;
+    case 2:
+        return r.campo(campo::Azienda) + QStringLiteral(" - ") + cog + u' ' + nom +
+               QStringLiteral(" - Fax ") + r.campo(campo::Fax) + rec;
+    default:
+        return r.campo(campo::Citta) + QStringLiteral(" - ") + cog + u' ' + nom +
+               QStringLiteral(" - Tel. casa ") + r.campo(campo::TelCasa) + rec;
+    }
+}
+
+QList<shared::CriterioRicerca> criteriClienti()
+{
+    struct Def {
+        const char *cornice, *didascalia, *icona, *casella;
+        int lunghezza;
+        const char *pulsante;
+        int chiave;
+        const char *vuoto, *parola, *suggerimento;
+    };
+    static const Def defs[] = {
+        {"fraMittente", " Codice cliente: ", "imgNome", "txtFindQual", 200, "cmdMittente",
+         campo::CodiceCliente,
+         "Inserire le prime lettere del codice cliente prima di premere il pulsante Trova.",
+         "Codice cliente: ", "Inserire le prime lettere del codice cliente:"},
+        {"fraDestina", " Cognome: ", "imgCog", "txtFindCog", 200, "cmdDestina", campo::Cognome,
+         "Inserire le prime lettere del cognome prima di premere il pulsante Trova.", "Cognome: ",
+         "Inserire le prime lettere del cognome:"},
+        {"fraData", " Azienda: ", "imgAzi", "txtFindAzi", 200, "cmdData", campo::Azienda,
+         "Inserire le prime lettere dell'azienda prima di premere il pulsante Trova.", "Azienda: ",
+         "Inserire le prime lettere dell'azienda:"},
+        {"fraOggetto", " Città: ", "imgCit", "txtFindCit", 240, "cmdOggetto", campo::Citta,
+         "Inserire le prime lettere della città prima di premere il pulsante Trova.", "Città: ",
+         "Inserire le prime lettere della città:"},
+    };
+    QList<shared::CriterioRicerca> out;
+    for (int i = 0; i < 4; ++i) {
+        const Def &d = defs[i];
+        shared::CriterioRicerca c;
+        c.nomeCornice = QString::fromUtf8(d.cornice);
+        c.didascaliaCornice = QString::fromUtf8(d.didascalia);
+        c.nomeIcona = QString::fromUtf8(d.icona);
+        c.nomeCasella = QString::fromUtf8(d.casella);
+        c.lunghezza = d.lunghezza;
+        c.nomePulsante = QString::fromUtf8(d.pulsante);
+        c.campoChiave = d.chiave;
+        c.messaggioVuoto = QString::fromUtf8(d.vuoto);
+        c.parola = QString::fromUtf8(d.parola);
+        c.suggerimento = QString::fromUtf8(d.suggerimento);
+        c.riga = [i](const VistaRecord &r, qint64 n) { return rigaCliente(i, r, n); };
+        out.append(c);
+    }
+    return out;
+}
+
+namespace {
+
+QStringList guidaRicerca()
+{
+    return {
+        QStringLiteral("Bolmeris offre una ricerca avanzata, raggiungibile con il pulsante Trova "
+                       "delle varie finestre di lavoro: si apre una nuova finestra che propone "
+                       "quattro criteri di ricerca propri della parte del programma in uso."),
+        QStringLiteral("Scelto un criterio, le schede che lo soddisfano vengono elencate in ordine "
+                       "alfabetico."),
+        QStringLiteral("Con l'elenco sullo schermo, digitare le prime lettere di una voce "
+                       "nell'apposita casella ne velocizza la selezione; un doppio clic sulla voce "
+                       "evidenziata ne mostra i dati completi nella finestra di lavoro principale."),
+        QStringLiteral("Importante: l'elenco può risultare troppo stretto per i dati più lunghi; "
+                       "lasciando il puntatore del mouse su una voce per qualche secondo, la voce "
+                       "viene mostrata per intero."),
+        QStringLiteral("Un altro modo per richiamare una scheda nella finestra di lavoro "
+                       "principale sono i pulsanti a freccia, che passano alla scheda precedente o "
+                       "successiva, oppure alla prima o all'ultima scheda dell'archivio."),
+    };
+}
+
+shared::ParametriRicerca parametriBase()
+{
+    shared::ParametriRicerca p;
+    p.nomeFile = QString::fromLatin1(kNomeArchivio);
+    p.lunghezzaRecord = kRecordClienteLength;
+    p.campi = campiCliente();
+    p.criteri = criteriClienti();
+    p.lunghezzaPrefisso = 4;
+    p.titoloGuida = QStringLiteral("Ricerca di una scheda in archivio");
+    p.guida = guidaRicerca();
+    return p;
+}
+
+} // namespace
+
+shared::ParametriRicerca parametriTrovaCliente(frmScheda *scheda)
+{
+    shared::ParametriRicerca p = parametriBase();
+    p.nomeFinestra = QStringLiteral("frmFindInviata");
+    p.titolo = QStringLiteral("Trova cliente");
+    p.richiama = [scheda](QByteArrayView record, qint64 n) {
+        scheda->mostraScheda(leggiRecord(record), n);
+        return true;
+    };
+    return p;
+}
+
+shared::ParametriRicerca parametriImportaCliente(frmFattura *fattura)
+{
+    shared::ParametriRicerca p = parametriBase();
+    p.nomeFinestra = QStringLiteral("frmImpClienti02");
+    p.titolo = QStringLiteral("Importa dati cliente");
+    p.richiama = [fattura](QByteArrayView record, qint64) {
+        importaInFattura(leggiRecord(record), fattura);
+        return true;
+    };
+    return p;
+}
+
+void importaInFattura(const ValoriCliente &v, frmFattura *f)
+{
+    auto testo = [](QLineEdit *box, const QString &t) { box->setText(t.left(box->maxLength())); };
+    testo(f->txtCognomeCliente, v.at(campo::Cognome - 1));
+    testo(f->txtNomeCliente, v.at(campo::Nome - 1));
+    testo(f->txtDittaCliente, v.at(campo::Azienda - 1));
+    testo(f->txtViaCliente, v.at(campo::Indirizzo - 1));
+    testo(f->txtCivicoCliente, v.at(campo::Civico - 1));
+    testo(f->txtCapCliente, v.at(campo::Cap - 1));
+    testo(f->txtCittaCliente, v.at(campo::Citta - 1));
+    f->txtProvCliente->setEditText(v.at(campo::Provincia - 1));
+    testo(f->txtIvaCliente, v.at(campo::PartitaIva - 1));
+    testo(f->txtCodiceCliente, v.at(campo::CodiceFiscale - 1));
+    if (!v.at(campo::ModalitaPagamento - 1).isEmpty())
+        f->txtPaga->setEditText(v.at(campo::ModalitaPagamento - 1));
+    if (!v.at(campo::Banca - 1).isEmpty())
+        testo(f->txtBanca, v.at(campo::Banca - 1));
+}
+
+void apriImportaCliente(frmFattura *fattura)
+{
+    shared::FinestraRicerca w(parametriImportaCliente(fattura), fattura);
+    platform::execModal(&w);
+}
+
+} // namespace customers

@@ -1,0 +1,35 @@
+#pragma once
+// The customer search ("Trova cliente", recalls a card into the card window)
+// and the customer import ("Importa dati cliente", copies a card into the
+// invoice being edited): two instances of the search window design over
+// "Clienti.edb", with the same four criteria.
+#include "customers/RecordCliente.h"
+#include "shared/FinestraRicerca.h"
+
+#include <QList>
+
+class QWidget;
+class frmFattura;
+
+namespace customers {
+
+class frmScheda;
+
+// The four criteria: customer code, surname, company, town.
+QList<shared::CriterioRicerca> criteriClienti();
+// The result line of a card by criterion (0 code, 1 surname, 2 company, 3 town).
+QString rigaCliente(int criterio, const shared::VistaRecord &record, qint64 n);
+
+// "Trova cliente" over the card window; a recall fills the card and closes.
+shared::ParametriRicerca parametriTrovaCliente(frmScheda *scheda);
+// "Importa dati cliente" over the invoice editor.
+shared::ParametriRicerca parametriImportaCliente(frmFattura *fattura);
+
+// Copies a card into the editor's customer block, cut to its boxes' limits;
+// payment terms and bank only when the card has them.
+void importaInFattura(const ValoriCliente &valori, frmFattura *fattura);
+
+// Shows the import window modally over the editor.
+void apriImportaCliente(frmFattura *fattura);
+
+} // namespace customers

@@ -1,0 +1,143 @@
+#include "customers/frmStampa.h"
+
+#include "app/frmHelpForm.h"
+#include "customers/StampaScheda.h"
+#include "customers/frmScheda.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace customers {
+
+using platform::place;
+
+QString nomeStampanteCorrente()
+{
+    const QString name = platform::defaultPrinterName();
+    return name == platform::pdfPrinterName() ? QStringLiteral("Stampante sconosciuta") : name;
+}
+
+frmStampa::frmStampa(frmScheda *scheda) : QDialog(scheda), m_scheda(scheda)
+{
+    setObjectName(QStringLiteral("frmStampa"));
+    setWindowTitle(QStringLiteral(" Stampa scheda corrente"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(platform::px(6390), platform::px(2700));
+    platform::setBackground(this, platform::bgr(0xC0C0C0));
+
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    auto *fra = new QGroupBox(QStringLiteral(" Impostazioni di stampa : "), this);
+    fra->setObjectName(QStringLiteral("fraCont01"));
+    fra->setFont(verdana);
+    platform::setForeground(fra, platform::bgr(0x000080));
+    place(fra, 180, 225, 6000, 1920);
+    struct Row {
+        const char *left, *leftText, *right, *rightText;
+        double top;
+    };
+    const Row rows[] = {
+        {"lblTipo01", "Tipo stampante : ", "lblTipo02", "Stampante sconosciuta", 420},
+        {"lblFormato01", "Formato carta : ", "lblFormato02", "A4 (21 x 29,7 cm)", 780},
+        {"lblOrient01", "Orientamento pagina : ", "lblOrient02", "Verticale", 1140},
+        {"lblFont01", "Font utilizzato : ", "Label1", "Times New Roman", 1500},
+    };
+    for (const Row &r : rows) {
+        auto *l = new QLabel(QString::fromUtf8(r.leftText), fra);
+        l->setObjectName(QString::fromLatin1(r.left));
+        l->setFont(verdana);
+        platform::setForeground(l, Qt::black);
+        place(l, 180, r.top, 2300, 240);
+        auto *v = new QLabel(QString::fromUtf8(r.rightText), fra);
+        v->setObjectName(QString::fromLatin1(r.right));
+        v->setFont(verdana);
+        platform::setForeground(v, platform::bgr(0x800000));
+        place(v, 2520, r.top, 3400, 240);
+        if (QLatin1String(r.right) == QLatin1String("lblTipo02"))
+            lblTipo02 = v;
+    }
+    auto button = [&](const char *name, const QString &text, QStyle::StandardPixmap sp, double l,
+                      double w) {
+        auto *b = new QPushButton(style()->standardIcon(sp, nullptr, this), text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(true);
+        place(b, l, 2340 - 100, w, 380);
+        return b;
+    };
+    cmdImp = button("cmdImp", QStringLiteral("Guida"), QStyle::SP_DialogHelpButton, 180, 1695);
+    cmdStampa = button("cmdStampa", QStringLiteral("Stampa"), QStyle::SP_FileDialogDetailedView,
+                       2115, 2145);
+    cmdAnnulla = button("cmdAnnulla", QStringLiteral("Annulla"), QStyle::SP_DialogCancelButton,
+                        4500, 1695);
+    connect(cmdImp, &QPushButton::clicked, this, &frmStampa::cmdImp_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmStampa::cmdStampa_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmStampa::cmdAnnulla_Click);
+
+    // Form_Load.
+    lblTipo02->setText(nomeStampanteCorrente());
+    cmdStampa->setDefault(true);
+}
+
+void frmStampa::cmdStampa_Click()
+{
+    const QString titolo = QStringLiteral("Stampa non applicabile");
+    auto rifiuta = [&](const QString &testo, QLineEdit *box) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok, titolo, testo);
+        reject();
+        box->setFocus();
+    };
+    if (m_scheda->txtCog->text().trimmed().isEmpty())
+        return rifiuta(QStringLiteral("E' necessario compilare il campo Cognome prima di procedere "
+                                      "alla stampa della scheda."),
+                       m_scheda->txtCog);
+    if (m_scheda->txtNom->text().trimmed().isEmpty())
+        return rifiuta(QStringLiteral("E' necessario compilare il campo Nome prima di procedere "
+                                      "alla stampa della scheda."),
+                       m_scheda->txtNom);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EsitoStampa e = EsitoStampa::Errore;
+    {
+        platform::PrintJob job(QStringLiteral("Scheda cliente"));
+        e = stampaScheda(job, m_scheda->valori());
+        if (e != EsitoStampa::Fatto)
+            job.abort();
+    }
+    QApplication::restoreOverrideCursor();
+    if (e != EsitoStampa::Fatto) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione!"),
+                             QStringLiteral("Si è verificato un errore durante la stampa della "
+                                            "scheda."));
+        return;
+    }
+    accept();
+}
+
+void frmStampa::cmdImp_Click()
+{
+    frmHelpForm::showTopic(
+        this, QStringLiteral("Stampa di una scheda"),
+        {QStringLiteral("La scheda di un cliente o di un articolo si stampa con il pulsante Stampa "
+                        "della finestra corrispondente, confermando con OK il messaggio che "
+                        "compare."),
+         QStringLiteral("Gli elenchi di clienti, articoli o fatture si stampano dall'elenco "
+                        "mostrato dal pulsante Trova della finestra corrispondente, premendo il "
+                        "pulsante con la stampante e rispondendo OK."),
+         QStringLiteral("Tutte le stampe del programma sono impostate per fogli A4."),
+         QStringLiteral("La stampante utilizzata è quella corrente del programma: la stampante "
+                        "predefinita del sistema, oppure quella scelta per l'ultima fattura "
+                        "stampata.")});
+}
+
+void frmStampa::cmdAnnulla_Click() { reject(); }
+
+} // namespace customers

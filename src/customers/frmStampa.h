@@ -1,0 +1,36 @@
+#pragma once
+// The card print dialog " Stampa scheda corrente": shows the printer that
+// will be used and prints the card shown in the card window.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace customers {
+
+class frmScheda;
+
+class frmStampa : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmStampa(frmScheda *scheda);
+
+    QLabel *lblTipo02 = nullptr;
+    QPushButton *cmdImp = nullptr;
+    QPushButton *cmdStampa = nullptr;
+    QPushButton *cmdAnnulla = nullptr;
+
+public slots:
+    void cmdStampa_Click();
+    void cmdImp_Click();
+    void cmdAnnulla_Click();
+
+private:
+    frmScheda *m_scheda;
+};
+
+// The name of the printer the card print uses; "Stampante sconosciuta" when
+// the system has none.
+QString nomeStampanteCorrente();
+
+} // namespace customers

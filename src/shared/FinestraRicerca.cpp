@@ -1,0 +1,454 @@
+#include "shared/FinestraRicerca.h"
+
+#include "app/frmHelpForm.h"
+#include "platform/Ansi.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStringListModel>
+#include <QStyle>
+
+namespace shared {
+
+using platform::place;
+
+RisultatoRicerca cercaRighe(const QString &path, int recordLength,
+                            std::span<const storage::FieldDef> campi,
+                            const CriterioRicerca &criterio, const QString &testoCasella)
+{
+    RisultatoRicerca out;
+    const QString chiave = chiaveDiRicerca(testoCasella);
+    const storage::FieldDef &key = campi[size_t(criterio.campoChiave - 1)];
+    out.esito = scandisci(path, recordLength, [&](QByteArrayView rec, qint64 n) {
+        const QByteArrayView campo = rec.sliced(key.offset, key.width);
+        const bool match = criterio.tutti
+                               ? !platform::fromAnsi(campo).trimmed().isEmpty()
+                               : chiaveCorrisponde(campo, chiave);
+        if (match)
+            out.righe.append(criterio.riga(VistaRecord(rec, campi), n));
+        return true;
+    });
+    if (out.esito != EsitoScansione::Fatto)
+        out.righe.clear();
+    ordinaRighe(out.righe);
+    return out;
+}
+
+qint64 trovaRecord(const QString &path, int recordLength, std::span<const storage::FieldDef> campi,
+                   const CriterioRicerca &criterio, const QString &riga, QByteArray *record)
+{
+    qint64 found = 0;
+    const EsitoScansione e = scandisci(path, recordLength, [&](QByteArrayView rec, qint64 n) {
+        if (criterio.riga(VistaRecord(rec, campi), n) != riga)
+            return true;
+        found = n;
+        *record = rec.toByteArray();
+        return false;
+    });
+    return e == EsitoScansione::Fatto ? found : -1;
+}
+
+namespace {
+
+QFont verdana(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QPixmap icona(QWidget *w, QStyle::StandardPixmap sp, int size)
+{
+    return w->style()->standardIcon(sp, nullptr, w).pixmap(size, size);
+}
+
+platform::PictureButton *pulsante(const QString &name, const QString &tip, QStyle::StandardPixmap sp,
+                                  QWidget *parent, double left, double top)
+{
+    auto *b = new platform::PictureButton(name, tip, parent);
+    b->setPixmap(icona(parent, sp, 28));
+    b->setAlignment(Qt::AlignCenter);
+    b->setCursor(Qt::PointingHandCursor);
+    place(b, left, top, 480, 480);
+    b->setDesignPlace(left, top);
+    return b;
+}
+
+QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour, double l, double t, double w, double h)
+{
+    auto *lb = new QLabel(text, parent);
+    lb->setObjectName(name);
+    lb->setFont(font);
+    platform::setForeground(lb, colour);
+    place(lb, l, t, w, h);
+    return lb;
+}
+
+// The printout of a search list: caption, lines, count and footer.
+bool stampaElenco(const QString &didascalia, const QStringList &righe)
+{
+    platform::PrintJob job(QStringLiteral("Elenco"));
+    if (!job.isValid())
+        return false;
+    job.setPortrait(true);
+    job.setOriginX(600);
+    const double bottom = job.scaleHeight();
+    auto riga = [&](const QString &text, double points) {
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPointSizeF(points);
+        job.setFont(f);
+        if (job.currentY + job.textHeight() > bottom && job.currentY > 0)
+            job.newPage();
+        job.printLine(text);
+        return job.isActive();
+    };
+    const QString rule(30, QLatin1Char('_'));
+    bool ok = riga(QStringLiteral(" "), 18) && riga(didascalia, 18) && riga(rule, 18) &&
+              riga(QStringLiteral("   "), 18);
+    for (const QString &r : righe)
+        ok = ok && riga(r, 12);
+    const QDateTime now = QDateTime::currentDateTime();
+    ok = ok && riga(rule, 18) && riga(QStringLiteral("   "), 18) &&
+         riga(QStringLiteral("Totale voci in elenco: ") + QString::number(righe.size()), 12) &&
+         riga(rule, 18) &&
+         riga(QStringLiteral("Scheda stampata in data ") + now.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(" alle ore ") + now.toString(QStringLiteral("HH:mm:ss")) +
+                  QStringLiteral("."),
+              10);
+    if (!ok) {
+        job.abort();
+        return false;
+    }
+    return job.endDoc();
+}
+
+} // namespace
+
+FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
+    : QDialog(parent), m_par(std::move(parametri))
+{
+    setObjectName(m_par.nomeFinestra);
+    setWindowTitle(m_par.titolo);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(platform::px(6885), platform::px(5700));
+    setAutoFillBackground(true);
+    platform::setBackground(this, QColor(192, 192, 192));
+
+    const QColor navy(0, 0, 128), darkRed(128, 0, 0), red(192, 0, 0), blue(0, 0, 192);
+    const QColor yellow(255, 255, 192);
+
+    // Criteria page.
+    picOpzioni = new QFrame(this);
+    picOpzioni->setObjectName(QStringLiteral("picOpzioni"));
+    place(picOpzioni, 195, 120, 6495, 5235);
+    imgInfo = new QLabel(picOpzioni);
+    imgInfo->setObjectName(QStringLiteral("imgInfo"));
+    imgInfo->setPixmap(icona(this, QStyle::SP_MessageBoxInformation, 32));
+    place(imgInfo, 120, 120, 540, 540);
+    lblInfo = etichetta(picOpzioni, QStringLiteral("lblInfo"),
+                        QStringLiteral("Utilizzare uno dei seguenti criteri di ricerca digitando le "
+                                       "prime lettere della voce desiderata nell'apposita casella e "
+                                       "premendo il pulsante alla sua destra."),
+                        verdana(8.25), blue, 780, 90, 5595, 720);
+    lblInfo->setWordWrap(true);
+
+    for (int i = 0; i < m_par.criteri.size(); ++i) {
+        const CriterioRicerca &c = m_par.criteri.at(i);
+        auto *fra = new QGroupBox(c.didascaliaCornice, picOpzioni);
+        fra->setObjectName(c.nomeCornice);
+        fra->setFont(verdana(8.25, true));
+        platform::setForeground(fra, red);
+        place(fra, 120, 930 + i * 1065, 6255, 975);
+        auto *img = new QLabel(fra);
+        img->setObjectName(c.nomeIcona);
+        img->setPixmap(icona(this, QStyle::SP_FileDialogContentsView, 24));
+        place(img, 150, 390, 420, 420);
+        auto *box = new QLineEdit(fra);
+        box->setObjectName(c.nomeCasella);
+        box->setMaxLength(c.lunghezza);
+        box->setFont(verdana(9.75));
+        platform::setForeground(box, Qt::black);
+        box->setAccessibleName(c.didascaliaCornice.trimmed().remove(QLatin1Char(':')));
+        platform::paintOnFocus(box, QApplication::palette().color(QPalette::Base));
+        place(box, 690, 420, 4815, 375);
+        box->installEventFilter(this);
+        auto *btn = pulsante(c.nomePulsante, QStringLiteral(" Trova "),
+                             QStyle::SP_FileDialogContentsView, fra, 5640, 345);
+        connect(btn, &platform::PictureButton::released, this, [this, i] { cerca(i); });
+        cornici.append(fra);
+        caselle.append(box);
+        pulsanti.append(btn);
+    }
+
+    // Result page.
+    picLista = new QFrame(this);
+    picLista->setObjectName(QStringLiteral("picLista"));
+    place(picLista, 195, 120, 6495, 5235);
+    picLista->hide();
+    imgLogo = new QLabel(picLista);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setFont(verdana(14, true));
+    imgLogo->setText(QStringLiteral("Bolmeris"));
+    imgLogo->setAutoFillBackground(true);
+    platform::setBackground(imgLogo, Qt::white);
+    platform::setForeground(imgLogo, navy);
+    place(imgLogo, 1177, 60, 4140, 705);
+    lblCriterio = etichetta(picLista, QStringLiteral("lblCriterio"), QString(), verdana(9.75),
+                            darkRed, 120, 870, 6255, 375);
+    lblCriterio->setFrameShape(QFrame::Box);
+    lblCriterio->setAlignment(Qt::AlignCenter);
+    lblCriterio->setAutoFillBackground(true);
+    platform::setBackground(lblCriterio, yellow);
+    lblCerca = etichetta(picLista, QStringLiteral("lblCerca"),
+                         QStringLiteral("Inserire le prime lettere del cliente nel riquadro sottostante:"),
+                         verdana(8.25), navy, 120, 1335, 6255, 240);
+    txtCerca = new QLineEdit(picLista);
+    txtCerca->setObjectName(QStringLiteral("txtCerca"));
+    txtCerca->setFont(verdana(9.75));
+    txtCerca->setAccessibleName(QStringLiteral("Trova nell'elenco"));
+    lblCerca->setBuddy(txtCerca);
+    place(txtCerca, 120, 1605, 6255, 360);
+    txtCerca->installEventFilter(this);
+    connect(txtCerca, &QLineEdit::textChanged, this, &FinestraRicerca::txtCerca_Change);
+    lstTrovati = new QListView(picLista);
+    lstTrovati->setObjectName(QStringLiteral("lstTrovati"));
+    lstTrovati->setAccessibleName(QStringLiteral("Voci trovate"));
+    lstTrovati->setFont(verdana(8.25));
+    lstTrovati->setUniformItemSizes(true);
+    lstTrovati->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTrovati->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTrovati->setAutoFillBackground(true);
+    {
+        QPalette p = lstTrovati->palette();
+        p.setColor(QPalette::Base, yellow);
+        p.setColor(QPalette::Text, Qt::black);
+        lstTrovati->setPalette(p);
+    }
+    m_model = new QStringListModel(this);
+    lstTrovati->setModel(m_model);
+    lstTrovati->viewport()->setMouseTracking(true);
+    lstTrovati->viewport()->installEventFilter(this);
+    place(lstTrovati, 120, 2040, 6255, 2400);
+    connect(lstTrovati, &QListView::clicked, this, &FinestraRicerca::lstTrovati_Click);
+    connect(lstTrovati, &QListView::doubleClicked, this, &FinestraRicerca::richiama);
+    lblFaiClic = etichetta(picLista, QStringLiteral("lblFaiClic"),
+                           QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
+                           darkRed, 120, 4500, 6255, 240);
+    lblFaiClic->setAlignment(Qt::AlignCenter);
+    lblFaiClic->hide();
+    lblFaiClic->installEventFilter(this);
+    cmdIndietro = pulsante(QStringLiteral("cmdIndietro"), QStringLiteral(" Indietro "),
+                           QStyle::SP_ArrowBack, picLista, 120, 4680);
+    cmdStampa = pulsante(QStringLiteral("cmdStampa"), QStringLiteral(" Stampa "),
+                         QStyle::SP_FileDialogDetailedView, picLista, 5895, 4680);
+    connect(cmdIndietro, &platform::PictureButton::released, this,
+            &FinestraRicerca::cmdIndietro_Click);
+    connect(cmdStampa, &platform::PictureButton::released, this, &FinestraRicerca::cmdStampa_Click);
+
+    // Bottom row.
+    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                        QStyle::SP_DialogHelpButton, this, 195, 5130);
+    cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                         QStyle::SP_DialogCloseButton, this, 6210, 5130);
+    lblTrovati = etichetta(this, QStringLiteral("lblTrovati"), QStringLiteral("0 RECORD TROVATI"),
+                           verdana(8.25, true), Qt::white, 900, 5250, 5085, 285);
+    lblTrovati->setAlignment(Qt::AlignCenter);
+    lblTrovati->hide();
+    connect(cmdGuida, &platform::PictureButton::released, this, &FinestraRicerca::cmdGuida_Click);
+    connect(cmdChiudi, &platform::PictureButton::released, this, &FinestraRicerca::cmdChiudi_Click);
+
+    if (!caselle.isEmpty())
+        caselle.first()->setFocus();
+}
+
+QStringList FinestraRicerca::righe() const { return m_model->stringList(); }
+
+int FinestraRicerca::rigaSelezionata() const
+{
+    const QModelIndexList sel = lstTrovati->selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+void FinestraRicerca::selezionaRiga(int index)
+{
+    if (index < 0) {
+        lstTrovati->selectionModel()->clearSelection();
+        lstTrovati->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex i = m_model->index(index);
+    lstTrovati->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    lstTrovati->scrollTo(i);
+}
+
+void FinestraRicerca::cerca(int i)
+{
+    const CriterioRicerca &c = m_par.criteri.at(i);
+    QLineEdit *box = caselle.value(i);
+    const QString testo = box ? box->text() : QString();
+    if (!c.tutti && testo.trimmed().isEmpty()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"), c.messaggioVuoto);
+        if (box)
+            box->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RisultatoRicerca r = cercaRighe(platform::programFile(m_par.nomeFile),
+                                          m_par.lunghezzaRecord, m_par.campi, c, testo);
+    QApplication::restoreOverrideCursor();
+    mostraLista(r.righe);
+    lblCriterio->setText(didascaliaCriterio(c.parola, testo));
+    lblCerca->setText(c.suggerimento);
+    lblTrovati->setText(testoConteggio(r.righe.size()));
+    lblTrovati->show();
+    picLista->show();
+    picOpzioni->hide();
+    txtCerca->clear();
+    txtCerca_Change();
+    txtCerca->setFocus();
+    if (r.esito != EsitoScansione::Fatto)
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"),
+                             QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
+                                            "Accertarsi che il file esista e non sia protetto "
+                                            "dalla lettura."));
+}
+
+void FinestraRicerca::mostraLista(const QStringList &righe)
+{
+    lstTrovati->setUpdatesEnabled(false);
+    m_model->setStringList(righe);
+    lstTrovati->setUpdatesEnabled(true);
+}
+
+int FinestraRicerca::criterioDellaDidascalia() const
+{
+    const QString prefisso = lblCriterio->text().left(m_par.lunghezzaPrefisso);
+    for (int i = 0; i < m_par.criteri.size(); ++i)
+        if (m_par.criteri.at(i).parola.left(m_par.lunghezzaPrefisso) == prefisso &&
+            !prefisso.isEmpty())
+            return i;
+    return -1;
+}
+
+void FinestraRicerca::richiama()
+{
+    const int c = criterioDellaDidascalia();
+    if (c < 0)
+        return;
+    const int sel = rigaSelezionata();
+    if (sel < 0)
+        return;
+    const QString riga = m_model->stringList().at(sel);
+    QByteArray record;
+    const qint64 n = trovaRecord(platform::programFile(m_par.nomeFile), m_par.lunghezzaRecord,
+                                 m_par.campi, m_par.criteri.at(c), riga, &record);
+    if (n <= 0) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"),
+                             n < 0 ? QStringLiteral("Impossibile leggere il file di archivio.")
+                                   : QStringLiteral("La voce selezionata non corrisponde più a "
+                                                    "nessuna scheda dell'archivio.\r\n\r\n"
+                                                    "Ripetere la ricerca."));
+        return;
+    }
+    if (m_par.richiama && m_par.richiama(record, n))
+        accept();
+}
+
+void FinestraRicerca::txtCerca_Change()
+{
+    const int i = primaRigaCheIniziaCon(m_model->stringList(), txtCerca->text());
+    selezionaRiga(i);
+    lblFaiClic->setVisible(i >= 0);
+}
+
+void FinestraRicerca::lstTrovati_Click() { lblFaiClic->show(); }
+
+void FinestraRicerca::cmdIndietro_Click()
+{
+    picOpzioni->show();
+    picLista->hide();
+    lblTrovati->hide();
+}
+
+void FinestraRicerca::cmdStampa_Click()
+{
+    const QStringList lines = m_model->stringList();
+    if (lines.isEmpty()) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: Stampa non applicabile"),
+                             QStringLiteral("La lista non contiene nessuna voce."));
+        return;
+    }
+    if (platform::messageBox(this, platform::Icon::None, platform::Buttons::OkCancel,
+                             QStringLiteral("Stampa ") + lblCriterio->text(),
+                             QStringLiteral("Premere OK per dare inizio alla stampa.")) !=
+        platform::Answer::Ok)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = stampaElenco(lblCriterio->text(), lines);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        QApplication::beep();
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: Operazione non eseguibile"),
+                             QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                            "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                            "configurata correttamente."));
+    }
+}
+
+void FinestraRicerca::cmdGuida_Click()
+{
+    frmHelpForm::showTopic(this, m_par.titoloGuida, m_par.guida);
+}
+
+void FinestraRicerca::cmdChiudi_Click() { reject(); }
+
+bool FinestraRicerca::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (watched == txtCerca) {
+                richiama();
+                return true;
+            }
+            const int i = caselle.indexOf(static_cast<QLineEdit *>(watched));
+            if (i >= 0) {
+                cerca(i);
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == lblFaiClic) {
+        richiama();
+        return true;
+    } else if (event->type() == QEvent::MouseMove && watched == lstTrovati->viewport()) {
+        auto *m = static_cast<QMouseEvent *>(event);
+        if (m->buttons() == Qt::NoButton) {
+            const QModelIndex i = lstTrovati->indexAt(m->position().toPoint());
+            lstTrovati->setToolTip(i.isValid() ? QStringLiteral(" ") + i.data().toString() +
+                                                     QStringLiteral(" ")
+                                               : QString());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace shared

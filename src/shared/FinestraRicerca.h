@@ -1,0 +1,147 @@
+#pragma once
+// The search window design: a criteria page with up to four criteria (a box
+// and its search button each) and a result page with the criterion caption,
+// a find box, the sorted list of found lines, back and print buttons; help,
+// count and close along the bottom. The user types the first letters of a key
+// and presses its button; every record whose key begins with them (without
+// regard to case) gives one line; a double click (or Enter in the find box)
+// finds the record again by rebuilding each record's line until one equals
+// the chosen line, and hands it to the window's target.
+//
+// Parameters (ParametriRicerca):
+//   nomeFinestra, titolo     object name and caption of the window
+//   nomeFile, lunghezzaRecord, campi
+//                            the data file in the program folder and its layout
+//   criteri                  up to four CriterioRicerca, top to bottom:
+//     nomeCornice, didascaliaCornice   frame name and caption (" Cognome: ")
+//     nomeIcona                        the frame's icon
+//     nomeCasella, lunghezza           criteria box and its character limit
+//     nomePulsante                     its search button
+//     campoChiave                      key field (1-based, in `campi`)
+//     tutti                            list every record whose key is not blank
+//                                      (for windows without a criteria box)
+//     messaggioVuoto                   text of the empty-box message
+//     parola                           criterion word, start of the caption
+//     suggerimento                     hint put above the find box
+//     riga                             the line of record n (key first, then
+//                                      other fields, then "  (Rec. n)")
+//   lunghezzaPrefisso        how many leading characters of the caption tell
+//                            the criteria apart at the recall (4)
+//   richiama                 the target: copies the found record; returns true
+//                            when the window is to close afterwards
+//   titoloGuida, guida       help topic
+#include "shared/Ricerca.h"
+#include "storage/Fields.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <span>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStringListModel;
+namespace platform { class PictureButton; }
+
+namespace shared {
+
+struct CriterioRicerca {
+    QString nomeCornice;
+    QString didascaliaCornice;
+    QString nomeIcona;
+    QString nomeCasella;
+    int lunghezza = 200;
+    QString nomePulsante;
+    int campoChiave = 1;
+    bool tutti = false;
+    QString messaggioVuoto;
+    QString parola;
+    QString suggerimento;
+    std::function<QString(const VistaRecord &record, qint64 n)> riga;
+};
+
+struct ParametriRicerca {
+    QString nomeFinestra;
+    QString titolo;
+    QString nomeFile;
+    int lunghezzaRecord = 0;
+    std::span<const storage::FieldDef> campi;
+    QList<CriterioRicerca> criteri;
+    int lunghezzaPrefisso = 4;
+    std::function<bool(QByteArrayView record, qint64 n)> richiama;
+    QString titoloGuida;
+    QStringList guida;
+};
+
+// The lines of one criterion over a file, sorted (the data part of a search).
+struct RisultatoRicerca {
+    EsitoScansione esito = EsitoScansione::Fatto;
+    QStringList righe;
+};
+RisultatoRicerca cercaRighe(const QString &path, int recordLength,
+                            std::span<const storage::FieldDef> campi,
+                            const CriterioRicerca &criterio, const QString &testoCasella);
+// The record whose rebuilt line equals `riga`: its number (0 for none, -1 when
+// the file cannot be read) and bytes.
+qint64 trovaRecord(const QString &path, int recordLength, std::span<const storage::FieldDef> campi,
+                   const CriterioRicerca &criterio, const QString &riga, QByteArray *record);
+
+class FinestraRicerca : public QDialog {
+    Q_OBJECT
+public:
+    FinestraRicerca(ParametriRicerca parametri, QWidget *parent = nullptr);
+
+    QFrame *picOpzioni = nullptr;
+    QFrame *picLista = nullptr;
+    QLabel *imgInfo = nullptr;
+    QLabel *lblInfo = nullptr;
+    QList<QGroupBox *> cornici;
+    QList<QLineEdit *> caselle;
+    QList<platform::PictureButton *> pulsanti;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblCriterio = nullptr;
+    QLabel *lblCerca = nullptr;
+    QLineEdit *txtCerca = nullptr;
+    QListView *lstTrovati = nullptr;
+    QLabel *lblFaiClic = nullptr;
+    platform::PictureButton *cmdIndietro = nullptr;
+    platform::PictureButton *cmdStampa = nullptr;
+    platform::PictureButton *cmdGuida = nullptr;
+    QLabel *lblTrovati = nullptr;
+    platform::PictureButton *cmdChiudi = nullptr;
+
+    // The lines on show, in list order.
+    QStringList righe() const;
+    // The selected line's index, -1 for none.
+    int rigaSelezionata() const;
+    void selezionaRiga(int index);
+
+public slots:
+    // Search by criterion i (0-based).
+    void cerca(int i);
+    // The recall of the selected line (double click, Enter in the find box).
+    void richiama();
+    void txtCerca_Change();
+    void lstTrovati_Click();
+    void cmdIndietro_Click();
+    void cmdStampa_Click();
+    void cmdGuida_Click();
+    void cmdChiudi_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void mostraLista(const QStringList &righe);
+    int criterioDellaDidascalia() const;
+
+    ParametriRicerca m_par;
+    QStringListModel *m_model = nullptr;
+};
+
+} // namespace shared

@@ -1,0 +1,426 @@
+#include "shared/ProceduraGuidataBackup.h"
+
+#include "app/frmHelpForm.h"
+#include "platform/Dialogs.h"
+#include "platform/FileErrors.h"
+#include "platform/Forms.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramFolder.h"
+#include "storage/RecordFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace shared {
+
+using platform::place;
+
+QString nomeBackupDatato(const QString &prefisso, const QDate &data, const QString &estensione)
+{
+    return prefisso + QString::number(data.day()) + u'_' + QString::number(data.month()) + u'_' +
+           QString::number(data.year()) + estensione;
+}
+
+QString numeroSchede(qint64 lunghezza, int lunghezzaRecord)
+{
+    if (lunghezza % lunghezzaRecord == 0)
+        return QString::number(lunghezza / lunghezzaRecord);
+    return platform::formatNumber(double(lunghezza) / double(lunghezzaRecord));
+}
+
+EsitoCopia esitoDa(platform::FileError e)
+{
+    switch (e) {
+    case platform::FileError::None: return EsitoCopia::Fatto;
+    case platform::FileError::NoMedium: return EsitoCopia::NoSupporto;
+    case platform::FileError::Denied: return EsitoCopia::Protetto;
+    case platform::FileError::NoPath: return EsitoCopia::Percorso;
+    case platform::FileError::Other: break;
+    }
+    return EsitoCopia::Altro;
+}
+
+EsitoCopia copiaFile(const QString &da, const QString &a)
+{
+    const QFileInfo from(da), to(a);
+    if (from.exists() && to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return EsitoCopia::StessoFile;
+    if (!from.isFile() || !QFile(da).open(QIODevice::ReadOnly))
+        return EsitoCopia::Altro;
+    if (storage::copyFile(da, a))
+        return EsitoCopia::Fatto;
+    const EsitoCopia e = esitoDa(platform::writeFailure(a));
+    return e == EsitoCopia::Fatto ? EsitoCopia::Altro : e;
+}
+
+QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QString, 3> &s)
+{
+    QString hint;
+    switch (esito) {
+    case EsitoCopia::NoSupporto: hint = s[0]; break;
+    case EsitoCopia::Protetto: hint = s[1]; break;
+    case EsitoCopia::Percorso: hint = s[2]; break;
+    case EsitoCopia::StessoFile:
+        hint = QStringLiteral("Il file scelto e il file di destinazione coincidono: scegliere "
+                              "un'altra cartella o un altro file.");
+        break;
+    default:
+        hint = ripristino ? QStringLiteral("Accertarsi che il file di backup selezionato esista e "
+                                           "sia leggibile, e che nella cartella del programma ci "
+                                           "sia spazio sufficiente.")
+                          : QStringLiteral("Accertarsi che nella cartella di destinazione ci sia "
+                                           "spazio sufficiente e che sia possibile scrivervi.");
+        break;
+    }
+    return (ripristino ? QStringLiteral("Impossibile effettuare il ripristino.")
+                       : QStringLiteral("Impossibile effettuare il backup.")) +
+           QStringLiteral("\r\n\r\n") + hint;
+}
+
+namespace {
+
+QFont arial(double points = 9.75, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The frame every page shares: white panel, two buttons along the bottom.
+QWidget *cornice(QDialog *d, const QString &name, const QString &title)
+{
+    d->setObjectName(name);
+    d->setWindowTitle(title);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setFixedSize(platform::px(9270), platform::px(5790));
+    platform::setBackground(d, platform::bgr(0xC0C0C0));
+    auto *panel = new QFrame(d);
+    panel->setObjectName(QStringLiteral("picContainer"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    platform::setBackground(panel, Qt::white);
+    place(panel, 120, 120, 9030, 4920);
+    return panel;
+}
+
+QPushButton *pulsante(QWidget *parent, const char *name, const QString &text,
+                      QStyle::StandardPixmap sp, double l, double t, double w, double h)
+{
+    auto *b = new QPushButton(parent->style()->standardIcon(sp, nullptr, parent), text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(arial());
+    b->setIconSize(QSize(24, 24));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(true);
+    place(b, l, t, w, h);
+    return b;
+}
+
+QLabel *mano(QWidget *parent, const char *name, double l, double t)
+{
+    auto *m = new QLabel(parent);
+    m->setObjectName(QString::fromLatin1(name));
+    m->setPixmap(parent->style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, parent).pixmap(28, 28));
+    m->setAlignment(Qt::AlignCenter);
+    place(m, l, t, 540, 480);
+    return m;
+}
+
+QLabel *testo(QWidget *parent, const char *name, const QString &t, double l, double top, double w,
+              double h)
+{
+    auto *lb = new QLabel(t, parent);
+    lb->setObjectName(QString::fromLatin1(name));
+    lb->setFont(arial());
+    lb->setWordWrap(true);
+    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lb, l, top, w, h);
+    return lb;
+}
+
+QLabel *logo(QWidget *parent, QStyle::StandardPixmap sp)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("imgLogo"));
+    l->setPixmap(parent->style()->standardIcon(sp, nullptr, parent).pixmap(64, 64));
+    l->setAlignment(Qt::AlignCenter);
+    place(l, 240, 240, 1200, 1200);
+    return l;
+}
+
+const QColor kBluScuro = platform::bgr(0x400000);
+const QColor kRosso = platform::bgr(0x0000FF);
+
+// The folder the restore's file dialog opens in: the last chosen file's
+// folder, remembered here rather than by changing the process's folder.
+QString &cartellaRipristino()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ start page
+
+PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *parent)
+    : QDialog(parent), m_p(p)
+{
+    QWidget *panel = cornice(this, p.nomeIniziale, p.titoloIniziale);
+    logo(panel, QStyle::SP_DriveFDIcon);
+    auto *titolo = new QLabel(QStringLiteral("Gestione backup"), panel);
+    titolo->setObjectName(QStringLiteral("imgTitolo"));
+    titolo->setFont(arial(20, true));
+    platform::setForeground(titolo, QColor(220, 0, 0));
+    place(titolo, 1680, 240, 6000, 600);
+    imgGuida = new platform::PictureButton(QStringLiteral("imgGuida"), QStringLiteral(" Guida "), panel);
+    imgGuida->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton, nullptr, this).pixmap(24, 24));
+    place(imgGuida, 8400, 180, 450, 450);
+    imgGuida->setDesignPlace(8400, 180);
+    connect(imgGuida, &platform::PictureButton::released, this, &PaginaInizialeBackup::imgGuida_Click);
+    testo(panel, "lblInfo01", p.benvenuto, 1680, 960, 7080, 900);
+    testo(panel, "lblInfo02", p.istruzioniScelta, 1680, 1860, 7080, 600);
+    auto *fra = new QGroupBox(panel);
+    fra->setObjectName(QStringLiteral("fraOpzioni"));
+    place(fra, 240, 2640, 8550, 2040);
+    auto opzione = [&](const char *name, const QString &t, double top) {
+        auto *o = new QRadioButton(t, fra);
+        o->setObjectName(QString::fromLatin1(name));
+        o->setFont(arial());
+        o->setCursor(Qt::PointingHandCursor);
+        platform::setForeground(o, kBluScuro);
+        place(o, 360, top, 7900, 600);
+        return o;
+    };
+    optBakDDT = opzione("optBakDDT", p.opzioneBackup, 360);
+    optRipDDT = opzione("optRipDDT", p.opzioneRipristino, 1080);
+    connect(optBakDDT, &QRadioButton::clicked, this, &PaginaInizialeBackup::optBakDDT_Click);
+    connect(optRipDDT, &QRadioButton::clicked, this, &PaginaInizialeBackup::optRipDDT_Click);
+
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton, 120,
+                       5130, 1800, 540);
+    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti"), QStyle::SP_ArrowRight, 7350,
+                         5130, 1800, 540);
+    cmdAvanti->setEnabled(false);
+    imgDex = new QLabel(this);
+    imgDex->setObjectName(QStringLiteral("imgDex"));
+    imgDex->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight, nullptr, this).pixmap(28, 28));
+    place(imgDex, 6750, 5160, 540, 480);
+    imgDex->hide();
+    connect(cmdEsci, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdEsci_Click);
+    connect(cmdAvanti, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdAvanti_Click);
+    cmdEsci->setFocus();
+}
+
+bool PaginaInizialeBackup::ripristino() const { return optRipDDT->isChecked(); }
+
+void PaginaInizialeBackup::optBakDDT_Click()
+{
+    optBakDDT->setChecked(true);
+    platform::setForeground(optRipDDT, kBluScuro);
+    platform::setForeground(optBakDDT, kRosso);
+    cmdAvanti->setEnabled(true);
+    imgDex->show();
+}
+
+void PaginaInizialeBackup::optRipDDT_Click()
+{
+    optRipDDT->setChecked(true);
+    platform::setForeground(optBakDDT, kBluScuro);
+    platform::setForeground(optRipDDT, kRosso);
+    cmdAvanti->setEnabled(true);
+    imgDex->show();
+}
+
+void PaginaInizialeBackup::cmdAvanti_Click()
+{
+    if (optBakDDT->isChecked() || optRipDDT->isChecked())
+        accept();
+}
+
+void PaginaInizialeBackup::cmdEsci_Click() { reject(); }
+
+void PaginaInizialeBackup::imgGuida_Click() { frmHelpForm::showTopic(this, m_p.titoloGuida, m_p.guida); }
+
+// ------------------------------------------------------------------ copy pages
+
+PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, QWidget *parent)
+    : QDialog(parent), m_p(p), m_ripristino(ripristino)
+{
+    QWidget *panel = cornice(this, ripristino ? p.nomePaginaRipristino : p.nomePaginaBackup,
+                             ripristino ? p.titoloRipristino : p.titoloBackup);
+    logo(panel, ripristino ? QStyle::SP_BrowserReload : QStyle::SP_DriveFDIcon);
+    lblInfo01 = testo(panel, "lblInfo01", QString(), 1680, 240, 7080, 1320);
+    cmdSelect = pulsante(panel, "cmdSelect",
+                         ripristino ? QStringLiteral("Seleziona file")
+                                    : QStringLiteral("Seleziona cartella"),
+                         ripristino ? QStyle::SP_FileIcon : QStyle::SP_DirIcon, 3060, 1680, 2880, 600);
+    imgMano01 = mano(panel, "imgMano01", 6060, 1740);
+    auto *fraPath = new QGroupBox(panel);
+    fraPath->setObjectName(QStringLiteral("fraPath"));
+    place(fraPath, 1680, 2460, 7080, 1020);
+    lblCartella = new QLabel(nessunaScelta(), fraPath);
+    lblCartella->setObjectName(QStringLiteral("lblCartella"));
+    lblCartella->setFont(arial(9.75, true));
+    lblCartella->setAlignment(Qt::AlignCenter);
+    lblCartella->setWordWrap(true);
+    platform::setForeground(lblCartella, platform::bgr(0x0000C0));
+    place(lblCartella, 120, 120, 6840, 840);
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new QFrame(panel);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Plain);
+        place(line, 3900 + i * 360, 3480, 15, 360);
+    }
+    cmdEffettua = pulsante(panel, "cmdEffettua",
+                           ripristino ? QStringLiteral("Effettua ripristino")
+                                      : QStringLiteral("Effettua backup"),
+                           ripristino ? QStyle::SP_BrowserReload : QStyle::SP_DialogSaveButton,
+                           3060, 3840, 2880, 600);
+    cmdEffettua->setEnabled(false);
+    imgMano02 = mano(panel, "imgMano02", 6060, 3900);
+    imgMano02->hide();
+    cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("Indietro"), QStyle::SP_ArrowLeft,
+                           120, 5130, 1800, 540);
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton, 7350,
+                       5130, 1800, 540);
+    connect(cmdSelect, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdSelect_Click);
+    connect(cmdEffettua, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdEffettua_Click);
+    connect(cmdIndietro, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdIndietro_Click);
+    connect(cmdEsci, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdEsci_Click);
+    Form_Load();
+    cmdSelect->setFocus();
+}
+
+QString PaginaCopiaBackup::nessunaScelta() const
+{
+    return m_ripristino ? QStringLiteral("Nessun file di backup selezionato")
+                        : QStringLiteral("Nessuna cartella selezionata");
+}
+
+void PaginaCopiaBackup::Form_Load()
+{
+    const QString path = platform::programFile(m_p.nomeFile);
+    const qint64 l = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+    {
+        // Opening the data file as the card window does creates it empty.
+        storage::RecordFile f(path, m_p.lunghezzaRecord);
+        f.open();
+    }
+    const QString frase = (m_ripristino ? m_p.misuraRipristino : m_p.misuraBackup)
+                              .arg(QString::number(l), numeroSchede(l, m_p.lunghezzaRecord));
+    lblInfo01->setText(frase + QStringLiteral("\r\n\r\n") +
+                       (m_ripristino ? m_p.istruzioniRipristino : m_p.istruzioniBackup));
+}
+
+void PaginaCopiaBackup::scelto(bool si)
+{
+    if (!si)
+        lblCartella->setText(nessunaScelta());
+    cmdEffettua->setEnabled(si);
+    imgMano01->setVisible(!si);
+    imgMano02->setVisible(si);
+}
+
+void PaginaCopiaBackup::cmdSelect_Click()
+{
+    QString chosen;
+    if (m_ripristino) {
+        QString &folder = cartellaRipristino();
+        chosen = platform::openFileName(this, QStringLiteral("Selezionare un file di backup e premere Apri"),
+                                        folder.isEmpty() ? QDir::currentPath() : folder,
+                                        m_p.filtroRipristino);
+        if (!chosen.isEmpty())
+            folder = QFileInfo(chosen).absolutePath();
+    } else {
+        chosen = platform::existingFolder(this, QStringLiteral("Seleziona una cartella per il backup :"),
+                                          QString());
+    }
+    chosen = QDir::toNativeSeparators(chosen);
+    if (chosen.trimmed().isEmpty()) {
+        scelto(false);
+        return;
+    }
+    lblCartella->setText(chosen);
+    scelto(true);
+}
+
+void PaginaCopiaBackup::cmdEffettua_Click()
+{
+    const QString dati = platform::programFile(m_p.nomeFile);
+    QString sorgente, destinazione;
+    if (m_ripristino) {
+        sorgente = QDir::fromNativeSeparators(lblCartella->text());
+        destinazione = dati;
+    } else {
+        sorgente = dati;
+        destinazione = platform::joinPath(QDir::fromNativeSeparators(lblCartella->text()),
+                                          m_p.nomeBackup(QDate::currentDate()));
+    }
+    const QString titoloErrore = m_ripristino ? QStringLiteral("Ripristino non riuscito")
+                                              : QStringLiteral("Backup non riuscito");
+    const auto &hints = m_p.suggerimenti[m_ripristino ? 1 : 0];
+    auto errore = [&](EsitoCopia e) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titoloErrore,
+                             messaggioErrore(m_ripristino, e, hints));
+    };
+
+    platform::FileError check = platform::FileError::None;
+    const bool esiste = platform::fileExists(destinazione, &check);
+    if (check != platform::FileError::None) {
+        errore(esitoDa(check));
+        return;
+    }
+    if (esiste &&
+        platform::messageBox(this, platform::Icon::Question, platform::Buttons::YesNo,
+                             m_ripristino ? QStringLiteral("Conferma ripristino")
+                                          : QStringLiteral("File di backup esistente"),
+                             m_ripristino ? m_p.domandaRipristino : m_p.domandaBackup) !=
+            platform::Answer::Yes)
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const EsitoCopia e = copiaFile(sorgente, destinazione);
+    if (e == EsitoCopia::Fatto && m_ripristino && m_p.svuota)
+        m_p.svuota();
+    QApplication::restoreOverrideCursor();
+    if (e != EsitoCopia::Fatto) {
+        errore(e);
+        return;
+    }
+    platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                         m_ripristino ? QStringLiteral("Ripristino terminato")
+                                      : QStringLiteral("Salvataggio terminato"),
+                         m_ripristino ? m_p.successoRipristino : m_p.successoBackup);
+    accept();
+}
+
+void PaginaCopiaBackup::cmdIndietro_Click() { done(kIndietro); }
+void PaginaCopiaBackup::cmdEsci_Click() { reject(); }
+
+void ProceduraGuidataBackup(const ParametriBackup &p, QWidget *parent)
+{
+    while (true) {
+        bool restore = false;
+        {
+            PaginaInizialeBackup start(p, parent);
+            if (platform::execModal(&start) != QDialog::Accepted)
+                return;
+            restore = start.ripristino();
+        }
+        PaginaCopiaBackup page(p, restore, parent);
+        if (platform::execModal(&page) != PaginaCopiaBackup::kIndietro)
+            return;
+    }
+}
+
+} // namespace shared

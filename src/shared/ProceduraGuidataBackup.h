@@ -1,0 +1,134 @@
+#pragma once
+// The backup and restore wizard of one data file: a start page (backup or
+// restore), a backup page that copies the data file into a folder the user
+// picks, and a restore page that copies a backup file the user picks over the
+// data file. Copies are byte copies; a restore checks no content.
+//
+// Parameters (ParametriBackup):
+//   nomeFile, lunghezzaRecord   the data file in the program folder and its
+//                               record length (for the size sentence)
+//   nomeBackup                  the backup file's name for a date
+//                               ("Backup_Clienti_5_3_2024.bkc")
+//   filtroRipristino            the restore page's file filter
+//   nomeIniziale, titoloIniziale, nomePaginaBackup, titoloBackup,
+//   nomePaginaRipristino, titoloRipristino
+//                               object names and captions of the three windows
+//   benvenuto, istruzioniScelta, opzioneBackup, opzioneRipristino
+//                               the start page's texts
+//   misuraBackup, istruzioniBackup, misuraRipristino, istruzioniRipristino
+//                               the pages' size sentences (%1 bytes, %2
+//                               records) and instructions
+//   domandaBackup, domandaRipristino
+//                               the overwrite questions
+//   suggerimenti[backup/restore] the hints for errors 71, 75 and 76
+//   successoBackup, successoRipristino
+//                               the success messages
+//   svuota                      what a successful restore empties (the card
+//                               window shown over the data file)
+//   titoloGuida, guida          help topic
+#include <QDate>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+namespace platform { class PictureButton; enum class FileError; }
+
+namespace shared {
+
+struct ParametriBackup {
+    QString nomeFile;
+    int lunghezzaRecord = 1;
+    std::function<QString(const QDate &)> nomeBackup;
+    QString filtroRipristino;
+    QString nomeIniziale, titoloIniziale;
+    QString nomePaginaBackup, titoloBackup;
+    QString nomePaginaRipristino, titoloRipristino;
+    QString benvenuto, istruzioniScelta, opzioneBackup, opzioneRipristino;
+    QString misuraBackup, istruzioniBackup, misuraRipristino, istruzioniRipristino;
+    QString domandaBackup, domandaRipristino;
+    // Hints for 71, 75, 76: [0] backup page, [1] restore page.
+    std::array<std::array<QString, 3>, 2> suggerimenti;
+    QString successoBackup, successoRipristino;
+    std::function<void()> svuota;
+    QString titoloGuida;
+    QStringList guida;
+};
+
+// "Backup_Clienti_" + "5_3_2024" + ".bkc": day and month without a leading zero.
+QString nomeBackupDatato(const QString &prefisso, const QDate &data, const QString &estensione);
+// The size sentence's record count: whole, or with its decimals (comma).
+QString numeroSchede(qint64 lunghezza, int lunghezzaRecord);
+
+// The copy step's outcome.
+enum class EsitoCopia { Fatto, StessoFile, NoSupporto, Protetto, Percorso, Altro };
+// Copies `da` over `a` through a temporary file beside `a`, renamed only when
+// the copy is complete; refuses a file onto itself.
+EsitoCopia copiaFile(const QString &da, const QString &a);
+EsitoCopia esitoDa(platform::FileError e);
+// The failure message: "Impossibile effettuare il backup." (or "il
+// ripristino."), an empty line and the hint.
+QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QString, 3> &suggerimenti);
+
+class PaginaInizialeBackup : public QDialog {
+    Q_OBJECT
+public:
+    PaginaInizialeBackup(const ParametriBackup &p, QWidget *parent);
+    QRadioButton *optBakDDT = nullptr;
+    QRadioButton *optRipDDT = nullptr;
+    QPushButton *cmdEsci = nullptr;
+    QPushButton *cmdAvanti = nullptr;
+    QLabel *imgDex = nullptr;
+    platform::PictureButton *imgGuida = nullptr;
+    bool ripristino() const;
+
+public slots:
+    void optBakDDT_Click();
+    void optRipDDT_Click();
+    void cmdAvanti_Click();
+    void cmdEsci_Click();
+    void imgGuida_Click();
+
+private:
+    const ParametriBackup &m_p;
+};
+
+class PaginaCopiaBackup : public QDialog {
+    Q_OBJECT
+public:
+    // Result of exec when the user goes back to the start page.
+    static constexpr int kIndietro = 2;
+    PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, QWidget *parent);
+    QLabel *lblInfo01 = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QLabel *imgMano01 = nullptr;
+    QLabel *lblCartella = nullptr;
+    QPushButton *cmdEffettua = nullptr;
+    QLabel *imgMano02 = nullptr;
+    QPushButton *cmdIndietro = nullptr;
+    QPushButton *cmdEsci = nullptr;
+
+public slots:
+    void cmdSelect_Click();
+    void cmdEffettua_Click();
+    void cmdIndietro_Click();
+    void cmdEsci_Click();
+
+private:
+    void Form_Load();
+    void scelto(bool si);
+    QString nessunaScelta() const;
+
+    const ParametriBackup &m_p;
+    bool m_ripristino;
+};
+
+// Runs the wizard modally over `parent` until it ends.
+void ProceduraGuidataBackup(const ParametriBackup &p, QWidget *parent);
+
+} // namespace shared
