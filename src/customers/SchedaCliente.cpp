@@ -52,7 +52,7 @@ QUrl indirizzoDaAprire(const QString &testo)
         return QUrl();
     if (!haPrefissoNoto(t) || t.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         t = QStringLiteral("http://") + t;
-    QUrl url = QUrl::fromUserInput(t);
+    QUrl url(t, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&

@@ -1,0 +1,355 @@
+#include "ClientiFixture.h"
+#include "app/frmEmail.h"
+#include "app/frmCF.h"
+#include "app/frmVardelio.h"
+#include "customers/SchedaCliente.h"
+#include "customers/frmScheda.h"
+#include "invoices/frmFattura.h"
+#include "platform/Telephony.h"
+#include "support/Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace customers;
+using namespace clienti_test;
+namespace c = customers::campo;
+
+class SchedaTest : public testenv::AppTest {
+protected:
+    QPointer<frmScheda> w;
+    void SetUp() override
+    {
+        w = new frmScheda;
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void TearDown() override { delete w.data(); }
+    void riempi(const QString &cog, const QString &nom, const QString &azi = QString())
+    {
+        w->txtCog->setText(cog);
+        w->txtNom->setText(nom);
+        w->txtAzi->setText(azi);
+    }
+    QStringList cognomi()
+    {
+        QStringList out;
+        for (qint64 n = 1; n <= contaSchede(); ++n) {
+            ValoriCliente v;
+            leggiScheda(n, &v);
+            out.append(v.at(c::Cognome - 1));
+        }
+        return out;
+    }
+};
+
+TEST_F(SchedaTest, SaveMessages)
+{
+    struct Case {
+        const char *cog, *nom, *azi;
+        const char *title, *text;
+    };
+    const Case cases[] = {
+        {"", " ", "", "Salvataggio non applicabile",
+         "E' necessario specificare il cognome del cliente intestatario della scheda."},
+        {"Rossi", "", "  ", "Salvataggio non applicabile",
+         "E' necessario specificare il nome del cliente intestatario della scheda."},
+        {"Rossi", "Mario", "", "Salvataggio terminato",
+         "La scheda n. 1 relativa al cliente Mario Rossi è stata inserita in archivio."},
+        {"", "", "Acme", "Salvataggio terminato",
+         "La scheda n. 2 relativa all'azienda Acme è stata inserita in archivio."},
+        {"Verdi", "", "Beta", "Salvataggio terminato",
+         "La scheda n. 3 relativa al cliente  Verdi è stata inserita in archivio."},
+    };
+    for (const Case &k : cases) {
+        w->cmdNuovo_Click();
+        riempi(QString::fromUtf8(k.cog), QString::fromUtf8(k.nom), QString::fromUtf8(k.azi));
+        w->cmdSalva_Click();
+        EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(k.title));
+        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.text));
+    }
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
+    w->txtCog->setText(QStringLiteral("Verdini"));
+    w->cmdSalva_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Le modifiche apportate alla scheda n. 3 relativa al "
+                                               "cliente  Verdini sono state inserite in archivio."));
+    EXPECT_EQ(cognomi(), (QStringList{QStringLiteral("Rossi"), QString(), QStringLiteral("Verdini")}));
+}
+
+TEST_F(SchedaTest, RefusedOverwriteKeepsTheTextAndTheNextSaveAppends)
+{
+    aggiungi(scheda({{c::Cognome, "Rossi"}, {c::Nome, "Mario"}}));
+    w->cmdUltimo_Click();
+    w->lblPosizione->setText(QStringLiteral(" 5")); // the file was shortened elsewhere
+    w->txtCog->setText(QStringLiteral("Neri"));
+    w->cmdSalva_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare le modifiche."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
+    EXPECT_EQ(w->txtCog->text(), QStringLiteral("Neri"));
+    EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+    w->cmdSalva_Click();
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(cognomi(), (QStringList{QStringLiteral("Rossi"), QStringLiteral("Neri")}));
+}
+
+TEST_F(SchedaTest, FailedSaveSaysSoAndKeepsTheCardNew)
+{
+    QFile::remove(percorsoArchivio());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.edb")));
+    riempi(QStringLiteral("Rossi"), QStringLiteral("Mario"));
+    w->cmdSalva_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Il sistema non permette di salvare i dati.\r\n\r\n"
+                                               "Accertarsi che il file di archivio non abbia "
+                                               "attributi di protezione."));
+    EXPECT_EQ(hooks.messages.back().icon, platform::Icon::None);
+    EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+    EXPECT_EQ(w->txtCog->text(), QStringLiteral("Rossi"));
+}
+
+TEST_F(SchedaTest, BrowsingClampsAndAnEmptyFileSaysSo)
+{
+    w->cmdAvanti_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("L'archivio non contiene alcuna scheda."));
+    w->cmdIndietro_Click();
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    for (const char *s : {"A", "B", "C"})
+        aggiungi(scheda({{c::Cognome, s}}));
+    w->cmdAvanti_Click();
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
+    w->cmdUltimo_Click();
+    w->cmdAvanti_Click();
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(w->txtCog->text(), QStringLiteral("C"));
+    w->cmdPrimo_Click();
+    w->cmdIndietro_Click();
+    EXPECT_EQ(w->txtCog->text(), QStringLiteral("A"));
+    EXPECT_EQ(hooks.messages.size(), 1u);
+}
+
+TEST_F(SchedaTest, DeleteShowsTheCardBeforeAndSaysSo)
+{
+    w->picVuoto_MouseUp();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
+    for (const char *s : {"A", "B", "C"})
+        aggiungi(scheda({{c::Cognome, s}}));
+    w->cmdPrimo_Click();
+    hooks.answer(platform::Answer::No);
+    w->picVuoto_MouseUp();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si vuole proprio cancellare la scheda n. 1?"));
+    EXPECT_EQ(contaSchede(), 3);
+    w->picVuoto_MouseUp();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Cancellazione terminata"));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(w->txtCog->text(), QStringLiteral("B"));
+    w->cmdUltimo_Click();
+    w->picVuoto_MouseUp();
+    EXPECT_EQ(w->txtCog->text(), QStringLiteral("B"));
+    w->picVuoto_MouseUp();
+    EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+    EXPECT_TRUE(w->txtCog->text().isEmpty());
+    EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
+}
+
+TEST_F(SchedaTest, FailedDeleteKeepsTheCard)
+{
+    for (const char *s : {"A", "B"})
+        aggiungi(scheda({{c::Cognome, s}}));
+    w->cmdUltimo_Click();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.tmp")));
+    w->picVuoto_MouseUp();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccertarsi "
+                                               "che il file di archivio non abbia attributi di "
+                                               "protezione."));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(contaSchede(), 2);
+}
+
+TEST_F(SchedaTest, FieldEntry)
+{
+    // Enter from the first box walks the chain down to the notes.
+    w->txtQual->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 22; ++i) {
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(visited.mid(0, 21),
+              (QStringList{"txtQual", "txtCog", "txtNom", "txtAzi", "txtInd", "txtNum", "txtCit",
+                           "txtPrv", "txtCap", "txtData", "txtLuogo", "txtCas", "txtUff", "txtFax",
+                           "txtCel", "txtEma", "txtWeb", "txtIva", "txtCodFisc", "txtCarta",
+                           "txtNot"}));
+    EXPECT_FALSE(visited.contains(QStringLiteral("txtCarica")));
+
+    w->txtIva->setFocus();
+    QTest::keyClicks(w->txtIva, QStringLiteral("12a"));
+    EXPECT_EQ(w->txtIva->text(), QStringLiteral("12"));
+    EXPECT_EQ(hooks.lastText(),
+              QStringLiteral("Inserire il numero di partita IVA digitando solo caratteri numerici."));
+    QTest::keyClick(w->txtIva, Qt::Key_Backspace);
+    EXPECT_EQ(w->txtIva->text(), QStringLiteral("1"));
+    w->txtCodFisc->setFocus();
+    QTest::keyClicks(w->txtCodFisc, QStringLiteral("rs1"));
+    QKeyEvent agrave(QEvent::KeyPress, Qt::Key_Agrave, Qt::NoModifier, QStringLiteral("à"));
+    QApplication::sendEvent(w->txtCodFisc, &agrave);
+    EXPECT_EQ(w->txtCodFisc->text(), QStringLiteral("RS1à"));
+    EXPECT_TRUE(w->cmdCheckFisc->isEnabled());
+
+    // Buttons follow their boxes.
+    w->txtCas->setText(QStringLiteral(" "));
+    EXPECT_FALSE(w->cmdCasa->isEnabled());
+    w->txtCas->setText(QStringLiteral(" 1"));
+    EXPECT_TRUE(w->cmdCasa->isEnabled());
+
+    // The web address is completed on leaving its box.
+    w->txtWeb->setFocus();
+    w->txtWeb->setText(QStringLiteral("  esempio.it  "));
+    w->txtQual->setFocus();
+    EXPECT_EQ(w->txtWeb->text(), QStringLiteral("http://esempio.it"));
+
+    // The notes count a line break as two characters.
+    w->txtNot->setPlainText(QString(598, QLatin1Char('a')) + QStringLiteral("\nbb"));
+    EXPECT_EQ(w->testo(c::Annotazioni), QString(598, QLatin1Char('a')) + QStringLiteral("\r\n"));
+}
+
+TEST(SchedaCliente, WebCompletionAndLinks)
+{
+    struct Case {
+        const char *typed, *completed, *opened;
+    };
+    const Case cases[] = {
+        {"  esempio.it ", "http://esempio.it", "http://esempio.it"},
+        {"www.esempio.it", "www.esempio.it", "http://www.esempio.it"},
+        {"HTTPS://Esempio.it/a", "HTTPS://Esempio.it/a", "https://esempio.it/a"},
+        {"ftp://ftp.esempio.it", "ftp://ftp.esempio.it", "ftp://ftp.esempio.it"},
+        {"   ", "", ""},
+        {"javascript:alert(1)", "http://javascript:alert(1)", ""},
+        {"http://", "http://", ""},
+    };
+    for (const Case &k : cases) {
+        const QString done = completaIndirizzoWeb(QString::fromUtf8(k.typed));
+        EXPECT_EQ(done, QString::fromUtf8(k.completed)) << k.typed;
+        EXPECT_EQ(indirizzoDaAprire(done).toString(), QString::fromUtf8(k.opened)) << k.typed;
+    }
+    // Nothing but a web address is ever handed over.
+    for (const char *t : {"file:///etc/passwd", "/usr/bin/xterm", "mailto:a@b.it"}) {
+        const QUrl u = indirizzoDaAprire(completaIndirizzoWeb(QString::fromUtf8(t)));
+        EXPECT_TRUE(!u.isValid() || u.scheme() == QLatin1String("http")) << t;
+        EXPECT_FALSE(u.isLocalFile()) << t;
+    }
+    // An address is never cut: too long to complete, it stays as typed.
+    const QString long95 = QString(95, QLatin1Char('a'));
+    EXPECT_EQ(completaIndirizzoWeb(long95), long95);
+
+    EXPECT_EQ(platform::telLink(QStringLiteral("+39 02/123-45")).toString(QUrl::FullyEncoded),
+              QStringLiteral("tel:+39%2002%2F123-45"));
+    EXPECT_EQ(platform::telLink(QStringLiteral("02&x=1#y")).toString(QUrl::FullyEncoded),
+              QStringLiteral("tel:02%26x%3D1%23y"));
+}
+
+TEST_F(SchedaTest, DialMailAndWeb)
+{
+    w->cmdCello_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato specificato il numero di cellulare."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Dati incompleti"));
+    w->txtCel->setText(QStringLiteral("  333 12  "));
+    w->cmdCello_Click();
+    ASSERT_EQ(hooks.urls.size(), 1u);
+    EXPECT_EQ(hooks.urls.back().toString(QUrl::FullyEncoded), QStringLiteral("tel:333%2012"));
+    hooks.shellResult = false;
+    w->cmdCello_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile stabilire una connessione telefonica."));
+    hooks.shellResult = true;
+
+    w->txtEma->setText(QStringLiteral(" a@b.it "));
+    QString preset;
+    hooks.onModal = [&](QDialog *d) {
+        if (auto *e = qobject_cast<frmEmail *>(d))
+            preset = e->txtIndirizzo->text();
+        return 0;
+    };
+    w->cmdEmail_Click();
+    EXPECT_EQ(preset, QStringLiteral("a@b.it"));
+
+    w->txtCodFisc->setText(QStringLiteral("RSSMRA"));
+    hooks.onModal = [&](QDialog *d) {
+        if (auto *e = qobject_cast<frmCF *>(d))
+            preset = e->txtCarta->text();
+        return 0;
+    };
+    w->cmdCheckFisc_Click();
+    EXPECT_EQ(preset, QStringLiteral("RSSMRA"));
+
+    w->txtWeb->setText(QStringLiteral("esempio.it"));
+    w->cmdWeb_Click();
+    EXPECT_EQ(w->txtWeb->text(), QStringLiteral("http://esempio.it"));
+    EXPECT_EQ(hooks.urls.back(), QUrl(QStringLiteral("http://esempio.it")));
+}
+
+TEST_F(SchedaTest, CustomerOfTheInvoiceBecomesANewCard)
+{
+    frmFattura f;
+    f.txtCognomeCliente->setText(QString(30, QLatin1Char('C')));
+    f.txtNomeCliente->setText(QStringLiteral("Mario"));
+    f.txtDittaCliente->setText(QStringLiteral("Acme"));
+    f.txtCivicoCliente->setText(QStringLiteral("12"));
+    f.txtProvCliente->setEditText(QStringLiteral("MI"));
+    f.txtIvaCliente->setText(QStringLiteral("123456789012345"));
+    f.txtCodiceCliente->setText(QStringLiteral("RSSMRA80A01F205X"));
+    f.txtPaga->setEditText(QStringLiteral("Bonifico"));
+    f.txtBanca->setText(QStringLiteral("Banca Uno"));
+    ValoriCliente shown;
+    QString memory, position;
+    hooks.onModal = [&](QDialog *d) {
+        auto *s = qobject_cast<frmScheda *>(d);
+        EXPECT_NE(s, nullptr);
+        if (s) {
+            shown = s->valori();
+            memory = s->lblMemory->text();
+            position = s->lblPosizione->text();
+            s->cmdSalva_Click();
+        }
+        return 0;
+    };
+    f.cmdSalvaCliente_Click();
+    EXPECT_EQ(memory, QStringLiteral("normale"));
+    EXPECT_TRUE(position.isEmpty());
+    EXPECT_EQ(shown.at(c::Cognome - 1), QString(30, QLatin1Char('C')));
+    EXPECT_EQ(shown.at(c::PartitaIva - 1), QStringLiteral("12345678901"));
+    EXPECT_EQ(shown.at(c::Provincia - 1), QStringLiteral("MI"));
+    EXPECT_EQ(shown.at(c::ModalitaPagamento - 1), QStringLiteral("Bonifico"));
+    EXPECT_EQ(shown.at(c::Banca - 1), QStringLiteral("Banca Uno"));
+    EXPECT_TRUE(shown.at(c::CodiceCliente - 1).isEmpty());
+    EXPECT_EQ(contaSchede(), 1);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
+}
+
+TEST(SchedaMenu, FromTheMainMenuAndBack)
+{
+    testenv::Hooks hooks;
+    testenv::ProgramFolder folder;
+    frmVardelio *menu = new frmVardelio;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->show();
+    QTest::mouseClick(menu->cmdClienti, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmScheda *card = testenv::visibleWindow<frmScheda>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->lblMemory->text(), QStringLiteral("esclusivo"));
+    EXPECT_EQ(testenv::visibleWindow<frmVardelio>(), nullptr);
+    card->cmdChiudi_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(testenv::visibleWindow<frmScheda>(), nullptr);
+    frmVardelio *again = testenv::visibleWindow<frmVardelio>();
+    ASSERT_NE(again, nullptr);
+    again->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
