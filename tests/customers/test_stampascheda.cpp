@@ -1,0 +1,120 @@
+#include "ClientiFixture.h"
+#include "customers/StampaScheda.h"
+#include "customers/frmScheda.h"
+#include "customers/frmStampa.h"
+#include "platform/Printer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace customers;
+
+TEST(StampaScheda, FirstWordAndTextLines)
+{
+    struct Case {
+        const char *in, *word, *rest;
+    };
+    const Case cases[] = {
+        {"  uno  due tre ", "uno", "due tre"},
+        {"solo", "solo", ""},
+        {"   ", "", ""},
+        {"a\tb c", "a\tb", "c"},
+    };
+    for (const Case &k : cases) {
+        QString t = QString::fromUtf8(k.in);
+        EXPECT_EQ(PrimaParola(t), QString::fromUtf8(k.word)) << k.in;
+        EXPECT_EQ(t, QString::fromUtf8(k.rest)) << k.in;
+    }
+    EXPECT_EQ(righeDiTesto(QString()), QStringList{QString()});
+    EXPECT_EQ(righeDiTesto(QStringLiteral("a\r\nb\n")), (QStringList{"a", "b"}));
+    EXPECT_EQ(righeDiTesto(QStringLiteral("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
+    const auto width = [](const QString &s) { return double(s.size()); };
+    EXPECT_EQ(aCapo(QStringLiteral("aa bb cc"), 5, width), (QStringList{"aa bb", "cc"}));
+    EXPECT_EQ(aCapo(QStringLiteral("aa bbbbbbbb cc"), 5, width), (QStringList{"aa", "bbbbbbbb", "cc"}));
+}
+
+class StampaSchedaTest : public testenv::AppTest {
+protected:
+    QTemporaryDir out;
+    QString pdf() const { return out.filePath(QStringLiteral("scheda.pdf")); }
+    void SetUp() override { platform::setPrintToPdfFile(pdf()); }
+    void TearDown() override { platform::setPrintToPdfFile(QString()); }
+};
+
+TEST_F(StampaSchedaTest, CardPrintsToPdf)
+{
+    frmScheda w;
+    w.txtCog->setText(QStringLiteral("Rossi"));
+    w.txtNom->setText(QStringLiteral("Mario"));
+    w.txtCit->setText(QStringLiteral("Milano"));
+    w.txtCap->setText(QStringLiteral("20100"));
+    w.txtCel->setText(QStringLiteral("333 1234"));
+    w.txtNot->setPlainText(QStringLiteral("Primo paragrafo delle note.\n\nSecondo paragrafo."));
+    frmStampa d(&w);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" Stampa scheda corrente"));
+    d.cmdStampa_Click();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(hooks.messages.empty());
+    const QString text = testenv::pdfText(pdf());
+    EXPECT_TRUE(text.contains(QStringLiteral("Scheda del cliente Mario Rossi")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Città:\\s+Milano -\\s+- 20100"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Cellulare:\\s+333 1234"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Annotazioni: Primo paragrafo delle note.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Secondo paragrafo.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Documento d'identità")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Scheda stampata in data ")));
+    EXPECT_TRUE(text.contains(QString(69, QLatin1Char('_'))));
+}
+
+TEST_F(StampaSchedaTest, SurnameAndFirstNameAreNeeded)
+{
+    frmScheda w;
+    w.txtCog->setText(QStringLiteral("Rossi"));
+    w.txtAzi->setText(QStringLiteral("Acme"));
+    frmStampa d(&w);
+    d.cmdStampa_Click();
+    EXPECT_EQ(hooks.lastText(),
+              QStringLiteral("E' necessario compilare il campo Nome prima di procedere alla stampa della scheda."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa non applicabile"));
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(StampaSchedaTest, AtMostOneHundredLinesOfNotes)
+{
+    frmScheda w;
+    w.txtCog->setText(QStringLiteral("Rossi"));
+    w.txtNom->setText(QStringLiteral("Mario"));
+    // The box's own limit would cut 101 lines; the print checks the card's text.
+    ValoriCliente v = w.valori();
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines.append(QStringLiteral("r"));
+    v[campo::DocumentoIdentita - 1] = lines.join(QStringLiteral("\r\n"));
+    {
+        platform::PrintJob job(QStringLiteral("prova"));
+        EXPECT_EQ(stampaScheda(job, v), EsitoStampa::Fatto);
+    }
+    EXPECT_TRUE(QFile::exists(pdf()));
+    QFile::remove(pdf());
+    v[campo::DocumentoIdentita - 1] += QStringLiteral("\r\nr");
+    {
+        platform::PrintJob job(QStringLiteral("prova"));
+        EXPECT_EQ(stampaScheda(job, v), EsitoStampa::TroppeRighe);
+        job.abort();
+    }
+    EXPECT_FALSE(QFile::exists(pdf()));
+
+    w.txtNot->setPlainText(QString(101, QLatin1Char('\n')));
+    frmStampa d(&w);
+    d.cmdStampa_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante la stampa della scheda."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
