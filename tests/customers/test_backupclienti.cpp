@@ -1,0 +1,201 @@
+#include "ClientiFixture.h"
+#include "customers/BackupClienti.h"
+#include "customers/frmScheda.h"
+#include "platform/FileErrors.h"
+#include "shared/ProceduraGuidataBackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using namespace customers;
+using namespace clienti_test;
+using shared::EsitoCopia;
+namespace c = customers::campo;
+
+namespace {
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(BackupClienti, NamesAndCounts)
+{
+    EXPECT_EQ(nomeBackupClienti(QDate(2024, 3, 5)), QStringLiteral("Backup_Clienti_5_3_2024.bkc"));
+    EXPECT_EQ(nomeBackupClienti(QDate(2024, 12, 25)), QStringLiteral("Backup_Clienti_25_12_2024.bkc"));
+    EXPECT_EQ(shared::numeroSchede(0, 1915), QStringLiteral("0"));
+    EXPECT_EQ(shared::numeroSchede(100 * 1915, 1915), QStringLiteral("100"));
+    EXPECT_EQ(shared::numeroSchede(2 * 1915 + 1, 1915).left(4), QStringLiteral("2,00"));
+}
+
+TEST(BackupClienti, ErrorTexts)
+{
+    const shared::ParametriBackup p = parametriBackupClienti(nullptr);
+    struct Case {
+        bool restore;
+        int err;
+        const char *text;
+    };
+    const Case cases[] = {
+        {false, ENOMEDIUM, "Impossibile effettuare il backup.\r\n\r\nAccertarsi che il dischetto sia stato inserito nell'apposito drive."},
+        {false, EROFS, "Impossibile effettuare il backup.\r\n\r\nAccertarsi che la cartella e il file di destinazione non siano protetti dalla scrittura."},
+        {false, ENOENT, "Impossibile effettuare il backup.\r\n\r\nAccertarsi che il percorso della cartella di destinazione sia valido."},
+        {true, EACCES, "Impossibile effettuare il ripristino.\r\n\r\nAccertarsi che la cartella del programma e il file di archivio attualmente in uso non siano protetti dalla scrittura."},
+        {true, ENOTDIR, "Impossibile effettuare il ripristino.\r\n\r\nAccertarsi che il percorso del file di archivio sia valido."},
+        {true, ENOSPC, "Impossibile effettuare il ripristino.\r\n\r\nAccertarsi che il file di backup selezionato esista e sia leggibile, e che nella cartella del programma ci sia spazio sufficiente."},
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(shared::messaggioErrore(k.restore, shared::esitoDa(platform::fileErrorFromErrno(k.err)),
+                                          p.suggerimenti[k.restore ? 1 : 0]),
+                  QString::fromUtf8(k.text))
+            << k.err;
+}
+
+class BackupClientiTest : public testenv::AppTest {
+protected:
+    QTemporaryDir dest;
+};
+
+TEST_F(BackupClientiTest, CopyRefusesTheSameFileAndReportsAMissingFolder)
+{
+    aggiungi(scheda({{c::Cognome, "Rossi"}}));
+    const QByteArray before = bytesOf(percorsoArchivio());
+    EXPECT_EQ(shared::copiaFile(percorsoArchivio(), percorsoArchivio()), EsitoCopia::StessoFile);
+    EXPECT_EQ(shared::copiaFile(percorsoArchivio(), folder.path() + QStringLiteral("/./Clienti.edb")),
+              EsitoCopia::StessoFile);
+    EXPECT_EQ(bytesOf(percorsoArchivio()), before);
+    EXPECT_EQ(shared::copiaFile(percorsoArchivio(), dest.filePath(QStringLiteral("nessuna/x.bkc"))),
+              EsitoCopia::Percorso);
+    EXPECT_EQ(shared::copiaFile(dest.filePath(QStringLiteral("manca.bkc")), percorsoArchivio()),
+              EsitoCopia::Altro);
+    EXPECT_EQ(bytesOf(percorsoArchivio()), before);
+}
+
+TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
+{
+    for (const char *s : {"Rossi", "Bianchi", "Verdi"})
+        aggiungi(scheda({{c::Cognome, s}, {c::Nome, "N"}}));
+    const QByteArray saved = bytesOf(percorsoArchivio());
+    frmScheda card;
+    const shared::ParametriBackup p = parametriBackupClienti(&card);
+
+    shared::PaginaCopiaBackup backup(p, false, &card);
+    EXPECT_EQ(backup.windowTitle(), QStringLiteral("Creazione backup archivio clienti"));
+    EXPECT_TRUE(backup.lblInfo01->text().startsWith(
+        QStringLiteral("L'archivio clienti misura 5745 byte e contiene 3 schede.\r\n\r\n")));
+    EXPECT_FALSE(backup.cmdEffettua->isEnabled());
+    hooks.files.push_back(dest.path());
+    backup.cmdSelect_Click();
+    EXPECT_TRUE(backup.cmdEffettua->isEnabled());
+    backup.cmdEffettua_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
+    const QString made = dest.filePath(nomeBackupClienti(QDate::currentDate()));
+    EXPECT_EQ(bytesOf(made), saved);
+
+    // A second backup the same day asks first; No copies nothing.
+    shared::PaginaCopiaBackup again(p, false, &card);
+    hooks.files.push_back(dest.path());
+    again.cmdSelect_Click();
+    hooks.answer(platform::Answer::No);
+    again.cmdEffettua_Click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File di backup esistente"));
+    EXPECT_EQ(again.result(), 0);
+
+    // Delete a card, then restore: the file is back byte for byte and the
+    // card window is emptied.
+    card.cmdPrimo_Click();
+    hooks.answer(platform::Answer::Yes);
+    card.picVuoto_MouseUp();
+    ASSERT_EQ(contaSchede(), 2);
+    card.txtCas->setText(QStringLiteral("02 1"));
+    shared::PaginaCopiaBackup restore(p, true, &card);
+    EXPECT_TRUE(restore.lblInfo01->text().startsWith(
+        QStringLiteral("L'archivio clienti attualmente in uso misura 3830 byte e contiene 2 schede.")));
+    hooks.files.push_back(made);
+    restore.cmdSelect_Click();
+    EXPECT_EQ(restore.lblCartella->text(), QDir::toNativeSeparators(made));
+    restore.cmdEffettua_Click();
+    EXPECT_EQ(hooks.messages.at(hooks.messages.size() - 2).title, QStringLiteral("Conferma ripristino"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
+    EXPECT_EQ(bytesOf(percorsoArchivio()), saved);
+    EXPECT_TRUE(card.lblPosizione->text().isEmpty());
+    EXPECT_TRUE(card.txtCog->text().isEmpty());
+    EXPECT_FALSE(card.cmdCasa->isEnabled());
+}
+
+TEST_F(BackupClientiTest, FailedRestoreLeavesTheCardAndTheFile)
+{
+    aggiungi(scheda({{c::Cognome, "Rossi"}}));
+    const QByteArray saved = bytesOf(percorsoArchivio());
+    frmScheda card;
+    card.cmdPrimo_Click();
+    const shared::ParametriBackup p = parametriBackupClienti(&card);
+    shared::PaginaCopiaBackup restore(p, true, &card);
+    hooks.files.push_back(dest.filePath(QStringLiteral("non_esiste.bkc")));
+    restore.cmdSelect_Click();
+    restore.cmdEffettua_Click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito"));
+    EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il ripristino.")));
+    EXPECT_EQ(restore.result(), 0);
+    EXPECT_EQ(card.lblPosizione->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(bytesOf(percorsoArchivio()), saved);
+
+    // A cancelled choice discards the one before.
+    hooks.files.push_back(QString());
+    restore.cmdSelect_Click();
+    EXPECT_EQ(restore.lblCartella->text(), QStringLiteral("Nessun file di backup selezionato"));
+    EXPECT_FALSE(restore.cmdEffettua->isEnabled());
+}
+
+TEST_F(BackupClientiTest, BackupIntoAFolderRemovedMeanwhile)
+{
+    frmScheda card;
+    const shared::ParametriBackup p = parametriBackupClienti(&card);
+    shared::PaginaCopiaBackup backup(p, false, &card);
+    EXPECT_TRUE(QFile::exists(percorsoArchivio())); // the measuring created it
+    const QString gone = dest.filePath(QStringLiteral("sparita"));
+    QDir().mkdir(gone);
+    hooks.files.push_back(gone);
+    backup.cmdSelect_Click();
+    QDir().rmdir(gone);
+    backup.cmdEffettua_Click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Backup non riuscito"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile effettuare il backup.\r\n\r\nAccertarsi "
+                                               "che il percorso della cartella di destinazione sia "
+                                               "valido."));
+}
+
+TEST_F(BackupClientiTest, StartPageLeadsToTheChosenPage)
+{
+    frmScheda card;
+    const shared::ParametriBackup p = parametriBackupClienti(&card);
+    QStringList shown;
+    hooks.onModal = [&](QDialog *d) {
+        shown.append(d->objectName());
+        if (auto *s = qobject_cast<shared::PaginaInizialeBackup *>(d)) {
+            EXPECT_FALSE(s->cmdAvanti->isEnabled());
+            s->optBakDDT_Click();
+            s->optRipDDT_Click();
+            s->cmdAvanti_Click();
+            return d->result();
+        }
+        auto *page = qobject_cast<shared::PaginaCopiaBackup *>(d);
+        // Back once, then leave.
+        if (shown.size() == 2)
+            page->cmdIndietro_Click();
+        else
+            page->cmdEsci_Click();
+        return d->result();
+    };
+    card.cmdBackup_Click();
+    EXPECT_EQ(shown, (QStringList{"frmBakClienti", "frmRipClienti01", "frmBakClienti",
+                                  "frmRipClienti01"}));
+}
