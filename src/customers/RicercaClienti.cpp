@@ -11,25 +11,58 @@
 namespace customers {
 
 using shared::VistaRecord;
+namespace c = campo;
 
 QString rigaCliente(int criterio, const VistaRecord &r, qint64 n)
 {
-    const QString rec = QStringLiteral("  (Rec. ") + QString::number(n) + QStringLiteral(")");
-    const QString cog = r.campo(campo::Cognome), nom = r.campo(campo::Nome);
+    QString riga;
+    riga.reserve(128);
+    auto persona = [&] {
+        r.aggiungi(riga, c::Cognome);
+        riga += u' ';
+        r.aggiungi(riga, c::Nome);
+    };
     switch (criterio) {
     case 0:
-        return r.campo(campo::CodiceCliente) + u' ' + cog + u' ' + nom +
-               QStringLiteral(" - Tel. uff. ") + r.campo(campo::TelUfficio) + rec;
+        r.aggiungi(riga, c::CodiceCliente);
+        riga += u' ';
+        persona();
+        riga += QLatin1String(" - Tel. uff. ");
+        r.aggiungi(riga, c::TelUfficio);
+        break;
     case 1:
-        return cog + u' ' + nom + u' ' + r.campo(campo::CodiceCliente) +
-               QStringLiteral(" - Tel. cell. ") + r.campo(campo::Cellulare) + rec;
+        persona();
+        riga += u' ';
+        r.aggiungi(riga, c::CodiceCliente);
+        riga += QLatin1String(" - Tel. cell. ");
+        r.aggiungi(riga, c::Cellulare);
+        break;
     case 2:
-        return r.campo(campo::Azienda) + QStringLiteral(" - ") + cog + u' ' + nom +
-               QStringLiteral(" - Fax ") + r.campo(campo::Fax) + rec;
+        r.aggiungi(riga, c::Azienda);
+        riga += QLatin1String(" - ");
+        persona();
+        riga += QLatin1String(" - Fax ");
+        r.aggiungi(riga, c::Fax);
+        break;
     default:
-        return r.campo(campo::Citta) + QStringLiteral(" - ") + cog + u' ' + nom +
-               QStringLiteral(" - Tel. casa ") + r.campo(campo::TelCasa) + rec;
+        r.aggiungi(riga, c::Citta);
+        riga += QLatin1String(" - ");
+        persona();
+        riga += QLatin1String(" - Tel. casa ");
+        r.aggiungi(riga, c::TelCasa);
+        break;
     }
+    riga += QLatin1String("  (Rec. ");
+    char digits[24];
+    int len = 0;
+    do {
+        digits[len++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (len > 0)
+        riga += QLatin1Char(digits[--len]);
+    riga += u')';
+    return riga;
 }
 
 QList<shared::CriterioRicerca> criteriClienti()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,22 +32,48 @@ RisultatoRicerca cercaRighe(const QString &path, int recordLength,
     const storage::FieldDef &key = campi[size_t(criterio.campoChiave - 1)];
     out.esito = scandisci(path, recordLength, [&](QByteArrayView rec, qint64 n) {
         const QByteArrayView campo = rec.sliced(key.offset, key.width);
-        const bool match = criterio.tutti
-                               ? !platform::fromAnsi(campo).trimmed().isEmpty()
-                               : chiaveCorrisponde(campo, chiave);
+        const bool match = criterio.tutti ? campoPieno(campo) : chiaveCorrisponde(campo, chiave);
         if (match)
             out.righe.append(criterio.riga(VistaRecord(rec, campi), n));
         return true;
     });
     if (out.esito != EsitoScansione::Fatto)
         out.righe.clear();
-    ordinaRighe(out.righe);
     return out;
 }
+
+namespace {
+// The record number a line ends with ("  (Rec. 12)"), 0 when it has none.
+qint64 numeroInFondo(const QString &riga)
+{
+    static const QLatin1String tag("  (Rec. ");
+    if (!riga.endsWith(u')'))
+        return 0;
+    const qsizetype at = riga.lastIndexOf(tag);
+    if (at < 0)
+        return 0;
+    bool ok = false;
+    const qint64 n = riga.mid(at + tag.size(), riga.size() - at - tag.size() - 1).toLongLong(&ok);
+    return ok ? n : 0;
+}
+} // namespace
 
 qint64 trovaRecord(const QString &path, int recordLength, std::span<const storage::FieldDef> campi,
                    const CriterioRicerca &criterio, const QString &riga, QByteArray *record)
 {
+    // Every line ends with its record's number, so only that record can
+    // rebuild the same line: try it first, and rebuild it to be sure.
+    if (const qint64 n = numeroInFondo(riga); n > 0) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && n <= f.size() / recordLength &&
+            f.seek((n - 1) * recordLength)) {
+            const QByteArray rec = f.read(recordLength);
+            if (rec.size() == recordLength && criterio.riga(VistaRecord(rec, campi), n) == riga) {
+                *record = rec;
+                return n;
+            }
+        }
+    }
     qint64 found = 0;
     const EsitoScansione e = scandisci(path, recordLength, [&](QByteArrayView rec, qint64 n) {
         if (criterio.riga(VistaRecord(rec, campi), n) != riga)
@@ -311,7 +338,7 @@ void FinestraRicerca::cerca(int i)
     const RisultatoRicerca r = cercaRighe(platform::programFile(m_par.nomeFile),
                                           m_par.lunghezzaRecord, m_par.campi, c, testo);
     QApplication::restoreOverrideCursor();
-    mostraLista(r.righe);
+    mostraRighe(r.righe);
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
     lblCerca->setText(c.suggerimento);
     lblTrovati->setText(testoConteggio(r.righe.size()));
@@ -329,8 +356,9 @@ void FinestraRicerca::cerca(int i)
                                             "dalla lettura."));
 }
 
-void FinestraRicerca::mostraLista(const QStringList &righe)
+void FinestraRicerca::mostraRighe(QStringList righe)
 {
+    ordinaRighe(righe);
     lstTrovati->setUpdatesEnabled(false);
     m_model->setStringList(righe);
     lstTrovati->setUpdatesEnabled(true);

@@ -78,7 +78,8 @@ struct ParametriRicerca {
     QStringList guida;
 };
 
-// The lines of one criterion over a file, sorted (the data part of a search).
+// The lines of one criterion over a file, in file order (the data part of a
+// search; the list sorts them).
 struct RisultatoRicerca {
     EsitoScansione esito = EsitoScansione::Fatto;
     QStringList righe;
@@ -120,6 +121,8 @@ public:
     // The selected line's index, -1 for none.
     int rigaSelezionata() const;
     void selezionaRiga(int index);
+    // Sorts the lines and fills the list with them in one go.
+    void mostraRighe(QStringList righe);
 
 public slots:
     // Search by criterion i (0-based).
@@ -137,7 +140,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void mostraLista(const QStringList &righe);
     int criterioDellaDidascalia() const;
 
     ParametriRicerca m_par;

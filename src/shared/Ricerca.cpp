@@ -7,9 +7,64 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
+#include <array>
 #include <numeric>
 
 namespace shared {
+
+namespace {
+inline bool spazio(char b) { return b == ' ' || (b >= 9 && b <= 13); }
+
+// The bytes of a field without the blanks at either end.
+QByteArrayView senzaSpazi(QByteArrayView b)
+{
+    qsizetype a = 0, e = b.size();
+    // Fields are padded with blanks: skip the padding eight bytes at a time.
+    constexpr quint64 blanks = 0x2020202020202020ULL;
+    while (e - a >= 8) {
+        quint64 w;
+        std::memcpy(&w, b.data() + e - 8, 8);
+        if (w != blanks)
+            break;
+        e -= 8;
+    }
+    while (e > a && spazio(b[e - 1]))
+        --e;
+    while (a < e && spazio(b[a]))
+        ++a;
+    return b.sliced(a, e - a);
+}
+
+// Upper case of every byte's character, built once.
+const std::array<char16_t, 256> &maiuscole()
+{
+    static const std::array<char16_t, 256> t = [] {
+        std::array<char16_t, 256> u{};
+        const char16_t *table = platform::ansiTable();
+        for (int i = 0; i < 256; ++i)
+            u[i] = QChar(table[i]).toUpper().unicode();
+        return u;
+    }();
+    return t;
+}
+} // namespace
+
+void VistaRecord::aggiungi(QString &riga, int n) const
+{
+    const storage::FieldDef &f = m_fields[size_t(n - 1)];
+    if (f.offset + f.width > m_record.size())
+        return;
+    const QByteArrayView b = senzaSpazi(m_record.sliced(f.offset, f.width));
+    static const char16_t *const table = platform::ansiTable();
+    const qsizetype at = riga.size();
+    riga.resize(at + b.size());
+    QChar *out = riga.data() + at;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        out[i] = QChar(table[static_cast<unsigned char>(b[i])]);
+}
+
+bool campoPieno(QByteArrayView campo) { return !senzaSpazi(campo).isEmpty(); }
 
 QString VistaRecord::campo(int n) const
 {
@@ -34,7 +89,10 @@ EsitoScansione scandisci(const QString &path, int recordLength,
     if (!file.open(QIODevice::ReadOnly))
         return EsitoScansione::Errore;
     const qint64 count = file.size() / recordLength;
-    const qint64 perBlock = qMax<qint64>(1, (1 << 20) / recordLength);
+    if (count == 0)
+        return EsitoScansione::Fatto;
+    // Blocks small enough to be worked on while they are still in the cache.
+    const qint64 perBlock = qMax<qint64>(1, (1 << 18) / recordLength);
     QByteArray block;
     qint64 n = 0;
     while (n < count) {
@@ -58,7 +116,7 @@ EsitoScansione scandisci(const QString &path, int recordLength,
 
 QString chiaveDiRicerca(const QString &testoCasella)
 {
-    return QLocale(QLocale::Italian, QLocale::Italy).toUpper(testoCasella.trimmed());
+    return testoCasella.trimmed().toUpper();
 }
 
 bool chiaveCorrisponde(QByteArrayView campo, const QString &chiaveMaiuscola)
@@ -66,10 +124,18 @@ bool chiaveCorrisponde(QByteArrayView campo, const QString &chiaveMaiuscola)
     const qsizetype len = chiaveMaiuscola.size();
     if (len > campo.size())
         return false; // a key longer than the field never matches
-    const QString parte = platform::fromAnsi(campo.first(len)).trimmed();
-    if (parte.size() != len)
+    if (len == 0)
+        return true;
+    // The trimmed part can equal the trimmed key only if it has no blank at
+    // either end.
+    if (spazio(campo[0]) || spazio(campo[len - 1]))
         return false;
-    return QLocale(QLocale::Italian, QLocale::Italy).toUpper(parte) == chiaveMaiuscola;
+    const auto &up = maiuscole();
+    const QChar *k = chiaveMaiuscola.constData();
+    for (qsizetype i = 0; i < len; ++i)
+        if (up[static_cast<unsigned char>(campo[i])] != k[i].unicode())
+            return false;
+    return true;
 }
 
 QString didascaliaCriterio(const QString &parola, const QString &testoCasella)

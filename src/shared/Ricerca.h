@@ -19,6 +19,8 @@ public:
         : m_record(record), m_fields(fields) {}
     // Field n (1-based), trimmed.
     QString campo(int n) const;
+    // Appends field n, trimmed, to a line being built.
+    void aggiungi(QString &riga, int n) const;
     QByteArrayView bytes() const { return m_record; }
 
 private:
@@ -37,10 +39,13 @@ EsitoScansione scandisci(const QString &path, int recordLength,
 
 // The search key match: the field's first characters, as many as the key has
 // (the whole field when the key is longer), trimmed, equal the trimmed key
-// without regard to case. `campo` is the field's bytes as stored.
+// without regard to case. `campo` is the field's bytes as stored; the
+// comparison works on the bytes through a table, without decoding.
 bool chiaveCorrisponde(QByteArrayView campo, const QString &chiaveMaiuscola);
 // The trimmed key, upper-cased once for a whole scan.
 QString chiaveDiRicerca(const QString &testoCasella);
+// True when the field holds something other than blanks.
+bool campoPieno(QByteArrayView campo);
 
 // The criterion caption: the word and the key, the key's first 18 characters
 // and "..." when it is longer.
