@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 
 namespace customers {
@@ -33,6 +34,14 @@ QFont verdana(double points, bool bold = false)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+// Boxes are white on the grey panels.
+void bianco(QWidget *box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    box->setPalette(p);
 }
 
 QFrame *pannello(QWidget *parent, const char *name, const QColor &colour, double l, double t,
@@ -65,18 +74,18 @@ QPushButton *pulsante(QWidget *parent, const char *name, const QString &tip, QSt
     return b;
 }
 
-QPushButton *pulsanteGrande(QWidget *parent, const char *name, const QString &caption,
+QToolButton *pulsanteGrande(QWidget *parent, const char *name, const QString &caption,
                             QStyle::StandardPixmap sp, double l)
 {
-    auto *b = new QPushButton(parent);
+    auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(caption);
     b->setIcon(parent->style()->standardIcon(sp, nullptr, parent));
-    b->setIconSize(QSize(28, 28));
+    b->setIconSize(QSize(32, 32));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFont(verdana(8.25, true));
-    b->setStyleSheet(QStringLiteral("QPushButton { padding-top: 4px; }"));
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::StrongFocus);
     place(b, l, 120, 1095, 975);
     return b;
 }
@@ -138,6 +147,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         e->setMaxLength(limit);
         e->setFont(verdana(8.25, true));
         platform::setForeground(e, Qt::black);
+        bianco(e);
         place(e, l, t, w, h);
         label->setBuddy(e);
         e->setAccessibleName(label->text());
@@ -150,6 +160,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         e->setFont(verdana(8.25, true));
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
+        bianco(e);
         place(e, 180, t, 2775, h);
         label->setBuddy(e);
         e->setAccessibleName(label->text());
@@ -189,6 +200,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         txtPrv->setCurrentIndex(-1);
         txtPrv->setEditText(QString());
         txtPrv->setFont(verdana(8.25, true));
+        bianco(txtPrv);
         place(txtPrv, 240, 4320, 1095, 315);
         l->setBuddy(txtPrv);
         txtPrv->setAccessibleName(QStringLiteral("Provincia"));
@@ -306,8 +318,8 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
     connect(cmdIndietro, &QPushButton::clicked, this, &frmScheda::cmdIndietro_Click);
     connect(cmdAvanti, &QPushButton::clicked, this, &frmScheda::cmdAvanti_Click);
     connect(cmdUltimo, &QPushButton::clicked, this, &frmScheda::cmdUltimo_Click);
-    connect(cmdNuovo, &QPushButton::clicked, this, &frmScheda::cmdNuovo_Click);
-    connect(cmdSalva, &QPushButton::clicked, this, &frmScheda::cmdSalva_Click);
+    connect(cmdNuovo, &QToolButton::clicked, this, &frmScheda::cmdNuovo_Click);
+    connect(cmdSalva, &QToolButton::clicked, this, &frmScheda::cmdSalva_Click);
     connect(picVuoto, &platform::PictureButton::released, this, &frmScheda::picVuoto_MouseUp);
     connect(cmdChiudi, &QPushButton::clicked, this, &frmScheda::cmdChiudi_Click);
     connect(cmdCasa, &QPushButton::clicked, this, &frmScheda::cmdCasa_Click);
@@ -320,8 +332,8 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
     connect(cmdCheckFisc, &QPushButton::clicked, this, &frmScheda::cmdCheckFisc_Click);
     connect(cmdCarta, &QPushButton::clicked, this, &frmScheda::cmdCarta_Click);
     connect(cmdGuida, &QPushButton::clicked, this, &frmScheda::cmdGuida_Click);
-    connect(cmdStampa, &QPushButton::clicked, this, &frmScheda::cmdStampa_Click);
-    connect(cmdTrova, &QPushButton::clicked, this, &frmScheda::cmdTrova_Click);
+    connect(cmdStampa, &QToolButton::clicked, this, &frmScheda::cmdStampa_Click);
+    connect(cmdTrova, &QToolButton::clicked, this, &frmScheda::cmdTrova_Click);
     connect(cmdBackup, &QPushButton::clicked, this, &frmScheda::cmdBackup_Click);
 
     Form_Load();

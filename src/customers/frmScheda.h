@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class frmFattura;
 namespace platform { class PictureButton; }
 
@@ -42,8 +43,10 @@ public:
                 *cmdCheckFisc = nullptr, *cmdCarta = nullptr, *cmdPrimo = nullptr,
                 *cmdUltimo = nullptr, *cmdIndietro = nullptr, *cmdAvanti = nullptr,
                 *cmdBackup = nullptr, *cmdGuida = nullptr, *cmdChiudi = nullptr,
-                *cmdNuovo = nullptr, *cmdSalva = nullptr, *cmdStampa = nullptr,
-                *cmdTrova = nullptr, *cmdLogo = nullptr;
+                *cmdLogo = nullptr;
+    // The four buttons of the lower panel: a picture above the caption.
+    QToolButton *cmdNuovo = nullptr, *cmdSalva = nullptr, *cmdStampa = nullptr,
+                *cmdTrova = nullptr;
     // The delete button: a picture that acts on a mouse button's release
     // only, so the keyboard cannot start a delete.
     platform::PictureButton *picVuoto = nullptr;

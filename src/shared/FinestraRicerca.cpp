@@ -95,6 +95,13 @@ QFont verdana(double points, bool bold = false)
     return f;
 }
 
+void bianco(QWidget *box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    box->setPalette(p);
+}
+
 QPixmap icona(QWidget *w, QStyle::StandardPixmap sp, int size)
 {
     return w->style()->standardIcon(sp, nullptr, w).pixmap(size, size);
@@ -170,7 +177,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     setWindowTitle(m_par.titolo);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(6885), platform::px(5700));
+    setFixedSize(platform::px(6885), platform::px(6000));
     setAutoFillBackground(true);
     platform::setBackground(this, QColor(192, 192, 192));
 
@@ -208,6 +215,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         box->setMaxLength(c.lunghezza);
         box->setFont(verdana(9.75));
         platform::setForeground(box, Qt::black);
+        bianco(box);
         box->setAccessibleName(c.didascaliaCornice.trimmed().remove(QLatin1Char(':')));
         platform::paintOnFocus(box, QApplication::palette().color(QPalette::Base));
         place(box, 690, 420, 4815, 375);
@@ -246,6 +254,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     txtCerca = new QLineEdit(picLista);
     txtCerca->setObjectName(QStringLiteral("txtCerca"));
     txtCerca->setFont(verdana(9.75));
+    bianco(txtCerca);
     txtCerca->setAccessibleName(QStringLiteral("Trova nell'elenco"));
     lblCerca->setBuddy(txtCerca);
     place(txtCerca, 120, 1605, 6255, 360);
@@ -288,11 +297,11 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
 
     // Bottom row.
     cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                        QStyle::SP_DialogHelpButton, this, 195, 5130);
+                        QStyle::SP_DialogHelpButton, this, 195, 5415);
     cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
-                         QStyle::SP_DialogCloseButton, this, 6210, 5130);
+                         QStyle::SP_DialogCloseButton, this, 6210, 5415);
     lblTrovati = etichetta(this, QStringLiteral("lblTrovati"), QStringLiteral("0 RECORD TROVATI"),
-                           verdana(8.25, true), Qt::white, 900, 5250, 5085, 285);
+                           verdana(8.25, true), Qt::white, 900, 5520, 5085, 285);
     lblTrovati->setAlignment(Qt::AlignCenter);
     lblTrovati->hide();
     connect(cmdGuida, &platform::PictureButton::released, this, &FinestraRicerca::cmdGuida_Click);
