@@ -10,6 +10,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/Resolution.h"
 
 #include <QApplication>
@@ -59,13 +60,12 @@ QFrame *pannello(QWidget *parent, const char *name, const QColor &colour, double
     return f;
 }
 
-QPushButton *pulsante(QWidget *parent, const char *name, const QString &tip, QStyle::StandardPixmap sp,
+QPushButton *pulsante(QWidget *parent, const char *name, const QString &tip, const char *meaning,
                       double l, double t, double w, double h, const QString &accessible = {})
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(parent->style()->standardIcon(sp, nullptr, parent));
-    b->setIconSize(QSize(platform::px(qMin(w, h)) - 8, platform::px(qMin(w, h)) - 8));
+    platform::setPicture(b, QString::fromLatin1(meaning), platform::px(qMin(w, h)) - 8);
     b->setToolTip(tip);
     b->setAccessibleName(accessible.isEmpty() ? tip.trimmed() : accessible);
     b->setCursor(Qt::PointingHandCursor);
@@ -75,13 +75,12 @@ QPushButton *pulsante(QWidget *parent, const char *name, const QString &tip, QSt
 }
 
 QToolButton *pulsanteGrande(QWidget *parent, const char *name, const QString &caption,
-                            QStyle::StandardPixmap sp, double l)
+                            const char *meaning, double l)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(sp, nullptr, parent));
-    b->setIconSize(QSize(32, 32));
+    platform::setPicture(b, QString::fromLatin1(meaning), 32);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFont(verdana(8.25, true));
     b->setCursor(Qt::PointingHandCursor);
@@ -114,8 +113,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
     cmdLogo = new QPushButton(fraNote);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setText(QStringLiteral("Clienti"));
-    cmdLogo->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon, nullptr, this));
-    cmdLogo->setIconSize(QSize(64, 64));
+    platform::setPicture(cmdLogo, QStringLiteral("clienti"), 64);
     cmdLogo->setFont(verdana(14, true));
     cmdLogo->setEnabled(false);
     cmdLogo->setFocusPolicy(Qt::NoFocus);
@@ -221,27 +219,27 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         int limit;
         QPushButton **button;
         const char *buttonName, *tip, *accessible;
-        QStyle::StandardPixmap icon;
+        const char *icon;
     };
     const Contatto contatti[] = {
         {&txtCas, "txtCas", "Tel. casa", "lblCas", 20, &cmdCasa, "cmdCasa", " Chiama ",
-         "Chiama casa", QStyle::SP_DialogYesButton},
+         "Chiama casa", "telefono"},
         {&txtUff, "txtUff", "Tel. ufficio", "lblUff", 20, &cmdUff, "cmdUff", " Chiama ",
-         "Chiama ufficio", QStyle::SP_DialogYesButton},
+         "Chiama ufficio", "telefono"},
         {&txtFax, "txtFax", "Fax", "lblFax", 20, &cmdFax, "cmdFax", " Chiama ", "Chiama fax",
-         QStyle::SP_DialogYesButton},
+         "telefono"},
         {&txtCel, "txtCel", "Cellulare", "lblCel", 20, &cmdCello, "cmdCello", " Chiama ",
-         "Chiama cellulare", QStyle::SP_DialogYesButton},
+         "Chiama cellulare", "telefono"},
         {&txtEma, "txtEma", "E-mail", "lblEma", 50, &cmdEmail, "cmdEmail", " Invia ",
-         "Invia e-mail", QStyle::SP_MessageBoxInformation},
+         "Invia e-mail", "email"},
         {&txtWeb, "txtWeb", "Sito Web", "lblWeb", 100, &cmdWeb, "cmdWeb", " Vai ",
-         "Vai al sito Web", QStyle::SP_DriveNetIcon},
+         "Vai al sito Web", "web"},
         {&txtIva, "txtIva", "Partita IVA", "lblIva", 11, &cmdCheckIva, "cmdCheckIva",
-         " Controlla ", "Controlla partita IVA", QStyle::SP_DialogApplyButton},
+         " Controlla ", "Controlla partita IVA", "controlla"},
         {&txtCodFisc, "txtCodFisc", "Codice fiscale", "lblCodFisc", 16, &cmdCheckFisc,
-         "cmdCheckFisc", " Controlla ", "Controlla codice fiscale", QStyle::SP_DialogApplyButton},
+         "cmdCheckFisc", " Controlla ", "Controlla codice fiscale", "controlla"},
         {&txtCarta, "txtCarta", "Carta di credito", "lblCarta", 16, &cmdCarta, "cmdCarta",
-         " Controlla ", "Controlla carta di credito", QStyle::SP_DialogApplyButton},
+         " Controlla ", "Controlla carta di credito", "controlla"},
     };
     for (int i = 0; i < 9; ++i) {
         const Contatto &c = contatti[i];
@@ -256,38 +254,38 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
     // Browsing.
     QFrame *picFrecce = pannello(picContainer, "picFrecce", lightGrey, 3510, 6600, 1215, 1275);
     cmdPrimo = pulsante(picFrecce, "cmdPrimo", QStringLiteral(" Prima scheda "),
-                        QStyle::SP_MediaSkipBackward, 120, 120, 375, 375);
+                        "primo", 120, 120, 375, 375);
     cmdUltimo = pulsante(picFrecce, "cmdUltimo", QStringLiteral(" Ultima scheda "),
-                         QStyle::SP_MediaSkipForward, 660, 120, 375, 375);
+                         "ultimo", 660, 120, 375, 375);
     cmdIndietro = pulsante(picFrecce, "cmdIndietro", QStringLiteral(" Scheda precedente "),
-                           QStyle::SP_MediaSeekBackward, 120, 720, 375, 375);
+                           "precedente", 120, 720, 375, 375);
     cmdAvanti = pulsante(picFrecce, "cmdAvanti", QStringLiteral(" Scheda successiva "),
-                         QStyle::SP_MediaSeekForward, 660, 720, 375, 375);
+                         "successivo", 660, 720, 375, 375);
 
     QFrame *picControlli = pannello(picContainer, "picControlli", lightGrey, 4860, 6600, 4995, 1275);
     cmdNuovo = pulsanteGrande(picControlli, "cmdNuovo", QStringLiteral("Nuovo"),
-                              QStyle::SP_FileIcon, 120);
+                              "nuovo", 120);
     cmdSalva = pulsanteGrande(picControlli, "cmdSalva", QStringLiteral("Salva"),
-                              QStyle::SP_DialogSaveButton, 1320);
+                              "salva", 1320);
     cmdStampa = pulsanteGrande(picControlli, "cmdStampa", QStringLiteral("Stampa"),
-                               QStyle::SP_FileDialogDetailedView, 2520);
+                               "stampa", 2520);
     cmdTrova = pulsanteGrande(picControlli, "cmdTrova", QStringLiteral("Trova"),
-                              QStyle::SP_FileDialogContentsView, 3720);
+                              "trova", 3720);
 
     QFrame *picBackup = pannello(picContainer, "picBackup", lightGrey, 10000, 6600, 645, 585);
     cmdBackup = pulsante(picBackup, "cmdBackup", QStringLiteral(" Backup "),
-                         QStyle::SP_DriveFDIcon, 90, 90, 435, 375);
+                         "backup", 90, 90, 435, 375);
     QFrame *picElimina = pannello(picContainer, "picElimina", lightGrey, 10780, 6600, 645, 585);
     picVuoto = new platform::PictureButton(QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
                                            picElimina);
-    picVuoto->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon, nullptr, this).pixmap(22, 22));
+    platform::setPicture(picVuoto, QStringLiteral("elimina"), 22);
     picVuoto->setAlignment(Qt::AlignCenter);
     place(picVuoto, 90, 90, 435, 375);
     picVuoto->setDesignPlace(90, 90);
     cmdGuida = pulsante(picContainer, "cmdGuida", QStringLiteral(" Guida "),
-                        QStyle::SP_DialogHelpButton, 10000, 7500, 375, 375);
+                        "aiuto", 10000, 7500, 375, 375);
     cmdChiudi = pulsante(picContainer, "cmdChiudi", QStringLiteral(" Chiudi "),
-                         QStyle::SP_DialogCloseButton, 11055, 7500, 375, 375);
+                         "chiudi", 11055, 7500, 375, 375);
 
     lblMemory = new QLabel(QStringLiteral("normale"), picContainer);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

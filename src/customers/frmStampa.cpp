@@ -5,6 +5,7 @@
 #include "customers/frmScheda.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/Printer.h"
 
 #include <QApplication>
@@ -64,19 +65,20 @@ frmStampa::frmStampa(frmScheda *scheda) : QDialog(scheda), m_scheda(scheda)
         if (QLatin1String(r.right) == QLatin1String("lblTipo02"))
             lblTipo02 = v;
     }
-    auto button = [&](const char *name, const QString &text, QStyle::StandardPixmap sp, double l,
+    auto button = [&](const char *name, const QString &text, const char *meaning, double l,
                       double w) {
-        auto *b = new QPushButton(style()->standardIcon(sp, nullptr, this), text, this);
+        auto *b = new QPushButton(text, this);
+        platform::setPicture(b, QString::fromLatin1(meaning), 20);
         b->setObjectName(QString::fromLatin1(name));
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(true);
         place(b, l, 2340 - 100, w, 380);
         return b;
     };
-    cmdImp = button("cmdImp", QStringLiteral("Guida"), QStyle::SP_DialogHelpButton, 180, 1695);
-    cmdStampa = button("cmdStampa", QStringLiteral("Stampa"), QStyle::SP_FileDialogDetailedView,
+    cmdImp = button("cmdImp", QStringLiteral("Guida"), "aiuto", 180, 1695);
+    cmdStampa = button("cmdStampa", QStringLiteral("Stampa"), "stampa",
                        2115, 2145);
-    cmdAnnulla = button("cmdAnnulla", QStringLiteral("Annulla"), QStyle::SP_DialogCancelButton,
+    cmdAnnulla = button("cmdAnnulla", QStringLiteral("Annulla"), "chiudi",
                         4500, 1695);
     connect(cmdImp, &QPushButton::clicked, this, &frmStampa::cmdImp_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmStampa::cmdStampa_Click);
@@ -105,13 +107,17 @@ void frmStampa::cmdStampa_Click()
                        m_scheda->txtNom);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     EsitoStampa e = EsitoStampa::Errore;
+    bool annullata = false;
     {
         platform::PrintJob job(QStringLiteral("Scheda cliente"));
+        annullata = job.cancelled();
         e = stampaScheda(job, m_scheda->valori());
         if (e != EsitoStampa::Fatto)
             job.abort();
     }
     QApplication::restoreOverrideCursor();
+    if (annullata && e != EsitoStampa::TroppeRighe)
+        return; // the user gave up choosing the PDF file: nothing to say
     if (e != EsitoStampa::Fatto) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione!"),

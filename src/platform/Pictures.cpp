@@ -158,6 +158,11 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("password"), {nullptr, padlock});
         h.insert(QStringLiteral("chiave"), {nullptr, key});
         h.insert(QStringLiteral("programma"), {"media-optical", sign(QStringLiteral("\u25C9"), grey)});
+        h.insert(QStringLiteral("telefono"), {"call-start", sign(QStringLiteral("\u260E"), green)});
+        h.insert(QStringLiteral("cartella"), {"folder", sign(QStringLiteral("\u25A4"), navy)});
+        h.insert(QStringLiteral("ripristina"), {"document-revert", sign(QStringLiteral("\u21BA"), green)});
+        h.insert(QStringLiteral("mano"), {nullptr, sign(QStringLiteral("\u261E"), navy)});
+        h.insert(QStringLiteral("clienti"), {"x-office-address-book", sign(QStringLiteral("\u263A"), navy)});
         return h;
     }();
     return t;

@@ -18,7 +18,8 @@
 // cancella, salva, trova, elimina, backup, foglio di calcolo, calcolatrice,
 // primo, precedente, successivo, ultimo, controlla, logo, importa,
 // aggiungi scheda, note, informazioni, diritti, pdf, regionale, calendario,
-// separatore decimale, numerazione, password, chiave, programma.
+// separatore decimale, numerazione, password, chiave, programma, telefono,
+// cartella, ripristina, mano (a hand pointing at the next step), clienti.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 
@@ -17,7 +18,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QStringListModel>
-#include <QStyle>
 
 namespace shared {
 
@@ -102,16 +102,11 @@ void bianco(QWidget *box)
     box->setPalette(p);
 }
 
-QPixmap icona(QWidget *w, QStyle::StandardPixmap sp, int size)
-{
-    return w->style()->standardIcon(sp, nullptr, w).pixmap(size, size);
-}
-
-platform::PictureButton *pulsante(const QString &name, const QString &tip, QStyle::StandardPixmap sp,
+platform::PictureButton *pulsante(const QString &name, const QString &tip, const char *meaning,
                                   QWidget *parent, double left, double top)
 {
     auto *b = new platform::PictureButton(name, tip, parent);
-    b->setPixmap(icona(parent, sp, 28));
+    platform::setPicture(b, QString::fromLatin1(meaning), 28);
     b->setAlignment(Qt::AlignCenter);
     b->setCursor(Qt::PointingHandCursor);
     place(b, left, top, 480, 480);
@@ -134,6 +129,8 @@ QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, con
 bool stampaElenco(const QString &didascalia, const QStringList &righe)
 {
     platform::PrintJob job(QStringLiteral("Elenco"));
+    if (job.cancelled())
+        return true; // the user gave up choosing the PDF file: nothing to say
     if (!job.isValid())
         return false;
     job.setPortrait(true);
@@ -190,7 +187,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     place(picOpzioni, 195, 120, 6495, 5235);
     imgInfo = new QLabel(picOpzioni);
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
-    imgInfo->setPixmap(icona(this, QStyle::SP_MessageBoxInformation, 32));
+    platform::setPicture(imgInfo, QStringLiteral("informazioni"), 32);
     place(imgInfo, 120, 120, 540, 540);
     lblInfo = etichetta(picOpzioni, QStringLiteral("lblInfo"),
                         QStringLiteral("Utilizzare uno dei seguenti criteri di ricerca digitando le "
@@ -208,7 +205,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         place(fra, 120, 930 + i * 1065, 6255, 975);
         auto *img = new QLabel(fra);
         img->setObjectName(c.nomeIcona);
-        img->setPixmap(icona(this, QStyle::SP_FileDialogContentsView, 24));
+        platform::setPicture(img, m_par.immagine, 24);
         place(img, 150, 390, 420, 420);
         auto *box = new QLineEdit(fra);
         box->setObjectName(c.nomeCasella);
@@ -221,7 +218,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         place(box, 690, 420, 4815, 375);
         box->installEventFilter(this);
         auto *btn = pulsante(c.nomePulsante, QStringLiteral(" Trova "),
-                             QStyle::SP_FileDialogContentsView, fra, 5640, 345);
+                             "trova", fra, 5640, 345);
         connect(btn, &platform::PictureButton::released, this, [this, i] { cerca(i); });
         cornici.append(fra);
         caselle.append(box);
@@ -288,18 +285,18 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     lblFaiClic->hide();
     lblFaiClic->installEventFilter(this);
     cmdIndietro = pulsante(QStringLiteral("cmdIndietro"), QStringLiteral(" Indietro "),
-                           QStyle::SP_ArrowBack, picLista, 120, 4680);
+                           "precedente", picLista, 120, 4680);
     cmdStampa = pulsante(QStringLiteral("cmdStampa"), QStringLiteral(" Stampa "),
-                         QStyle::SP_FileDialogDetailedView, picLista, 5895, 4680);
+                         "stampa", picLista, 5895, 4680);
     connect(cmdIndietro, &platform::PictureButton::released, this,
             &FinestraRicerca::cmdIndietro_Click);
     connect(cmdStampa, &platform::PictureButton::released, this, &FinestraRicerca::cmdStampa_Click);
 
     // Bottom row.
     cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                        QStyle::SP_DialogHelpButton, this, 195, 5415);
+                        "aiuto", this, 195, 5415);
     cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
-                         QStyle::SP_DialogCloseButton, this, 6210, 5415);
+                         "chiudi", this, 6210, 5415);
     lblTrovati = etichetta(this, QStringLiteral("lblTrovati"), QStringLiteral("0 RECORD TROVATI"),
                            verdana(8.25, true), Qt::white, 900, 5520, 5085, 285);
     lblTrovati->setAlignment(Qt::AlignCenter);

@@ -29,6 +29,7 @@
 //                            the criteria apart at the recall (4)
 //   richiama                 the target: copies the found record; returns true
 //                            when the window is to close afterwards
+//   immagine                 the picture (registry meaning) of the criteria frames
 //   titoloGuida, guida       help topic
 #include "shared/Ricerca.h"
 #include "storage/Fields.h"
@@ -74,6 +75,7 @@ struct ParametriRicerca {
     QList<CriterioRicerca> criteri;
     int lunghezzaPrefisso = 4;
     std::function<bool(QByteArrayView record, qint64 n)> richiama;
+    QString immagine = QStringLiteral("trova");
     QString titoloGuida;
     QStringList guida;
 };

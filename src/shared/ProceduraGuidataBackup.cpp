@@ -5,6 +5,7 @@
 #include "platform/FileErrors.h"
 #include "platform/Forms.h"
 #include "platform/Numbers.h"
+#include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "storage/RecordFile.h"
 
@@ -111,13 +112,13 @@ QWidget *cornice(QDialog *d, const QString &name, const QString &title)
     return panel;
 }
 
-QPushButton *pulsante(QWidget *parent, const char *name, const QString &text,
-                      QStyle::StandardPixmap sp, double l, double t, double w, double h)
+QPushButton *pulsante(QWidget *parent, const char *name, const QString &text, const char *meaning,
+                      double l, double t, double w, double h)
 {
-    auto *b = new QPushButton(parent->style()->standardIcon(sp, nullptr, parent), text, parent);
+    auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(arial());
-    b->setIconSize(QSize(24, 24));
+    platform::setPicture(b, QString::fromLatin1(meaning), 24);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true);
     place(b, l, t, w, h);
@@ -128,7 +129,7 @@ QLabel *mano(QWidget *parent, const char *name, double l, double t)
 {
     auto *m = new QLabel(parent);
     m->setObjectName(QString::fromLatin1(name));
-    m->setPixmap(parent->style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, parent).pixmap(28, 28));
+    platform::setPicture(m, QStringLiteral("mano"), 28);
     m->setAlignment(Qt::AlignCenter);
     place(m, l, t, 540, 480);
     return m;
@@ -146,11 +147,11 @@ QLabel *testo(QWidget *parent, const char *name, const QString &t, double l, dou
     return lb;
 }
 
-QLabel *logo(QWidget *parent, QStyle::StandardPixmap sp)
+QLabel *logo(QWidget *parent, const char *meaning)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QStringLiteral("imgLogo"));
-    l->setPixmap(parent->style()->standardIcon(sp, nullptr, parent).pixmap(64, 64));
+    platform::setPicture(l, QString::fromLatin1(meaning), 64);
     l->setAlignment(Qt::AlignCenter);
     place(l, 240, 240, 1200, 1200);
     return l;
@@ -175,14 +176,14 @@ PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *pa
     : QDialog(parent), m_p(p)
 {
     QWidget *panel = cornice(this, p.nomeIniziale, p.titoloIniziale);
-    logo(panel, QStyle::SP_DriveFDIcon);
+    logo(panel, "backup");
     auto *titolo = new QLabel(QStringLiteral("Gestione backup"), panel);
     titolo->setObjectName(QStringLiteral("imgTitolo"));
     titolo->setFont(arial(20, true));
     platform::setForeground(titolo, QColor(220, 0, 0));
     place(titolo, 1680, 240, 6000, 600);
     imgGuida = new platform::PictureButton(QStringLiteral("imgGuida"), QStringLiteral(" Guida "), panel);
-    imgGuida->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton, nullptr, this).pixmap(24, 24));
+    platform::setPicture(imgGuida, QStringLiteral("aiuto"), 24);
     place(imgGuida, 8400, 180, 450, 450);
     imgGuida->setDesignPlace(8400, 180);
     connect(imgGuida, &platform::PictureButton::released, this, &PaginaInizialeBackup::imgGuida_Click);
@@ -205,14 +206,14 @@ PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *pa
     connect(optBakDDT, &QRadioButton::clicked, this, &PaginaInizialeBackup::optBakDDT_Click);
     connect(optRipDDT, &QRadioButton::clicked, this, &PaginaInizialeBackup::optRipDDT_Click);
 
-    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton, 120,
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), "esci", 120,
                        5130, 1800, 540);
-    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti"), QStyle::SP_ArrowRight, 7350,
+    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti"), "successivo", 7350,
                          5130, 1800, 540);
     cmdAvanti->setEnabled(false);
     imgDex = new QLabel(this);
     imgDex->setObjectName(QStringLiteral("imgDex"));
-    imgDex->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight, nullptr, this).pixmap(28, 28));
+    platform::setPicture(imgDex, QStringLiteral("mano"), 28);
     place(imgDex, 6750, 5160, 540, 480);
     imgDex->hide();
     connect(cmdEsci, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdEsci_Click);
@@ -257,12 +258,12 @@ PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, 
 {
     QWidget *panel = cornice(this, ripristino ? p.nomePaginaRipristino : p.nomePaginaBackup,
                              ripristino ? p.titoloRipristino : p.titoloBackup);
-    logo(panel, ripristino ? QStyle::SP_BrowserReload : QStyle::SP_DriveFDIcon);
+    logo(panel, ripristino ? "ripristina" : "backup");
     lblInfo01 = testo(panel, "lblInfo01", QString(), 1680, 240, 7080, 1320);
     cmdSelect = pulsante(panel, "cmdSelect",
                          ripristino ? QStringLiteral("Seleziona file")
                                     : QStringLiteral("Seleziona cartella"),
-                         ripristino ? QStyle::SP_FileIcon : QStyle::SP_DirIcon, 3060, 1680, 2880, 600);
+                         ripristino ? "importa" : "cartella", 3060, 1680, 2880, 600);
     imgMano01 = mano(panel, "imgMano01", 6060, 1740);
     auto *fraPath = new QGroupBox(panel);
     fraPath->setObjectName(QStringLiteral("fraPath"));
@@ -284,14 +285,14 @@ PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, 
     cmdEffettua = pulsante(panel, "cmdEffettua",
                            ripristino ? QStringLiteral("Effettua ripristino")
                                       : QStringLiteral("Effettua backup"),
-                           ripristino ? QStyle::SP_BrowserReload : QStyle::SP_DialogSaveButton,
+                           ripristino ? "ripristina" : "backup",
                            3060, 3840, 2880, 600);
     cmdEffettua->setEnabled(false);
     imgMano02 = mano(panel, "imgMano02", 6060, 3900);
     imgMano02->hide();
-    cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("Indietro"), QStyle::SP_ArrowLeft,
+    cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("Indietro"), "precedente",
                            120, 5130, 1800, 540);
-    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), QStyle::SP_DialogCloseButton, 7350,
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), "esci", 7350,
                        5130, 1800, 540);
     connect(cmdSelect, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdSelect_Click);
     connect(cmdEffettua, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdEffettua_Click);

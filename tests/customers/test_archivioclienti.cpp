@@ -1,5 +1,6 @@
 #include "customers/ArchivioClienti.h"
 #include "customers/RecordCliente.h"
+#include "storage/SafeWrite.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -173,4 +174,27 @@ TEST_F(ArchivioClientiTest, PartOfACardIsNeverWrittenInto)
     ValoriCliente v;
     EXPECT_TRUE(leggiScheda(1, &v));
     EXPECT_FALSE(leggiScheda(2, &v));
+}
+
+TEST_F(ArchivioClientiTest, FailureAtEachStepOfADeleteLeavesTheFile)
+{
+    for (int i = 1; i <= 3; ++i)
+        scriviScheda(i, scheda(QStringLiteral("C%1").arg(i)));
+    const QByteArray before = contenuto();
+    for (storage::IoStep step :
+         {storage::IoStep::Write, storage::IoStep::Flush, storage::IoStep::Sync, storage::IoStep::Rename}) {
+        storage::failNth(step, 1, true);
+        EXPECT_EQ(eliminaScheda(2), Esito::Errore) << int(step);
+        storage::clearFault();
+        EXPECT_EQ(contenuto(), before) << int(step);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Clienti.edb")})
+            << int(step);
+    }
+    // A failed save neither writes nor leaves a part of a card behind.
+    for (qint64 n : {2, 4}) {
+        storage::failNth(storage::IoStep::Write, 1, true);
+        EXPECT_EQ(scriviScheda(n, scheda(QStringLiteral("X"))), Esito::Errore);
+        storage::clearFault();
+        EXPECT_EQ(contenuto(), before);
+    }
 }

@@ -3,6 +3,7 @@
 #include "customers/frmScheda.h"
 #include "platform/FileErrors.h"
 #include "shared/ProceduraGuidataBackup.h"
+#include "storage/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,4 +199,29 @@ TEST_F(BackupClientiTest, StartPageLeadsToTheChosenPage)
     card.cmdBackup_Click();
     EXPECT_EQ(shown, (QStringList{"frmBakClienti", "frmRipClienti01", "frmBakClienti",
                                   "frmRipClienti01"}));
+}
+
+TEST_F(BackupClientiTest, AFailedCopyIsReportedAndReplacesNothing)
+{
+    aggiungi(scheda({{c::Cognome, "Rossi"}}));
+    frmScheda card;
+    const shared::ParametriBackup p = parametriBackupClienti(&card);
+    const QString target = dest.filePath(nomeBackupClienti(QDate::currentDate()));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("vecchia copia");
+    old.close();
+    for (storage::IoStep step : {storage::IoStep::Write, storage::IoStep::Sync, storage::IoStep::Rename}) {
+        shared::PaginaCopiaBackup backup(p, false, &card);
+        hooks.files.push_back(dest.path());
+        backup.cmdSelect_Click();
+        storage::failNth(step, 1, true);
+        backup.cmdEffettua_Click();
+        storage::clearFault();
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Backup non riuscito")) << int(step);
+        EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il backup.\r\n\r\n")));
+        EXPECT_EQ(backup.result(), 0);
+        EXPECT_EQ(bytesOf(target), QByteArray("vecchia copia"));
+        EXPECT_EQ(QDir(dest.path()).entryList(QDir::Files).size(), 1);
+    }
 }
