@@ -1,6 +1,7 @@
 #include "customers/StampaScheda.h"
 
 #include "platform/Printer.h"
+#include "storage/Fields.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -9,15 +10,7 @@
 namespace customers {
 
 namespace {
-QString trimBlanks(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && s.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
+QString trimBlanks(const QString &s) { return storage::trimBlanks(s).toString(); }
 } // namespace
 
 QString PrimaParola(QString &testo)

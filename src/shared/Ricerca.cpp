@@ -14,7 +14,7 @@
 namespace shared {
 
 namespace {
-inline bool spazio(char b) { return b == ' ' || (b >= 9 && b <= 13); }
+inline bool spazio(char b) { return b == ' '; }
 
 // The bytes of a field without the blanks at either end.
 QByteArrayView senzaSpazi(QByteArrayView b)
