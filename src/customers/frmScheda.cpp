@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Resolution.h"
+#include "shared/Aspetto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,22 +29,6 @@ namespace customers {
 using platform::place;
 
 namespace {
-
-QFont verdana(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// Boxes are white on the grey panels.
-void bianco(QWidget *box)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    box->setPalette(p);
-}
 
 QFrame *pannello(QWidget *parent, const char *name, const QColor &colour, double l, double t,
                  double w, double h, bool border = true)
@@ -82,7 +67,7 @@ QToolButton *pulsanteGrande(QWidget *parent, const char *name, const QString &ca
     b->setText(caption);
     platform::setPicture(b, QString::fromLatin1(meaning), 32);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFont(verdana(8.25, true));
+    b->setFont(shared::verdana(8.25, true));
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     place(b, l, 120, 1095, 975);
@@ -114,7 +99,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setText(QStringLiteral("Clienti"));
     platform::setPicture(cmdLogo, QStringLiteral("clienti"), 64);
-    cmdLogo->setFont(verdana(14, true));
+    cmdLogo->setFont(shared::verdana(14, true));
     cmdLogo->setEnabled(false);
     cmdLogo->setFocusPolicy(Qt::NoFocus);
     place(cmdLogo, 180, 270, 2805, 2400);
@@ -133,7 +118,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
                          double w) {
         auto *lb = new QLabel(text, parent);
         lb->setObjectName(QString::fromLatin1(name));
-        lb->setFont(verdana(8.25));
+        lb->setFont(shared::verdana(8.25));
         platform::setForeground(lb, navy);
         place(lb, l, t, w, 225);
         return lb;
@@ -143,9 +128,9 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         auto *e = new QLineEdit(parent);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(limit);
-        e->setFont(verdana(8.25, true));
+        e->setFont(shared::verdana(8.25, true));
         platform::setForeground(e, Qt::black);
-        bianco(e);
+        shared::sfondoCasella(e);
         place(e, l, t, w, h);
         label->setBuddy(e);
         e->setAccessibleName(label->text());
@@ -155,10 +140,10 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
     auto note = [&](QPlainTextEdit **slot, const char *name, double t, double h, QLabel *label) {
         auto *e = new QPlainTextEdit(fraNote);
         e->setObjectName(QString::fromLatin1(name));
-        e->setFont(verdana(8.25, true));
+        e->setFont(shared::verdana(8.25, true));
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
-        bianco(e);
+        shared::sfondoCasella(e);
         place(e, 180, t, 2775, h);
         label->setBuddy(e);
         e->setAccessibleName(label->text());
@@ -197,8 +182,8 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         txtPrv->addItems(invoices::codiciProvincia());
         txtPrv->setCurrentIndex(-1);
         txtPrv->setEditText(QString());
-        txtPrv->setFont(verdana(8.25, true));
-        bianco(txtPrv);
+        txtPrv->setFont(shared::verdana(8.25, true));
+        shared::sfondoCasella(txtPrv);
         place(txtPrv, 240, 4320, 1095, 315);
         l->setBuddy(txtPrv);
         txtPrv->setAccessibleName(QStringLiteral("Provincia"));

@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
+#include "shared/Aspetto.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,8 +35,7 @@ frmStampa::frmStampa(frmScheda *scheda) : QDialog(scheda), m_scheda(scheda)
     setFixedSize(platform::px(6390), platform::px(2700));
     platform::setBackground(this, platform::bgr(0xC0C0C0));
 
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(8.25);
+    const QFont verdana = shared::verdana(8.25);
     auto *fra = new QGroupBox(QStringLiteral(" Impostazioni di stampa : "), this);
     fra->setObjectName(QStringLiteral("fraCont01"));
     fra->setFont(verdana);

@@ -2,6 +2,7 @@
 
 #include "app/frmHelpForm.h"
 #include "platform/Ansi.h"
+#include "shared/Aspetto.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -86,21 +87,6 @@ qint64 trovaRecord(const QString &path, int recordLength, std::span<const storag
 }
 
 namespace {
-
-QFont verdana(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void bianco(QWidget *box)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    box->setPalette(p);
-}
 
 platform::PictureButton *pulsante(const QString &name, const QString &tip, const char *meaning,
                                   QWidget *parent, double left, double top)
@@ -212,7 +198,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         box->setMaxLength(c.lunghezza);
         box->setFont(verdana(9.75));
         platform::setForeground(box, Qt::black);
-        bianco(box);
+        sfondoCasella(box);
         box->setAccessibleName(c.didascaliaCornice.trimmed().remove(QLatin1Char(':')));
         platform::paintOnFocus(box, QApplication::palette().color(QPalette::Base));
         place(box, 690, 420, 4815, 375);
@@ -251,7 +237,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     txtCerca = new QLineEdit(picLista);
     txtCerca->setObjectName(QStringLiteral("txtCerca"));
     txtCerca->setFont(verdana(9.75));
-    bianco(txtCerca);
+    sfondoCasella(txtCerca);
     txtCerca->setAccessibleName(QStringLiteral("Trova nell'elenco"));
     lblCerca->setBuddy(txtCerca);
     place(txtCerca, 120, 1605, 6255, 360);

@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
+#include "shared/Aspetto.h"
 #include "platform/ProgramFolder.h"
 #include "storage/RecordFile.h"
 
@@ -86,14 +87,6 @@ QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QStr
 }
 
 namespace {
-
-QFont arial(double points = 9.75, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // The frame every page shares: white panel, two buttons along the bottom.
 QWidget *cornice(QDialog *d, const QString &name, const QString &title)
