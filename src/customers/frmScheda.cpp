@@ -296,6 +296,7 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
         QWidget::setTabOrder(tab.at(i), tab.at(i + 1));
 
     collegaCampi();
+    platform::keepBoxesSingleLine(this);
 
     connect(cmdPrimo, &QPushButton::clicked, this, &frmScheda::cmdPrimo_Click);
     connect(cmdIndietro, &QPushButton::clicked, this, &frmScheda::cmdIndietro_Click);

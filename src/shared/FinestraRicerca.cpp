@@ -290,6 +290,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     connect(cmdGuida, &platform::PictureButton::released, this, &FinestraRicerca::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &FinestraRicerca::cmdChiudi_Click);
 
+    platform::keepBoxesSingleLine(this);
     if (!caselle.isEmpty())
         caselle.first()->setFocus();
 }
