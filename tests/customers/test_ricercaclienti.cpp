@@ -235,6 +235,28 @@ TEST_F(FinestraClientiTest, ListPrintReadsBack)
     EXPECT_TRUE(text.contains(QStringLiteral("Scheda stampata in data ")));
 }
 
+TEST_F(FinestraClientiTest, FailedListPrintSaysSoAndTooltipShowsTheLine)
+{
+    frmScheda scheda;
+    shared::FinestraRicerca w(parametriTrovaCliente(&scheda), &scheda);
+    box(&w, "txtFindCog")->setText(QStringLiteral("r"));
+    w.cerca(1);
+    platform::setPrintToPdfFile(QStringLiteral("/cartella/che/non/esiste/elenco.pdf"));
+    w.cmdStampa_Click();
+    platform::setPrintToPdfFile(QString());
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                               "configurata correttamente."));
+
+    w.show();
+    const QRect first = w.lstTrovati->visualRect(w.lstTrovati->model()->index(0, 0));
+    QTest::mouseMove(w.lstTrovati->viewport(), first.center());
+    EXPECT_EQ(w.lstTrovati->toolTip(), QStringLiteral(" ") + w.righe().at(0) + QStringLiteral(" "));
+    QTest::mouseMove(w.lstTrovati->viewport(), QPoint(5, w.lstTrovati->viewport()->height() - 2));
+    EXPECT_TRUE(w.lstTrovati->toolTip().isEmpty());
+}
+
 TEST_F(FinestraClientiTest, ImportCopiesTheCustomerBlock)
 {
     frmFattura f;
