@@ -1,10 +1,10 @@
 // The customer search on a file of 20,000 cards, each figure beside the plain
 // read of the same file in the same run: the search's and the recall's data
 // part, and the list shown (one sort, then the list filled in one go).
-#include "customers/ArchivioClienti.h"
+#include "customers/core/ArchivioClienti.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "shared/FinestraRicerca.h"
 
 #include <QApplication>

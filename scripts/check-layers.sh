@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that includes follow the layers of ARCHITECTURE.md:
-#   app/ -> areas -> printing/ -> invoices/ -> storage/ + platform/
-# (areas: customers/ articles/ queries/ tools/ summaries/ and any new one).
+#   app/ -> areas -> shared/ -> printing/ -> invoices/ -> storage/ + platform/
+# (areas: customers/ articles/ queries/ tools/ summaries/ and any new one;
+# shared/ holds the window designs several areas follow).
 # Below app/, only app/Servizi.h may be included from app/. Plain logic
 # (storage/ and every core/ folder) includes only plain logic.
 set -uo pipefail
@@ -42,6 +43,12 @@ while IFS= read -r file; do
             *) refuse "$file" "$inc" "invoices/ uses storage/, platform/ and app/Servizi.h" ;;
             esac
             ;;
+        shared)
+            case "$inc" in
+            printing/* | invoices/* | storage/* | platform/* | app/Servizi.h) ;;
+            *) refuse "$file" "$inc" "shared/ uses printing/, invoices/, storage/, platform/ and app/Servizi.h" ;;
+            esac
+            ;;
         printing)
             case "$inc" in
             invoices/* | storage/* | platform/* | app/Servizi.h) ;;
@@ -50,8 +57,8 @@ while IFS= read -r file; do
             ;;
         *)
             case "$inc" in
-            printing/* | invoices/* | storage/* | platform/* | app/Servizi.h) ;;
-            *) refuse "$file" "$inc" "an area uses printing/, invoices/, storage/, platform/ and app/Servizi.h, never another area" ;;
+            shared/* | printing/* | invoices/* | storage/* | platform/* | app/Servizi.h) ;;
+            *) refuse "$file" "$inc" "an area uses shared/, printing/, invoices/, storage/, platform/ and app/Servizi.h, never another area" ;;
             esac
             ;;
         esac

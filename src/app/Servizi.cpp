@@ -4,6 +4,7 @@
 #include "app/frmCF.h"
 #include "app/frmCalcIva.h"
 #include "app/frmCarta.h"
+#include "app/frmEmail.h"
 #include "app/frmHelpForm.h"
 #include "app/frmSelezione.h"
 #include "app/frmVardelio.h"
@@ -39,6 +40,13 @@ void controllaCartaDiCredito(QWidget *parent, const QString &testo)
 {
     frmCarta f(parent);
     f.txtCarta->setText(testo);
+    platform::execModal(&f);
+}
+
+void scriviEmail(QWidget *parent, const QString &indirizzo)
+{
+    frmEmail f(parent);
+    f.txtIndirizzo->setText(indirizzo);
     platform::execModal(&f);
 }
 

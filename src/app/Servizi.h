@@ -1,7 +1,7 @@
 #pragma once
 // What the shell offers every area, without showing its windows: the help
-// window, the main menu, the three check dialogs, and the main menu's area
-// buttons. Areas include this header and no other header of app/; app/
+// window, the main menu, the three check dialogs, the e-mail composer, and the
+// main menu's area buttons. Areas include this header and no other header of app/; app/
 // implements it.
 //
 //     app::mostraGuida(this, titolo, paragrafi);
@@ -30,6 +30,9 @@ QWidget *mostraMenuPrincipale();
 void controllaCodiceFiscale(QWidget *parent, const QString &testo);
 void controllaPartitaIva(QWidget *parent, const QString &testo);
 void controllaCartaDiCredito(QWidget *parent, const QString &testo);
+
+// The e-mail composer, modal, its recipient box filled with `indirizzo`.
+void scriviEmail(QWidget *parent, const QString &indirizzo);
 
 // The main menu's four area buttons.
 enum class Area { Fatture, Clienti, Magazzino, Riepiloghi };

@@ -1,6 +1,6 @@
 #include "customers/BackupClienti.h"
 
-#include "customers/ArchivioClienti.h"
+#include "customers/core/ArchivioClienti.h"
 #include "customers/frmScheda.h"
 
 namespace customers {

@@ -1,7 +1,9 @@
 #include "customers/RicercaClienti.h"
 
-#include "customers/ArchivioClienti.h"
+#include "customers/core/ArchivioClienti.h"
 #include "customers/frmScheda.h"
+#include "invoices/core/DatiFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 
@@ -172,21 +174,28 @@ shared::ParametriRicerca parametriImportaCliente(frmFattura *fattura)
 
 void importaInFattura(const ValoriCliente &v, frmFattura *f)
 {
-    auto testo = [](QLineEdit *box, const QString &t) { box->setText(t.left(box->maxLength())); };
-    testo(f->txtCognomeCliente, v.at(campo::Cognome - 1));
-    testo(f->txtNomeCliente, v.at(campo::Nome - 1));
-    testo(f->txtDittaCliente, v.at(campo::Azienda - 1));
-    testo(f->txtViaCliente, v.at(campo::Indirizzo - 1));
-    testo(f->txtCivicoCliente, v.at(campo::Civico - 1));
-    testo(f->txtCapCliente, v.at(campo::Cap - 1));
-    testo(f->txtCittaCliente, v.at(campo::Citta - 1));
-    f->txtProvCliente->setEditText(v.at(campo::Provincia - 1));
-    testo(f->txtIvaCliente, v.at(campo::PartitaIva - 1));
-    testo(f->txtCodiceCliente, v.at(campo::CodiceFiscale - 1));
-    if (!v.at(campo::ModalitaPagamento - 1).isEmpty())
-        f->txtPaga->setEditText(v.at(campo::ModalitaPagamento - 1));
-    if (!v.at(campo::Banca - 1).isEmpty())
-        testo(f->txtBanca, v.at(campo::Banca - 1));
+    // Each value cut to its invoice box, whose limit is the invoice field's width.
+    auto taglia = [&](int campoCliente, int campoFattura) {
+        return v.at(campoCliente - 1).left(invoices::kCampiFattura[campoFattura - 1].width);
+    };
+    namespace fc = invoices::campo;
+    invoices::DatiCliente d;
+    d.cognome = taglia(c::Cognome, fc::CognomeCliente);
+    d.nome = taglia(c::Nome, fc::NomeCliente);
+    d.ditta = taglia(c::Azienda, fc::AziendaCliente);
+    d.indirizzo = taglia(c::Indirizzo, fc::IndirizzoCliente);
+    d.civico = taglia(c::Civico, fc::CivicoCliente);
+    d.cap = taglia(c::Cap, fc::CapCliente);
+    d.citta = taglia(c::Citta, fc::CittaCliente);
+    d.provincia = taglia(c::Provincia, fc::ProvinciaCliente);
+    d.partitaIva = taglia(c::PartitaIva, fc::PartitaIvaCliente);
+    d.codiceFiscale = taglia(c::CodiceFiscale, fc::CodiceFiscaleCliente);
+    f->scriviCliente(d);
+    // Payment terms and bank only when the card has them.
+    if (!v.at(c::ModalitaPagamento - 1).isEmpty())
+        frmFattura::impostaTesto(f->txtPaga, taglia(c::ModalitaPagamento, fc::ModalitaPagamento));
+    if (!v.at(c::Banca - 1).isEmpty())
+        frmFattura::impostaTesto(f->txtBanca, taglia(c::Banca, fc::Banca));
 }
 
 void apriImportaCliente(frmFattura *fattura)

@@ -3,7 +3,7 @@
 // and the customer import ("Importa dati cliente", copies a card into the
 // invoice being edited): two instances of the search window design over
 // "Clienti.edb", with the same four criteria.
-#include "customers/RecordCliente.h"
+#include "customers/core/RecordCliente.h"
 #include "shared/FinestraRicerca.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // The printout of one customer card: heading, one labelled row per field,
 // the notes and the identity document word-wrapped, footer.
-#include "customers/RecordCliente.h"
+#include "customers/core/RecordCliente.h"
 
 #include <QString>
 #include <QStringList>

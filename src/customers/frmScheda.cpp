@@ -3,10 +3,11 @@
 // frmScheda_azioni.cpp.
 #include "customers/frmScheda.h"
 
-#include "app/frmVardelio.h"
-#include "customers/ArchivioClienti.h"
-#include "customers/SchedaCliente.h"
+#include "app/Servizi.h"
+#include "customers/core/ArchivioClienti.h"
+#include "customers/core/SchedaCliente.h"
 #include "invoices/Provincia.h"
+#include "invoices/core/DatiFattura.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -353,9 +354,7 @@ void frmScheda::closeEvent(QCloseEvent *e)
     QDialog::closeEvent(e);
     if (lblMemory->text().trimmed() != QLatin1String("normale")) {
         lblMemory->setText(QStringLiteral("normale"));
-        auto *menu = new frmVardelio;
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->showMaximized();
+        app::mostraMenuPrincipale();
     }
 }
 
@@ -578,18 +577,19 @@ QWidget *apriDaMenu()
 void apriDaFattura(frmFattura *f)
 {
     frmScheda w(f);
-    w.txtCog->setText(f->txtCognomeCliente->text().left(w.txtCog->maxLength()));
-    w.txtNom->setText(f->txtNomeCliente->text().left(w.txtNom->maxLength()));
-    w.txtAzi->setText(f->txtDittaCliente->text());
-    w.txtInd->setText(f->txtViaCliente->text());
-    w.txtNum->setText(f->txtCivicoCliente->text());
-    w.txtCap->setText(f->txtCapCliente->text());
-    w.txtCit->setText(f->txtCittaCliente->text());
-    w.txtPrv->setEditText(f->txtProvCliente->currentText());
-    w.txtIva->setText(f->txtIvaCliente->text().left(w.txtIva->maxLength()));
-    w.txtCodFisc->setText(f->txtCodiceCliente->text().left(w.txtCodFisc->maxLength()));
-    w.txtData->setText(f->txtPaga->currentText().left(w.txtData->maxLength()));
-    w.txtLuogo->setText(f->txtBanca->text());
+    const invoices::DatiCliente d = f->leggiCliente();
+    // Each box keeps what its card field holds.
+    const std::pair<int, QString> copia[] = {
+        {campo::Cognome, d.cognome},         {campo::Nome, d.nome},
+        {campo::Azienda, d.ditta},           {campo::Indirizzo, d.indirizzo},
+        {campo::Civico, d.civico},           {campo::Cap, d.cap},
+        {campo::Citta, d.citta},             {campo::Provincia, d.provincia},
+        {campo::PartitaIva, d.partitaIva},   {campo::CodiceFiscale, d.codiceFiscale},
+        {campo::ModalitaPagamento, f->txtPaga->currentText()},
+        {campo::Banca, f->txtBanca->text()},
+    };
+    for (const auto &[c, t] : copia)
+        w.impostaTesto(c, t);
     w.setWindowState(Qt::WindowMaximized);
     platform::execModal(&w);
 }

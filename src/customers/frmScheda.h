@@ -4,7 +4,7 @@
 // that dial, mail, open the web site, check the tax data, print, search, back
 // up and show help. Opened modeless from the main menu (which comes back when
 // it closes) or modally from the invoice editor with the invoice's customer.
-#include "customers/RecordCliente.h"
+#include "customers/core/RecordCliente.h"
 
 #include <QDialog>
 #include <QList>

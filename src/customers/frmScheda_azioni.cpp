@@ -2,15 +2,11 @@
 // check dialogs, help, card print, search and backup.
 #include "customers/BackupClienti.h"
 #include "customers/RicercaClienti.h"
-#include "customers/SchedaCliente.h"
+#include "customers/core/SchedaCliente.h"
 #include "customers/frmScheda.h"
 #include "customers/frmStampa.h"
 
-#include "app/frmCF.h"
-#include "app/frmCalcIva.h"
-#include "app/frmCarta.h"
-#include "app/frmEmail.h"
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/Telephony.h"
@@ -60,9 +56,7 @@ void frmScheda::cmdEmail_Click()
         txtEma->setFocus();
         return;
     }
-    frmEmail f(this);
-    f.txtIndirizzo->setText(a);
-    platform::execModal(&f);
+    app::scriviEmail(this, a);
 }
 
 void frmScheda::cmdWeb_Click()
@@ -88,28 +82,22 @@ void frmScheda::cmdWeb_Click()
 
 void frmScheda::cmdCheckIva_Click()
 {
-    frmCalcIva f(this);
-    f.txtIva->setText(txtIva->text());
-    platform::execModal(&f);
+    app::controllaPartitaIva(this, txtIva->text());
 }
 
 void frmScheda::cmdCheckFisc_Click()
 {
-    frmCF f(this);
-    f.txtCarta->setText(txtCodFisc->text());
-    platform::execModal(&f);
+    app::controllaCodiceFiscale(this, txtCodFisc->text());
 }
 
 void frmScheda::cmdCarta_Click()
 {
-    frmCarta f(this);
-    f.txtCarta->setText(txtCarta->text());
-    platform::execModal(&f);
+    app::controllaCartaDiCredito(this, txtCarta->text());
 }
 
 void frmScheda::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(
+    app::mostraGuida(
         this, QStringLiteral("Gestione clienti"),
         {QStringLiteral("La gestione clienti è una rubrica elettronica che conserva i dati dei "
                         "propri clienti abituali, così da poterli importare quando si scrive una "

@@ -2,7 +2,7 @@
 // Enter chain, the digits-only boxes, the fiscal code in capitals, the
 // province completion, the web address completion and the nine boxes that
 // switch their action buttons on and off.
-#include "customers/SchedaCliente.h"
+#include "customers/core/SchedaCliente.h"
 #include "customers/frmScheda.h"
 
 #include "invoices/Provincia.h"

@@ -1,6 +1,6 @@
 #include "customers/frmStampa.h"
 
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "customers/StampaScheda.h"
 #include "customers/frmScheda.h"
 #include "platform/Dialogs.h"
@@ -130,7 +130,7 @@ void frmStampa::cmdStampa_Click()
 
 void frmStampa::cmdImp_Click()
 {
-    frmHelpForm::showTopic(
+    app::mostraGuida(
         this, QStringLiteral("Stampa di una scheda"),
         {QStringLiteral("La scheda di un cliente o di un articolo si stampa con il pulsante Stampa "
                         "della finestra corrispondente, confermando con OK il messaggio che "

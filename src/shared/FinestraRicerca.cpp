@@ -1,13 +1,13 @@
 #include "shared/FinestraRicerca.h"
 
-#include "app/frmHelpForm.h"
-#include "platform/Ansi.h"
+#include "app/Servizi.h"
+#include "platform/core/Ansi.h"
 #include "shared/Aspetto.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -437,7 +437,7 @@ void FinestraRicerca::cmdStampa_Click()
 
 void FinestraRicerca::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(this, m_par.titoloGuida, m_par.guida);
+    app::mostraGuida(this, m_par.titoloGuida, m_par.guida);
 }
 
 void FinestraRicerca::cmdChiudi_Click() { reject(); }

@@ -31,7 +31,7 @@
 //                            when the window is to close afterwards
 //   immagine                 the picture (registry meaning) of the criteria frames
 //   titoloGuida, guida       help topic
-#include "shared/Ricerca.h"
+#include "shared/core/Ricerca.h"
 #include "storage/Fields.h"
 
 #include <QDialog>

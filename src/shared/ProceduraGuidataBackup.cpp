@@ -1,13 +1,13 @@
 #include "shared/ProceduraGuidataBackup.h"
 
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "platform/Dialogs.h"
-#include "platform/FileErrors.h"
+#include "platform/core/FileErrors.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/Pictures.h"
 #include "shared/Aspetto.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "storage/RecordFile.h"
 
 #include <QApplication>
@@ -242,7 +242,7 @@ void PaginaInizialeBackup::cmdAvanti_Click()
 
 void PaginaInizialeBackup::cmdEsci_Click() { reject(); }
 
-void PaginaInizialeBackup::imgGuida_Click() { frmHelpForm::showTopic(this, m_p.titoloGuida, m_p.guida); }
+void PaginaInizialeBackup::imgGuida_Click() { app::mostraGuida(this, m_p.titoloGuida, m_p.guida); }
 
 // ------------------------------------------------------------------ copy pages
 

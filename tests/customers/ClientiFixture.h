@@ -1,7 +1,7 @@
 #pragma once
 // A program folder with a few customer cards, and helpers to write more.
-#include "customers/ArchivioClienti.h"
-#include "customers/RecordCliente.h"
+#include "customers/core/ArchivioClienti.h"
+#include "customers/core/RecordCliente.h"
 #include "support/TestEnv.h"
 
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "ClientiFixture.h"
 #include "customers/BackupClienti.h"
 #include "customers/frmScheda.h"
-#include "platform/FileErrors.h"
+#include "platform/core/FileErrors.h"
 #include "shared/ProceduraGuidataBackup.h"
 #include "storage/SafeWrite.h"
 

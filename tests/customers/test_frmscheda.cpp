@@ -2,7 +2,7 @@
 #include "app/frmEmail.h"
 #include "app/frmCF.h"
 #include "app/frmVardelio.h"
-#include "customers/SchedaCliente.h"
+#include "customers/core/SchedaCliente.h"
 #include "customers/frmScheda.h"
 #include "invoices/frmFattura.h"
 #include "platform/Telephony.h"

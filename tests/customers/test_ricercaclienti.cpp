@@ -4,7 +4,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Printer.h"
 #include "shared/FinestraRicerca.h"
-#include "shared/Ricerca.h"
+#include "shared/core/Ricerca.h"
 
 #include <QComboBox>
 #include <QFile>

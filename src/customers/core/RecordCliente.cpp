@@ -1,4 +1,4 @@
-#include "customers/RecordCliente.h"
+#include "customers/core/RecordCliente.h"
 
 namespace customers {
 

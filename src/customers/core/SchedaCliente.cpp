@@ -1,6 +1,6 @@
-#include "customers/SchedaCliente.h"
+#include "customers/core/SchedaCliente.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace customers {
 

@@ -2,7 +2,7 @@
 // The customer file "Clienti.edb" in the program folder: RecordCliente cards
 // one after another, no header; the count is the number of whole records.
 // Every operation opens the file, does its work and closes it again.
-#include "customers/RecordCliente.h"
+#include "customers/core/RecordCliente.h"
 
 #include <QString>
 

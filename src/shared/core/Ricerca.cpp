@@ -1,6 +1,6 @@
-#include "shared/Ricerca.h"
+#include "shared/core/Ricerca.h"
 
-#include "platform/Ansi.h"
+#include "platform/core/Ansi.h"
 
 #include <QCollator>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "customers/ArchivioClienti.h"
+#include "customers/core/ArchivioClienti.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "storage/RecordFile.h"
 
 namespace customers {

@@ -1,5 +1,5 @@
-#include "customers/ArchivioClienti.h"
-#include "customers/RecordCliente.h"
+#include "customers/core/ArchivioClienti.h"
+#include "customers/core/RecordCliente.h"
 #include "storage/SafeWrite.h"
 #include "support/TestEnv.h"
 
