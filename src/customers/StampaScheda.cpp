@@ -1,6 +1,7 @@
 #include "customers/StampaScheda.h"
 
 #include "platform/Printer.h"
+#include "printing/core/PiePagina.h"
 #include "storage/Fields.h"
 
 #include <QDateTime>
@@ -193,10 +194,7 @@ EsitoStampa stampaScheda(platform::PrintJob &job, const ValoriCliente &v)
     linea(regola);
     linea(QString());
     font(10);
-    const QDateTime now = QDateTime::currentDateTime();
-    linea(QStringLiteral("Scheda stampata in data ") + now.toString(QStringLiteral("dd/MM/yyyy")) +
-          QStringLiteral(" alle ore ") + now.toString(QStringLiteral("HH:mm:ss")) +
-          QStringLiteral("."));
+    linea(printing::pieDiPaginaLista(QDateTime::currentDateTime()));
     if (!job.isActive()) {
         job.abort();
         return EsitoStampa::Errore;

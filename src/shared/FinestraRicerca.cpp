@@ -1,6 +1,7 @@
 #include "shared/FinestraRicerca.h"
 
 #include "app/Servizi.h"
+#include "printing/core/PiePagina.h"
 #include "platform/core/Ansi.h"
 #include "shared/Aspetto.h"
 #include "platform/Dialogs.h"
@@ -136,14 +137,9 @@ bool stampaElenco(const QString &didascalia, const QStringList &righe)
               riga(QStringLiteral("   "), 18);
     for (const QString &r : righe)
         ok = ok && riga(r, 12);
-    const QDateTime now = QDateTime::currentDateTime();
     ok = ok && riga(rule, 18) && riga(QStringLiteral("   "), 18) &&
          riga(QStringLiteral("Totale voci in elenco: ") + QString::number(righe.size()), 12) &&
-         riga(rule, 18) &&
-         riga(QStringLiteral("Scheda stampata in data ") + now.toString(QStringLiteral("dd/MM/yyyy")) +
-                  QStringLiteral(" alle ore ") + now.toString(QStringLiteral("HH:mm:ss")) +
-                  QStringLiteral("."),
-              10);
+         riga(rule, 18) && riga(printing::pieDiPaginaLista(QDateTime::currentDateTime()), 10);
     if (!ok) {
         job.abort();
         return false;
