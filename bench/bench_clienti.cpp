@@ -72,7 +72,7 @@ void BM_Clienti_RicercaCognome(benchmark::State &state)
 {
     fileClienti();
     for (auto _ : state) {
-        auto r = shared::cercaRighe(fileClienti(), kRecordClienteLength, campiCliente(), criterio(1),
+        auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(1),
                                     QStringLiteral("r"));
         benchmark::DoNotOptimize(r.righe.size());
     }
@@ -83,7 +83,7 @@ void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
 {
     fileClienti();
     for (auto _ : state) {
-        auto r = shared::cercaRighe(fileClienti(), kRecordClienteLength, campiCliente(), criterio(0),
+        auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(0),
                                     QStringLiteral("c"));
         benchmark::DoNotOptimize(r.righe.size());
     }
@@ -97,19 +97,17 @@ void BM_Clienti_RichiamoUltima(benchmark::State &state)
     f.open(QIODevice::ReadOnly);
     f.seek(qint64(kClienti - 1) * kRecordClienteLength);
     rec = f.read(kRecordClienteLength);
-    const QString line = rigaCliente(0, shared::VistaRecord(rec, campiCliente()), kClienti);
+    const QString line = rigaCliente(0, storage::RecordView(rec, kLayoutCliente, kClienti));
     for (auto _ : state) {
         QByteArray found;
-        benchmark::DoNotOptimize(shared::trovaRecord(fileClienti(), kRecordClienteLength,
-                                                     campiCliente(), criterio(0), line, &found));
+        benchmark::DoNotOptimize(shared::trovaRecord(fileClienti(), kLayoutCliente, criterio(0), line, &found));
     }
 }
 
 // 20,000 lines sorted and shown in the list of a visible window.
 void BM_Clienti_ListaMostrata(benchmark::State &state)
 {
-    const auto r = shared::cercaRighe(fileClienti(), kRecordClienteLength, campiCliente(),
-                                      criterio(0), QStringLiteral("c"));
+    const auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(0), QStringLiteral("c"));
     frmScheda scheda;
     shared::FinestraRicerca w(parametriTrovaCliente(&scheda));
     w.picLista->show();

@@ -12,58 +12,49 @@
 
 namespace customers {
 
-using shared::VistaRecord;
+using shared::aggiungiCampo;
 namespace c = campo;
 
-QString rigaCliente(int criterio, const VistaRecord &r, qint64 n)
+QString rigaCliente(int criterio, const storage::RecordView &r)
 {
     QString riga;
     riga.reserve(128);
     auto persona = [&] {
-        r.aggiungi(riga, c::Cognome);
+        aggiungiCampo(riga, r, c::Cognome);
         riga += u' ';
-        r.aggiungi(riga, c::Nome);
+        aggiungiCampo(riga, r, c::Nome);
     };
     switch (criterio) {
     case 0:
-        r.aggiungi(riga, c::CodiceCliente);
+        aggiungiCampo(riga, r, c::CodiceCliente);
         riga += u' ';
         persona();
         riga += QLatin1String(" - Tel. uff. ");
-        r.aggiungi(riga, c::TelUfficio);
+        aggiungiCampo(riga, r, c::TelUfficio);
         break;
     case 1:
         persona();
         riga += u' ';
-        r.aggiungi(riga, c::CodiceCliente);
+        aggiungiCampo(riga, r, c::CodiceCliente);
         riga += QLatin1String(" - Tel. cell. ");
-        r.aggiungi(riga, c::Cellulare);
+        aggiungiCampo(riga, r, c::Cellulare);
         break;
     case 2:
-        r.aggiungi(riga, c::Azienda);
+        aggiungiCampo(riga, r, c::Azienda);
         riga += QLatin1String(" - ");
         persona();
         riga += QLatin1String(" - Fax ");
-        r.aggiungi(riga, c::Fax);
+        aggiungiCampo(riga, r, c::Fax);
         break;
     default:
-        r.aggiungi(riga, c::Citta);
+        aggiungiCampo(riga, r, c::Citta);
         riga += QLatin1String(" - ");
         persona();
         riga += QLatin1String(" - Tel. casa ");
-        r.aggiungi(riga, c::TelCasa);
+        aggiungiCampo(riga, r, c::TelCasa);
         break;
     }
-    riga += QLatin1String("  (Rec. ");
-    char digits[24];
-    int len = 0;
-    do {
-        digits[len++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (len > 0)
-        riga += QLatin1Char(digits[--len]);
-    riga += u')';
+    shared::aggiungiNumero(riga, r.number());
     return riga;
 }
 
@@ -105,7 +96,7 @@ QList<shared::CriterioRicerca> criteriClienti()
         c.messaggioVuoto = QString::fromUtf8(d.vuoto);
         c.parola = QString::fromUtf8(d.parola);
         c.suggerimento = QString::fromUtf8(d.suggerimento);
-        c.riga = [i](const VistaRecord &r, qint64 n) { return rigaCliente(i, r, n); };
+        c.riga = [i](const storage::RecordView &r) { return rigaCliente(i, r); };
         out.append(c);
     }
     return out;
@@ -136,9 +127,7 @@ QStringList guidaRicerca()
 shared::ParametriRicerca parametriBase()
 {
     shared::ParametriRicerca p;
-    p.nomeFile = QString::fromLatin1(kNomeArchivio);
-    p.lunghezzaRecord = kRecordClienteLength;
-    p.campi = campiCliente();
+    p.layout = &kLayoutCliente;
     p.criteri = criteriClienti();
     p.lunghezzaPrefisso = 4;
     p.titoloGuida = QStringLiteral("Ricerca di una scheda in archivio");

@@ -18,7 +18,7 @@ class frmScheda;
 // The four criteria: customer code, surname, company, town.
 QList<shared::CriterioRicerca> criteriClienti();
 // The result line of a card by criterion (0 code, 1 surname, 2 company, 3 town).
-QString rigaCliente(int criterio, const shared::VistaRecord &record, qint64 n);
+QString rigaCliente(int criterio, const storage::RecordView &record);
 
 // "Trova cliente" over the card window; a recall fills the card and closes.
 shared::ParametriRicerca parametriTrovaCliente(frmScheda *scheda);

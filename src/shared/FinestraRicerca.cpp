@@ -9,10 +9,12 @@
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "platform/core/ProgramFolder.h"
+#include "storage/RecordArchive.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,26 +27,14 @@ namespace shared {
 
 using platform::place;
 
-RisultatoRicerca cercaRighe(const QString &path, int recordLength,
-                            std::span<const storage::FieldDef> campi,
-                            const CriterioRicerca &criterio, const QString &testoCasella)
+namespace {
+// Opening the data file as the card windows do creates it empty.
+void creaSeManca(const QString &path, const storage::RecordLayout &layout)
 {
-    RisultatoRicerca out;
-    const QString chiave = chiaveDiRicerca(testoCasella);
-    const storage::FieldDef &key = campi[size_t(criterio.campoChiave - 1)];
-    out.esito = scandisci(path, recordLength, [&](QByteArrayView rec, qint64 n) {
-        const QByteArrayView campo = rec.sliced(key.offset, key.width);
-        const bool match = criterio.tutti ? campoPieno(campo) : chiaveCorrisponde(campo, chiave);
-        if (match)
-            out.righe.append(criterio.riga(VistaRecord(rec, campi), n));
-        return true;
-    });
-    if (out.esito != EsitoScansione::Fatto)
-        out.righe.clear();
-    return out;
+    if (!QFileInfo::exists(path))
+        storage::RecordArchive(path, layout).open();
 }
 
-namespace {
 // The record number a line ends with ("  (Rec. 12)"), 0 when it has none.
 qint64 numeroInFondo(const QString &riga)
 {
@@ -60,31 +50,48 @@ qint64 numeroInFondo(const QString &riga)
 }
 } // namespace
 
-qint64 trovaRecord(const QString &path, int recordLength, std::span<const storage::FieldDef> campi,
+RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
+                            const CriterioRicerca &criterio, const QString &testoCasella)
+{
+    RisultatoRicerca out;
+    creaSeManca(path, layout);
+    const storage::KeyMatch chiave(testoCasella);
+    out.letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
+        const bool match = criterio.tutti ? !r.isBlank(criterio.campoChiave)
+                                          : chiave.matches(r.fieldBytes(criterio.campoChiave));
+        if (match)
+            out.righe.append(criterio.riga(r));
+        return true;
+    });
+    if (!out.letto)
+        out.righe.clear();
+    return out;
+}
+
+qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
                    const CriterioRicerca &criterio, const QString &riga, QByteArray *record)
 {
     // Every line ends with its record's number, so only that record can
     // rebuild the same line: try it first, and rebuild it to be sure.
     if (const qint64 n = numeroInFondo(riga); n > 0) {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && n <= f.size() / recordLength &&
-            f.seek((n - 1) * recordLength)) {
-            const QByteArray rec = f.read(recordLength);
-            if (rec.size() == recordLength && criterio.riga(VistaRecord(rec, campi), n) == riga) {
+        storage::RecordArchive a(path, layout);
+        if (a.openReadOnly() && n <= a.count()) {
+            const QByteArray rec = a.readBytes(n);
+            if (!rec.isEmpty() && criterio.riga(storage::RecordView(rec, layout, n)) == riga) {
                 *record = rec;
                 return n;
             }
         }
     }
     qint64 found = 0;
-    const EsitoScansione e = scandisci(path, recordLength, [&](QByteArrayView rec, qint64 n) {
-        if (criterio.riga(VistaRecord(rec, campi), n) != riga)
+    const bool letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
+        if (criterio.riga(r) != riga)
             return true;
-        found = n;
-        *record = rec.toByteArray();
+        found = r.number();
+        *record = r.bytes().toByteArray();
         return false;
     });
-    return e == EsitoScansione::Fatto ? found : -1;
+    return letto ? found : -1;
 }
 
 namespace {
@@ -324,8 +331,8 @@ void FinestraRicerca::cerca(int i)
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RisultatoRicerca r = cercaRighe(platform::programFile(m_par.nomeFile),
-                                          m_par.lunghezzaRecord, m_par.campi, c, testo);
+    const RisultatoRicerca r =
+        cercaRighe(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
     QApplication::restoreOverrideCursor();
     mostraRighe(r.righe);
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
@@ -337,7 +344,7 @@ void FinestraRicerca::cerca(int i)
     txtCerca->clear();
     txtCerca_Change();
     txtCerca->setFocus();
-    if (r.esito != EsitoScansione::Fatto)
+    if (!r.letto)
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione"),
                              QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
@@ -373,8 +380,8 @@ void FinestraRicerca::richiama()
         return;
     const QString riga = m_model->stringList().at(sel);
     QByteArray record;
-    const qint64 n = trovaRecord(platform::programFile(m_par.nomeFile), m_par.lunghezzaRecord,
-                                 m_par.campi, m_par.criteri.at(c), riga, &record);
+    const qint64 n = trovaRecord(storage::programFilePath(*m_par.layout), *m_par.layout,
+                                 m_par.criteri.at(c), riga, &record);
     if (n <= 0) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione"),

@@ -10,8 +10,8 @@
 //
 // Parameters (ParametriRicerca):
 //   nomeFinestra, titolo     object name and caption of the window
-//   nomeFile, lunghezzaRecord, campi
-//                            the data file in the program folder and its layout
+//   layout                   the data file's record layout (its name in the
+//                            program folder, length and fields)
 //   criteri                  up to four CriterioRicerca, top to bottom:
 //     nomeCornice, didascaliaCornice   frame name and caption (" Cognome: ")
 //     nomeIcona                        the frame's icon
@@ -23,7 +23,7 @@
 //     messaggioVuoto                   text of the empty-box message
 //     parola                           criterion word, start of the caption
 //     suggerimento                     hint put above the find box
-//     riga                             the line of record n (key first, then
+//     riga                             the line of a record (key first, then
 //                                      other fields, then "  (Rec. n)")
 //   lunghezzaPrefisso        how many leading characters of the caption tell
 //                            the criteria apart at the recall (4)
@@ -32,7 +32,7 @@
 //   immagine                 the picture (registry meaning) of the criteria frames
 //   titoloGuida, guida       help topic
 #include "shared/core/Ricerca.h"
-#include "storage/Fields.h"
+#include "storage/RecordLayout.h"
 
 #include <QDialog>
 #include <QList>
@@ -63,15 +63,13 @@ struct CriterioRicerca {
     QString messaggioVuoto;
     QString parola;
     QString suggerimento;
-    std::function<QString(const VistaRecord &record, qint64 n)> riga;
+    std::function<QString(const storage::RecordView &record)> riga;
 };
 
 struct ParametriRicerca {
     QString nomeFinestra;
     QString titolo;
-    QString nomeFile;
-    int lunghezzaRecord = 0;
-    std::span<const storage::FieldDef> campi;
+    const storage::RecordLayout *layout = nullptr;
     QList<CriterioRicerca> criteri;
     int lunghezzaPrefisso = 4;
     std::function<bool(QByteArrayView record, qint64 n)> richiama;
@@ -83,15 +81,14 @@ struct ParametriRicerca {
 // The lines of one criterion over a file, in file order (the data part of a
 // search; the list sorts them).
 struct RisultatoRicerca {
-    EsitoScansione esito = EsitoScansione::Fatto;
+    bool letto = true; // false when the file could not be read
     QStringList righe;
 };
-RisultatoRicerca cercaRighe(const QString &path, int recordLength,
-                            std::span<const storage::FieldDef> campi,
+RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
                             const CriterioRicerca &criterio, const QString &testoCasella);
 // The record whose rebuilt line equals `riga`: its number (0 for none, -1 when
 // the file cannot be read) and bytes.
-qint64 trovaRecord(const QString &path, int recordLength, std::span<const storage::FieldDef> campi,
+qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
                    const CriterioRicerca &criterio, const QString &riga, QByteArray *record);
 
 class FinestraRicerca : public QDialog {

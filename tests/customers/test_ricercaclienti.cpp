@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "shared/FinestraRicerca.h"
 #include "shared/core/Ricerca.h"
+#include "storage/RecordScan.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -28,14 +29,14 @@ TEST(RicercaClienti, LinesOfEachCriterion)
                                     {c::Cellulare, "333"}, {c::Azienda, "Acme"}, {c::Fax, "02 9"},
                                     {c::Citta, "Milano"}, {c::TelCasa, "02 5"}});
     const QByteArray rec = componiRecord(v);
-    const shared::VistaRecord r(rec, campiCliente());
-    EXPECT_EQ(rigaCliente(0, r, 7), QStringLiteral("C01 Rossi Mario - Tel. uff. 02 123  (Rec. 7)"));
-    EXPECT_EQ(rigaCliente(1, r, 7), QStringLiteral("Rossi Mario C01 - Tel. cell. 333  (Rec. 7)"));
-    EXPECT_EQ(rigaCliente(2, r, 7), QStringLiteral("Acme - Rossi Mario - Fax 02 9  (Rec. 7)"));
-    EXPECT_EQ(rigaCliente(3, r, 7), QStringLiteral("Milano - Rossi Mario - Tel. casa 02 5  (Rec. 7)"));
+    const storage::RecordView r(rec, kLayoutCliente, 7);
+    EXPECT_EQ(rigaCliente(0, r), QStringLiteral("C01 Rossi Mario - Tel. uff. 02 123  (Rec. 7)"));
+    EXPECT_EQ(rigaCliente(1, r), QStringLiteral("Rossi Mario C01 - Tel. cell. 333  (Rec. 7)"));
+    EXPECT_EQ(rigaCliente(2, r), QStringLiteral("Acme - Rossi Mario - Fax 02 9  (Rec. 7)"));
+    EXPECT_EQ(rigaCliente(3, r), QStringLiteral("Milano - Rossi Mario - Tel. casa 02 5  (Rec. 7)"));
     // A company card keeps every separator.
     const QByteArray azienda = componiRecord(scheda({{c::Azienda, "Beta srl"}}));
-    EXPECT_EQ(rigaCliente(2, shared::VistaRecord(azienda, campiCliente()), 12),
+    EXPECT_EQ(rigaCliente(2, storage::RecordView(azienda, kLayoutCliente, 12)),
               QStringLiteral("Beta srl -   - Fax   (Rec. 12)"));
 }
 
@@ -53,16 +54,13 @@ TEST(RicercaClienti, KeyMatch)
     };
     for (const Case &k : cases) {
         const QByteArray field = storage::encodeField(QString::fromUtf8(k.stored), 30);
-        EXPECT_EQ(shared::chiaveCorrisponde(field, shared::chiaveDiRicerca(QString::fromUtf8(k.typed))),
-                  k.match)
+        EXPECT_EQ(storage::KeyMatch(QString::fromUtf8(k.typed)).matches(field), k.match)
             << k.stored << " / " << k.typed;
     }
     // A stored value beginning with a blank does not match its own letters;
     // a key longer than the field never matches.
-    EXPECT_FALSE(shared::chiaveCorrisponde(QByteArray(" Rossi") + QByteArray(24, ' '),
-                                           shared::chiaveDiRicerca(QStringLiteral("Ro"))));
-    EXPECT_FALSE(shared::chiaveCorrisponde(QByteArray(30, 'A'),
-                                           shared::chiaveDiRicerca(QString(31, QLatin1Char('A')))));
+    EXPECT_FALSE(storage::KeyMatch(QStringLiteral("Ro")).matches(QByteArray(" Rossi") + QByteArray(24, ' ')));
+    EXPECT_FALSE(storage::KeyMatch(QString(31, QLatin1Char('A'))).matches(QByteArray(30, 'A')));
 }
 
 TEST(RicercaClienti, CaptionAndCount)

@@ -1,70 +1,53 @@
 #include "customers/core/ArchivioClienti.h"
 
-#include "platform/core/ProgramFolder.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordArchive.h"
 
 namespace customers {
 
-QString percorsoArchivio() { return platform::programFile(QString::fromLatin1(kNomeArchivio)); }
+namespace {
+Esito esito(storage::Outcome o)
+{
+    switch (o) {
+    case storage::Outcome::Done: return Esito::Fatto;
+    case storage::Outcome::OutOfRange: return Esito::FuoriIntervallo;
+    case storage::Outcome::NotWhole: return Esito::NonIntero;
+    case storage::Outcome::Failed: break;
+    }
+    return Esito::Errore;
+}
+} // namespace
+
+QString percorsoArchivio() { return storage::programFilePath(kLayoutCliente); }
 
 qint64 contaSchede()
 {
-    storage::RecordFile f(percorsoArchivio(), kRecordClienteLength);
-    if (!f.open())
-        return -1;
-    return f.count();
+    storage::RecordArchive a(kLayoutCliente);
+    return a.open() ? a.count() : -1;
 }
 
 bool leggiScheda(qint64 n, ValoriCliente *valori)
 {
-    storage::RecordFile f(percorsoArchivio(), kRecordClienteLength);
-    if (!f.openReadOnly() || n < 1 || n > f.count())
-        return false;
-    const QByteArray rec = f.read(n);
-    if (rec.size() != kRecordClienteLength)
-        return false;
-    *valori = leggiRecord(rec);
-    return true;
+    storage::RecordArchive a(kLayoutCliente);
+    return a.openReadOnly() && a.read(n, valori);
 }
 
 Esito scriviScheda(qint64 n, const ValoriCliente &valori)
 {
-    storage::RecordFile f(percorsoArchivio(), kRecordClienteLength);
-    if (!f.open())
+    storage::RecordArchive a(kLayoutCliente);
+    if (!a.open())
         return Esito::Errore;
-    if (!f.isWhole())
-        return Esito::NonIntero;
-    if (n < 1 || n > f.count() + 1)
-        return Esito::FuoriIntervallo;
-    const qint64 before = f.size();
-    if (f.write(n, componiRecord(valori)))
-        return Esito::Fatto;
-    // An append that failed part-way leaves no piece of a card behind.
-    if (f.size() > before && n > before / kRecordClienteLength) {
-        f.close();
-        QFile file(percorsoArchivio());
-        file.resize(before);
-    }
-    return Esito::Errore;
+    return esito(a.write(n, valori));
 }
 
 Esito eliminaScheda(qint64 k)
 {
-    qint64 count = 0;
-    {
-        storage::RecordFile f(percorsoArchivio(), kRecordClienteLength);
-        if (!f.openReadOnly())
-            return Esito::Errore;
-        if (!f.isWhole())
-            return Esito::NonIntero;
-        count = f.count();
-    }
-    if (k < 1 || k > count)
-        return Esito::FuoriIntervallo;
-    return storage::deleteRecord(percorsoArchivio(), kRecordClienteLength, k,
-                                 QString::fromLatin1(kNomeTemporaneo))
-               ? Esito::Fatto
-               : Esito::Errore;
+    storage::RecordArchive a(kLayoutCliente);
+    if (!a.openReadOnly())
+        return Esito::Errore;
+    if (!a.isWhole())
+        return Esito::NonIntero;
+    a.close();
+    return esito(a.remove(k));
 }
 
 } // namespace customers

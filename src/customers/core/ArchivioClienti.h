@@ -8,8 +8,7 @@
 
 namespace customers {
 
-inline constexpr const char *kNomeArchivio = "Clienti.edb";
-inline constexpr const char *kNomeTemporaneo = "Clienti.tmp";
+inline constexpr const char *kNomeArchivio = kLayoutCliente.fileName;
 
 QString percorsoArchivio();
 

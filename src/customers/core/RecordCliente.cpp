@@ -2,30 +2,12 @@
 
 namespace customers {
 
-ValoriCliente valoriVuoti()
-{
-    ValoriCliente v;
-    for (int i = 0; i < kRecordClienteFields; ++i)
-        v.append(QString());
-    return v;
-}
+ValoriCliente valoriVuoti() { return kLayoutCliente.blankValues(); }
 
-QByteArray componiRecord(const ValoriCliente &values)
-{
-    return storage::encodeRecord(campiCliente(), kRecordClienteLength, values);
-}
+QByteArray componiRecord(const ValoriCliente &values) { return kLayoutCliente.encode(values); }
 
-ValoriCliente leggiRecord(QByteArrayView record)
-{
-    return storage::decodeRecord(campiCliente(), record);
-}
+ValoriCliente leggiRecord(QByteArrayView record) { return kLayoutCliente.decode(record); }
 
-QString leggiCampo(QByteArrayView record, int campo)
-{
-    const storage::FieldDef &f = defCampo(campo);
-    if (f.offset + f.width > record.size())
-        return QString();
-    return storage::decodeField(record.sliced(f.offset, f.width));
-}
+QString leggiCampo(QByteArrayView record, int campo) { return kLayoutCliente.decodeField(record, campo); }
 
 } // namespace customers

@@ -3,7 +3,7 @@
 // trimmed, left-aligned, padded with blanks. The field table below is the one
 // description of the layout; the card window, the search, the import and the
 // card print all go through it.
-#include "storage/Fields.h"
+#include "storage/RecordLayout.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -26,11 +26,7 @@ inline constexpr int CodiceCliente = 1, Cognome = 2, Nome = 3, ModalitaPagamento
 } // namespace campo
 
 namespace detail {
-struct Campo {
-    const char *name;
-    int width;
-};
-inline constexpr Campo kCampi[kRecordClienteFields] = {
+inline constexpr storage::FieldSpec kCampi[] = {
     {"CodiceCliente", 50}, {"Cognome", 30},       {"Nome", 30},          {"ModalitaPagamento", 60},
     {"Banca", 200},        {"Azienda", 50},       {"Indirizzo", 50},     {"Civico", 12},
     {"Citta", 50},         {"Provincia", 2},      {"Cap", 8},            {"TelCasa", 20},
@@ -38,22 +34,16 @@ inline constexpr Campo kCampi[kRecordClienteFields] = {
     {"SitoWeb", 100},      {"PartitaIva", 11},    {"CodiceFiscale", 16}, {"CartaCredito", 16},
     {"Annotazioni", 600},  {"DocumentoIdentita", 500},
 };
-
-constexpr std::array<storage::FieldDef, kRecordClienteFields> buildTable()
-{
-    std::array<storage::FieldDef, kRecordClienteFields> t{};
-    int offset = 0;
-    for (int f = 0; f < kRecordClienteFields; ++f) {
-        t[f] = storage::FieldDef{kCampi[f].name, kCampi[f].width, offset};
-        offset += kCampi[f].width;
-    }
-    return t;
-}
 } // namespace detail
 
 // The 22 fields in file order (index 0 is field 1).
 inline constexpr std::array<storage::FieldDef, kRecordClienteFields> kCampiCliente =
-    detail::buildTable();
+    storage::fieldTable<kRecordClienteFields>(detail::kCampi);
+
+// The customer file "Clienti.edb"; a delete compacts it through "Clienti.tmp".
+inline constexpr storage::RecordLayout kLayoutCliente{kRecordClienteLength, kCampiCliente,
+                                                      "Clienti.tmp", "Clienti.edb"};
+static_assert(storage::isSound(kLayoutCliente));
 
 static_assert(kCampiCliente[campo::Banca - 1].offset == 170);
 static_assert(kCampiCliente[campo::Azienda - 1].offset == 370);
