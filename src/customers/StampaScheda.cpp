@@ -195,7 +195,7 @@ EsitoStampa stampaScheda(platform::PrintJob &job, const ValoriCliente &v)
     linea(QString());
     font(10);
     linea(printing::pieDiPaginaLista(QDateTime::currentDateTime()));
-    if (!job.isActive()) {
+    if (job.failed()) {
         job.abort();
         return EsitoStampa::Errore;
     }

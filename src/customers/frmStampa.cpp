@@ -22,8 +22,11 @@ using platform::place;
 
 QString nomeStampanteCorrente()
 {
-    const QString name = platform::defaultPrinterName();
-    return name == platform::pdfPrinterName() ? QStringLiteral("Stampante sconosciuta") : name;
+    const QString name = platform::currentPrinterName();
+    // With no printer in the system and none chosen, the job goes to a PDF file.
+    const bool nessuna = name == platform::pdfPrinterName() &&
+                         platform::defaultPrinterName() == platform::pdfPrinterName();
+    return nessuna ? QStringLiteral("Stampante sconosciuta") : name;
 }
 
 frmStampa::frmStampa(frmScheda *scheda) : QDialog(scheda), m_scheda(scheda)

@@ -29,8 +29,8 @@ private:
     frmScheda *m_scheda;
 };
 
-// The name of the printer the card print uses; "Stampante sconosciuta" when
-// the system has none.
+// The name of the current printer, which the card print uses; "Stampante
+// sconosciuta" when the system has none.
 QString nomeStampanteCorrente();
 
 } // namespace customers

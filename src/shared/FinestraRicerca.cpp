@@ -137,7 +137,7 @@ bool stampaElenco(const QString &didascalia, const QStringList &righe)
         if (job.currentY + job.textHeight() > bottom && job.currentY > 0)
             job.newPage();
         job.printLine(text);
-        return job.isActive();
+        return !job.failed();
     };
     const QString rule(30, QLatin1Char('_'));
     bool ok = riga(QStringLiteral(" "), 18) && riga(didascalia, 18) && riga(rule, 18) &&
