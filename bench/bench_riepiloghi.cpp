@@ -6,6 +6,11 @@
 #include "storage/RecordFile.h"
 #include "summaries/core/TotaliPeriodo.h"
 #include "summaries/frmRiepAnnFatt.h"
+#include "summaries/frmRiepClienteDif.h"
+#include "summaries/core/RiepilogoCliente.h"
+#include "platform/SyncedLists.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +37,10 @@ const QString &archivio()
             invoices::ValoriFattura v = invoices::valoriVuoti();
             v[NomeDitta - 1] = QStringLiteral("Studio Bianchi");
             v[CognomeCliente - 1] = QStringLiteral("Rossi");
+            v[CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA80A01H501U");
+            v[TotaleNetto - 1] = QStringLiteral("1800,00");
+            v[TotaleIva - 1] = QStringLiteral("304,00");
+            v[TotaleFattura - 1] = QStringLiteral("2104,00");
             v[NumeroFattura - 1] = QString::number(n + 1);
             v[Mese - 1] = QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'));
             for (int i = 1; i <= 20; ++i) {
@@ -94,10 +103,40 @@ void BM_Riepiloghi_RiempiEtichette(benchmark::State &state)
     }
 }
 
+// One customer's invoices of the year: here every invoice is theirs, so the
+// listing decodes the most it ever can.
+void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral("rssmra80a01h501u"), QStringLiteral("annuale")));
+}
+
+// Page 4 shows the 10,000 rows of the listing in its lists, painted.
+void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
+{
+    const ElencoCliente e =
+        caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("annuale"));
+    frmRiepClienteDif w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    w.picFinestra[1]->hide();
+    w.picFinestra[4]->show();
+    for (auto _ : state) {
+        w.liste->clear();
+        w.liste->setColumns(std::vector<QStringList>(e.colonne.begin(), e.colonne.end()));
+        w.repaint();
+        QApplication::processEvents();
+    }
+    state.counters["righe"] = w.liste->rowCount();
+}
+
 BENCHMARK(BM_Riepiloghi_LetturaSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_Annuale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_Trimestre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_Mese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_RiempiEtichette)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_ClienteAnno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_ClienteMostraPagina4)->Unit(benchmark::kMillisecond);
 
 } // namespace

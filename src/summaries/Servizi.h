@@ -41,3 +41,9 @@ template <class W> void esegui(const std::function<void(W &)> &azione, W &finest
 }
 
 } // namespace summaries
+
+namespace summaries {
+// The actions of the summary printouts and the per-customer summary, as
+// start-up connects them (tests put them back with it).
+AzioniRiepiloghi azioniStampa();
+} // namespace summaries

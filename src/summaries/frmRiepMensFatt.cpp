@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "summaries/Servizi.h"
+#include "summaries/core/RiepilogoCliente.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,13 +14,7 @@
 
 namespace summaries {
 
-QStringList frmRiepMensFatt::nomiMesi()
-{
-    return {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-            QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-            QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-            QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-}
+QStringList frmRiepMensFatt::nomiMesi() { return summaries::nomiMesi(); }
 
 frmRiepMensFatt::frmRiepMensFatt()
     : RiepilogoPeriodico(QStringLiteral("frmRiepMensFatt"), QStringLiteral(" Riepilogo fatture mensile"),

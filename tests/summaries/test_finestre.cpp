@@ -27,7 +27,7 @@ class FinestreTest : public prova::ArchivioTest {
 protected:
     void TearDown() override
     {
-        azioni() = AzioniRiepiloghi();
+        azioni() = azioniStampa();
         // The summaries windows and menus, and the main menus they showed.
         const auto tops = QApplication::topLevelWidgets();
         for (QWidget *t : tops)
@@ -59,6 +59,7 @@ const QStringList kVuote = QStringList(NumEtichette, QString());
 
 TEST_F(FinestreTest, MenuOpensEachSummaryAndEachClosingBringsItBack)
 {
+    azioni() = AzioniRiepiloghi();
     frmVardelio *principale = showMainMenu();
     principale->cmdRiepiloghi_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

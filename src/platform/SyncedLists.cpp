@@ -1,0 +1,125 @@
+#include "platform/SyncedLists.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QScrollBar>
+
+namespace platform {
+
+int ColumnsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
+int ColumnsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ColumnsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole &&
+                             role != Qt::AccessibleTextRole))
+        return {};
+    const QStringList &c = m_columns[size_t(index.column())];
+    return index.row() < c.size() ? c[index.row()] : QString();
+}
+
+void ColumnsModel::setColumns(std::vector<QStringList> columns)
+{
+    beginResetModel();
+    columns.resize(std::max(columns.size(), m_columns.size()));
+    m_columns = std::move(columns);
+    m_rows = 0;
+    for (const QStringList &c : m_columns)
+        m_rows = std::max(m_rows, int(c.size()));
+    endResetModel();
+}
+
+void ColumnsModel::clear()
+{
+    std::vector<QStringList> empty(m_columns.size());
+    setColumns(std::move(empty));
+}
+
+SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
+    : QWidget(parent), m_columns(columns)
+{
+    m_model.setColumns(std::vector<QStringList>(columns.size()));
+    m_selection = new QItemSelectionModel(&m_model, this);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        auto *l = new QListView(this);
+        l->setObjectName(columns[c].name);
+        l->setAccessibleName(columns[c].accessibleName);
+        l->setModel(&m_model);
+        l->setModelColumn(int(c));
+        l->setSelectionModel(m_selection);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setSelectionBehavior(QAbstractItemView::SelectRows);
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->setUniformItemSizes(true);
+        l->setLayoutMode(QListView::SinglePass);
+        l->setVisible(columns[c].widthPixels > 0);
+        connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, &SyncedLists::scrolled);
+        m_lists.push_back(l);
+    }
+    // Selecting a row brings it into view in every list.
+    connect(m_selection, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!current.isValid())
+                    return;
+                for (size_t c = 0; c < m_lists.size(); ++c)
+                    if (m_lists[c]->isVisible())
+                        m_lists[c]->scrollTo(m_model.index(current.row(), int(c)));
+            });
+    layoutLists();
+}
+
+int SyncedLists::currentRow() const
+{
+    const QModelIndex i = m_selection->currentIndex();
+    return i.isValid() && m_selection->isRowSelected(i.row()) ? i.row() : -1;
+}
+
+void SyncedLists::setCurrentRow(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        m_selection->clear();
+        return;
+    }
+    m_selection->setCurrentIndex(m_model.index(row, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int SyncedLists::topRow() const
+{
+    for (QListView *l : m_lists)
+        if (l->isVisible())
+            return l->verticalScrollBar()->value();
+    return 0;
+}
+
+void SyncedLists::scrolled(int value)
+{
+    if (m_scrolling)
+        return;
+    m_scrolling = true;
+    for (QListView *l : m_lists)
+        l->verticalScrollBar()->setValue(value);
+    m_scrolling = false;
+}
+
+void SyncedLists::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    layoutLists();
+}
+
+void SyncedLists::layoutLists()
+{
+    int x = 0;
+    for (size_t c = 0; c < m_lists.size(); ++c) {
+        if (m_columns[c].widthPixels <= 0)
+            continue;
+        m_lists[c]->setGeometry(x, 0, m_columns[c].widthPixels, height());
+        x += m_columns[c].widthPixels;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// A table shown as a row of side-by-side column lists over one model: row i of
+// every list belongs to the same record. Selecting a row in any list selects
+// it in all of them, and scrolling one list scrolls the others to the same top
+// row, as the per-customer summary and the article lists show their tables.
+// The model holds plain texts and fills in one go, so thousands of rows show
+// at once.
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QListView;
+class QItemSelectionModel;
+
+namespace platform {
+
+// The texts of the table, one list of texts per column.
+class ColumnsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    // Replaces every column (shorter columns read as empty texts below their end).
+    void setColumns(std::vector<QStringList> columns);
+    void clear();
+    const QStringList &column(int c) const { return m_columns[size_t(c)]; }
+
+private:
+    std::vector<QStringList> m_columns;
+    int m_rows = 0;
+};
+
+class SyncedLists : public QWidget {
+    Q_OBJECT
+public:
+    struct Column {
+        QString name;           // object name of its list ("lstNumFatt")
+        QString accessibleName; // its heading ("Fatt. n.")
+        int widthPixels = 0;    // 0: a hidden column, kept in the model only
+    };
+    SyncedLists(QWidget *parent, const std::vector<Column> &columns);
+
+    void setColumns(std::vector<QStringList> columns) { m_model.setColumns(std::move(columns)); }
+    void clear() { m_model.clear(); }
+    int rowCount() const { return m_model.rowCount(); }
+    const QStringList &column(int c) const { return m_model.column(c); }
+    QListView *list(int c) const { return m_lists[size_t(c)]; }
+    ColumnsModel *model() { return &m_model; }
+    // The selected row, -1 when none.
+    int currentRow() const;
+    void setCurrentRow(int row);
+    // The first visible row of every list.
+    int topRow() const;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void layoutLists();
+    void scrolled(int value);
+    ColumnsModel m_model;
+    QItemSelectionModel *m_selection = nullptr;
+    std::vector<Column> m_columns;
+    std::vector<QListView *> m_lists;
+    bool m_scrolling = false;
+};
+
+} // namespace platform

@@ -1,0 +1,161 @@
+#include "summaries/StampaRiepilogo.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "summaries/Foglio.h"
+#include "summaries/RiepilogoPeriodico.h"
+
+#include <QLabel>
+
+namespace summaries {
+
+namespace {
+
+constexpr double kTwipPerCm = 567.0;
+
+// Drawing in centimetres from the origin.
+class Pagina {
+public:
+    Pagina(Foglio &f, Origine o) : m_f(f), m_o(o) {}
+    void font(double punti, bool grassetto)
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(punti);
+        font.setBold(grassetto);
+        font.setItalic(false);
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+        m_f.impostaFont(font);
+    }
+    void cella(double a, double b, double c, double d)
+    {
+        m_f.riquadro(QRectF(QPointF(tw(m_o.x0 + a), tw(m_o.y0 + b)), QPointF(tw(m_o.x0 + c), tw(m_o.y0 + d))));
+    }
+    void testo(double a, double b, const QString &t) { m_f.testo(tw(m_o.x0 + a), tw(m_o.y0 + b), t); }
+    // Right-aligned at r, measured in the regular face; printed in `grassetto`.
+    void aDestra(double r, double b, const QString &t, bool grassetto, bool stampa = true)
+    {
+        const double x = tw(m_o.x0 + r) - m_f.larghezzaTesto(t);
+        if (!stampa)
+            return;
+        font(9, grassetto);
+        m_f.testo(x, tw(m_o.y0 + b), t);
+        font(9, false);
+    }
+    void grassetto(double a, double b, const QString &t)
+    {
+        font(9, true);
+        testo(a, b, t);
+        font(9, false);
+    }
+
+private:
+    static double tw(double cm) { return cm * kTwipPerCm; }
+    Foglio &m_f;
+    Origine m_o;
+};
+
+const QString kZero = QStringLiteral("0,00");
+
+} // namespace
+
+Origine origine(double w, double h, bool singolaPrecisione)
+{
+    if (singolaPrecisione) {
+        float x0 = (21.0f - float(w)) / 2.0f + 1.0f;
+        float y0 = (-11.0f - float(h)) / 2.0f + 1.0f;
+        return {x0, y0};
+    }
+    return {(21.0 - w) / 2.0 + 1.0, (-11.0 - h) / 2.0 + 1.0};
+}
+
+PaginaRiepilogo paginaDi(const RiepilogoPeriodico &w)
+{
+    PaginaRiepilogo p;
+    for (int e = 0; e < NumEtichette; ++e)
+        p.valori[e] = w.etichetta(Etichetta(e))->text().trimmed();
+    p.emesse = w.lblEmesse->text().trimmed();
+    return p;
+}
+
+void disegnaPaginaRiepilogo(Foglio &f, const PaginaRiepilogo &p)
+{
+    Pagina g(f, origine(f.larghezza() / kTwipPerCm, f.altezza() / kTwipPerCm, p.singolaPrecisione));
+    g.font(9, true);
+
+    g.font(12, true);
+    g.testo(0, 21, p.titolo.trimmed());
+    g.font(9, false);
+
+    const std::pair<double, const char *> teste[] = {
+        {22, "Aliquota IVA"}, {22.5, "Imponibile"}, {23, "Imposta"}};
+    for (const auto &[y, t] : teste) {
+        g.cella(0, y, 3, y + 0.5);
+        g.grassetto(0.2, y + 0.1, QString::fromUtf8(t));
+    }
+
+    struct Colonna {
+        double left;
+        const char *testa;
+        Etichetta imponibile;
+        int imposta; // -1: the empty VAT cell of 0 %
+    };
+    const Colonna colonne[] = {{3, "22%", Impone20, Imposta20},
+                               {5, "10%", Impone10, Imposta10},
+                               {7, "4%", Impone04, Imposta04},
+                               {9, "2%", Impone02, Imposta02},
+                               {11, "0%", Impone00, -1}};
+    for (const Colonna &c : colonne) {
+        const double right = c.left + 2, r = right - 0.1;
+        g.cella(c.left, 22, right, 22.5);
+        g.aDestra(r, 22.1, QString::fromLatin1(c.testa), true);
+        const QString imp = p.valori[c.imponibile].trimmed();
+        g.cella(c.left, 22.5, right, 23);
+        g.aDestra(r, 22.6, imp, false, imp != kZero);
+        g.cella(c.left, 23, right, 23.5);
+        if (c.imposta >= 0) {
+            const QString iva = p.valori[c.imposta].trimmed();
+            g.aDestra(r, 23.1, iva, false, iva != kZero);
+        }
+    }
+
+    const std::pair<const char *, Etichetta> totali[] = {{"Tot. netto :", TotNetto},
+                                                         {"Tot. IVA :", TotIva},
+                                                         {"Tot. lordo :", TotLordo},
+                                                         {"Tot. R.A. :", TotRA},
+                                                         {"Tot. pagato :", TotPagato}};
+    double t = 22;
+    for (const auto &[etichetta, e] : totali) {
+        g.cella(13.2, t, 17.5, t + 0.5);
+        g.grassetto(13.4, t + 0.1, QString::fromUtf8(etichetta));
+        g.aDestra(17.3, t + 0.1, p.valori[e].trimmed(), false);
+        t += 0.5;
+    }
+
+    g.font(12, true);
+    g.testo(0, 24, p.chiusura);
+    g.font(12, false);
+}
+
+bool confermaStampa(QWidget *parent, const QString &titolo)
+{
+    return platform::messageBox(parent, platform::Icon::None, platform::Buttons::OkCancel, titolo,
+                                QStringLiteral("Premere OK per dare inizio alla stampa.")) ==
+           platform::Answer::Ok;
+}
+
+void stampaPaginaRiepilogo(QWidget *parent, const QString &conferma, const PaginaRiepilogo &p)
+{
+    if (!confermaStampa(parent, conferma))
+        return;
+    platform::PrintJob job(p.titolo.trimmed());
+    if (!job.isValid())
+        return;
+    job.setPortrait(true);
+    FoglioStampa f(job);
+    disegnaPaginaRiepilogo(f, p);
+    if (!f.fallito())
+        job.endDoc();
+}
+
+} // namespace summaries

@@ -1,0 +1,272 @@
+// The per-customer summary: its pages and controls.
+#include "summaries/frmRiepClienteDif.h"
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "platform/SyncedLists.h"
+#include "summaries/Immagini.h"
+#include "summaries/RiepilogoPeriodico.h"
+#include "summaries/core/RiepilogoCliente.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace summaries {
+
+namespace {
+
+QFont verdana() { return platform::makeFont(QStringLiteral("Verdana"), 9.75); }
+QFont arial() { return platform::makeFont(QStringLiteral("Arial"), 11.25); }
+
+QLabel *mano(QWidget *parent, const char *nome, platform::Twips at)
+{
+    QLabel *l = platform::makeLabel(parent, QString::fromLatin1(nome), {}, at);
+    platform::setPicture(l, QStringLiteral("successivo"), 24);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, platform::Twips at)
+{
+    auto *o = new QRadioButton(testo, parent);
+    o->setObjectName(QString::fromLatin1(nome));
+    o->setAccessibleName(testo.trimmed());
+    o->setFont(verdana());
+    // Both options of a pair may be off: the handlers decide.
+    o->setAutoExclusive(false);
+    o->setCursor(Qt::PointingHandCursor);
+    platform::place(o, at.left, at.top, at.width, at.height);
+    return o;
+}
+
+const QString kBianco = QStringLiteral("background:white");
+
+} // namespace
+
+frmRiepClienteDif *frmRiepClienteDif::apri()
+{
+    auto *w = new frmRiepClienteDif;
+    mostraCentrata(w);
+    return w;
+}
+
+frmRiepClienteDif::frmRiepClienteDif()
+{
+    setObjectName(QStringLiteral("frmRiepClienteDif"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(" Riepilogo fatture per cliente"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(platform::px(9240), platform::px(6720));
+    platform::setBackground(this, QColor(224, 224, 224));
+
+    for (int n = 1; n <= 4; ++n) {
+        picFinestra[size_t(n)] = platform::makePanel(this, QStringLiteral("picFinestra%1").arg(n, 2, 10, QLatin1Char('0')),
+                                                     {120, 120, 9000, 5700}, Qt::white);
+        picFinestra[size_t(n)]->setVisible(n == 1);
+    }
+    costruisciPagine12();
+    costruisciPagina3();
+    costruisciPagina4();
+
+    cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("<<  Indietro"), {120, 6000, 1800, 480}, verdana());
+    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti  >>"), {7320, 6000, 1800, 480}, verdana());
+    cmdIndietro->setEnabled(false);
+    cmdAvanti->setEnabled(false);
+    imgMano02 = mano(this, "imgMano02", {6720, 6000, 540, 480});
+    imgMano02->hide();
+
+    connect(cmdAvanti, &QPushButton::clicked, this, &frmRiepClienteDif::cmdAvanti_Click);
+    connect(cmdIndietro, &QPushButton::clicked, this, &frmRiepClienteDif::cmdIndietro_Click);
+    connect(cmdSeleziona, &QPushButton::clicked, this, &frmRiepClienteDif::cmdSeleziona_Click);
+    const auto opzioneClic = [this](QRadioButton *o, void (frmRiepClienteDif::*h)()) {
+        connect(o, &QRadioButton::clicked, this, [this, o, h] {
+            o->setChecked(true); // a click never turns an option off
+            (this->*h)();
+        });
+    };
+    opzioneClic(optAnnuale, &frmRiepClienteDif::optAnnuale_Click);
+    opzioneClic(optMensile, &frmRiepClienteDif::optMensile_Click);
+    opzioneClic(optCodice, &frmRiepClienteDif::optCodice_Click);
+    opzioneClic(optIva, &frmRiepClienteDif::optIva_Click);
+    connect(optAnnuale, &QRadioButton::clicked, this, [this] { optMensile->setChecked(false); });
+    connect(optMensile, &QRadioButton::clicked, this, [this] { optAnnuale->setChecked(false); });
+    connect(optCodice, &QRadioButton::clicked, this, [this] { optIva->setChecked(false); });
+    connect(optIva, &QRadioButton::clicked, this, [this] { optCodice->setChecked(false); });
+    connect(cboMese, &QComboBox::activated, this, &frmRiepClienteDif::cboMese_Click);
+    connect(cboMese, &QComboBox::currentTextChanged, this, &frmRiepClienteDif::cboMese_Change);
+    connect(txtCodice, &QLineEdit::textChanged, this, &frmRiepClienteDif::txtCodice_Change);
+    connect(txtIva, &QLineEdit::textChanged, this, &frmRiepClienteDif::txtIva_Change);
+    txtCodice->installEventFilter(this);
+    txtIva->installEventFilter(this);
+    connect(cmdCalcola, &QPushButton::clicked, this, &frmRiepClienteDif::cmdCalcola_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmRiepClienteDif::cmdStampa_Click);
+}
+
+void frmRiepClienteDif::costruisciPagine12()
+{
+    QWidget *p = picFinestra[1];
+    platform::makeParagraph(p, QStringLiteral("lblFinestra01_0"),
+                            QStringLiteral("Benvenuti nella procedura guidata che vi consentirà di visualizzare "
+                                           "un riepilogo per cliente delle fatture emesse."),
+                            {360, 300, 8280, 720}, verdana());
+    platform::makeParagraph(p, QStringLiteral("lblFinestra01_1"),
+                            QStringLiteral("Per cominciare, selezionare l'archivio annuale delle fatture da cui "
+                                           "si estrarranno i dati."),
+                            {360, 1140, 8280, 720}, verdana());
+    cmdSeleziona = pulsanteConFaccia(p, "cmdSeleziona", QStringLiteral(" Seleziona anno solare "),
+                                     platform::icon(QStringLiteral("importa")), {600, 2160, 960, 840});
+    imgMano01 = mano(p, "imgMano01", {780, 3120, 600, 480});
+    lblAnno = platform::makeLabel(p, QStringLiteral("lblAnno"), QStringLiteral("Nessun anno solare selezionato"),
+                                  {1920, 2400, 5400, 420}, arial());
+    lblAnno->setFrameShape(QFrame::Box);
+    lblAnno->setAlignment(Qt::AlignCenter);
+    lblGo01 = platform::makeLabel(p, QStringLiteral("lblGo01"), QStringLiteral("Fare clic su Avanti per continuare"),
+                                  {1920, 4200, 5400, 360}, arial());
+    lblGo01->setAlignment(Qt::AlignCenter);
+    lblGo01->hide();
+    lblFile = platform::makeLabel(p, QStringLiteral("lblFile"), {}, {8400, 5100, 300, 240});
+    lblFile->hide();
+
+    p = picFinestra[2];
+    lblFinestra02 = platform::makeParagraph(p, QStringLiteral("lblFinestra02"), {}, {360, 300, 8280, 960}, verdana());
+    imgMano03 = mano(p, "imgMano03", {360, 1560, 600, 480});
+    optAnnuale = opzione(p, "optAnnuale", QStringLiteral(" Mostra riepilogo annuale"), {1080, 1560, 4800, 360});
+    optMensile = opzione(p, "optMensile", QStringLiteral(" Mostra riepilogo mensile"), {1080, 2100, 4800, 360});
+    platform::makeLabel(p, QStringLiteral("lblMese"), QStringLiteral("Selezionare un mese :"),
+                        {1440, 2700, 3600, 300}, verdana());
+    cboMese = platform::makeComboBox(p, QStringLiteral("cboMese"), nomiMesi(), {1440, 3030, 2700, 360},
+                                     QStringLiteral("Mese"), verdana());
+    cboMese->setEditable(false);
+    cboMese->setCurrentIndex(-1);
+    lblGo02 = platform::makeLabel(p, QStringLiteral("lblGo02"), QStringLiteral("Fare clic su Avanti per continuare"),
+                                  {1920, 4200, 5400, 360}, arial());
+    lblGo02->setAlignment(Qt::AlignCenter);
+    lblGo02->hide();
+}
+
+void frmRiepClienteDif::costruisciPagina3()
+{
+    QWidget *p = picFinestra[3];
+    platform::makeParagraph(p, QStringLiteral("lblFinestra03_0"),
+                            QStringLiteral("Selezionare un cliente dall'archivio annuale delle fatture utilizzando "
+                                           "uno dei due criteri sottostanti."),
+                            {360, 300, 8280, 720}, verdana());
+    platform::makeParagraph(p, QStringLiteral("lblFinestra03_1"),
+                            QStringLiteral("Attenzione: ai fini del riepilogo, saranno considerate soltanto le "
+                                           "fatture in cui sono stati inseriti i dati relativi al criterio prescelto."),
+                            {360, 1080, 8280, 960}, verdana());
+    optCodice = opzione(p, "optCodice", QStringLiteral(" Codice fiscale cliente"), {1080, 2280, 4800, 360});
+    txtCodice = platform::makeLineEdit(p, QStringLiteral("txtCodice"), 32767, {1080, 2700, 5400, 360},
+                                       QStringLiteral("Codice fiscale cliente"), verdana());
+    optIva = opzione(p, "optIva", QStringLiteral(" Partita IVA cliente"), {1080, 3420, 4800, 360});
+    txtIva = platform::makeLineEdit(p, QStringLiteral("txtIva"), 32767, {1080, 3840, 5400, 360},
+                                    QStringLiteral("Partita IVA cliente"), verdana());
+    lblMemory = platform::makeLabel(p, QStringLiteral("lblMemory"), {}, {8400, 5100, 300, 240});
+    lblMemory->hide();
+}
+
+void frmRiepClienteDif::costruisciPagina4()
+{
+    QWidget *p = picFinestra[4];
+    const QFont v = verdana();
+    const QFont piccolo = platform::makeFont(QStringLiteral("Verdana"), 8.25);
+    const QFont grassetto = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
+    lblTitolo = platform::makeLabel(p, QStringLiteral("lblTitolo"), QStringLiteral("Riepilogo fatture per cliente"),
+                                    {240, 120, 8520, 360}, platform::makeFont(QStringLiteral("Verdana"), 11.25, true));
+    platform::setForeground(lblTitolo, platform::kNavy);
+    const struct {
+        const char *nome, *didascalia;
+        double top;
+        QLabel **etichetta;
+    } cliente[] = {{"getCliente", "Cliente :", 600, &getCliente},
+                   {"getIva", "P. IVA :", 870, &getIva},
+                   {"getCodCliente", "Cod. fiscale :", 1140, &getCodCliente}};
+    for (const auto &c : cliente) {
+        platform::makeLabel(p, QString::fromLatin1(c.nome) + QStringLiteral("_didascalia"),
+                            QString::fromUtf8(c.didascalia), {240, c.top, 1500, 255}, grassetto);
+        *c.etichetta = platform::makeLabel(p, QString::fromLatin1(c.nome), {}, {1800, c.top, 6960, 255}, piccolo);
+    }
+    struct Col {
+        const char *nome, *titolo;
+        int larghezza; // twips; 0: hidden
+    };
+    const Col colonne[] = {{"lstNumFatt", "Fatt. n.", 1200}, {"lstDataFatt", "Data", 1260},
+                           {"lstImponibile", "Imponibile", 1500}, {"lstImposta", "Imposta", 1320},
+                           {"lstTotale", "Tot. fattura", 1500}, {"lstTotRA", "R.A.", 1320},
+                           {"lstTotPagato", "", 0}};
+    std::vector<platform::SyncedLists::Column> defs;
+    double x = 240;
+    for (const Col &c : colonne) {
+        defs.push_back({QString::fromLatin1(c.nome), QString::fromUtf8(c.titolo), platform::px(c.larghezza)});
+        if (c.larghezza > 0) {
+            platform::makeLabel(p, QString::fromLatin1(c.nome) + QStringLiteral("_titolo"),
+                                QString::fromUtf8(c.titolo), {x, 1500, double(c.larghezza), 255}, grassetto);
+            x += c.larghezza;
+        }
+    }
+    liste = new platform::SyncedLists(p, defs);
+    liste->setObjectName(QStringLiteral("lstElenco"));
+    liste->setFont(piccolo);
+    platform::place(liste, 240, 1770, x - 240, 2550);
+
+    lblTrovati = platform::makeLabel(p, QStringLiteral("lblTrovati"), {}, {240, 4380, 3000, 255}, grassetto);
+    const struct {
+        const char *nome, *didascalia;
+        QLabel **etichetta;
+    } totali[] = {{"sumTotNetto", "Tot. netto :", &sumTotNetto}, {"sumTotIva", "Tot. IVA :", &sumTotIva},
+                  {"sumTotLordo", "Tot. lordo :", &sumTotLordo}, {"sumTotRA", "Tot. R.A. :", &sumTotRA},
+                  {"sumTotPagato", "Tot. pagato :", &sumTotPagato}};
+    double top = 4380;
+    for (const auto &t : totali) {
+        platform::makeLabel(p, QString::fromLatin1(t.nome) + QStringLiteral("_didascalia"),
+                            QString::fromUtf8(t.didascalia), {5160, top, 1500, 255}, grassetto);
+        *t.etichetta = platform::makeLabel(p, QString::fromLatin1(t.nome), {}, {6660, top, 2100, 255}, piccolo);
+        (*t.etichetta)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        top += 255;
+    }
+    cmdCalcola = pulsante(p, "cmdCalcola", QStringLiteral("Calcola  >>"), {240, 4800, 1800, 420}, v);
+    cmdStampa = pulsanteConFaccia(p, "cmdStampa", QStringLiteral(" Stampa riepilogo "), immagini::iconaStampa(),
+                                  {2160, 4740, 540, 540});
+}
+
+std::array<QLabel *, 5> frmRiepClienteDif::somme() const
+{
+    return {sumTotNetto, sumTotIva, sumTotLordo, sumTotRA, sumTotPagato};
+}
+
+int frmRiepClienteDif::pagina() const
+{
+    for (int n = 1; n <= 4; ++n)
+        if (!picFinestra[size_t(n)]->isHidden())
+            return n;
+    return 0;
+}
+
+bool frmRiepClienteDif::eventFilter(QObject *o, QEvent *e)
+{
+    const bool codice = o == txtCodice;
+    if (codice || o == txtIva) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            codice ? txtCodice_GotFocus() : txtIva_GotFocus();
+            break;
+        case QEvent::FocusOut:
+            codice ? txtCodice_LostFocus() : txtIva_LostFocus();
+            break;
+        case QEvent::MouseButtonRelease:
+            codice ? txtCodice_Click() : txtIva_Click();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace summaries

@@ -1,0 +1,362 @@
+// The per-customer summary: listing, totals, wizard, printout.
+#include "summaries/frmRiepClienteDif.h"
+#include "summaries/frmManagerFatt.h"
+#include "summaries/Servizi.h"
+#include "summaries/StampaCliente.h"
+#include "summaries/core/RiepilogoCliente.h"
+
+#include "FoglioRegistro.h"
+#include "invoices/core/RecordFattura.h"
+#include "platform/Printer.h"
+#include "platform/SyncedLists.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace summaries;
+
+namespace {
+
+struct Cliente {
+    const char *cognome, *nome, *azienda, *iva, *cf, *numero, *giorno, *mese, *netto, *imposta, *totale, *ra,
+        *pagato;
+};
+
+// Four invoices of RSSMRA80A01H501U (two in April), one of another
+// customer, one with a blank key.
+const std::vector<Cliente> kClienti = {
+    {"Bianchi", "Anna", "", "01234567890", "BNCNNA70A41F205X", "1", "10", "01", "100,00", "22,00", "122,00", "20,00", "102,00"},
+    {"Rossi", "Mario", "", "", "rssmra80a01h501u  ", "2", "05", "04", "1000,00", "220,00", "1220,00", "200,00", "1020,00"},
+    {"Rossi", "", "Studio Rossi", "09876543210", "RSSMRA80A01H501U", "3/A", "20", "04", "50,50", "11,11", "61,61", "0,00", "61,61"},
+    {"", "", "", "", "", "4", "21", "04", "1,00", "0,22", "1,22", "0,00", "1,22"},
+    {"Rossi", "", "Studio Rossi", "09876543210", "RSSMRA80A01H501U", "5", "01", "4", "10,00", "2,20", "12,20", "2,00", "10,20"},
+    {"Rossi", "", "Studio Rossi", "09876543210", "RSSMRA80A01H501U", "6", "", "", "-20,00", "-4,40", "-24,40", "-4,00", "-20,40"},
+};
+
+QByteArray record(const Cliente &c)
+{
+    using namespace invoices::campo;
+    invoices::ValoriFattura v = invoices::valoriVuoti();
+    const std::pair<int, const char *> campi[] = {
+        {CognomeCliente, c.cognome}, {NomeCliente, c.nome},   {AziendaCliente, c.azienda},
+        {PartitaIvaCliente, c.iva},  {CodiceFiscaleCliente, c.cf}, {NumeroFattura, c.numero},
+        {Giorno, c.giorno},          {Mese, c.mese},          {Anno, *c.mese ? "2024" : ""},
+        {TotaleNetto, c.netto},      {TotaleIva, c.imposta},  {TotaleFattura, c.totale},
+        {ImportoRitenuta, c.ra},     {TotalePagato, c.pagato}};
+    for (const auto &[campo, testo] : campi)
+        v[campo - 1] = QString::fromLatin1(testo);
+    return invoices::componiRecord(v);
+}
+
+class RiepilogoClienteTest : public testenv::AppTest {
+protected:
+    QString archivio;
+    void SetUp() override
+    {
+        archivio = folder.file(QStringLiteral("2024.iva"));
+        QFile f(archivio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const Cliente &c : kClienti)
+            f.write(record(c));
+    }
+};
+
+TEST_F(RiepilogoClienteTest, ListingByKeyAndPeriod)
+{
+    const struct {
+        Chiave tipo;
+        const char *chiave, *mese;
+        QStringList numeri;
+        const char *cliente, *iva, *cf;
+    } casi[] = {
+        {Chiave::CodiceFiscale, " rssmra80a01h501u ", "annuale", {"2", "3/A", "5", "6"}, "Rossi  Studio Rossi",
+         "09876543210", "RSSMRA80A01H501U"},
+        {Chiave::CodiceFiscale, "RSSMRA80A01H501U", "04", {"2", "3/A"}, "Rossi  Studio Rossi", "09876543210",
+         "RSSMRA80A01H501U"},
+        {Chiave::CodiceFiscale, "RSSMRA80A01H501U", "4", {"5"}, "Rossi  Studio Rossi", "09876543210",
+         "RSSMRA80A01H501U"},
+        {Chiave::PartitaIva, "01234567890", "annuale", {"1"}, "Bianchi Anna", "01234567890", "BNCNNA70A41F205X"},
+        {Chiave::PartitaIva, "0123456789 0", "annuale", {}, "", "", ""},
+        {Chiave::CodiceFiscale, "RSSMRA80A01H501U", "12", {}, "", "", ""},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.chiave);
+        const ElencoCliente e = caricaElenco(archivio, c.tipo, QString::fromLatin1(c.chiave), QString::fromLatin1(c.mese));
+        ASSERT_TRUE(e.letto);
+        EXPECT_EQ(e.colonne[ColNumFatt], c.numeri);
+        EXPECT_EQ(e.cliente, QString::fromLatin1(c.cliente));
+        EXPECT_EQ(e.partitaIva, QString::fromLatin1(c.iva));
+        EXPECT_EQ(e.codiceFiscale, QString::fromLatin1(c.cf));
+    }
+    const ElencoCliente e = caricaElenco(archivio, Chiave::CodiceFiscale, QStringLiteral("RSSMRA80A01H501U"), {});
+    EXPECT_EQ(e.colonne[ColDataFatt], (QStringList{"05/04/2024", "20/04/2024", "01/4/2024", "//"}));
+    EXPECT_EQ(e.colonne[ColImposta], (QStringList{"220,00", "11,11", "2,20", "-4,40"}));
+    EXPECT_EQ(testoTrovate(1), QStringLiteral("Trovate 1 fatture"));
+    EXPECT_FALSE(caricaElenco(folder.file(QStringLiteral("manca.iva")), Chiave::PartitaIva, QStringLiteral("x"), {}).letto);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("manca.iva"))));
+}
+
+TEST(TotaleColonna, RoundsAndStopsAtARowThatIsNoAmount)
+{
+    const struct {
+        QStringList righe;
+        bool ok;
+        const char *testo;
+    } casi[] = {
+        {{"100,50", "200,25"}, true, "300,75"}, {{"100,50", "199,50"}, true, "300,00"},
+        {{"0,10", "0,20"}, true, "0,30"},       {{}, true, "0,00"},
+        {{"-12,5"}, true, "-12,50"},            {{"1,00", "", "2,00"}, false, "prima"},
+        {{"1,00", "abc"}, false, "prima"},
+    };
+    for (const auto &c : casi) {
+        QString t = QStringLiteral("prima");
+        EXPECT_EQ(totaleColonna(c.righe, &t), c.ok) << c.righe.join('|').toStdString();
+        EXPECT_EQ(t, QString::fromLatin1(c.testo));
+    }
+}
+
+TEST(StampaClienteRighe, ColumnsFlowAndFooter)
+{
+    prova::FoglioRegistro f(11000, 4000); // a short page: the list flows on
+    StampaCliente s;
+    s.titolo = QStringLiteral(" Riepilogo fatture anno solare 2024 ");
+    s.cliente = QStringLiteral("Rossi  Studio Rossi");
+    s.partitaIva = QStringLiteral("09876543210");
+    s.codiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+    s.colonne = {QStringList{"1", QString(25, QLatin1Char('9'))}, QStringList{"01/01/2024", "02/01/2024"},
+                 QStringList{"100,00", "200,00"}, QStringList{"22,00", "44,00"},
+                 QStringList{"122,00", "244,00"}, QStringList{"20,00", "40,00"}};
+    s.totali = {QStringLiteral("300,00"), QStringLiteral("66,00"), QStringLiteral("366,00"),
+                QStringLiteral("60,00"), QStringLiteral("306,00")};
+    disegnaStampaCliente(f, s, QDateTime(QDate(2005, 3, 5), QTime(9, 7, 45)));
+    const auto *titolo = f.trova(QStringLiteral("Riepilogo fatture anno solare 2024"));
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(titolo->font.pointSizeF(), 18);
+    EXPECT_DOUBLE_EQ(titolo->x, 600);
+    // Column 35 of 12 points: 34 average widths after the line start.
+    EXPECT_DOUBLE_EQ(f.trova(QStringLiteral("Rossi  Studio Rossi"))->x, 600 + 34 * 120);
+    const auto *testa = f.trova(QStringLiteral("R.A."));
+    EXPECT_TRUE(testa->font.underline());
+    EXPECT_DOUBLE_EQ(testa->x, 600 + 109 * 100);
+    EXPECT_FALSE(f.trova(QStringLiteral("01/01/2024"))->font.underline());
+    // A number past column 20 sends the date to column 20 of the next line.
+    const auto *lungo = f.trova(QString(25, QLatin1Char('9')));
+    const auto *data = f.trova(QStringLiteral("02/01/2024"));
+    EXPECT_DOUBLE_EQ(data->x, 600 + 19 * 100);
+    EXPECT_GT(data->y + 10 * (data->pagina - lungo->pagina) * 1e5, lungo->y);
+    const auto *piede = f.trova(QStringLiteral("Scheda stampata in data 05/03/2005 alle ore 09:07:45."));
+    ASSERT_NE(piede, nullptr);
+    EXPECT_GT(piede->pagina, 1); // the short page flowed
+    for (const auto &v : f.voci)
+        EXPECT_LE(v.y + v.font.pointSizeF() * 23, 4000 + 1e-6) << v.testo.toStdString();
+    EXPECT_EQ(f.testi().filter(QStringLiteral("TOTALE")).size(), 5);
+}
+
+class WizardTest : public RiepilogoClienteTest {
+protected:
+    frmRiepClienteDif *w = nullptr;
+    QString pdf;
+    void SetUp() override
+    {
+        RiepilogoClienteTest::SetUp();
+        w = new frmRiepClienteDif;
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        pdf = folder.file(QStringLiteral("cliente.pdf"));
+        platform::setPrintToPdfFile(pdf);
+    }
+    void TearDown() override
+    {
+        platform::setPrintToPdfFile(QString());
+        delete w;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmManagerFatt *>(t))
+                delete t;
+    }
+    static QColor colore(QWidget *o) { return o->palette().color(QPalette::WindowText); }
+    void finoAPagina3(bool annuale)
+    {
+        hooks.files.push_back(archivio);
+        w->cmdSeleziona_Click();
+        w->cmdAvanti->click();
+        if (annuale)
+            w->optAnnuale->click();
+        else {
+            w->cboMese->setCurrentIndex(3);
+            w->cboMese_Click();
+        }
+        w->cmdAvanti->click();
+    }
+};
+
+TEST_F(WizardTest, WalkToTheListAndBack)
+{
+    EXPECT_EQ(w->pagina(), 1);
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    EXPECT_FALSE(w->cmdIndietro->isEnabled());
+    hooks.files.push_back(QString()); // cancelled: nothing changes
+    w->cmdSeleziona_Click();
+    EXPECT_EQ(w->lblAnno->text(), QStringLiteral("Nessun anno solare selezionato"));
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+
+    hooks.files.push_back(archivio);
+    w->cmdSeleziona_Click();
+    EXPECT_EQ(w->lblAnno->text(), QStringLiteral("Anno solare 2024"));
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    EXPECT_TRUE(w->lblGo01->isVisibleTo(w));
+    EXPECT_FALSE(w->imgMano01->isVisibleTo(w));
+    w->cmdAvanti->click();
+    EXPECT_EQ(w->pagina(), 2);
+    EXPECT_EQ(w->lblFinestra02->text(),
+              QStringLiteral("Indicare il tipo di riepilogo che si vuole visualizzare per le fatture emesse "
+                             "nell'anno solare 2024."));
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    // The monthly option with no month keeps Avanti off; picking a month selects it.
+    w->optMensile->click();
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    EXPECT_EQ(colore(w->optMensile), QColor(255, 0, 0));
+    EXPECT_EQ(colore(w->optAnnuale), QColor(Qt::black));
+    w->cboMese->setCurrentIndex(3);
+    w->cboMese_Click();
+    EXPECT_TRUE(w->optMensile->isChecked());
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    w->cmdAvanti->click();
+    EXPECT_EQ(w->pagina(), 3);
+    EXPECT_EQ(w->lblMemory->text(), QStringLiteral("04"));
+    EXPECT_TRUE(w->optCodice->isChecked());
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    w->cmdAvanti->click();
+    EXPECT_EQ(w->pagina(), 4);
+    EXPECT_EQ(w->cmdAvanti->text(), QStringLiteral("Esci"));
+    EXPECT_EQ(w->lblTitolo->text(), QStringLiteral("Riepilogo fatture aprile 2024"));
+    EXPECT_EQ(w->lblTrovati->text(), QStringLiteral("Trovate 2 fatture"));
+    EXPECT_EQ(w->liste->column(ColNumFatt), (QStringList{"2", "3/A"}));
+    EXPECT_TRUE(w->sumTotNetto->text().isEmpty());
+
+    w->cmdIndietro->click();
+    EXPECT_EQ(w->pagina(), 3);
+    EXPECT_EQ(w->liste->rowCount(), 0);
+    EXPECT_TRUE(w->txtCodice->text().isEmpty());
+    EXPECT_EQ(w->cmdAvanti->text(), QStringLiteral("Avanti  >>"));
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    w->cmdIndietro->click();
+    EXPECT_EQ(w->pagina(), 2);
+    EXPECT_FALSE(w->optAnnuale->isChecked() || w->optMensile->isChecked());
+    w->cmdIndietro->click();
+    EXPECT_EQ(w->pagina(), 1);
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+}
+
+TEST_F(WizardTest, KeyBoxesFocusAndTheVatBoxSelectsItsOption)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    finoAPagina3(true);
+    ASSERT_TRUE(w->txtCodice->hasFocus());
+    EXPECT_EQ(w->txtCodice->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QTest::keyClicks(w->txtCodice, QStringLiteral("abc"));
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    // Tab into the VAT box: its option is selected with it.
+    QTest::keyClick(w->txtCodice, Qt::Key_Tab);
+    if (!w->txtIva->hasFocus())
+        w->txtIva->setFocus();
+    ASSERT_TRUE(w->txtIva->hasFocus());
+    EXPECT_TRUE(w->optIva->isChecked());
+    EXPECT_FALSE(w->optCodice->isChecked());
+    EXPECT_EQ(colore(w->optIva), QColor(255, 0, 0));
+    EXPECT_EQ(w->txtCodice->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_FALSE(w->cmdAvanti->isEnabled()); // its box is still empty
+    QTest::keyClicks(w->txtIva, QStringLiteral("09876543210"));
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    // Emptying the other option's box disables Avanti; a click into the
+    // selected box enables it again.
+    w->txtCodice->clear();
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    QTest::mouseClick(w->txtIva, Qt::LeftButton);
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    w->cmdAvanti->click();
+    EXPECT_EQ(w->lblTrovati->text(), QStringLiteral("Trovate 3 fatture"));
+    EXPECT_EQ(w->getCliente->text(), QStringLiteral("Rossi  Studio Rossi"));
+}
+
+TEST_F(WizardTest, TotalsPrintAndFailures)
+{
+    finoAPagina3(true);
+    w->txtCodice->setText(QStringLiteral(" rssmra80a01h501u "));
+    w->cmdAvanti->click();
+    EXPECT_EQ(w->lblTrovati->text(), QStringLiteral("Trovate 4 fatture"));
+    EXPECT_EQ(w->lblTitolo->text(), QStringLiteral("Riepilogo fatture anno solare 2024"));
+    w->cmdCalcola->click();
+    EXPECT_EQ(w->sumTotNetto->text(), QStringLiteral("1040,50"));
+    EXPECT_EQ(w->sumTotIva->text(), QStringLiteral("228,91"));
+    EXPECT_EQ(w->sumTotLordo->text(), QStringLiteral("1269,41"));
+    EXPECT_EQ(w->sumTotRA->text(), QStringLiteral("198,00"));
+    EXPECT_EQ(w->sumTotPagato->text(), QStringLiteral("1071,41"));
+    // Clicking a row selects it in every column.
+    w->liste->setCurrentRow(2);
+    EXPECT_EQ(w->liste->list(ColImposta)->currentIndex().row(), 2);
+    EXPECT_EQ(w->liste->list(ColNumFatt)->currentIndex().row(), 2);
+
+    w->cmdStampa->click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa riepilogo fatture anno solare 2024"));
+    const QString t = testenv::pdfText(pdf);
+    for (const char *atteso : {"Riepilogo fatture anno solare 2024", "Rossi Studio Rossi", "RSSMRA80A01H501U",
+                               "3/A", "20/04/2024", "1071,41", "198,00", "R.A.", "TOTALE PAGATO :", "Scheda stampata in data "})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(atteso))) << atteso << "\n" << t.toStdString();
+
+    // A printer that fails: nothing sent, the beep and the message.
+    QFile::remove(pdf);
+    platform::setPrintToPdfFile(folder.file(QStringLiteral("manca/cliente.pdf")));
+    w->cmdStampa->click();
+    ASSERT_EQ(hooks.messages.size(), 3u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: operazione non eseguibile"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+                                               "Accertarsi che la stampante sia configurata correttamente."));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(WizardTest, AnArchiveGoneBeforeTheListingIsReported)
+{
+    finoAPagina3(true);
+    QFile::remove(archivio);
+    w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
+    w->cmdAvanti->click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("L'anno solare selezionato non è un file valido."));
+    EXPECT_EQ(w->liste->rowCount(), 0);
+    EXPECT_TRUE(w->lblTrovati->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(archivio));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Nothing to print.
+    w->cmdStampa->click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Nessuna fattura in elenco."));
+}
+
+TEST_F(WizardTest, TheMenuOpensItAndItsClosingBringsTheMenuBack)
+{
+    frmManagerFatt *menu = mostraMenuRiepiloghi();
+    ASSERT_TRUE(menu->cmdCliente->isEnabled());
+    QWidget *aperta = menu->cmdCliente_Click();
+    ASSERT_NE(qobject_cast<frmRiepClienteDif *>(aperta), nullptr);
+    aperta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int menus = 0;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        menus += qobject_cast<frmManagerFatt *>(t) && t->isVisible();
+    EXPECT_EQ(menus, 1);
+}
+
+} // namespace
