@@ -2,60 +2,50 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Numbers.h"
-#include "storage/Fields.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "summaries/core/TotaliPeriodo.h"
 
 #include <QFileInfo>
 
 namespace summaries {
 
-namespace {
-
-QString campo(QByteArrayView rec, int n) { return storage::decodeField(campoGrezzo(rec, n)); }
-
-QString unisci(const QString &a, const QString &b, const QString &c)
-{
-    return (a + QLatin1Char(' ') + b + QLatin1Char(' ') + c).trimmed();
-}
-
-} // namespace
 
 ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &chiave,
                            const QString &mese)
 {
     using namespace invoices::campo;
     ElencoCliente e;
+    // A missing archive is no archive: nothing is created.
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile())
-        return e;
-    storage::RecordFile f(percorso, invoices::kRecordFatturaLength);
-    if (!f.openReadOnly())
         return e;
     const QString cercata = chiave.trimmed().toUpper();
     const int campoChiave = tipo == Chiave::CodiceFiscale ? CodiceFiscaleCliente : PartitaIvaCliente;
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
     const QString codice = mese.trimmed();
-    const qint64 n = f.count();
-    for (qint64 k = 1; k <= n; ++k) {
-        const QByteArray rec = f.read(k);
-        if (rec.size() != invoices::kRecordFatturaLength)
-            return ElencoCliente();
-        if (campo(rec, campoChiave).toUpper() != cercata)
-            continue;
-        if (!annuale && campo(rec, Mese) != codice)
-            continue;
-        e.colonne[ColNumFatt] << campo(rec, NumeroFattura);
-        e.colonne[ColDataFatt] << campo(rec, Giorno) + QLatin1Char('/') + campo(rec, Mese) +
-                                   QLatin1Char('/') + campo(rec, Anno);
-        e.colonne[ColImponibile] << campo(rec, TotaleNetto);
-        e.colonne[ColImposta] << campo(rec, TotaleIva);
-        e.colonne[ColTotale] << campo(rec, TotaleFattura);
-        e.colonne[ColTotRA] << campo(rec, ImportoRitenuta);
-        e.colonne[ColTotPagato] << campo(rec, TotalePagato);
-        e.cliente = unisci(campo(rec, CognomeCliente), campo(rec, NomeCliente), campo(rec, AziendaCliente));
-        e.partitaIva = campo(rec, PartitaIvaCliente);
-        e.codiceFiscale = campo(rec, CodiceFiscaleCliente);
-    }
+    QString valore;
+    const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
+        r.field(campoChiave, valore);
+        if (valore.toUpper() != cercata)
+            return true;
+        if (!annuale && r.field(Mese) != codice)
+            return true;
+        e.colonne[ColNumFatt] << r.field(NumeroFattura);
+        e.colonne[ColDataFatt] << r.field(Giorno) + QLatin1Char('/') + r.field(Mese) + QLatin1Char('/') +
+                                      r.field(Anno);
+        e.colonne[ColImponibile] << r.field(TotaleNetto);
+        e.colonne[ColImposta] << r.field(TotaleIva);
+        e.colonne[ColTotale] << r.field(TotaleFattura);
+        e.colonne[ColTotRA] << r.field(ImportoRitenuta);
+        e.colonne[ColTotPagato] << r.field(TotalePagato);
+        e.cliente = (r.field(CognomeCliente) + QLatin1Char(' ') + r.field(NomeCliente) + QLatin1Char(' ') +
+                     r.field(AziendaCliente))
+                        .trimmed();
+        e.partitaIva = r.field(PartitaIvaCliente);
+        e.codiceFiscale = r.field(CodiceFiscaleCliente);
+        return true;
+    });
+    if (!letto)
+        return ElencoCliente();
     e.letto = true;
     return e;
 }
