@@ -4,6 +4,7 @@
 // afterwards within 100 ms.
 #include "invoices/core/RecordFattura.h"
 #include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 #include "summaries/core/TotaliPeriodo.h"
 #include "summaries/frmRiepAnnFatt.h"
 #include "summaries/frmRiepClienteDif.h"
@@ -37,7 +38,8 @@ const QString &archivio()
             invoices::ValoriFattura v = invoices::valoriVuoti();
             v[NomeDitta - 1] = QStringLiteral("Studio Bianchi");
             v[CognomeCliente - 1] = QStringLiteral("Rossi");
-            v[CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA80A01H501U");
+            // Twenty customers of 500 invoices each; the listed one is the first.
+            v[CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA80A01H5%1U").arg(n % 20, 2, 10, QLatin1Char('0'));
             v[TotaleNetto - 1] = QStringLiteral("1800,00");
             v[TotaleIva - 1] = QStringLiteral("304,00");
             v[TotaleFattura - 1] = QStringLiteral("2104,00");
@@ -103,20 +105,41 @@ void BM_Riepiloghi_RiempiEtichette(benchmark::State &state)
     }
 }
 
-// One customer's invoices of the year: here every invoice is theirs, so the
-// listing decodes the most it ever can.
+// The file read once in the blocks the listing reads it in, nothing decoded:
+// the plain read beside which the listing is measured.
+void BM_Riepiloghi_LetturaBlocchi(benchmark::State &state)
+{
+    archivio();
+    for (auto _ : state) {
+        qint64 n = 0;
+        storage::scanRecords(archivio(), invoices::kLayoutFattura, [&](const storage::RecordView &r) {
+            benchmark::DoNotOptimize(r.bytes().data());
+            ++n;
+            return true;
+        });
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+// One customer's invoices of the year: 500 of the 10,000.
 void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral("rssmra80a01h501u"), QStringLiteral("annuale")));
+            caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral(" rssmra80a01h500u "), QStringLiteral("annuale")));
 }
 
-// Page 4 shows the 10,000 rows of the listing in its lists, painted.
+// Page 4 shows a listing of 10,000 rows (the first customer's 500, twenty
+// times over) in its lists, painted.
 void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
 {
-    const ElencoCliente e =
-        caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("annuale"));
+    ElencoCliente e =
+        caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral("RSSMRA80A01H500U"), QStringLiteral("annuale"));
+    for (QStringList &c : e.colonne) {
+        const QStringList una = c;
+        for (int k = 1; k < 20; ++k)
+            c += una;
+    }
     frmRiepClienteDif w;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
@@ -136,6 +159,7 @@ BENCHMARK(BM_Riepiloghi_Annuale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_Trimestre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_Mese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_RiempiEtichette)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_LetturaBlocchi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_ClienteAnno)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_ClienteMostraPagina4)->Unit(benchmark::kMillisecond);
 

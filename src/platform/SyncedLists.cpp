@@ -56,6 +56,10 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         l->setUniformItemSizes(true);
         l->setLayoutMode(QListView::SinglePass);
         l->setVisible(columns[c].widthPixels > 0);
+        // The lists scroll together: the last one shown carries the one
+        // scroll bar; a text wider than its column is cut, never scrolled.
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, &SyncedLists::scrolled);
         m_lists.push_back(l);
     }
@@ -68,6 +72,11 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
                     if (m_lists[c]->isVisible())
                         m_lists[c]->scrollTo(m_model.index(current.row(), int(c)));
             });
+    for (auto l = m_lists.rbegin(); l != m_lists.rend(); ++l)
+        if (m_columns[size_t(m_lists.rend() - l - 1)].widthPixels > 0) {
+            (*l)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            break;
+        }
     layoutLists();
 }
 

@@ -44,7 +44,13 @@ QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, p
     return o;
 }
 
-const QString kBianco = QStringLiteral("background:white");
+// The two fixed paragraphs of a page.
+void testiPagina(QWidget *p, int pagina, const QString &primo, const QString &secondo, double altezza)
+{
+    const QString nome = QStringLiteral("lblFinestra%1_").arg(pagina, 2, 10, QLatin1Char('0'));
+    platform::makeParagraph(p, nome + QLatin1Char('0'), primo, {360, 300, 8280, 720}, verdana());
+    platform::makeParagraph(p, nome + QLatin1Char('1'), secondo, {360, 1110, 8280, altezza}, verdana());
+}
 
 } // namespace
 
@@ -111,14 +117,12 @@ frmRiepClienteDif::frmRiepClienteDif()
 void frmRiepClienteDif::costruisciPagine12()
 {
     QWidget *p = picFinestra[1];
-    platform::makeParagraph(p, QStringLiteral("lblFinestra01_0"),
-                            QStringLiteral("Benvenuti nella procedura guidata che vi consentirà di visualizzare "
-                                           "un riepilogo per cliente delle fatture emesse."),
-                            {360, 300, 8280, 720}, verdana());
-    platform::makeParagraph(p, QStringLiteral("lblFinestra01_1"),
-                            QStringLiteral("Per cominciare, selezionare l'archivio annuale delle fatture da cui "
-                                           "si estrarranno i dati."),
-                            {360, 1140, 8280, 720}, verdana());
+    testiPagina(p, 1,
+                QStringLiteral("Benvenuti nella procedura guidata che vi consentirà di visualizzare "
+                               "un riepilogo per cliente delle fatture emesse."),
+                QStringLiteral("Per cominciare, selezionare l'archivio annuale delle fatture da cui "
+                               "si estrarranno i dati."),
+                720);
     cmdSeleziona = pulsanteConFaccia(p, "cmdSeleziona", QStringLiteral(" Seleziona anno solare "),
                                      platform::icon(QStringLiteral("importa")), {600, 2160, 960, 840});
     imgMano01 = mano(p, "imgMano01", {780, 3120, 600, 480});
@@ -153,14 +157,12 @@ void frmRiepClienteDif::costruisciPagine12()
 void frmRiepClienteDif::costruisciPagina3()
 {
     QWidget *p = picFinestra[3];
-    platform::makeParagraph(p, QStringLiteral("lblFinestra03_0"),
-                            QStringLiteral("Selezionare un cliente dall'archivio annuale delle fatture utilizzando "
-                                           "uno dei due criteri sottostanti."),
-                            {360, 300, 8280, 720}, verdana());
-    platform::makeParagraph(p, QStringLiteral("lblFinestra03_1"),
-                            QStringLiteral("Attenzione: ai fini del riepilogo, saranno considerate soltanto le "
-                                           "fatture in cui sono stati inseriti i dati relativi al criterio prescelto."),
-                            {360, 1080, 8280, 960}, verdana());
+    testiPagina(p, 3,
+                QStringLiteral("Selezionare un cliente dall'archivio annuale delle fatture utilizzando "
+                               "uno dei due criteri sottostanti."),
+                QStringLiteral("Attenzione: ai fini del riepilogo, saranno considerate soltanto le "
+                               "fatture in cui sono stati inseriti i dati relativi al criterio prescelto."),
+                960);
     optCodice = opzione(p, "optCodice", QStringLiteral(" Codice fiscale cliente"), {1080, 2280, 4800, 360});
     txtCodice = platform::makeLineEdit(p, QStringLiteral("txtCodice"), 32767, {1080, 2700, 5400, 360},
                                        QStringLiteral("Codice fiscale cliente"), verdana());
@@ -196,9 +198,9 @@ void frmRiepClienteDif::costruisciPagina4()
         const char *nome, *titolo;
         int larghezza; // twips; 0: hidden
     };
-    const Col colonne[] = {{"lstNumFatt", "Fatt. n.", 1200}, {"lstDataFatt", "Data", 1260},
-                           {"lstImponibile", "Imponibile", 1500}, {"lstImposta", "Imposta", 1320},
-                           {"lstTotale", "Tot. fattura", 1500}, {"lstTotRA", "R.A.", 1320},
+    const Col colonne[] = {{"lstNumFatt", "Fatt. n.", 1200}, {"lstDataFatt", "Data", 1440},
+                           {"lstImponibile", "Imponibile", 1440}, {"lstImposta", "Imposta", 1320},
+                           {"lstTotale", "Tot. fattura", 1440}, {"lstTotRA", "R.A.", 1560},
                            {"lstTotPagato", "", 0}};
     std::vector<platform::SyncedLists::Column> defs;
     double x = 240;

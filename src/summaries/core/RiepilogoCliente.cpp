@@ -1,7 +1,9 @@
 #include "summaries/core/RiepilogoCliente.h"
 
 #include "invoices/core/RecordFattura.h"
+#include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
+#include "storage/Fields.h"
 #include "storage/RecordScan.h"
 #include "summaries/core/TotaliPeriodo.h"
 
@@ -18,15 +20,21 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     // A missing archive is no archive: nothing is created.
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile())
         return e;
-    const QString cercata = chiave.trimmed().toUpper();
+    // The key is compared on the stored bytes, both sides without their
+    // blanks at the ends and in capitals.
+    QByteArray cercata = platform::toAnsi(storage::trimBlanks(QStringView(chiave)).toString());
+    for (char &c : cercata)
+        c = char(storage::upperAnsi(uchar(c)));
     const int campoChiave = tipo == Chiave::CodiceFiscale ? CodiceFiscaleCliente : PartitaIvaCliente;
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
     const QString codice = mese.trimmed();
-    QString valore;
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
-        r.field(campoChiave, valore);
-        if (valore.toUpper() != cercata)
+        const QByteArrayView k = storage::trimBlanks(r.fieldBytes(campoChiave));
+        if (k.size() != cercata.size())
             return true;
+        for (qsizetype i = 0; i < k.size(); ++i)
+            if (storage::upperAnsi(uchar(k[i])) != uchar(cercata[i]))
+                return true;
         if (!annuale && r.field(Mese) != codice)
             return true;
         e.colonne[ColNumFatt] << r.field(NumeroFattura);
