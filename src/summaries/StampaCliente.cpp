@@ -1,7 +1,8 @@
 #include "summaries/StampaCliente.h"
 
 #include "printing/core/PiePagina.h"
-#include "summaries/Foglio.h"
+#include "platform/Surface.h"
+#include "summaries/Misure.h"
 
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ constexpr double kInizioRiga = 600; // x = 0 lies this far right of the printabl
 
 class Righe {
 public:
-    explicit Righe(Foglio &f) : m_f(f) {}
+    explicit Righe(platform::Surface &f) : m_f(f) {}
     void font(double punti, bool sottolineato = false)
     {
         QFont font(QStringLiteral("Times New Roman"));
@@ -22,12 +23,12 @@ public:
         font.setBold(false);
         font.setItalic(false);
         font.setUnderline(sottolineato);
-        m_f.impostaFont(font);
+        m_f.setFont(font);
     }
     // One line of texts, each at its column (1 for the first).
     void riga(const std::vector<std::pair<int, QString>> &testi)
     {
-        const double h = m_f.altezzaRiga();
+        const double h = altezzaRiga(m_f);
         const double media = larghezzaMedia(m_f);
         spazio(h);
         double fine = 0;
@@ -37,8 +38,8 @@ public:
                 m_y += h;
                 spazio(h);
             }
-            m_f.testo(kInizioRiga + x, m_y, testo);
-            fine = x + m_f.larghezzaTesto(testo);
+            m_f.drawText(kInizioRiga + x, m_y, testo);
+            fine = x + m_f.textWidth(testo);
         }
         m_y += h;
     }
@@ -48,12 +49,12 @@ private:
     // A line that would run past the page's end starts the next page.
     void spazio(double h)
     {
-        if (m_y > 0 && m_y + h > m_f.altezza()) {
-            m_f.nuovaPagina();
+        if (m_y > 0 && m_y + h > m_f.scaleHeight()) {
+            m_f.newPage();
             m_y = 0;
         }
     }
-    Foglio &m_f;
+    platform::Surface &m_f;
     double m_y = 0;
 };
 
@@ -61,7 +62,7 @@ const QString kRegola = QString(55, QLatin1Char('_'));
 
 } // namespace
 
-void disegnaStampaCliente(Foglio &f, const StampaCliente &s, const QDateTime &quando)
+void disegnaStampaCliente(platform::Surface &f, const StampaCliente &s, const QDateTime &quando)
 {
     Righe r(f);
     r.font(18);

@@ -12,7 +12,11 @@
 
 namespace summaries {
 
-class Foglio;
+}
+namespace platform {
+class Surface;
+}
+namespace summaries {
 
 struct StampaCliente {
     QString titolo, cliente, partitaIva, codiceFiscale;
@@ -23,7 +27,7 @@ struct StampaCliente {
 };
 
 // Draws the whole printout (no confirmation, no end of document).
-void disegnaStampaCliente(Foglio &f, const StampaCliente &s,
+void disegnaStampaCliente(platform::Surface &f, const StampaCliente &s,
                           const QDateTime &quando = QDateTime::currentDateTime());
 
 } // namespace summaries

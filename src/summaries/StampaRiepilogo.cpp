@@ -2,7 +2,6 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
-#include "summaries/Foglio.h"
 #include "summaries/RiepilogoPeriodico.h"
 
 #include <QLabel>
@@ -16,7 +15,7 @@ constexpr double kTwipPerCm = 567.0;
 // Drawing in centimetres from the origin.
 class Pagina {
 public:
-    Pagina(Foglio &f, Origine o) : m_f(f), m_o(o) {}
+    Pagina(platform::Surface &f, Origine o) : m_f(f), m_o(o) {}
     void font(double punti, bool grassetto)
     {
         QFont font(QStringLiteral("Arial"));
@@ -25,21 +24,21 @@ public:
         font.setItalic(false);
         font.setUnderline(false);
         font.setStrikeOut(false);
-        m_f.impostaFont(font);
+        m_f.setFont(font);
     }
     void cella(double a, double b, double c, double d)
     {
-        m_f.riquadro(QRectF(QPointF(tw(m_o.x0 + a), tw(m_o.y0 + b)), QPointF(tw(m_o.x0 + c), tw(m_o.y0 + d))));
+        m_f.drawBox(QRectF(QPointF(tw(m_o.x0 + a), tw(m_o.y0 + b)), QPointF(tw(m_o.x0 + c), tw(m_o.y0 + d))));
     }
-    void testo(double a, double b, const QString &t) { m_f.testo(tw(m_o.x0 + a), tw(m_o.y0 + b), t); }
+    void testo(double a, double b, const QString &t) { m_f.drawText(tw(m_o.x0 + a), tw(m_o.y0 + b), t); }
     // Right-aligned at r, measured in the regular face; printed in `grassetto`.
     void aDestra(double r, double b, const QString &t, bool grassetto, bool stampa = true)
     {
-        const double x = tw(m_o.x0 + r) - m_f.larghezzaTesto(t);
+        const double x = tw(m_o.x0 + r) - m_f.textWidth(t);
         if (!stampa)
             return;
         font(9, grassetto);
-        m_f.testo(x, tw(m_o.y0 + b), t);
+        m_f.drawText(x, tw(m_o.y0 + b), t);
         font(9, false);
     }
     void grassetto(double a, double b, const QString &t)
@@ -51,7 +50,7 @@ public:
 
 private:
     static double tw(double cm) { return cm * kTwipPerCm; }
-    Foglio &m_f;
+    platform::Surface &m_f;
     Origine m_o;
 };
 
@@ -78,9 +77,9 @@ PaginaRiepilogo paginaDi(const RiepilogoPeriodico &w)
     return p;
 }
 
-void disegnaPaginaRiepilogo(Foglio &f, const PaginaRiepilogo &p)
+void disegnaPaginaRiepilogo(platform::Surface &f, const PaginaRiepilogo &p)
 {
-    Pagina g(f, origine(f.larghezza() / kTwipPerCm, f.altezza() / kTwipPerCm, p.singolaPrecisione));
+    Pagina g(f, origine(f.scaleWidth() / kTwipPerCm, f.scaleHeight() / kTwipPerCm, p.singolaPrecisione));
     g.font(9, true);
 
     g.font(12, true);
@@ -152,9 +151,11 @@ void stampaPaginaRiepilogo(QWidget *parent, const QString &conferma, const Pagin
     if (!job.isValid())
         return;
     job.setPortrait(true);
-    FoglioStampa f(job);
-    disegnaPaginaRiepilogo(f, p);
-    if (!f.fallito())
+    disegnaPaginaRiepilogo(job, p);
+    // A page that could not be drawn whole is not sent.
+    if (job.failed())
+        job.abort();
+    else
         job.endDoc();
 }
 

@@ -11,7 +11,11 @@ class QWidget;
 
 namespace summaries {
 
-class Foglio;
+}
+namespace platform {
+class Surface;
+}
+namespace summaries {
 class RiepilogoPeriodico;
 
 struct PaginaRiepilogo {
@@ -34,7 +38,7 @@ struct Origine {
 Origine origine(double w, double h, bool singolaPrecisione);
 
 // Draws the page on `f` (no confirmation, no end of document).
-void disegnaPaginaRiepilogo(Foglio &f, const PaginaRiepilogo &p);
+void disegnaPaginaRiepilogo(platform::Surface &f, const PaginaRiepilogo &p);
 
 // The print button's whole run: the confirmation titled `conferma`, then the
 // page on the program's printer, portrait. Nothing is ever reported: a

@@ -5,7 +5,6 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/SyncedLists.h"
-#include "summaries/Foglio.h"
 #include "summaries/SceltaArchivio.h"
 #include "summaries/StampaCliente.h"
 #include "summaries/StampaRiepilogo.h"
@@ -336,11 +335,12 @@ void frmRiepClienteDif::cmdStampa_Click()
     bool riuscita = job.isValid();
     if (riuscita) {
         job.setPortrait(true);
-        FoglioStampa f(job);
-        disegnaStampaCliente(f, s);
-        riuscita = !f.fallito() && job.endDoc();
+        disegnaStampaCliente(job, s);
+        riuscita = !job.failed() && job.endDoc();
     }
     if (!riuscita) {
+        // Nothing half-printed goes out.
+        job.abort();
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: operazione non eseguibile"),

@@ -5,7 +5,8 @@
 #include "summaries/StampaCliente.h"
 #include "summaries/core/RiepilogoCliente.h"
 
-#include "FoglioRegistro.h"
+#include "platform/RecordingSurface.h"
+#include "summaries/Misure.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/Printer.h"
 #include "platform/SyncedLists.h"
@@ -125,7 +126,7 @@ TEST(TotaleColonna, RoundsAndStopsAtARowThatIsNoAmount)
 
 TEST(StampaClienteRighe, ColumnsFlowAndFooter)
 {
-    prova::FoglioRegistro f(11000, 4000); // a short page: the list flows on
+    platform::RecordingSurface f(11000, 4000); // a short page: the list flows on
     StampaCliente s;
     s.titolo = QStringLiteral(" Riepilogo fatture anno solare 2024 ");
     s.cliente = QStringLiteral("Rossi  Studio Rossi");
@@ -137,28 +138,49 @@ TEST(StampaClienteRighe, ColumnsFlowAndFooter)
     s.totali = {QStringLiteral("300,00"), QStringLiteral("66,00"), QStringLiteral("366,00"),
                 QStringLiteral("60,00"), QStringLiteral("306,00")};
     disegnaStampaCliente(f, s, QDateTime(QDate(2005, 3, 5), QTime(9, 7, 45)));
-    const auto *titolo = f.trova(QStringLiteral("Riepilogo fatture anno solare 2024"));
+    // The average width of Times New Roman at a size, as the page measures it.
+    const auto media = [](double punti) {
+        platform::RecordingSurface m;
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(punti);
+        m.setFont(font);
+        return larghezzaMedia(m);
+    };
+    const auto *titolo = f.findText(QStringLiteral("Riepilogo fatture anno solare 2024"));
     ASSERT_NE(titolo, nullptr);
     EXPECT_EQ(titolo->font.family(), QStringLiteral("Times New Roman"));
     EXPECT_DOUBLE_EQ(titolo->font.pointSizeF(), 18);
-    EXPECT_DOUBLE_EQ(titolo->x, 600);
-    // Column 35 of 12 points: 34 average widths after the line start.
-    EXPECT_DOUBLE_EQ(f.trova(QStringLiteral("Rossi  Studio Rossi"))->x, 600 + 34 * 120);
-    const auto *testa = f.trova(QStringLiteral("R.A."));
+    EXPECT_DOUBLE_EQ(titolo->rect.x(), 600);
+    // Column 35 at 12 points: 34 average widths after the line start.
+    EXPECT_NEAR(f.findText(QStringLiteral("Rossi  Studio Rossi"))->rect.x(), 600 + 34 * media(12), 1e-6);
+    const auto *testa = f.findText(QStringLiteral("R.A."));
     EXPECT_TRUE(testa->font.underline());
-    EXPECT_DOUBLE_EQ(testa->x, 600 + 109 * 100);
-    EXPECT_FALSE(f.trova(QStringLiteral("01/01/2024"))->font.underline());
+    EXPECT_NEAR(testa->rect.x(), 600 + 109 * media(10), 1e-6);
+    EXPECT_FALSE(f.findText(QStringLiteral("01/01/2024"))->font.underline());
+    // The columns of an A4 page stay on it.
+    EXPECT_LT(600 + 109 * media(10) + f.findText(QStringLiteral("40,00"))->rect.width(), 11906 - 567);
     // A number past column 20 sends the date to column 20 of the next line.
-    const auto *lungo = f.trova(QString(25, QLatin1Char('9')));
-    const auto *data = f.trova(QStringLiteral("02/01/2024"));
-    EXPECT_DOUBLE_EQ(data->x, 600 + 19 * 100);
-    EXPECT_GT(data->y + 10 * (data->pagina - lungo->pagina) * 1e5, lungo->y);
-    const auto *piede = f.trova(QStringLiteral("Scheda stampata in data 05/03/2005 alle ore 09:07:45."));
+    const auto *lungo = f.findText(QString(25, QLatin1Char('9')));
+    const auto *data = f.findText(QStringLiteral("02/01/2024"));
+    EXPECT_NEAR(data->rect.x(), 600 + 19 * media(10), 1e-6);
+    EXPECT_TRUE(data->page > lungo->page || data->rect.y() > lungo->rect.y());
+    const auto *piede = f.findText(QStringLiteral("Scheda stampata in data 05/03/2005 alle ore 09:07:45."));
     ASSERT_NE(piede, nullptr);
-    EXPECT_GT(piede->pagina, 1); // the short page flowed
-    for (const auto &v : f.voci)
-        EXPECT_LE(v.y + v.font.pointSizeF() * 23, 4000 + 1e-6) << v.testo.toStdString();
-    EXPECT_EQ(f.testi().filter(QStringLiteral("TOTALE")).size(), 5);
+    EXPECT_GT(piede->page, 1); // the short page flowed
+    for (const auto &v : f.items)
+        EXPECT_LE(v.rect.bottom(), 4000 + 1e-6) << v.text.toStdString();
+    EXPECT_EQ(f.texts().filter(QStringLiteral("TOTALE")).size(), 5);
+}
+
+TEST(StampaClienteRighe, AFailureStopsTheDrawing)
+{
+    platform::RecordingSurface f;
+    f.failAt = 5;
+    StampaCliente s;
+    s.colonne[0] = QStringList{"1"};
+    disegnaStampaCliente(f, s);
+    EXPECT_TRUE(f.failed());
+    EXPECT_EQ(f.items.size(), 4u);
 }
 
 class WizardTest : public RiepilogoClienteTest {

@@ -6,7 +6,7 @@
 #include "summaries/frmRiepMensFatt.h"
 #include "summaries/frmRiepTrimFatt.h"
 
-#include "FoglioRegistro.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Printer.h"
 #include "summaries/core/ArchivioProva.h"
 
@@ -79,38 +79,50 @@ TEST(StampaPeriodo, EveryTextItsFontAndPlaceOnBothPaperWidths)
     // A4's printable width on two printers; the same height.
     for (const auto &[w, x0] : {std::pair{20.3, 1.35}, std::pair{20.0, 1.5}}) {
         SCOPED_TRACE(w);
-        prova::FoglioRegistro f(w * 567, 28.7 * 567);
+        platform::RecordingSurface f(w * 567, 28.7 * 567);
         disegnaPaginaRiepilogo(f, pagina());
+        using Kind = platform::RecordingSurface::Kind;
         const double y0 = -18.85;
         for (const Atteso &a : attesi) {
             SCOPED_TRACE(a.testo);
-            const auto *v = f.trova(QString::fromUtf8(a.testo));
+            const auto *v = f.findText(QString::fromUtf8(a.testo));
             ASSERT_NE(v, nullptr);
             EXPECT_EQ(v->font.family(), QStringLiteral("Arial"));
             EXPECT_DOUBLE_EQ(v->font.pointSizeF(), a.punti);
             EXPECT_EQ(v->font.bold(), a.grassetto);
-            // Right-aligned texts are measured in the regular face.
-            QFont regolare = v->font;
-            regolare.setBold(false);
-            const double larghezza = a.destra ? v->testo.size() * 10.0 * a.punti : 0;
-            EXPECT_NEAR(v->x + larghezza, (x0 + a.x) * 567, 1e-6);
-            EXPECT_NEAR(v->y, (y0 + a.y) * 567, 1e-6);
+            // Right-aligned texts are measured in the regular face: they
+            // end at the edge in it (a bold head a little beyond).
+            double larghezza = 0;
+            if (a.destra) {
+                platform::RecordingSurface misura;
+                QFont regolare = v->font;
+                regolare.setBold(false);
+                misura.setFont(regolare);
+                larghezza = misura.textWidth(v->text);
+            }
+            EXPECT_NEAR(v->rect.x() + larghezza, (x0 + a.x) * 567, 1e-6);
+            EXPECT_NEAR(v->rect.y(), (y0 + a.y) * 567, 1e-6);
         }
         // Cells worth "0,00" stay empty, as does the 0 % VAT cell; the totals
         // block prints its zeros.
-        EXPECT_EQ(f.testi().count(QStringLiteral("0,00")), 2);
-        EXPECT_FALSE(f.testi().contains(QStringLiteral("99,99")));
-        EXPECT_TRUE(f.testi().contains(QString())); // the empty 4 % VAT text
+        EXPECT_EQ(f.texts().count(QStringLiteral("0,00")), 2);
+        EXPECT_FALSE(f.texts().contains(QStringLiteral("99,99")));
+        EXPECT_TRUE(f.texts().contains(QString())); // the empty 4 % VAT text
         // 3 head cells, 15 rate cells, 5 totals cells.
         int riquadri = 0;
-        for (const auto &v : f.voci)
-            riquadri += v.riquadro;
+        for (const auto &v : f.items) {
+            riquadri += v.kind == Kind::Box;
+            EXPECT_EQ(v.page, 1);
+        }
         EXPECT_EQ(riquadri, 23);
         // The first cell: the head column's top.
-        const auto &primo = *std::find_if(f.voci.begin(), f.voci.end(), [](const auto &v) { return v.riquadro; });
-        EXPECT_NEAR(primo.rettangolo.left(), x0 * 567, 1e-6);
-        EXPECT_NEAR(primo.rettangolo.width(), 3 * 567, 1e-6);
-        EXPECT_NEAR(primo.rettangolo.height(), 0.5 * 567, 1e-6);
+        const auto &primo =
+            *std::find_if(f.items.begin(), f.items.end(), [](const auto &v) { return v.kind == Kind::Box; });
+        EXPECT_NEAR(primo.rect.left(), x0 * 567, 1e-6);
+        EXPECT_NEAR(primo.rect.top(), (y0 + 22) * 567, 1e-6);
+        EXPECT_NEAR(primo.rect.width(), 3 * 567, 1e-6);
+        EXPECT_NEAR(primo.rect.height(), 0.5 * 567, 1e-6);
+        EXPECT_EQ(primo.color, QColor(Qt::black));
     }
 }
 
@@ -157,6 +169,14 @@ protected:
 
 TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
 {
+    // A landscape list printed before leaves nothing behind.
+    {
+        platform::PrintJob lista(QStringLiteral("Elenco"));
+        lista.setPortrait(false);
+        lista.drawText(0, 0, QStringLiteral("Elenco fatture"));
+        ASSERT_TRUE(lista.endDoc());
+        ASSERT_EQ(dimensioni(pdf), "1 orizzontale");
+    }
     frmRiepAnnFatt anno;
     hooks.files.push_back(archivio);
     anno.cmdSeleziona_Click();
