@@ -1,0 +1,26 @@
+#pragma once
+// The data part of the invoice search over a year archive: a mode's list
+// (read, lines, sort, numeric re-order) and the record a chosen line stands for.
+#include "queries/core/RigheFatture.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace queries {
+
+struct ElencoFatture {
+    bool letto = true; // false: the archive could not be opened or read, no line
+    bool ordinato = true; // false: the numeric re-ordering stopped at a number too large
+    QStringList righe;
+};
+// Every whole record whose key is not blank gives its line; the lines are
+// sorted without regard to case, and the number list put in numeric order.
+// A missing archive is created empty.
+ElencoFatture elencoFatture(const QString &path, Modo modo);
+
+// The record whose line in the mode equals `riga`, character for character:
+// its number, 0 when none does, -1 when the archive cannot be read.
+qint64 trovaFattura(const QString &path, Modo modo, const QString &riga);
+
+} // namespace queries

@@ -1,0 +1,115 @@
+#include "queries/EsportaFatture.h"
+
+#include "invoices/RecordFattura.h"
+#include "platform/ProgramFolder.h"
+#include "shared/Ricerca.h"
+#include "storage/SafeWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef BOLMERIS_HAVE_XLSXWRITER
+#include <xlsxwriter.h>
+#endif
+
+namespace queries {
+
+RigheEsportazione righeEsportazione(const QString &path, const std::function<void(qint64)> &avanzamento)
+{
+    RigheEsportazione out;
+    const shared::EsitoScansione e =
+        shared::scandisci(path, invoices::kRecordFatturaLength, [&](QByteArrayView rec, qint64 n) {
+            out.righe.append(celleFattura(rec));
+            if (avanzamento)
+                avanzamento(n);
+            return true;
+        });
+    if (e != shared::EsitoScansione::Fatto) {
+        out.letto = false;
+        out.righe.clear();
+    }
+    return out;
+}
+
+QString nomeCartellaPredefinito(const QString &anno)
+{
+    return platform::programFile(QStringLiteral("Fatture_") + anno + QStringLiteral(".xlsx"));
+}
+
+namespace {
+
+// Column width in characters for the longest text of a column.
+double larghezza(qsizetype caratteri) { return qBound(8.43, double(caratteri) * 1.1 + 2, 255.0); }
+
+} // namespace
+
+bool scriviCartella(const QString &target, const QList<QStringList> &righe)
+{
+#ifdef BOLMERIS_HAVE_XLSXWRITER
+    const QFileInfo info(target);
+    if (info.isDir() || (info.exists() && !info.isWritable()) || !info.absoluteDir().exists())
+        return false;
+    // The program's own temporary naming, so that a leftover is recognised.
+    const QString temp = info.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.bolmeris-tmp")
+            .arg(info.fileName())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    if (!storage::isOwnTempName(QFileInfo(temp).fileName()))
+        return false;
+
+    lxw_workbook *wb = workbook_new(QFile::encodeName(temp).constData());
+    if (!wb)
+        return false;
+    bool ok = true;
+    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format *bold = workbook_add_format(wb);
+    ok = ws && bold;
+    if (ok)
+        format_set_bold(bold);
+    const QStringList &intest = intestazioniEsportazione();
+    std::vector<qsizetype> larghe(size_t(kColonneEsportate), 0);
+    for (int c = 0; ok && c < kColonneEsportate; ++c) {
+        ok = worksheet_write_string(ws, 0, lxw_col_t(c), intest.at(c).toUtf8().constData(), bold) ==
+             LXW_NO_ERROR;
+        larghe[size_t(c)] = intest.at(c).size();
+    }
+    for (qsizetype r = 0; ok && r < righe.size(); ++r) {
+        const QStringList &riga = righe.at(r);
+        for (int c = 0; ok && c < kColonneEsportate && c < riga.size(); ++c) {
+            const Cella cella = cellaDa(c, riga.at(c));
+            const lxw_row_t row = lxw_row_t(r + 1);
+            if (cella.tipo == Cella::Numero)
+                ok = worksheet_write_number(ws, row, lxw_col_t(c), cella.numero, nullptr) == LXW_NO_ERROR;
+            else if (!cella.testo.isEmpty())
+                ok = worksheet_write_string(ws, row, lxw_col_t(c), cella.testo.toUtf8().constData(),
+                                            nullptr) == LXW_NO_ERROR;
+            larghe[size_t(c)] = qMax(larghe[size_t(c)], cella.testo.size());
+        }
+    }
+    for (int c = 0; ok && c < kColonneEsportate; ++c)
+        ok = worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), larghezza(larghe[size_t(c)]),
+                                  nullptr) == LXW_NO_ERROR;
+    // The workbook is written when it is closed; the close frees it either way.
+    const bool chiuso = workbook_close(wb) == LXW_NO_ERROR;
+    ok = ok && chiuso;
+    if (ok) {
+        QFile f(temp);
+        ok = f.open(QIODevice::ReadWrite) && storage::flushAndSync(f);
+        f.close();
+    }
+    if (ok && info.exists())
+        QFile::setPermissions(temp, QFile::permissions(target));
+    ok = ok && storage::renameOver(temp, info.absoluteFilePath());
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+#else
+    Q_UNUSED(target);
+    Q_UNUSED(righe);
+    return false;
+#endif
+}
+
+} // namespace queries

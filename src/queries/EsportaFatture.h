@@ -1,0 +1,32 @@
+#pragma once
+// The spreadsheet export of a year archive: the rows of cell texts (one per
+// whole record, in file order) and the .xlsx workbook written from them.
+#include "queries/core/CelleFatture.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace queries {
+
+struct RigheEsportazione {
+    bool letto = true; // false: the archive could not be opened or read
+    QList<QStringList> righe;
+};
+// A missing archive is created empty. `avanzamento`, when given, hears the
+// number of each record as it is done.
+RigheEsportazione righeEsportazione(const QString &path,
+                                    const std::function<void(qint64 n)> &avanzamento = {});
+
+// "Fatture_" + year + ".xlsx" in the program folder.
+QString nomeCartellaPredefinito(const QString &anno);
+
+// Writes the workbook: the bold header row, then the rows; column A a number
+// cell only for a plain whole number, every other cell text; columns as wide
+// as their texts. The file is written under a temporary name beside the
+// target and put in its place only when complete; on failure the target is
+// left as it was and false is returned.
+bool scriviCartella(const QString &target, const QList<QStringList> &righe);
+
+} // namespace queries

@@ -1,0 +1,51 @@
+#include "queries/StampaElencoFatture.h"
+
+#include "platform/Printer.h"
+
+namespace queries {
+
+EsitoStampa stampaElencoFatture(const QString &anno, const QStringList &righe, const QDateTime &quando)
+{
+    platform::PrintJob job(QStringLiteral("Riepilogo fatture"));
+    if (!job.isValid())
+        return job.cancelled() ? EsitoStampa::Annullata : EsitoStampa::Fallita;
+    // The orientation belongs to this job alone.
+    job.setPortrait(false);
+    const double fondo = job.scaleHeight();
+    QFont font(QStringLiteral("Times New Roman"));
+    auto dimensione = [&](double punti) {
+        font.setPointSizeF(punti);
+        job.setFont(font);
+    };
+    auto riga = [&](const QString &testo) {
+        if (job.currentY > 0 && job.currentY + job.textHeight() > fondo)
+            job.newPage();
+        job.printLine(testo);
+        return job.isActive();
+    };
+    const QString tratto = QStringLiteral("    ") + QString(65, QLatin1Char('_'));
+    dimensione(18);
+    bool ok = riga(QStringLiteral(" ")) &&
+              riga(QStringLiteral("    Riepilogo fatture anno solare ") + anno) && riga(tratto) &&
+              riga(QStringLiteral("   "));
+    dimensione(14);
+    for (qsizetype i = 0; ok && i < righe.size(); ++i)
+        ok = riga(QStringLiteral("    ") + righe.at(i));
+    dimensione(18);
+    ok = ok && riga(tratto) && riga(QStringLiteral("   "));
+    dimensione(12);
+    ok = ok && riga(QStringLiteral("     Totale fatture: ") + QString::number(righe.size()));
+    dimensione(18);
+    ok = ok && riga(tratto);
+    dimensione(10);
+    ok = ok && riga(QStringLiteral("       Scheda stampata in data ") +
+                    quando.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ") +
+                    quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("."));
+    if (!ok) {
+        job.abort();
+        return EsitoStampa::Fallita;
+    }
+    return job.endDoc() ? EsitoStampa::Stampata : EsitoStampa::Fallita;
+}
+
+} // namespace queries

@@ -1,0 +1,43 @@
+#pragma once
+// The invoice search's plain part: the five list modes, the line of a stored
+// invoice in each mode, and the numeric re-ordering of the number list. The
+// search window builds its lists with these lines and the recall rebuilds them
+// character for character to find the record again, so both sides use this
+// one builder.
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace queries {
+
+enum class Modo { Cognome, Nome, Ditta, Numero, Codice };
+
+// The mode word kept by the window ("Cognome", "Nome", "Ditta", "Numero", "Codice").
+QString parolaModo(Modo modo);
+// The mode of a word, compared exactly in the order Numero, Cognome, Codice,
+// Nome, Ditta; false for any other text.
+bool modoDellaParola(const QString &parola, Modo *modo);
+// The record field (1-based) whose non-blank text puts an invoice in the list.
+int campoChiave(Modo modo);
+
+// The list line of stored invoice n (the record's 3708 bytes) in a mode. Only
+// the fields the line shows are decoded.
+QString rigaFattura(Modo modo, QByteArrayView record, qint64 n);
+// True when the record's key field of the mode is not blank.
+bool chiavePresente(Modo modo, QByteArrayView record);
+
+// The number list's numeric order. Lines beginning with a number (or with the
+// same text before their number) stand in ascending numeric order, groups keep
+// their alphabetical order, lines without a number stay where they are. A
+// number whose rounded value does not fit 32 bits ends the re-ordering at its
+// line. Lines whose numbers round to the same whole number (1.6 and 1.8) are
+// compared by that whole number, so the re-ordering always ends.
+//
+// ordinaListaNumeri takes n log n on the lists the search builds;
+// ordinaListaNumeriPassoPasso moves one line at a time, as the steps are
+// written, and is the reference the fast one is checked against.
+// Both return false when the re-ordering stopped at a number too large.
+bool ordinaListaNumeri(QStringList &righe);
+bool ordinaListaNumeriPassoPasso(QStringList &righe);
+
+} // namespace queries

@@ -1,0 +1,328 @@
+#include "queries/frmFindFatt.h"
+
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "queries/ElencoFatture.h"
+#include "queries/MostraFattura.h"
+#include "queries/StampaElencoFatture.h"
+#include "shared/Ricerca.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStringListModel>
+
+namespace queries {
+
+using platform::place;
+
+namespace {
+
+QFont verdana(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+const QColor kOro(218, 165, 32);
+
+QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour, double l, double t, double w, double h)
+{
+    auto *lb = new QLabel(text, parent);
+    lb->setObjectName(name);
+    lb->setFont(font);
+    platform::setForeground(lb, colour);
+    place(lb, l, t, w, h);
+    return lb;
+}
+
+} // namespace
+
+frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
+    : QDialog(parent ? parent : editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmFindFatt"));
+    setWindowTitle(QStringLiteral("Trova fattura"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(platform::px(7815), platform::px(5460));
+    setAutoFillBackground(true);
+    platform::setBackground(this, Qt::black);
+
+    imgTitolo = etichetta(this, QStringLiteral("imgTitolo"), QStringLiteral("Trova fattura"),
+                          verdana(18, true), kOro, 240, 120, 4500, 540);
+    imgLogo = etichetta(this, QStringLiteral("imgLogo"), QStringLiteral("Bolmeris"), verdana(12, true),
+                        Qt::white, 5400, 180, 2175, 420);
+    imgLogo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *line1 = new QFrame(this);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::HLine);
+    line1->setAutoFillBackground(true);
+    platform::setBackground(line1, Qt::white);
+    place(line1, 240, 720, 7335, 15);
+    imgOrdina = etichetta(this, QStringLiteral("imgOrdina"), QStringLiteral("Ordina per..."),
+                          verdana(11, true), kOro, 240, 840, 4000, 330);
+
+    auto pulsante = [this](const QString &name, const QString &caption, double left) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setFont(verdana(8.25));
+        b->setAccessibleName(caption);
+        b->setCursor(Qt::PointingHandCursor);
+        place(b, left, 1230, 1770, 390);
+        return b;
+    };
+    cmdData = pulsante(QStringLiteral("cmdData"), QStringLiteral("C.F. cliente"), 240);
+    cmdTotale = pulsante(QStringLiteral("cmdTotale"), QStringLiteral("Nome cliente"), 2095);
+    cmdArticolo = pulsante(QStringLiteral("cmdArticolo"), QStringLiteral("Rag. soc. cliente"), 3950);
+    cmdCliente = pulsante(QStringLiteral("cmdCliente"), QStringLiteral("Numero fattura"), 5805);
+    connect(cmdData, &QPushButton::clicked, this, &frmFindFatt::cmdData_Click);
+    connect(cmdTotale, &QPushButton::clicked, this, &frmFindFatt::cmdTotale_Click);
+    connect(cmdArticolo, &QPushButton::clicked, this, &frmFindFatt::cmdArticolo_Click);
+    connect(cmdCliente, &QPushButton::clicked, this, &frmFindFatt::cmdCliente_Click);
+
+    imgInfo = new QLabel(this);
+    imgInfo->setObjectName(QStringLiteral("imgInfo"));
+    platform::setPicture(imgInfo, QStringLiteral("informazioni"), 18);
+    place(imgInfo, 240, 1770, 300, 300);
+    lblInfo = etichetta(this, QStringLiteral("lblInfo"),
+                        QStringLiteral("Digitare i primi caratteri della voce ricercata."),
+                        verdana(8.25), Qt::white, 630, 1800, 6945, 255);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(verdana(8.25));
+    Text1->setAccessibleName(QStringLiteral("Trova nell'elenco"));
+    lblInfo->setBuddy(Text1);
+    place(Text1, 240, 2130, 7335, 315);
+    Text1->installEventFilter(this);
+    connect(Text1, &QLineEdit::textChanged, this, &frmFindFatt::Text1_Change);
+
+    List1 = new QListView(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Fatture"));
+    List1->setFont(verdana(8.25));
+    List1->setUniformItemSizes(true);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setAutoFillBackground(true);
+    {
+        QPalette p = List1->palette();
+        p.setColor(QPalette::Base, platform::bgr(0xE0E0E0));
+        p.setColor(QPalette::Text, Qt::black);
+        List1->setPalette(p);
+    }
+    m_model = new QStringListModel(this);
+    List1->setModel(m_model);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
+    place(List1, 240, 2520, 7335, 2040);
+    connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
+    connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
+
+    lblClick = etichetta(this, QStringLiteral("lblClick"),
+                         QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
+                         QColor(255, 255, 0), 840, 4620, 6135, 255);
+    lblClick->setAlignment(Qt::AlignCenter);
+    lblClick->hide();
+    lblClick->installEventFilter(this);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    picStampa = new platform::PictureButton(QStringLiteral("picStampa"), QStringLiteral(" Stampa "), this);
+    platform::setPicture(picStampa, QStringLiteral("stampa"), 28);
+    picStampa->setAlignment(Qt::AlignCenter);
+    place(picStampa, 240, 4860, 480, 480);
+    picStampa->setDesignPlace(240, 4860);
+    connect(picStampa, &platform::PictureButton::released, this, &frmFindFatt::picStampa_Click);
+    picChiudi01 =
+        new platform::PictureButton(QStringLiteral("picChiudi01"), QStringLiteral(" Chiudi "), this);
+    platform::setPicture(picChiudi01, QStringLiteral("chiudi"), 28);
+    picChiudi01->setAlignment(Qt::AlignCenter);
+    place(picChiudi01, 7095, 4860, 480, 480);
+    picChiudi01->setDesignPlace(7095, 4860);
+    connect(picChiudi01, &platform::PictureButton::released, this, &frmFindFatt::picChiudi01_Click);
+
+    platform::keepBoxesSingleLine(this);
+
+    // Form_Load: the surname list; every mode button stays enabled.
+    costruisci(Modo::Cognome);
+    Text1->setFocus();
+}
+
+QStringList frmFindFatt::righe() const { return m_model->stringList(); }
+
+QString frmFindFatt::rigaSelezionata() const
+{
+    const QModelIndexList sel = List1->selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? QString() : sel.first().data().toString();
+}
+
+void frmFindFatt::selezionaRiga(int index)
+{
+    if (index < 0) {
+        List1->selectionModel()->clearSelection();
+        List1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex i = m_model->index(index);
+    List1->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    List1->scrollTo(i);
+}
+
+bool frmFindFatt::costruisci(Modo modo)
+{
+    const bool numero = modo == Modo::Numero;
+    if (numero)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString path = m_editor ? m_editor->lblFile->text() : QString();
+    lblMemory->setText(parolaModo(modo));
+    const ElencoFatture elenco = elencoFatture(path, modo);
+    List1->setUpdatesEnabled(false);
+    m_model->setStringList(elenco.righe);
+    List1->setUpdatesEnabled(true);
+    if (numero)
+        QApplication::restoreOverrideCursor();
+    if (!elenco.letto) {
+        QApplication::beep();
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: messaggio di errore"),
+                             QStringLiteral("Impossibile aprire il file."));
+    }
+    return elenco.letto;
+}
+
+void frmFindFatt::abilitaPulsanti(QPushButton *proprio)
+{
+    for (QPushButton *b : {cmdData, cmdTotale, cmdArticolo, cmdCliente})
+        b->setEnabled(b != proprio);
+}
+
+void frmFindFatt::cmdTotale_Click()
+{
+    costruisci(Modo::Nome);
+    abilitaPulsanti(cmdTotale);
+}
+
+void frmFindFatt::cmdArticolo_Click()
+{
+    costruisci(Modo::Ditta);
+    abilitaPulsanti(cmdArticolo);
+}
+
+void frmFindFatt::cmdCliente_Click()
+{
+    costruisci(Modo::Numero);
+    abilitaPulsanti(cmdCliente);
+}
+
+void frmFindFatt::cmdData_Click()
+{
+    costruisci(Modo::Codice);
+    abilitaPulsanti(cmdData);
+}
+
+void frmFindFatt::Text1_Change()
+{
+    const int i = shared::primaRigaCheIniziaCon(m_model->stringList(), Text1->text());
+    selezionaRiga(i);
+    if (i >= 0)
+        List1_Click();
+    if (rigaSelezionata().isEmpty())
+        lblClick->hide();
+}
+
+void frmFindFatt::List1_Click() { lblClick->show(); }
+
+void frmFindFatt::List1_DblClick()
+{
+    Modo modo;
+    if (!modoDellaParola(lblMemory->text(), &modo))
+        return;
+    const QString riga = rigaSelezionata();
+    if (riga.isEmpty() || !m_editor)
+        return;
+    const qint64 n = trovaFattura(m_editor->lblFile->text(), modo, riga);
+    if (n == 0) {
+        // The archive changed since the list was built: the editor is left as it is.
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"),
+                             QStringLiteral("La voce selezionata non corrisponde più a nessuna "
+                                            "fattura dell'archivio.\r\n\r\nRipetere la ricerca."));
+        return;
+    }
+    if (n < 0 || !mostraFatturaNellEditor(*m_editor, n)) {
+        QApplication::beep();
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: messaggio di errore"),
+                             QStringLiteral("Impossibile aprire il file."));
+        return;
+    }
+    accept();
+}
+
+void frmFindFatt::picStampa_Click()
+{
+    const QStringList lines = m_model->stringList();
+    if (lines.isEmpty()) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: stampa non applicabile"),
+                             QStringLiteral("La lista non contiene alcuna voce."));
+        return;
+    }
+    if (platform::messageBox(this, platform::Icon::None, platform::Buttons::OkCancel,
+                             QStringLiteral("Stampa riepilogo fatture"),
+                             QStringLiteral("Premere OK per dare inizio alla stampa.")) !=
+        platform::Answer::Ok)
+        return;
+    const QString anno = m_editor ? m_editor->windowTitle().right(4) : QString();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const EsitoStampa esito = stampaElencoFatture(anno, lines);
+    QApplication::restoreOverrideCursor();
+    if (esito == EsitoStampa::Fallita) {
+        QApplication::beep();
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: stampa non riuscita"),
+                             QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                            "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                            "configurata correttamente."));
+    }
+}
+
+void frmFindFatt::picChiudi01_Click() { reject(); }
+
+bool frmFindFatt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == Text1) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            List1_DblClick();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == lblClick) {
+        List1_DblClick();
+        return true;
+    } else if (event->type() == QEvent::MouseMove && watched == List1->viewport()) {
+        auto *m = static_cast<QMouseEvent *>(event);
+        if (m->buttons() == Qt::NoButton) {
+            const QModelIndex i = List1->indexAt(m->position().toPoint());
+            List1->setToolTip(i.isValid() ? QStringLiteral(" ") + i.data().toString() +
+                                                QStringLiteral(" ")
+                                          : QString());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace queries

@@ -1,0 +1,238 @@
+#include "queries/frmToExcel01.h"
+
+#include "app/frmHelpForm.h"
+#include "invoices/ArchivioAnnuale.h"
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "platform/Shell.h"
+#include "queries/EsportaFatture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace queries {
+
+using platform::place;
+
+namespace {
+
+const QString kTipoXlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+
+QFont verdana(double points)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, double points, double l,
+                  double t, double w, double h)
+{
+    auto *lb = new QLabel(text, parent);
+    lb->setObjectName(name);
+    lb->setFont(verdana(points));
+    place(lb, l, t, w, h);
+    return lb;
+}
+
+QLabel *immagine(QWidget *parent, const QString &name, const QString &meaning, double l, double t,
+                 double size)
+{
+    auto *lb = new QLabel(parent);
+    lb->setObjectName(name);
+    lb->setAlignment(Qt::AlignCenter);
+    platform::setPicture(lb, meaning, platform::px(size) - 4);
+    place(lb, l, t, size, size);
+    return lb;
+}
+
+} // namespace
+
+frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
+    : QDialog(parent ? parent : editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmToExcel01"));
+    setWindowTitle(QStringLiteral(" Esporta archivio in foglio di MS Excel"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(platform::px(6300), platform::px(4560));
+    setAutoFillBackground(true);
+    platform::setBackground(this, QColor(224, 224, 224));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    picContainer->setAutoFillBackground(true);
+    platform::setBackground(picContainer, Qt::white);
+    place(picContainer, 120, 120, 6060, 3540);
+
+    imgExcel = immagine(picContainer, QStringLiteral("imgExcel"), QStringLiteral("foglio di calcolo"),
+                        240, 240, 720);
+    lblInfo01 = etichetta(picContainer, QStringLiteral("lblInfo01"),
+                          QStringLiteral("Fare clic sul pulsante in calce per esportare l'archivio in "
+                                         "un foglio di Microsoft Excel."),
+                          9.75, 1140, 240, 4680, 720);
+    lblInfo01->setWordWrap(true);
+    lblInfo02 = etichetta(picContainer, QStringLiteral("lblInfo02"),
+                          QStringLiteral("Attenzione: questa operazione potrebbe richiedere diversi "
+                                         "minuti, a seconda delle dimensioni dell'archivio."),
+                          9.75, 240, 1140, 5580, 720);
+    lblInfo02->setWordWrap(true);
+    lblInfo02->setAlignment(Qt::AlignCenter);
+    lblInfo02->setAutoFillBackground(true);
+    platform::setBackground(lblInfo02, QColor(255, 255, 192));
+    imgHourglass = immagine(picContainer, QStringLiteral("imgHourglass"), QStringLiteral("attesa"),
+                            240, 2040, 480);
+    lblAttendere = etichetta(picContainer, QStringLiteral("lblAttendere"),
+                             QStringLiteral("Esportazione dati in corso. Attendere..."), 9.75, 840,
+                             2130, 4380, 300);
+    lblAttendere->setAlignment(Qt::AlignCenter);
+    platform::setForeground(lblAttendere, QColor(192, 0, 0));
+    lblAttendere->hide();
+    imgFoglio = immagine(picContainer, QStringLiteral("imgFoglio"), QStringLiteral("tabella"), 5340, 2040,
+                         480);
+    lblExport01 = etichetta(picContainer, QStringLiteral("lblExport01"), QStringLiteral("Esportati n."),
+                            8.25, 240, 2880, 1920, 285);
+    lblExport01->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtEsportati = new QLineEdit(QStringLiteral("0"), picContainer);
+    txtEsportati->setObjectName(QStringLiteral("txtEsportati"));
+    txtEsportati->setReadOnly(true);
+    txtEsportati->setFocusPolicy(Qt::NoFocus);
+    txtEsportati->setAlignment(Qt::AlignCenter);
+    txtEsportati->setFont(verdana(8.25));
+    txtEsportati->setAccessibleName(QStringLiteral("Esportati n."));
+    {
+        QPalette p = txtEsportati->palette();
+        p.setColor(QPalette::Base, Qt::black);
+        p.setColor(QPalette::Text, Qt::white);
+        txtEsportati->setPalette(p);
+    }
+    place(txtEsportati, 2250, 2850, 1020, 315);
+    lblTotale = etichetta(picContainer, QStringLiteral("lblTotale"), QStringLiteral("di 0 record."),
+                          8.25, 3360, 2880, 2460, 285);
+
+    cmdEsporta = new QPushButton(QStringLiteral("Esporta"), this);
+    cmdEsporta->setObjectName(QStringLiteral("cmdEsporta"));
+    cmdEsporta->setFont(verdana(9.75));
+    cmdEsporta->setAccessibleName(QStringLiteral("Esporta"));
+    place(cmdEsporta, 2310, 3810, 1680, 450);
+    connect(cmdEsporta, &QPushButton::clicked, this, &frmToExcel01::cmdEsporta_Click);
+
+    auto pulsante = [this](const QString &name, const QString &tip, const QString &meaning,
+                           double left) {
+        auto *b = new platform::PictureButton(name, tip, this);
+        platform::setPicture(b, meaning, 28);
+        b->setAlignment(Qt::AlignCenter);
+        place(b, left, 3795, 480, 480);
+        b->setDesignPlace(left, 3795);
+        return b;
+    };
+    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), QStringLiteral("aiuto"), 120);
+    cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), QStringLiteral("chiudi"),
+                         5700);
+    connect(cmdGuida, &platform::PictureButton::released, this, &frmToExcel01::cmdGuida_Click);
+    connect(cmdChiudi, &platform::PictureButton::released, this, &frmToExcel01::cmdChiudi_Click);
+
+    Form_Load();
+}
+
+void frmToExcel01::Form_Load()
+{
+    // The count of whole records; a missing archive is created empty.
+    QString conteggio;
+    if (m_editor) {
+        invoices::ArchivioAnnuale archivio(m_editor->lblFile->text().trimmed());
+        if (archivio.apri())
+            conteggio = QString::number(archivio.conteggio());
+        archivio.chiudi();
+    }
+    lblTotale->setText(QStringLiteral("di ") + conteggio + QStringLiteral(" record."));
+}
+
+void frmToExcel01::fallita(const QString &testo)
+{
+    QApplication::restoreOverrideCursor();
+    lblAttendere->hide();
+    cmdEsporta->setEnabled(true);
+    QApplication::beep();
+    platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Attenzione: messaggio di errore"), testo);
+}
+
+void frmToExcel01::cmdEsporta_Click()
+{
+    if (!m_editor)
+        return;
+    if (!platform::canOpenType(kTipoXlsx)) {
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Impossibile esportare in Microsoft Excel"),
+                             QStringLiteral("L'applicativo Microsoft Excel non è installato su "
+                                            "questo computer."));
+        return;
+    }
+    const QString anno = m_editor->windowTitle().right(4).trimmed();
+    const QString target = platform::saveFileName(
+        this, QStringLiteral("Salva il foglio di lavoro"), nomeCartellaPredefinito(anno),
+        QStringLiteral("Cartella di lavoro di Excel (*.xlsx)"));
+    if (target.isEmpty())
+        return;
+
+    cmdEsporta->setEnabled(false);
+    lblAttendere->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer ultimo;
+    ultimo.start();
+    const RigheEsportazione dati =
+        righeEsportazione(m_editor->lblFile->text().trimmed(), [&](qint64 n) {
+            txtEsportati->setText(QString::number(n));
+            // A repaint now and then: the counter shows, the export is not slowed.
+            if (ultimo.elapsed() >= 100) {
+                txtEsportati->repaint();
+                ultimo.restart();
+            }
+        });
+    if (!dati.letto) {
+        fallita(QStringLiteral("Impossibile leggere l'archivio delle fatture: il foglio di lavoro "
+                               "non è stato creato."));
+        return;
+    }
+    if (!scriviCartella(target, dati.righe)) {
+        fallita(QStringLiteral("Impossibile salvare il foglio di lavoro\r\n") + target +
+                QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta "
+                               "dalla scrittura e che il disco non sia pieno."));
+        return;
+    }
+    if (!platform::openDocument(target)) {
+        fallita(QStringLiteral("Il foglio di lavoro è stato salvato in\r\n") + target +
+                QStringLiteral("\r\n\r\nma non è stato possibile aprirlo con il programma "
+                               "predefinito del computer."));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    accept();
+}
+
+QString frmToExcel01::titoloGuida() { return QStringLiteral("Esportazione fatture in Microsoft Excel"); }
+
+QStringList frmToExcel01::paragrafiGuida()
+{
+    return {QStringLiteral("La funzione Esporta in foglio di Microsoft Excel trasferisce i dati relativi "
+                           "all'archivio annuale corrente in un foglio di lavoro di Microsoft Excel. "
+                           "Con tale funzione è quindi possibile creare un registro delle fatture "
+                           "emesse."),
+            QStringLiteral("L'esportazione in Excel è utile per la creazione degli elenchi dei clienti "
+                           "con i quali si hanno rapporti commerciali, da presentare "
+                           "obbligatoriamente all'Amministrazione finanziaria in base al "
+                           "decreto-legge n. 223 del 4 luglio 2006, convertito nella legge n. 248 "
+                           "del 4 agosto 2006.")};
+}
+
+void frmToExcel01::cmdGuida_Click() { frmHelpForm::showTopic(this, titoloGuida(), paragrafiGuida()); }
+
+void frmToExcel01::cmdChiudi_Click() { reject(); }
+
+} // namespace queries

@@ -1,0 +1,53 @@
+#pragma once
+// The export window: the open year archive goes into a new .xlsx workbook,
+// one row per stored invoice under a bold header row, which the desktop's
+// spreadsheet program then opens.
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class frmFattura;
+namespace platform {
+class PictureButton;
+}
+
+namespace queries {
+
+class frmToExcel01 : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmToExcel01(frmFattura *editor, QWidget *parent = nullptr);
+
+    QWidget *picContainer = nullptr;
+    QLabel *lblInfo01 = nullptr;
+    QLabel *lblInfo02 = nullptr;
+    QLabel *lblAttendere = nullptr;
+    QLabel *lblExport01 = nullptr;
+    QLineEdit *txtEsportati = nullptr;
+    QLabel *lblTotale = nullptr;
+    QLabel *imgHourglass = nullptr;
+    QLabel *imgExcel = nullptr;
+    QLabel *imgFoglio = nullptr;
+    QPushButton *cmdEsporta = nullptr;
+    platform::PictureButton *cmdGuida = nullptr;
+    platform::PictureButton *cmdChiudi = nullptr;
+
+    void cmdEsporta_Click();
+    void cmdGuida_Click();
+    void cmdChiudi_Click();
+
+    static QString titoloGuida();
+    static QStringList paragrafiGuida();
+
+private:
+    void Form_Load();
+    // Back to Ready after a failure, with its message.
+    void fallita(const QString &testo);
+
+    QPointer<frmFattura> m_editor;
+};
+
+} // namespace queries
