@@ -1,0 +1,145 @@
+#include "queries/FattureFixture.h"
+#include "queries/core/RigheFatture.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace queries;
+using namespace invoices::campo;
+
+TEST(RigheFatture, LineOfEachMode)
+{
+    // Stored fields carry blanks around them; the lines hold them trimmed.
+    const QByteArray r = fatture::record({{CognomeCliente, " Rossi "}, {NomeCliente, "Mario"},
+                                          {AziendaCliente, "Rossi S.r.l."}, {NumeroFattura, " 12"},
+                                          {CodiceFiscaleCliente, "RSSMRA80A01F205X"},
+                                          {Giorno, "5"}, {Mese, "03"}, {Anno, "2024"},
+                                          {TotaleFattura, "1220,00"}});
+    struct Case {
+        Modo modo;
+        const char *riga;
+    };
+    const Case cases[] = {
+        {Modo::Cognome, "Rossi Mario   -   Fatt. n. 12 del 5/03/2024   -   Tot. 1220,00  [ 7 ]"},
+        {Modo::Nome, "Mario Rossi   -   Fatt. n. 12 del 5/03/2024   -   Tot. 1220,00  [ 7 ]"},
+        {Modo::Ditta,
+         "Rossi S.r.l.  -  Mario Rossi   -   Fatt. n. 12 del 5/03/2024   -   Tot. 1220,00  [ 7 ]"},
+        {Modo::Codice, "RSSMRA80A01F205X  -  Mario Rossi   -   Fatt. n. 12 del 5/03/2024   -   Tot. "
+                       "1220,00  [ 7 ]"},
+        {Modo::Numero, "12   -   Fatt. del 5/03/2024   -   Rossi Mario   -   Tot. 1220,00  [ 7 ]"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rigaFattura(c.modo, r, 7), QString::fromUtf8(c.riga)) << parolaModo(c.modo).toStdString();
+
+    // A company without names keeps every separator.
+    const QByteArray d = fatture::fattura("", "", "Alfa S.p.A.", "3");
+    EXPECT_EQ(rigaFattura(Modo::Ditta, d, 1234),
+              QStringLiteral("Alfa S.p.A.  -      -   Fatt. n. 3 del 5/03/2024   -   Tot. 100,00  [ 1234 ]"));
+    EXPECT_FALSE(chiavePresente(Modo::Cognome, d));
+    EXPECT_FALSE(chiavePresente(Modo::Codice, d));
+    EXPECT_TRUE(chiavePresente(Modo::Ditta, d));
+    EXPECT_TRUE(chiavePresente(Modo::Numero, d));
+}
+
+TEST(RigheFatture, ModeWords)
+{
+    for (Modo m : {Modo::Cognome, Modo::Nome, Modo::Ditta, Modo::Numero, Modo::Codice}) {
+        Modo back = Modo::Cognome;
+        ASSERT_TRUE(modoDellaParola(parolaModo(m), &back));
+        EXPECT_EQ(back, m);
+    }
+    Modo m;
+    EXPECT_FALSE(modoDellaParola(QStringLiteral("numero"), &m));
+    EXPECT_FALSE(modoDellaParola(QString(), &m));
+}
+
+namespace {
+
+using Ordina = bool (*)(QStringList &);
+
+struct CasoOrdine {
+    QStringList prima, dopo;
+    bool finito;
+};
+
+void verifica(Ordina ordina, const char *nome)
+{
+    const CasoOrdine cases[] = {
+        {{"1", "10", "11", "2", "20"}, {"1", "2", "10", "11", "20"}, true},
+        {{"A10", "A2"}, {"A2", "A10"}, true},
+        // Equal numbers that move end in reverse order.
+        {{"10 - a", "10 - b", "11", "2", "8"}, {"2", "8", "10 - b", "10 - a", "11"}, true},
+        // Equal numbers with nothing smaller below keep their order.
+        {{"5 - a", "5 - b", "7"}, {"5 - a", "5 - b", "7"}, true},
+        // A mark before the number: the lines below go by their own numbers.
+        {{"#3", "20", "4"}, {"#3", "4", "20"}, true},
+        // Runs keep their alphabetical order among themselves; no number stays put.
+        {{"3", "1", "Bianchi", "B7", "B10", "B2"}, {"1", "3", "Bianchi", "B2", "B7", "B10"}, true},
+        {{"FT/12", "FT/3", "GT/1"}, {"FT/3", "FT/12", "GT/1"}, true},
+        // Eleven digits stop the re-ordering at that line.
+        {{"5", "12345678901 - x", "3"}, {"12345678901 - x", "3", "5"}, false},
+        // Numbers that round to the same whole number do not chase each other.
+        {{"1.6", "1.8"}, {"1.6", "1.8"}, true},
+        {{"3", "1.6", "1.8", "1"}, {"1", "1.8", "1.6", "3"}, true},
+        {{}, {}, true},
+    };
+    for (const CasoOrdine &c : cases) {
+        QStringList r = c.prima;
+        EXPECT_EQ(ordina(r), c.finito) << nome << ": " << c.prima.join('|').toStdString();
+        EXPECT_EQ(r, c.dopo) << nome << ": " << c.prima.join('|').toStdString() << " -> "
+                             << r.join('|').toStdString();
+    }
+}
+
+} // namespace
+
+TEST(OrdinaListaNumeri, CasesStepByStep) { verifica(&ordinaListaNumeriPassoPasso, "passo passo"); }
+TEST(OrdinaListaNumeri, CasesFast) { verifica(&ordinaListaNumeri, "veloce"); }
+
+TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
+{
+    QRandomGenerator rng(20261212);
+    const QStringList prefissi{"", "", "", "", "A", "AB", "#", "FT/", "a", "0"};
+    auto numero = [&]() -> QString {
+        switch (rng.bounded(12)) {
+        case 0: return QStringLiteral("12345678901");
+        case 1: return QString::number(rng.bounded(5)) + QLatin1Char('.') + QString::number(rng.bounded(10));
+        case 2: return QStringLiteral("00") + QString::number(rng.bounded(9));
+        case 3: return QString();
+        default: return QString::number(rng.bounded(1, 40));
+        }
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QStringList righe;
+        const int n = rng.bounded(0, 30);
+        for (int i = 0; i < n; ++i) {
+            QString r = prefissi.at(rng.bounded(prefissi.size())) + numero();
+            if (rng.bounded(3) == 0)
+                r += QStringLiteral("   -   Fatt. del 5/03/2024   -   Rossi  [ ") + QString::number(i + 1) +
+                     QStringLiteral(" ]");
+            righe << r;
+        }
+        // As the list hands them over: alphabetical, without regard to case.
+        if (rng.bounded(2))
+            std::sort(righe.begin(), righe.end(), [](const QString &a, const QString &b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
+        QStringList lento = righe, veloce = righe;
+        const bool a = ordinaListaNumeriPassoPasso(lento);
+        const bool b = ordinaListaNumeri(veloce);
+        ASSERT_EQ(lento, veloce) << righe.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(a, b) << righe.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(OrdinaListaNumeri, LongWholeRunIsSortedFast)
+{
+    // 10,000 numbers in alphabetical order end in numeric order.
+    QStringList righe;
+    for (int i = 1; i <= 10000; ++i)
+        righe << QString::number(i) + QStringLiteral("   -   Fatt. del 1/01/2024");
+    std::sort(righe.begin(), righe.end());
+    ASSERT_TRUE(ordinaListaNumeri(righe));
+    for (int i = 1; i <= 10000; ++i)
+        ASSERT_TRUE(righe.at(i - 1).startsWith(QString::number(i) + QLatin1Char(' '))) << i;
+}
