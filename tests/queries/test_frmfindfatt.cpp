@@ -1,0 +1,321 @@
+#include "invoices/EditorFixture.h"
+#include "platform/Printer.h"
+#include "queries/ElencoFatture.h"
+#include "queries/FattureFixture.h"
+#include "queries/frmFindFatt.h"
+
+#include <QDir>
+#include <QListView>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace queries;
+using namespace invoices::campo;
+
+namespace {
+
+// Every field a different text that the editor takes as it is.
+invoices::ValoriFattura valoriDistinti(int seme)
+{
+    invoices::ValoriFattura v = invoices::valoriVuoti();
+    for (int f = 1; f <= invoices::kRecordFatturaFields; ++f) {
+        const int w = invoices::kCampiFattura[size_t(f - 1)].width;
+        QString t = QStringLiteral("T%1x%2").arg(f).arg(seme);
+        if (f >= Quantita && f < AliquotaIva && !(f >= CodiceArticolo && f < PrezzoUnitario))
+            t = QString::number((f + seme) % 50); // quantities, prices, discounts, line totals
+        else if (f >= AliquotaIva && f < Iva02)
+            t = QString::number((f + seme) % 23);
+        else if (f == PercentualeRitenuta)
+            t = QStringLiteral("20");
+        v[f - 1] = t.left(w);
+    }
+    v[EtichettaIvaDitta - 1].clear();
+    v[EtichettaIvaCliente - 1].clear();
+    return v;
+}
+
+} // namespace
+
+class RicercaFattureTest : public EditorTest {
+protected:
+    void scrivi(const QList<QByteArray> &records, const QByteArray &coda = {})
+    {
+        ASSERT_TRUE(fatture::scriviArchivio(archive, records, coda));
+    }
+    static QString linea(const QByteArray &r, Modo m, qint64 n) { return rigaFattura(m, r, n); }
+};
+
+TEST_F(RicercaFattureTest, ListsOfEachModeAndButtonStates)
+{
+    const QByteArray r1 = fatture::fattura("Rossi", "Mario", "", "10");
+    const QByteArray r2 = fatture::fattura("", "", "Alfa S.p.A.", "2", "ALFCOD");
+    const QByteArray r3 = fatture::fattura("bianchi", "Anna", "", "");
+    const QByteArray r4 = fatture::fattura("Rossi", "Mario", "", "1");
+    scrivi({r1, r2, r3, r4}, QByteArray(100, 'x'));
+
+    frmFindFatt f(w);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Trova fattura"));
+    EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Cognome"));
+    for (QPushButton *b : {f.cmdData, f.cmdTotale, f.cmdArticolo, f.cmdCliente})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // Blank surnames are left out, case does not count in the order, the
+    // incomplete record at the end is never read.
+    EXPECT_EQ(f.righe(), (QStringList{linea(r3, Modo::Cognome, 3), linea(r4, Modo::Cognome, 4),
+                                      linea(r1, Modo::Cognome, 1)}));
+
+    f.cmdTotale_Click();
+    EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Nome"));
+    EXPECT_FALSE(f.cmdTotale->isEnabled());
+    EXPECT_TRUE(f.cmdData->isEnabled() && f.cmdArticolo->isEnabled() && f.cmdCliente->isEnabled());
+    EXPECT_EQ(f.righe(), (QStringList{linea(r3, Modo::Nome, 3), linea(r4, Modo::Nome, 4),
+                                      linea(r1, Modo::Nome, 1)}));
+
+    f.cmdCliente_Click();
+    EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Numero"));
+    EXPECT_FALSE(f.cmdCliente->isEnabled());
+    EXPECT_TRUE(f.cmdTotale->isEnabled());
+    // Numeric order; the invoice without number is not listed.
+    EXPECT_EQ(f.righe(), (QStringList{linea(r4, Modo::Numero, 4), linea(r2, Modo::Numero, 2),
+                                      linea(r1, Modo::Numero, 1)}));
+
+    f.cmdArticolo_Click();
+    EXPECT_EQ(f.righe(), QStringList{linea(r2, Modo::Ditta, 2)});
+    f.cmdData_Click();
+    EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Codice"));
+    EXPECT_FALSE(f.cmdData->isEnabled());
+    EXPECT_EQ(f.righe(), QStringList{linea(r2, Modo::Codice, 2)});
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(RicercaFattureTest, EmptyOrMissingArchiveGivesAnEmptyList)
+{
+    ASSERT_FALSE(QFile::exists(archive));
+    frmFindFatt f(w);
+    EXPECT_TRUE(f.righe().isEmpty());
+    EXPECT_TRUE(QFile::exists(archive)); // created empty, as every opening does
+    EXPECT_EQ(QFileInfo(archive).size(), 0);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(RicercaFattureTest, UnreadableArchiveListsNothingAndSaysSo)
+{
+    ASSERT_TRUE(QDir().mkpath(archive)); // a folder where the archive should be
+    frmFindFatt f(w);
+    EXPECT_TRUE(f.righe().isEmpty());
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: messaggio di errore"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile aprire il file."));
+    // A mode button says it again and lists nothing; its buttons are set as usual.
+    f.cmdCliente_Click();
+    EXPECT_EQ(hooks.messages.size(), 2u);
+    EXPECT_TRUE(f.righe().isEmpty());
+    EXPECT_FALSE(f.cmdCliente->isEnabled());
+}
+
+TEST_F(RicercaFattureTest, FindAsYouTypeAndTooltip)
+{
+    scrivi({fatture::fattura("Bianchi", "Anna", "", "1"), fatture::fattura("ROSSI", "Mario", "", "2"),
+            fatture::fattura("Rossini", "Gino", "", "3")});
+    frmFindFatt f(w);
+    f.show();
+    EXPECT_FALSE(f.lblClick->isVisible());
+    f.Text1->setText(QStringLiteral("ros"));
+    EXPECT_TRUE(f.rigaSelezionata().startsWith(QStringLiteral("ROSSI Mario")));
+    EXPECT_TRUE(f.lblClick->isVisible());
+    f.Text1->setText(QStringLiteral("rossin"));
+    EXPECT_TRUE(f.rigaSelezionata().startsWith(QStringLiteral("Rossini Gino")));
+    f.Text1->setText(QStringLiteral("verdi"));
+    EXPECT_TRUE(f.rigaSelezionata().isEmpty());
+    EXPECT_FALSE(f.lblClick->isVisible());
+
+    // The tooltip: the line under the pointer between blanks; none below the last line.
+    QWidget *vp = f.List1->viewport();
+    const QRect first = f.List1->visualRect(f.List1->model()->index(0, 0));
+    QMouseEvent over(QEvent::MouseMove, first.center(), vp->mapToGlobal(first.center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &over);
+    EXPECT_EQ(f.List1->toolTip(), QStringLiteral(" ") + f.righe().at(0) + QStringLiteral(" "));
+    const QPoint below(first.center().x(), vp->height() - 2);
+    QMouseEvent under(QEvent::MouseMove, below, vp->mapToGlobal(below), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &under);
+    EXPECT_EQ(f.List1->toolTip(), QString());
+}
+
+TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
+{
+    const invoices::ValoriFattura scelta = valoriDistinti(2);
+    QByteArray r2 = invoices::componiRecord(scelta);
+    scrivi({invoices::componiRecord(valoriDistinti(1)), r2, invoices::componiRecord(valoriDistinti(3))});
+    w->showLinePage(3);
+    w->lblPosizione->setText(QString());
+
+    frmFindFatt f(w);
+    f.show();
+    // Enter or a double click with nothing selected does nothing.
+    f.List1_DblClick();
+    EXPECT_EQ(f.result(), 0);
+    f.selezionaRiga(int(f.righe().indexOf(rigaFattura(Modo::Cognome, r2, 2))));
+    ASSERT_FALSE(f.rigaSelezionata().isEmpty());
+    QTest::keyClick(f.Text1, Qt::Key_Return);
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+
+    EXPECT_EQ(w->valoriModulo(), scelta);
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(w->linePage(), 1);
+
+    // The editor saves it over record 2; nothing is appended.
+    const qint64 size = archiveSize();
+    w->txtRife->setText(QStringLiteral("Rivista"));
+    w->cmdSalva_Click();
+    EXPECT_EQ(archiveSize(), size);
+    QFile a(archive);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    a.seek(invoices::kRecordFatturaLength);
+    const invoices::ValoriFattura salvati = invoices::leggiRecord(a.read(invoices::kRecordFatturaLength));
+    EXPECT_EQ(salvati[Riferimenti - 1], QStringLiteral("Rivista"));
+    EXPECT_EQ(salvati[NumeroFattura - 1], scelta[NumeroFattura - 1]);
+}
+
+TEST_F(RicercaFattureTest, RecallThatCannotReadLeavesTheEditorAsItWas)
+{
+    const QByteArray r1 = fatture::fattura("Rossi", "Mario", "", "1");
+    scrivi({r1});
+    fill(QStringLiteral("99"));
+    w->lblPosizione->setText(QString());
+    const invoices::ValoriFattura prima = w->valoriModulo();
+
+    frmFindFatt f(w);
+    f.Text1->setText(QStringLiteral("ros"));
+    ASSERT_FALSE(f.rigaSelezionata().isEmpty());
+
+    // The archive changed since the list: no record matches.
+    scrivi({fatture::fattura("Rossi", "Mario", "", "2")});
+    f.List1_DblClick();
+    EXPECT_EQ(f.result(), 0);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(w->valoriModulo(), prima);
+    EXPECT_EQ(w->lblPosizione->text(), QString());
+
+    // The archive cannot be read at all.
+    ASSERT_TRUE(QFile::remove(archive));
+    ASSERT_TRUE(QDir().mkpath(archive));
+    f.List1_DblClick();
+    EXPECT_EQ(f.result(), 0);
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[1].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: messaggio di errore"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile aprire il file."));
+    EXPECT_EQ(w->valoriModulo(), prima);
+    EXPECT_EQ(w->lblPosizione->text(), QString());
+}
+
+TEST_F(RicercaFattureTest, EditorSearchButtonOpensTheWindow)
+{
+    scrivi({fatture::fattura("Rossi", "Mario", "", "1")});
+    hooks.onModal = [](QDialog *d) {
+        auto *f = qobject_cast<frmFindFatt *>(d);
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            f->Text1->setText(QStringLiteral("r"));
+            f->List1_DblClick();
+        }
+        return d->result();
+    };
+    w->cmdTrova_Click();
+    EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral("Trova fattura")});
+    EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
+}
+
+class StampaElencoTest : public RicercaFattureTest {
+protected:
+    QTemporaryDir out;
+    QString pdf() const { return out.filePath(QStringLiteral("elenco.pdf")); }
+    void SetUp() override
+    {
+        RicercaFattureTest::SetUp();
+        platform::setPrintToPdfFile(pdf());
+    }
+    void TearDown() override
+    {
+        platform::setPrintToPdfFile(QString());
+        RicercaFattureTest::TearDown();
+    }
+    static QString pdfInfo(const QString &path)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {path});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(StampaElencoTest, NumberListPrintsLandscapeOverPages)
+{
+    QList<QByteArray> records;
+    for (int i = 1; i <= 40; ++i)
+        records << fatture::fattura("Rossi", "Mario", "", QByteArray::number(41 - i).constData());
+    scrivi(records);
+    frmFindFatt f(w);
+    f.cmdCliente_Click();
+    f.picStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Stampa riepilogo fatture"));
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Premere OK per dare inizio alla stampa."));
+
+    const QString info = pdfInfo(pdf());
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
+    const QStringList pages = info.split(QLatin1Char('\n')).filter(QStringLiteral("Pages:"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_GE(pages[0].section(QLatin1Char(':'), 1).trimmed().toInt(), 2);
+
+    const QString text = testenv::pdfText(pdf());
+    EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo fatture anno solare 2014")));
+    // The lines in the numeric order of the screen.
+    qsizetype at = 0;
+    for (int n = 1; n <= 40; ++n) {
+        const QString start = QStringLiteral("\n") + QString::number(n) + QStringLiteral("   -   Fatt. del");
+        const QRegularExpression re(QStringLiteral("\\n\\s*") + QString::number(n) +
+                                    QStringLiteral("\\s+-\\s+Fatt\\. del"));
+        const qsizetype p = text.indexOf(re, at);
+        ASSERT_GE(p, at) << n;
+        at = p + 1;
+    }
+    const qsizetype totale = text.indexOf(QStringLiteral("Totale fatture: 40"));
+    EXPECT_GT(totale, at);
+    EXPECT_GT(text.indexOf(QStringLiteral("Scheda stampata in data ")), totale);
+}
+
+TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
+{
+    frmFindFatt f(w);
+    f.picStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: stampa non applicabile"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene alcuna voce."));
+    EXPECT_FALSE(QFile::exists(pdf()));
+
+    scrivi({fatture::fattura("Rossi", "Mario", "", "1")});
+    f.cmdTotale_Click();
+    hooks.answer(platform::Answer::Cancel);
+    f.picStampa_Click();
+    EXPECT_EQ(hooks.messages.size(), 2u);
+    EXPECT_FALSE(QFile::exists(pdf()));
+
+    // A printer that cannot print: the job is dropped and the failure shown.
+    platform::setPrintToPdfFile(out.filePath(QStringLiteral("no/such/folder/elenco.pdf")));
+    f.picStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 4u);
+    EXPECT_EQ(hooks.messages[3].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: stampa non riuscita"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                               "configurata correttamente."));
+    EXPECT_TRUE(f.isVisible() || !f.result());
+}
