@@ -6,7 +6,7 @@ set -euo pipefail
 # the pictures of the picture registry; xdg-utils: the desktop's hand-overs
 # (xdg-open, and xdg-mime to learn whether a program handles a link or a file).
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
-          libxlsxwriter-dev fonts-liberation fonts-dejavu-core poppler-utils locales
+          libxlsxwriter-dev unzip fonts-liberation fonts-dejavu-core poppler-utils locales
           qt6-translations-l10n adwaita-icon-theme xdg-utils)
 if [ "${1:-}" = "--gui" ]; then
   # Looking at the windows as a user would, with the accessibility bus.

@@ -1,0 +1,293 @@
+#include "invoices/EditorFixture.h"
+#include "platform/Shell.h"
+#include "queries/EsportaFatture.h"
+#include "queries/FattureFixture.h"
+#include "queries/frmToExcel01.h"
+#include "storage/SafeWrite.h"
+
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace queries;
+using namespace invoices::campo;
+
+namespace {
+
+QByteArray unzipped(const QString &zip, const QString &member)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    p.waitForFinished(10000);
+    return p.readAllStandardOutput();
+}
+
+struct CellaLetta {
+    bool numero = false;
+    bool grassetto = false;
+    QString valore;
+};
+
+// The cells of the first sheet by reference ("A1"), strings resolved.
+QMap<QString, CellaLetta> foglio(const QString &xlsx)
+{
+    QStringList condivise;
+    QXmlStreamReader s(unzipped(xlsx, QStringLiteral("xl/sharedStrings.xml")));
+    QString corrente;
+    bool inSi = false;
+    while (!s.atEnd()) {
+        s.readNext();
+        if (s.isStartElement() && s.name() == QLatin1String("si")) {
+            inSi = true;
+            corrente.clear();
+        } else if (s.isStartElement() && s.name() == QLatin1String("t") && inSi) {
+            corrente += s.readElementText();
+        } else if (s.isEndElement() && s.name() == QLatin1String("si")) {
+            inSi = false;
+            condivise << corrente;
+        }
+    }
+    // Which cell styles are bold.
+    QList<bool> grassetti;
+    {
+        QXmlStreamReader st(unzipped(xlsx, QStringLiteral("xl/styles.xml")));
+        QList<bool> fontBold;
+        bool inFonts = false, inXfs = false;
+        while (!st.atEnd()) {
+            st.readNext();
+            if (st.isStartElement() && st.name() == QLatin1String("fonts"))
+                inFonts = true;
+            else if (st.isEndElement() && st.name() == QLatin1String("fonts"))
+                inFonts = false;
+            else if (inFonts && st.isStartElement() && st.name() == QLatin1String("font"))
+                fontBold << false;
+            else if (inFonts && st.isStartElement() && st.name() == QLatin1String("b"))
+                fontBold.last() = true;
+            else if (st.isStartElement() && st.name() == QLatin1String("cellXfs"))
+                inXfs = true;
+            else if (st.isEndElement() && st.name() == QLatin1String("cellXfs"))
+                inXfs = false;
+            else if (inXfs && st.isStartElement() && st.name() == QLatin1String("xf"))
+                grassetti << fontBold.value(st.attributes().value(QLatin1String("fontId")).toInt());
+        }
+    }
+    QMap<QString, CellaLetta> out;
+    QXmlStreamReader x(unzipped(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement() || x.name() != QLatin1String("c"))
+            continue;
+        const QString ref = x.attributes().value(QLatin1String("r")).toString();
+        const QString tipo = x.attributes().value(QLatin1String("t")).toString();
+        CellaLetta c;
+        c.grassetto = grassetti.value(x.attributes().value(QLatin1String("s")).toInt());
+        while (!(x.isEndElement() && x.name() == QLatin1String("c")) && !x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("v")) {
+                const QString v = x.readElementText();
+                c.numero = tipo.isEmpty() || tipo == QLatin1String("n");
+                c.valore = tipo == QLatin1String("s") ? condivise.value(v.toInt()) : v;
+            }
+        }
+        out.insert(ref, c);
+    }
+    return out;
+}
+
+QString colonna(int c) { return QString(QChar(QLatin1Char('A').unicode() + c)); }
+
+} // namespace
+
+class EsportaTest : public EditorTest {
+protected:
+    QTemporaryDir desk;
+    QString spreadsheetTypes;
+
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        // A desktop that has a program for .xlsx files unless told otherwise.
+        spreadsheetTypes = desk.filePath(QStringLiteral("types"));
+        setSpreadsheetProgram(true);
+        QFile q(desk.filePath(QStringLiteral("query")));
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write(("#!/bin/sh\ngrep -qxF \"$3\" '" + spreadsheetTypes + "' && echo calc.desktop\nexit 0\n").toUtf8());
+        q.close();
+        q.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::setDesktopCommandsForTesting(desk.filePath(QStringLiteral("query")),
+                                               desk.filePath(QStringLiteral("opener")));
+    }
+    void TearDown() override
+    {
+        platform::setDesktopCommandsForTesting(QString(), QString());
+        storage::clearFault();
+        EditorTest::TearDown();
+    }
+    void setSpreadsheetProgram(bool yes)
+    {
+        QFile f(spreadsheetTypes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (yes)
+            f.write("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet\n");
+    }
+    void expectReady(const frmToExcel01 &x)
+    {
+        EXPECT_TRUE(x.cmdEsporta->isEnabled());
+        EXPECT_TRUE(x.lblAttendere->isHidden());
+        EXPECT_EQ(x.result(), 0);
+    }
+};
+
+TEST_F(EsportaTest, WorkbookHoldsHeaderAndEveryRecordInFileOrder)
+{
+    QList<QByteArray> records;
+    for (int i = 1; i <= 30; ++i)
+        records << fatture::fattura(i % 2 ? "Rossi" : "Bianchi", "Mario", "", QByteArray::number(31 - i).constData());
+    records << fatture::record({{NumeroFattura, "1/2024"}, {CognomeCliente, "Verdi"}});
+    records << fatture::record({{NumeroFattura, "007"}, {PercentualeRitenuta, "20"}});
+    records << fatture::record({{NumeroFattura, "=1+1"}, {Giorno, "5"}, {Mese, "03"}, {Anno, "2024"}});
+    ASSERT_TRUE(fatture::scriviArchivio(archive, records, QByteArray(10, ' ')));
+
+    frmToExcel01 x(w);
+    EXPECT_EQ(x.windowTitle(), QStringLiteral(" Esporta archivio in foglio di MS Excel"));
+    EXPECT_EQ(x.lblTotale->text(), QStringLiteral("di 33 record."));
+    expectReady(x);
+
+    const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
+    hooks.files.push_back(target);
+    x.cmdEsporta_Click();
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+    EXPECT_EQ(x.result(), int(QDialog::Accepted));
+    EXPECT_EQ(x.txtEsportati->text(), QStringLiteral("33"));
+    ASSERT_EQ(hooks.urls.size(), 1u);
+    EXPECT_EQ(hooks.urls[0], QUrl::fromLocalFile(target));
+
+    const QMap<QString, CellaLetta> c = foglio(target);
+    for (int k = 0; k < kColonneEsportate; ++k) {
+        const CellaLetta h = c.value(colonna(k) + QLatin1Char('1'));
+        EXPECT_EQ(h.valore, intestazioniEsportazione().at(k));
+        EXPECT_TRUE(h.grassetto) << k;
+        EXPECT_FALSE(h.numero);
+    }
+    for (int i = 1; i <= 30; ++i) {
+        const QString r = QString::number(i + 1);
+        EXPECT_TRUE(c.value(QLatin1Char('A') + r).numero) << i;
+        EXPECT_EQ(c.value(QLatin1Char('A') + r).valore, QString::number(31 - i));
+        EXPECT_FALSE(c.value(QLatin1Char('A') + r).grassetto);
+        EXPECT_EQ(c.value(QLatin1Char('B') + r).valore, QStringLiteral("5/03/2024"));
+        EXPECT_FALSE(c.value(QLatin1Char('B') + r).numero);
+        EXPECT_EQ(c.value(QLatin1Char('C') + r).valore,
+                  QString::fromLatin1(i % 2 ? "Rossi" : "Bianchi") + QStringLiteral(" Mario  -  "));
+        EXPECT_EQ(c.value(QLatin1Char('Q') + r).valore, QStringLiteral("Euro 100,00"));
+        EXPECT_EQ(c.value(QLatin1Char('T') + r).valore, QStringLiteral("Euro "));
+    }
+    // Column A is text unless a plain whole number; nothing is a formula.
+    EXPECT_EQ(c.value(QStringLiteral("A32")).valore, QStringLiteral("1/2024"));
+    EXPECT_FALSE(c.value(QStringLiteral("A32")).numero);
+    EXPECT_EQ(c.value(QStringLiteral("A33")).valore, QStringLiteral("007"));
+    EXPECT_FALSE(c.value(QStringLiteral("A33")).numero);
+    EXPECT_EQ(c.value(QStringLiteral("R33")).valore, QStringLiteral("20%"));
+    EXPECT_EQ(c.value(QStringLiteral("A34")).valore, QStringLiteral("=1+1"));
+    EXPECT_FALSE(c.value(QStringLiteral("A34")).numero);
+    EXPECT_FALSE(unzipped(target, QStringLiteral("xl/worksheets/sheet1.xml")).contains("<f>"));
+    EXPECT_FALSE(c.contains(QStringLiteral("A35")));
+    // No temporary file stays behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
+              QStringList());
+}
+
+TEST_F(EsportaTest, EmptyOrMissingArchiveExportsTheHeaderRow)
+{
+    frmToExcel01 x(w);
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(x.lblTotale->text(), QStringLiteral("di 0 record."));
+    const QString target = folder.file(QStringLiteral("vuoto.xlsx"));
+    hooks.files.push_back(target);
+    x.cmdEsporta_Click();
+    EXPECT_EQ(x.result(), int(QDialog::Accepted));
+    EXPECT_EQ(x.txtEsportati->text(), QStringLiteral("0"));
+    const QMap<QString, CellaLetta> c = foglio(target);
+    EXPECT_EQ(c.value(QStringLiteral("T1")).valore, QStringLiteral("Totale pagato"));
+    EXPECT_FALSE(c.contains(QStringLiteral("A2")));
+}
+
+TEST_F(EsportaTest, NoSpreadsheetProgramAndCancelLeaveTheWindowReady)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    frmToExcel01 x(w);
+    setSpreadsheetProgram(false);
+    x.cmdEsporta_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impossibile esportare in Microsoft Excel"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("L'applicativo Microsoft Excel non è installato su questo computer."));
+    expectReady(x);
+
+    setSpreadsheetProgram(true);
+    x.cmdEsporta_Click(); // the file chooser is cancelled
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    expectReady(x);
+    EXPECT_TRUE(hooks.urls.empty());
+}
+
+TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    frmToExcel01 x(w);
+    auto esporta = [&](const QString &target) {
+        hooks.files.push_back(target);
+        const size_t before = hooks.messages.size();
+        x.cmdEsporta_Click();
+        EXPECT_EQ(hooks.messages.size(), before + 1);
+        if (hooks.messages.size() > before) {
+            EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+            EXPECT_EQ(hooks.messages.back().title, QStringLiteral("Attenzione: messaggio di errore"));
+        }
+        expectReady(x);
+    };
+
+    // The workbook cannot be written: a folder that does not exist.
+    esporta(folder.file(QStringLiteral("manca/Fatture.xlsx")));
+
+    // The last step fails: the old file stays as it was, no temporary file is left.
+    const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("vecchio");
+    }
+    for (storage::IoStep step : {storage::IoStep::Sync, storage::IoStep::Rename}) {
+        storage::failNth(step, 1);
+        esporta(target);
+        storage::clearFault();
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("vecchio"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
+                  QStringList());
+    }
+
+    // The desktop cannot open the workbook: it is written, and the user is told.
+    hooks.shellResult = false;
+    esporta(target);
+    EXPECT_TRUE(hooks.lastText().contains(target));
+    EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
+    hooks.shellResult = true;
+
+    // The archive cannot be read: no workbook at all.
+    ASSERT_TRUE(QFile::remove(archive));
+    ASSERT_TRUE(QDir().mkpath(archive));
+    const QString other = folder.file(QStringLiteral("altro.xlsx"));
+    esporta(other);
+    EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(EsportaTest, EditorExportButtonOpensTheWindow)
+{
+    hooks.onModal = [](QDialog *d) { return d->result(); };
+    w->cmdExcel_Click();
+    EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral(" Esporta archivio in foglio di MS Excel")});
+}
