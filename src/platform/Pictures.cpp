@@ -157,7 +157,7 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("numerazione"), {nullptr, sign(QStringLiteral("N\u00B0"), navy)});
         h.insert(QStringLiteral("password"), {nullptr, padlock});
         h.insert(QStringLiteral("chiave"), {nullptr, key});
-        h.insert(QStringLiteral("attesa"), {nullptr, sign(QStringLiteral("\u231B"), grey)});
+        h.insert(QStringLiteral("attesa"), {nullptr, sign(QStringLiteral("\u2026"), grey)});
         h.insert(QStringLiteral("tabella"), {nullptr, page(QStringLiteral("A1"), green)});
         h.insert(QStringLiteral("programma"), {"media-optical", sign(QStringLiteral("\u25C9"), grey)});
         h.insert(QStringLiteral("telefono"), {"call-start", sign(QStringLiteral("\u260E"), green)});

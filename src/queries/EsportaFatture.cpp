@@ -21,7 +21,7 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
     RigheEsportazione out;
     const shared::EsitoScansione e =
         shared::scandisci(path, invoices::kRecordFatturaLength, [&](QByteArrayView rec, qint64 n) {
-            out.righe.append(celleFattura(rec));
+            out.righe.append(rigaEsportata(rec));
             if (avanzamento)
                 avanzamento(n);
             return true;
@@ -45,7 +45,7 @@ double larghezza(qsizetype caratteri) { return qBound(8.43, double(caratteri) * 
 
 } // namespace
 
-bool scriviCartella(const QString &target, const QList<QStringList> &righe)
+bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe)
 {
 #ifdef BOLMERIS_HAVE_XLSXWRITER
     const QFileInfo info(target);
@@ -76,9 +76,9 @@ bool scriviCartella(const QString &target, const QList<QStringList> &righe)
         larghe[size_t(c)] = intest.at(c).size();
     }
     for (qsizetype r = 0; ok && r < righe.size(); ++r) {
-        const QStringList &riga = righe.at(r);
-        for (int c = 0; ok && c < kColonneEsportate && c < riga.size(); ++c) {
-            const Cella cella = cellaDa(c, riga.at(c));
+        const RigaEsportata &riga = righe.at(r);
+        for (int c = 0; ok && c < kColonneEsportate; ++c) {
+            const Cella cella = cellaDa(c, riga.cella(c));
             const lxw_row_t row = lxw_row_t(r + 1);
             if (cella.tipo == Cella::Numero)
                 ok = worksheet_write_number(ws, row, lxw_col_t(c), cella.numero, nullptr) == LXW_NO_ERROR;

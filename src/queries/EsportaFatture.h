@@ -12,7 +12,7 @@ namespace queries {
 
 struct RigheEsportazione {
     bool letto = true; // false: the archive could not be opened or read
-    QList<QStringList> righe;
+    QList<RigaEsportata> righe;
 };
 // A missing archive is created empty. `avanzamento`, when given, hears the
 // number of each record as it is done.
@@ -27,6 +27,6 @@ QString nomeCartellaPredefinito(const QString &anno);
 // as their texts. The file is written under a temporary name beside the
 // target and put in its place only when complete; on failure the target is
 // left as it was and false is returned.
-bool scriviCartella(const QString &target, const QList<QStringList> &righe);
+bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe);
 
 } // namespace queries

@@ -1,7 +1,7 @@
 #include "queries/core/CelleFatture.h"
 
 #include "invoices/RecordFattura.h"
-#include "storage/Fields.h"
+#include "queries/core/CampiTesto.h"
 
 namespace queries {
 
@@ -34,36 +34,72 @@ const QStringList &intestazioniEsportazione()
     return h;
 }
 
-QStringList celleFattura(QByteArrayView r)
+RigaEsportata rigaEsportata(QByteArrayView r)
 {
     using namespace campo;
-    auto t = [&](int f) {
-        const storage::FieldDef &d = kCampiFattura[size_t(f - 1)];
-        if (d.offset + d.width > r.size())
-            return QString();
-        return storage::decodeField(r.sliced(d.offset, d.width));
-    };
-    const QChar mark = QLatin1Char('\'');
-    const QChar blank = QLatin1Char(' ');
-    const QString euro = QStringLiteral("Euro ");
-    QStringList c;
-    c.reserve(kColonneEsportate);
-    c << t(NumeroFattura)
-      << mark + t(Giorno) + QLatin1Char('/') + t(Mese) + QLatin1Char('/') + t(Anno)
-      << mark + t(CognomeCliente) + blank + t(NomeCliente) + blank + t(AziendaCliente) +
-             QStringLiteral(" - ") + t(CittaCliente) + blank + t(ProvinciaCliente)
-      << mark + t(PartitaIvaCliente) << mark + t(CodiceFiscaleCliente);
+    RigaEsportata out;
+    QString &t = out.testo;
+    t.reserve(256);
+    int c = 0;
+    auto fine = [&] { out.bordi[size_t(++c)] = int(t.size()); };
+    auto campo = [&](int f) { aggiungiCampo(t, r, f); };
+    auto segno = [&](QLatin1StringView s) { t.append(s); };
+    const QLatin1StringView mark("'"), blank(" "), euro("Euro ");
+    campo(NumeroFattura);
+    fine();
+    segno(mark);
+    campo(Giorno);
+    segno(QLatin1StringView("/"));
+    campo(Mese);
+    segno(QLatin1StringView("/"));
+    campo(Anno);
+    fine();
+    segno(mark);
+    campo(CognomeCliente);
+    segno(blank);
+    campo(NomeCliente);
+    segno(blank);
+    campo(AziendaCliente);
+    segno(QLatin1StringView(" - "));
+    campo(CittaCliente);
+    segno(blank);
+    campo(ProvinciaCliente);
+    fine();
+    for (int f : {PartitaIvaCliente, CodiceFiscaleCliente}) {
+        segno(mark);
+        campo(f);
+        fine();
+    }
     for (int f : {Imponibile22, Iva22, Imponibile10, Iva10, Imponibile04, Iva04, Imponibile02, Iva02,
-                  ImponibileEsente, TotaleNetto, TotaleIva, TotaleFattura})
-        c << euro + t(f);
-    c << mark + t(PercentualeRitenuta) + QLatin1Char('%') << euro + t(ImportoRitenuta)
-      << euro + t(TotalePagato);
+                  ImponibileEsente, TotaleNetto, TotaleIva, TotaleFattura}) {
+        segno(euro);
+        campo(f);
+        fine();
+    }
+    segno(mark);
+    campo(PercentualeRitenuta);
+    segno(QLatin1StringView("%"));
+    fine();
+    for (int f : {ImportoRitenuta, TotalePagato}) {
+        segno(euro);
+        campo(f);
+        fine();
+    }
+    return out;
+}
+
+QStringList celleFattura(QByteArrayView record)
+{
+    const RigaEsportata r = rigaEsportata(record);
+    QStringList c;
+    for (int k = 0; k < kColonneEsportate; ++k)
+        c << r.cella(k).toString();
     return c;
 }
 
 namespace {
 
-bool numeroIntero(const QString &s)
+bool numeroIntero(QStringView s)
 {
     if (s == QLatin1String("0"))
         return true;
@@ -77,16 +113,16 @@ bool numeroIntero(const QString &s)
 
 } // namespace
 
-Cella cellaDa(int colonna, const QString &testo)
+Cella cellaDa(int colonna, QStringView testo)
 {
     Cella c;
     if (colonna == 0 && numeroIntero(testo)) {
         c.tipo = Cella::Numero;
         c.numero = testo.toDouble();
-        c.testo = testo;
+        c.testo = testo.toString();
         return c;
     }
-    c.testo = testo.startsWith(QLatin1Char('\'')) ? testo.mid(1) : testo;
+    c.testo = (testo.startsWith(QLatin1Char('\'')) ? testo.sliced(1) : testo).toString();
     return c;
 }
 

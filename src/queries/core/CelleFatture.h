@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
 
 namespace queries {
 
@@ -12,8 +14,19 @@ inline constexpr int kColonneEsportate = 20;
 // Row 1, columns A to T.
 const QStringList &intestazioniEsportazione();
 
-// The cell texts of a record, A to T. A text starting with the apostrophe
-// mark goes in as a text cell, without the mark; the others as they come.
+// The cell texts of a record, A to T, in one text: cella(c) is column c's.
+// A text starting with the apostrophe mark goes in as a text cell, without
+// the mark; the others as they come.
+struct RigaEsportata {
+    QString testo;
+    std::array<int, kColonneEsportate + 1> bordi{};
+    QStringView cella(int c) const
+    {
+        return QStringView(testo).sliced(bordi[size_t(c)], bordi[size_t(c) + 1] - bordi[size_t(c)]);
+    }
+};
+RigaEsportata rigaEsportata(QByteArrayView record);
+// The same as separate texts.
 QStringList celleFattura(QByteArrayView record);
 
 // How a cell goes into the sheet.
@@ -26,6 +39,6 @@ struct Cella {
 // or up to 15 digits without a leading zero. Any other text (a mark, "1/2024",
 // "007", "1E3", "=A1") stays text, so nothing becomes a formula or a date.
 // Every other column is text, its mark removed.
-Cella cellaDa(int colonna, const QString &testo);
+Cella cellaDa(int colonna, QStringView testo);
 
 } // namespace queries

@@ -1,6 +1,7 @@
 #include "queries/core/RigheFatture.h"
 
 #include "invoices/RecordFattura.h"
+#include "queries/core/CampiTesto.h"
 #include "platform/Numbers.h"
 #include "storage/Fields.h"
 
@@ -47,56 +48,58 @@ int campoChiave(Modo modo)
     return campo::CognomeCliente;
 }
 
-namespace {
-
-// Field f of a record, trimmed of blanks; a short record reads blank.
-QString t(QByteArrayView record, int f)
-{
-    const storage::FieldDef &d = kCampiFattura[size_t(f - 1)];
-    if (d.offset + d.width > record.size())
-        return QString();
-    return storage::decodeField(record.sliced(d.offset, d.width));
-}
-
-} // namespace
-
 bool chiavePresente(Modo modo, QByteArrayView record)
 {
-    const storage::FieldDef &d = kCampiFattura[size_t(campoChiave(modo) - 1)];
-    if (d.offset + d.width > record.size())
-        return false;
-    // Only blanks count as empty: any other byte is text.
-    for (char c : record.sliced(d.offset, d.width))
-        if (c != ' ')
-            return true;
-    return false;
+    return !campoSenzaSpazi(record, campoChiave(modo)).isEmpty();
 }
 
 QString rigaFattura(Modo modo, QByteArrayView r, qint64 n)
 {
     using namespace campo;
-    const QString data = t(r, Giorno) + QLatin1Char('/') + t(r, Mese) + QLatin1Char('/') + t(r, Anno);
-    const QString coda = QStringLiteral("   -   Tot. ") + t(r, TotaleFattura) + QStringLiteral("  [ ") +
-                         QString::number(n) + QStringLiteral(" ]");
-    const QString fattura = QStringLiteral("   -   Fatt. n. ") + t(r, NumeroFattura) +
-                            QStringLiteral(" del ") + data + coda;
-    const QString sep = QStringLiteral("  -  ");
-    const QChar blank = QLatin1Char(' ');
+    QString out;
+    out.reserve(160);
+    auto testo = [&](QLatin1StringView s) { out.append(s); };
+    auto data = [&] {
+        aggiungiCampo(out, r, Giorno);
+        out.append(QLatin1Char('/'));
+        aggiungiCampo(out, r, Mese);
+        out.append(QLatin1Char('/'));
+        aggiungiCampo(out, r, Anno);
+    };
+    auto nomi = [&](int primo, int secondo) {
+        aggiungiCampo(out, r, primo);
+        out.append(QLatin1Char(' '));
+        aggiungiCampo(out, r, secondo);
+    };
     switch (modo) {
-    case Modo::Cognome:
-        return t(r, CognomeCliente) + blank + t(r, NomeCliente) + fattura;
-    case Modo::Nome:
-        return t(r, NomeCliente) + blank + t(r, CognomeCliente) + fattura;
+    case Modo::Cognome: nomi(CognomeCliente, NomeCliente); break;
+    case Modo::Nome: nomi(NomeCliente, CognomeCliente); break;
     case Modo::Ditta:
-        return t(r, AziendaCliente) + sep + t(r, NomeCliente) + blank + t(r, CognomeCliente) + fattura;
     case Modo::Codice:
-        return t(r, CodiceFiscaleCliente) + sep + t(r, NomeCliente) + blank + t(r, CognomeCliente) +
-               fattura;
+        aggiungiCampo(out, r, modo == Modo::Ditta ? AziendaCliente : CodiceFiscaleCliente);
+        testo(QLatin1StringView("  -  "));
+        nomi(NomeCliente, CognomeCliente);
+        break;
     case Modo::Numero:
-        return t(r, NumeroFattura) + QStringLiteral("   -   Fatt. del ") + data +
-               QStringLiteral("   -   ") + t(r, CognomeCliente) + blank + t(r, NomeCliente) + coda;
+        aggiungiCampo(out, r, NumeroFattura);
+        testo(QLatin1StringView("   -   Fatt. del "));
+        data();
+        testo(QLatin1StringView("   -   "));
+        nomi(CognomeCliente, NomeCliente);
+        break;
     }
-    return QString();
+    if (modo != Modo::Numero) {
+        testo(QLatin1StringView("   -   Fatt. n. "));
+        aggiungiCampo(out, r, NumeroFattura);
+        testo(QLatin1StringView(" del "));
+        data();
+    }
+    testo(QLatin1StringView("   -   Tot. "));
+    aggiungiCampo(out, r, TotaleFattura);
+    testo(QLatin1StringView("  [ "));
+    out.append(QString::number(n));
+    testo(QLatin1StringView(" ]"));
+    return out;
 }
 
 // ---------------------------------------------------------------- number order
