@@ -56,8 +56,13 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(platform::px(7815), platform::px(5460));
-    setAutoFillBackground(true);
-    platform::setBackground(this, Qt::black);
+    // Black behind the controls; the boxes, buttons and list keep their own colours.
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
 
     imgTitolo = etichetta(this, QStringLiteral("imgTitolo"), QStringLiteral("Trova fattura"),
                           verdana(18, true), kOro, 240, 120, 4500, 540);
