@@ -2,7 +2,7 @@
 // each figure beside the plain read of the same archive in the same run:
 // every mode's list (read, lines, sort, numeric re-order), the export's rows
 // of cell texts (the workbook writing apart), and a built list shown.
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "queries/ElencoFatture.h"
 #include "queries/EsportaFatture.h"

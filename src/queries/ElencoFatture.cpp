@@ -1,6 +1,6 @@
 #include "queries/ElencoFatture.h"
 
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "shared/FinestraRicerca.h"
 #include "shared/Ricerca.h"
 

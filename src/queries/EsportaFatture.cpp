@@ -1,7 +1,7 @@
 #include "queries/EsportaFatture.h"
 
-#include "invoices/RecordFattura.h"
-#include "platform/ProgramFolder.h"
+#include "invoices/core/RecordFattura.h"
+#include "platform/core/ProgramFolder.h"
 #include "shared/Ricerca.h"
 #include "storage/SafeWrite.h"
 

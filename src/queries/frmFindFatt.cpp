@@ -5,7 +5,6 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "queries/ElencoFatture.h"
-#include "queries/MostraFattura.h"
 #include "queries/StampaElencoFatture.h"
 #include "shared/Ricerca.h"
 
@@ -267,7 +266,7 @@ void frmFindFatt::List1_DblClick()
                                             "fattura dell'archivio.\r\n\r\nRipetere la ricerca."));
         return;
     }
-    if (n < 0 || !mostraFatturaNellEditor(*m_editor, n)) {
+    if (n < 0 || !m_editor->mostraRecord(n)) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: messaggio di errore"),

@@ -1,7 +1,7 @@
 #include "queries/frmToExcel01.h"
 
-#include "app/frmHelpForm.h"
-#include "invoices/ArchivioAnnuale.h"
+#include "app/Servizi.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -231,7 +231,7 @@ QStringList frmToExcel01::paragrafiGuida()
                            "del 4 agosto 2006.")};
 }
 
-void frmToExcel01::cmdGuida_Click() { frmHelpForm::showTopic(this, titoloGuida(), paragrafiGuida()); }
+void frmToExcel01::cmdGuida_Click() { app::mostraGuida(this, titoloGuida(), paragrafiGuida()); }
 
 void frmToExcel01::cmdChiudi_Click() { reject(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stored invoices for the search and export tests: records built field by
 // field and written one after another into a year archive.
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -150,7 +150,7 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
     const invoices::ValoriFattura scelta = valoriDistinti(2);
     QByteArray r2 = invoices::componiRecord(scelta);
     scrivi({invoices::componiRecord(valoriDistinti(1)), r2, invoices::componiRecord(valoriDistinti(3))});
-    w->showLinePage(3);
+    w->mostraPagina(3);
     w->lblPosizione->setText(QString());
 
     frmFindFatt f(w);
@@ -166,7 +166,7 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
 
     EXPECT_EQ(w->valoriModulo(), scelta);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(w->linePage(), 1);
+    EXPECT_EQ(w->paginaMostrata(), 1);
 
     // The editor saves it over record 2; nothing is appended.
     const qint64 size = archiveSize();

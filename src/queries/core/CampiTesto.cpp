@@ -1,7 +1,7 @@
 #include "queries/core/CampiTesto.h"
 
-#include "invoices/RecordFattura.h"
-#include "platform/Ansi.h"
+#include "invoices/core/RecordFattura.h"
+#include "platform/core/Ansi.h"
 
 namespace queries {
 

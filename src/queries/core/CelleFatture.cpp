@@ -1,6 +1,6 @@
 #include "queries/core/CelleFatture.h"
 
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "queries/core/CampiTesto.h"
 
 namespace queries {

@@ -1,8 +1,8 @@
 #include "queries/core/RigheFatture.h"
 
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 #include "queries/core/CampiTesto.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "storage/Fields.h"
 
 #include <cmath>
