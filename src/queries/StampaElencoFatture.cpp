@@ -1,6 +1,7 @@
 #include "queries/StampaElencoFatture.h"
 
 #include "platform/Printer.h"
+#include "printing/core/PiePagina.h"
 
 namespace queries {
 
@@ -38,9 +39,7 @@ EsitoStampa stampaElencoFatture(const QString &anno, const QStringList &righe, c
     dimensione(18);
     ok = ok && riga(tratto);
     dimensione(10);
-    ok = ok && riga(QStringLiteral("       Scheda stampata in data ") +
-                    quando.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ") +
-                    quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("."));
+    ok = ok && riga(QStringLiteral("       ") + printing::pieDiPaginaLista(quando));
     if (!ok) {
         job.abort();
         return EsitoStampa::Fallita;

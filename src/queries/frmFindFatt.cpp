@@ -1,6 +1,7 @@
 #include "queries/frmFindFatt.h"
 
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -24,25 +25,11 @@ using platform::place;
 
 namespace {
 
-QFont verdana(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 const QColor kOro(218, 165, 32);
 
-QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour, double l, double t, double w, double h)
+QFont verdana(double points, bool bold = false)
 {
-    auto *lb = new QLabel(text, parent);
-    lb->setObjectName(name);
-    lb->setFont(font);
-    platform::setForeground(lb, colour);
-    place(lb, l, t, w, h);
-    return lb;
+    return platform::makeFont(QStringLiteral("Verdana"), points, bold);
 }
 
 } // namespace
@@ -63,10 +50,12 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
         setAutoFillBackground(true);
     }
 
-    imgTitolo = etichetta(this, QStringLiteral("imgTitolo"), QStringLiteral("Trova fattura"),
-                          verdana(18, true), kOro, 240, 120, 4500, 540);
-    imgLogo = etichetta(this, QStringLiteral("imgLogo"), QStringLiteral("Bolmeris"), verdana(12, true),
-                        Qt::white, 5400, 180, 2175, 420);
+    auto colorata = [](QLabel *l, const QColor &c) {
+        platform::setForeground(l, c);
+        return l;
+    };
+    imgTitolo = colorata(platform::makeLabel(this, QStringLiteral("imgTitolo"), QStringLiteral("Trova fattura"), {240, 120, 4500, 540}, verdana(18, true)), kOro);
+    imgLogo = colorata(platform::makeLabel(this, QStringLiteral("imgLogo"), QStringLiteral("Bolmeris"), {5400, 180, 2175, 420}, verdana(12, true)), Qt::white);
     imgLogo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *line1 = new QFrame(this);
     line1->setObjectName(QStringLiteral("Line1"));
@@ -74,16 +63,11 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     line1->setAutoFillBackground(true);
     platform::setBackground(line1, Qt::white);
     place(line1, 240, 720, 7335, 15);
-    imgOrdina = etichetta(this, QStringLiteral("imgOrdina"), QStringLiteral("Ordina per..."),
-                          verdana(11, true), kOro, 240, 840, 4000, 330);
+    imgOrdina = colorata(platform::makeLabel(this, QStringLiteral("imgOrdina"), QStringLiteral("Ordina per..."), {240, 840, 4000, 330}, verdana(11, true)), kOro);
 
     auto pulsante = [this](const QString &name, const QString &caption, double left) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setFont(verdana(8.25));
-        b->setAccessibleName(caption);
+        QPushButton *b = platform::makeButton(this, name, caption, {left, 1230, 1770, 390}, verdana(8.25));
         b->setCursor(Qt::PointingHandCursor);
-        place(b, left, 1230, 1770, 390);
         return b;
     };
     cmdData = pulsante(QStringLiteral("cmdData"), QStringLiteral("C.F. cliente"), 240);
@@ -99,9 +83,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
     platform::setPicture(imgInfo, QStringLiteral("informazioni"), 18);
     place(imgInfo, 240, 1770, 300, 300);
-    lblInfo = etichetta(this, QStringLiteral("lblInfo"),
-                        QStringLiteral("Digitare i primi caratteri della voce ricercata."),
-                        verdana(8.25), Qt::white, 630, 1800, 6945, 255);
+    lblInfo = colorata(platform::makeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Digitare i primi caratteri della voce ricercata."), {630, 1800, 6945, 255}, verdana(8.25)), Qt::white);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(verdana(8.25));
@@ -133,9 +115,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
     connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
 
-    lblClick = etichetta(this, QStringLiteral("lblClick"),
-                         QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
-                         QColor(255, 255, 0), 840, 4620, 6135, 255);
+    lblClick = colorata(platform::makeLabel(this, QStringLiteral("lblClick"), QStringLiteral("Fare doppio clic sulla voce selezionata"), {840, 4620, 6135, 255}, verdana(8.25)), QColor(255, 255, 0));
     lblClick->setAlignment(Qt::AlignCenter);
     lblClick->hide();
     lblClick->installEventFilter(this);
@@ -144,18 +124,11 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    picStampa = new platform::PictureButton(QStringLiteral("picStampa"), QStringLiteral(" Stampa "), this);
-    platform::setPicture(picStampa, QStringLiteral("stampa"), 28);
-    picStampa->setAlignment(Qt::AlignCenter);
-    place(picStampa, 240, 4860, 480, 480);
-    picStampa->setDesignPlace(240, 4860);
+    picStampa = platform::makePictureButton(this, QStringLiteral("picStampa"), QStringLiteral(" Stampa "),
+                                            QStringLiteral("stampa"), 28, {240, 4860, 480, 480});
     connect(picStampa, &platform::PictureButton::released, this, &frmFindFatt::picStampa_Click);
-    picChiudi01 =
-        new platform::PictureButton(QStringLiteral("picChiudi01"), QStringLiteral(" Chiudi "), this);
-    platform::setPicture(picChiudi01, QStringLiteral("chiudi"), 28);
-    picChiudi01->setAlignment(Qt::AlignCenter);
-    place(picChiudi01, 7095, 4860, 480, 480);
-    picChiudi01->setDesignPlace(7095, 4860);
+    picChiudi01 = platform::makePictureButton(this, QStringLiteral("picChiudi01"), QStringLiteral(" Chiudi "),
+                                              QStringLiteral("chiudi"), 28, {7095, 4860, 480, 480});
     connect(picChiudi01, &platform::PictureButton::released, this, &frmFindFatt::picChiudi01_Click);
 
     platform::keepBoxesSingleLine(this);

@@ -3,6 +3,7 @@
 #include "app/Servizi.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -23,31 +24,14 @@ namespace {
 
 const QString kTipoXlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
 
-QFont verdana(double points)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    return f;
-}
-
-QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, double points, double l,
-                  double t, double w, double h)
-{
-    auto *lb = new QLabel(text, parent);
-    lb->setObjectName(name);
-    lb->setFont(verdana(points));
-    place(lb, l, t, w, h);
-    return lb;
-}
+QFont verdana(double points) { return platform::makeFont(QStringLiteral("Verdana"), points); }
 
 QLabel *immagine(QWidget *parent, const QString &name, const QString &meaning, double l, double t,
                  double size)
 {
-    auto *lb = new QLabel(parent);
-    lb->setObjectName(name);
+    QLabel *lb = platform::makeLabel(parent, name, QString(), {l, t, size, size});
     lb->setAlignment(Qt::AlignCenter);
     platform::setPicture(lb, meaning, platform::px(size) - 4);
-    place(lb, l, t, size, size);
     return lb;
 }
 
@@ -64,39 +48,28 @@ frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
     setAutoFillBackground(true);
     platform::setBackground(this, QColor(224, 224, 224));
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setAutoFillBackground(true);
-    platform::setBackground(picContainer, Qt::white);
-    place(picContainer, 120, 120, 6060, 3540);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 6060, 3540}, Qt::white);
 
     imgExcel = immagine(picContainer, QStringLiteral("imgExcel"), QStringLiteral("foglio di calcolo"),
                         240, 240, 720);
-    lblInfo01 = etichetta(picContainer, QStringLiteral("lblInfo01"),
-                          QStringLiteral("Fare clic sul pulsante in calce per esportare l'archivio in "
-                                         "un foglio di Microsoft Excel."),
-                          9.75, 1140, 240, 4680, 720);
+    lblInfo01 = platform::makeLabel(picContainer, QStringLiteral("lblInfo01"), QStringLiteral("Fare clic sul pulsante in calce per esportare l'archivio in "
+                                         "un foglio di Microsoft Excel."), {1140, 240, 4680, 720}, verdana(9.75));
     lblInfo01->setWordWrap(true);
-    lblInfo02 = etichetta(picContainer, QStringLiteral("lblInfo02"),
-                          QStringLiteral("Attenzione: questa operazione potrebbe richiedere diversi "
-                                         "minuti, a seconda delle dimensioni dell'archivio."),
-                          9.75, 240, 1140, 5580, 720);
+    lblInfo02 = platform::makeLabel(picContainer, QStringLiteral("lblInfo02"), QStringLiteral("Attenzione: questa operazione potrebbe richiedere diversi "
+                                         "minuti, a seconda delle dimensioni dell'archivio."), {240, 1140, 5580, 720}, verdana(9.75));
     lblInfo02->setWordWrap(true);
     lblInfo02->setAlignment(Qt::AlignCenter);
     lblInfo02->setAutoFillBackground(true);
     platform::setBackground(lblInfo02, QColor(255, 255, 192));
     imgHourglass = immagine(picContainer, QStringLiteral("imgHourglass"), QStringLiteral("attesa"),
                             240, 2040, 480);
-    lblAttendere = etichetta(picContainer, QStringLiteral("lblAttendere"),
-                             QStringLiteral("Esportazione dati in corso. Attendere..."), 9.75, 840,
-                             2130, 4380, 300);
+    lblAttendere = platform::makeLabel(picContainer, QStringLiteral("lblAttendere"), QStringLiteral("Esportazione dati in corso. Attendere..."), {840, 2130, 4380, 300}, verdana(9.75));
     lblAttendere->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblAttendere, QColor(192, 0, 0));
     lblAttendere->hide();
     imgFoglio = immagine(picContainer, QStringLiteral("imgFoglio"), QStringLiteral("tabella"), 5340, 2040,
                          480);
-    lblExport01 = etichetta(picContainer, QStringLiteral("lblExport01"), QStringLiteral("Esportati n."),
-                            8.25, 240, 2880, 1920, 285);
+    lblExport01 = platform::makeLabel(picContainer, QStringLiteral("lblExport01"), QStringLiteral("Esportati n."), {240, 2880, 1920, 285}, verdana(8.25));
     lblExport01->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtEsportati = new QLineEdit(QStringLiteral("0"), picContainer);
     txtEsportati->setObjectName(QStringLiteral("txtEsportati"));
@@ -112,28 +85,16 @@ frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
         txtEsportati->setPalette(p);
     }
     place(txtEsportati, 2250, 2850, 1020, 315);
-    lblTotale = etichetta(picContainer, QStringLiteral("lblTotale"), QStringLiteral("di 0 record."),
-                          8.25, 3360, 2880, 2460, 285);
+    lblTotale = platform::makeLabel(picContainer, QStringLiteral("lblTotale"), QStringLiteral("di 0 record."), {3360, 2880, 2460, 285}, verdana(8.25));
 
-    cmdEsporta = new QPushButton(QStringLiteral("Esporta"), this);
-    cmdEsporta->setObjectName(QStringLiteral("cmdEsporta"));
-    cmdEsporta->setFont(verdana(9.75));
-    cmdEsporta->setAccessibleName(QStringLiteral("Esporta"));
-    place(cmdEsporta, 2310, 3810, 1680, 450);
+    cmdEsporta = platform::makeButton(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
+                                      {2310, 3810, 1680, 450}, verdana(9.75));
     connect(cmdEsporta, &QPushButton::clicked, this, &frmToExcel01::cmdEsporta_Click);
 
-    auto pulsante = [this](const QString &name, const QString &tip, const QString &meaning,
-                           double left) {
-        auto *b = new platform::PictureButton(name, tip, this);
-        platform::setPicture(b, meaning, 28);
-        b->setAlignment(Qt::AlignCenter);
-        place(b, left, 3795, 480, 480);
-        b->setDesignPlace(left, 3795);
-        return b;
-    };
-    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), QStringLiteral("aiuto"), 120);
-    cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), QStringLiteral("chiudi"),
-                         5700);
+    cmdGuida = platform::makePictureButton(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                                           QStringLiteral("aiuto"), 28, {120, 3795, 480, 480});
+    cmdChiudi = platform::makePictureButton(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                                            QStringLiteral("chiudi"), 28, {5700, 3795, 480, 480});
     connect(cmdGuida, &platform::PictureButton::released, this, &frmToExcel01::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &frmToExcel01::cmdChiudi_Click);
 
