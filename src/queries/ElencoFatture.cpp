@@ -2,7 +2,7 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "shared/FinestraRicerca.h"
-#include "shared/Ricerca.h"
+#include "shared/core/Ricerca.h"
 
 namespace queries {
 

@@ -2,7 +2,7 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/ProgramFolder.h"
-#include "shared/Ricerca.h"
+#include "shared/core/Ricerca.h"
 #include "storage/SafeWrite.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "platform/Pictures.h"
 #include "queries/ElencoFatture.h"
 #include "queries/StampaElencoFatture.h"
-#include "shared/Ricerca.h"
+#include "shared/core/Ricerca.h"
 
 #include <QApplication>
 #include <QFrame>
