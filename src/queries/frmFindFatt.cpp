@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "queries/ElencoFatture.h"
 #include "queries/StampaElencoFatture.h"
+#include "shared/Aspetto.h"
 #include "shared/core/Ricerca.h"
 
 #include <QApplication>
@@ -22,15 +23,11 @@
 namespace queries {
 
 using platform::place;
+using shared::verdana;
 
 namespace {
 
 const QColor kOro(218, 165, 32);
-
-QFont verdana(double points, bool bold = false)
-{
-    return platform::makeFont(QStringLiteral("Verdana"), points, bold);
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/Shell.h"
 #include "queries/EsportaFatture.h"
+#include "shared/Aspetto.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,12 +20,11 @@
 namespace queries {
 
 using platform::place;
+using shared::verdana;
 
 namespace {
 
 const QString kTipoXlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-
-QFont verdana(double points) { return platform::makeFont(QStringLiteral("Verdana"), points); }
 
 QLabel *immagine(QWidget *parent, const QString &name, const QString &meaning, double l, double t,
                  double size)
