@@ -114,6 +114,22 @@ double arrotondato(double x) { return std::nearbyint(x); }
 
 double valoreDa(const QString &line, int j) { return platform::leadingValue(line.mid(j - 1)); }
 
+// The same value, reading only as far as a number can reach: the first
+// character that is none of blank, digit, sign, point or exponent letter ends
+// any number, so the text after it is never looked at.
+double valoreBreve(const QString &line, int j)
+{
+    qsizetype end = j - 1;
+    while (end < line.size()) {
+        const char16_t c = line.at(end).unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' ||
+              c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E' || c == u'd' || c == u'D'))
+            break;
+        ++end;
+    }
+    return platform::leadingValue(line.mid(j - 1, end - (j - 1)));
+}
+
 // The number of a line: the first position j (1-based) from which the rounded
 // leading number is above 0, and that number a. Fuori when a rounded number
 // met on the way does not fit 32 bits.
@@ -147,7 +163,7 @@ NumeroRiga numeroDellaRiga(const QString &line, bool presto)
                 c != QLatin1Char('-') && c != QLatin1Char('.'))
                 continue;
         }
-        const double v = valoreDa(line, p);
+        const double v = presto ? valoreBreve(line, p) : valoreDa(line, p);
         const double r = arrotondato(v);
         if (r > kMaxInt || r < kMinInt) {
             out.stato = NumeroRiga::Fuori;
@@ -357,7 +373,7 @@ bool ordinaListaNumeri(QStringList &righe)
         const NumeroRiga &n = info[size_t(q)].num;
         info[size_t(q)].v1 = n.stato == NumeroRiga::Trovato && n.j == 1
                                  ? n.valore
-                                 : platform::leadingValue(righe.at(q));
+                                 : valoreBreve(righe.at(q), 1);
     }
     // The lines and their facts move together.
     std::vector<int> ord(static_cast<size_t>(count));
@@ -371,7 +387,7 @@ bool ordinaListaNumeri(QStringList &righe)
             return f.v1;
         if (f.jCache != j) {
             f.jCache = j;
-            f.vCache = valoreDa(riga(pos), j);
+            f.vCache = valoreBreve(riga(pos), j);
         }
         return f.vCache;
     };
