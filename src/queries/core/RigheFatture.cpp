@@ -50,7 +50,7 @@ int campoChiave(Modo modo)
 
 bool chiavePresente(Modo modo, QByteArrayView record)
 {
-    return !campoSenzaSpazi(record, campoChiave(modo)).isEmpty();
+    return campoPresente(record, campoChiave(modo));
 }
 
 QString rigaFattura(Modo modo, QByteArrayView r, qint64 n)
