@@ -1,21 +1,41 @@
 #include "queries/ElencoFatture.h"
 
 #include "invoices/core/RecordFattura.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "shared/FinestraRicerca.h"
+#include "storage/RecordScan.h"
+
+#include <QFileInfo>
 #include "shared/core/Ricerca.h"
 
 namespace queries {
 
+namespace {
+
+// Opening an archive that is not there creates it empty, as every opening does.
+void creaSeManca(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    invoices::ArchivioAnnuale archivio(path);
+    archivio.apri();
+    archivio.chiudi();
+}
+
+} // namespace
+
+void preparaArchivio(const QString &path) { creaSeManca(path); }
+
 ElencoFatture elencoFatture(const QString &path, Modo modo)
 {
     ElencoFatture out;
-    const shared::EsitoScansione e = shared::scandisci(
-        path, invoices::kRecordFatturaLength, [&](QByteArrayView rec, qint64 n) {
-            if (chiavePresente(modo, rec))
-                out.righe.append(rigaFattura(modo, rec, n));
-            return true;
-        });
-    if (e != shared::EsitoScansione::Fatto) {
+    creaSeManca(path);
+    const bool letto = storage::scanRecords(path, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
+        if (chiavePresente(modo, r.bytes()))
+            out.righe.append(rigaFattura(modo, r.bytes(), r.number()));
+        return true;
+    });
+    if (!letto) {
         out.letto = false;
         out.righe.clear();
         return out;
@@ -30,10 +50,10 @@ qint64 trovaFattura(const QString &path, Modo modo, const QString &riga)
 {
     shared::CriterioRicerca c;
     c.campoChiave = campoChiave(modo);
-    c.riga = [modo](const shared::VistaRecord &r, qint64 n) { return rigaFattura(modo, r.bytes(), n); };
+    c.riga = [modo](const storage::RecordView &r) { return rigaFattura(modo, r.bytes(), r.number()); };
     QByteArray record;
-    return shared::trovaRecord(path, invoices::kRecordFatturaLength, invoices::campiFattura(), c, riga,
-                               &record);
+    creaSeManca(path);
+    return shared::trovaRecord(path, invoices::kLayoutFattura, c, riga, &record);
 }
 
 } // namespace queries

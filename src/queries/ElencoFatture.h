@@ -21,6 +21,9 @@ ElencoFatture elencoFatture(const QString &path, Modo modo);
 
 // The record whose line in the mode equals `riga`, character for character:
 // its number, 0 when none does, -1 when the archive cannot be read.
+// Creates a missing archive empty (every opening of an archive does).
+void preparaArchivio(const QString &path);
+
 qint64 trovaFattura(const QString &path, Modo modo, const QString &riga);
 
 } // namespace queries

@@ -2,7 +2,8 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/ProgramFolder.h"
-#include "shared/core/Ricerca.h"
+#include "queries/ElencoFatture.h"
+#include "storage/RecordScan.h"
 #include "storage/SafeWrite.h"
 
 #include <QDir>
@@ -19,14 +20,14 @@ namespace queries {
 RigheEsportazione righeEsportazione(const QString &path, const std::function<void(qint64)> &avanzamento)
 {
     RigheEsportazione out;
-    const shared::EsitoScansione e =
-        shared::scandisci(path, invoices::kRecordFatturaLength, [&](QByteArrayView rec, qint64 n) {
-            out.righe.append(rigaEsportata(rec));
-            if (avanzamento)
-                avanzamento(n);
-            return true;
-        });
-    if (e != shared::EsitoScansione::Fatto) {
+    preparaArchivio(path);
+    const bool letto = storage::scanRecords(path, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
+        out.righe.append(rigaEsportata(r.bytes()));
+        if (avanzamento)
+            avanzamento(r.number());
+        return true;
+    });
+    if (!letto) {
         out.letto = false;
         out.righe.clear();
     }

@@ -12,17 +12,16 @@ EsitoStampa stampaElencoFatture(const QString &anno, const QStringList &righe, c
         return job.cancelled() ? EsitoStampa::Annullata : EsitoStampa::Fallita;
     // The orientation belongs to this job alone.
     job.setPortrait(false);
-    const double fondo = job.scaleHeight();
     QFont font(QStringLiteral("Times New Roman"));
     auto dimensione = [&](double punti) {
         font.setPointSizeF(punti);
         job.setFont(font);
     };
+    // A line that does not fit goes on at the top of a new page.
     auto riga = [&](const QString &testo) {
-        if (job.currentY > 0 && job.currentY + job.textHeight() > fondo)
-            job.newPage();
+        job.needRoom(job.textHeight(), 0, 0);
         job.printLine(testo);
-        return job.isActive();
+        return !job.failed();
     };
     const QString tratto = QStringLiteral("    ") + QString(65, QLatin1Char('_'));
     dimensione(18);
