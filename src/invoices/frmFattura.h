@@ -116,6 +116,16 @@ public:
     // cannot be read or holds no record n.
     bool mostraRecord(qint64 n);
 
+    // Empties the invoice for a new one: no stored record, the customer,
+    // number, references, payment, lines and totals empty, "Partita IVA" in
+    // front of the customer's VAT number, today's date, line page 1; the
+    // seller and the withholding percentage stay, the focus does not move.
+    // New invoice, the editor after a deletion and after a restore build on it.
+    void svuotaDocumento();
+    // The next invoice number from the record count and the start number of
+    // the automatic numbering; empty for a negative start number.
+    QString numeroAutomatico();
+
     // Empties the totals that a change makes stale, as a user's edit does:
     // Ritenuta the withholding and the amount to pay; Totali those and the
     // totals of the lines; TotaliERiga also line `riga`'s total.
@@ -225,7 +235,6 @@ private:
     void sfoglia(Target t);
     void nuovaFattura(bool tutto);
     void scriviOggi();
-    QString numeroAutomatico();
     // Asks before setting aside the incomplete tail of the archive; true when
     // it is gone and the save may go on.
     bool separaCodaIncompleta(invoices::ArchivioAnnuale &archivio);

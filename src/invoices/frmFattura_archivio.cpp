@@ -324,20 +324,29 @@ void frmFattura::cmdCancella_Click() { nuovaFattura(true); }
 
 void frmFattura::nuovaFattura(bool tutto)
 {
+    if (tutto)
+        for (int f = 1; f <= kRecordFatturaFields; ++f)
+            if (m_campo[f] && (f <= campo::ImpresaDitta || f == campo::PercentualeRitenuta))
+                impostaTesto(m_campo[f], QString());
+    svuotaDocumento();
+    (tutto ? static_cast<QWidget *>(txtNomeDitta) : txtCognomeCliente)->setFocus();
+    txtNumFatt->setText(numeroAutomatico());
+}
+
+void frmFattura::svuotaDocumento()
+{
     lblPosizione->setText(QString());
-    // Every field but the date, which becomes today's; the seller and the
-    // withholding percentage only when everything goes.
+    // Every field but the seller, the date (today's) and the withholding percentage.
     for (int f = 1; f <= kRecordFatturaFields; ++f) {
         using namespace campo;
-        const bool tenuto = f == Giorno || f == Mese || f == Anno ||
-                            (!tutto && (f <= ImpresaDitta || f == PercentualeRitenuta));
+        const bool tenuto = f <= ImpresaDitta || f == Giorno || f == Mese || f == Anno ||
+                            f == PercentualeRitenuta;
         if (m_campo[f] && !tenuto)
             impostaTesto(m_campo[f], QString());
     }
+    lblIvaCliente->setText(QStringLiteral("Partita IVA"));
     scriviOggi();
     mostraPagina(1);
-    (tutto ? static_cast<QWidget *>(txtNomeDitta) : txtCognomeCliente)->setFocus();
-    txtNumFatt->setText(numeroAutomatico());
 }
 
 void frmFattura::scriviOggi()
