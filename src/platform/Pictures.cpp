@@ -165,6 +165,16 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("ripristina"), {"document-revert", sign(QStringLiteral("\u21BA"), green)});
         h.insert(QStringLiteral("mano"), {nullptr, sign(QStringLiteral("\u261E"), navy)});
         h.insert(QStringLiteral("clienti"), {"x-office-address-book", sign(QStringLiteral("\u263A"), navy)});
+        h.insert(QStringLiteral("attenzione"), {"dialog-warning", sign(QStringLiteral("!"), QColor(220, 150, 0))});
+        h.insert(QStringLiteral("modifica"), {"applications-graphics", sign(QStringLiteral("\u270E"), blue)});
+        h.insert(QStringLiteral("logo testuale"), {nullptr, sign(QStringLiteral("A"), navy)});
+        h.insert(QStringLiteral("euro"), {nullptr, sign(QStringLiteral("\u20AC"), QColor(0, 150, 120))});
+        h.insert(QStringLiteral("gomma"), {nullptr, sign(QStringLiteral("\u232B"), QColor(200, 90, 120))});
+        h.insert(QStringLiteral("normale"), {nullptr, sign(QStringLiteral("N"), grey)});
+        h.insert(QStringLiteral("grassetto"), {nullptr, sign(QStringLiteral("G"), navy)});
+        h.insert(QStringLiteral("corsivo"), {nullptr, sign(QStringLiteral("C"), navy)});
+        h.insert(QStringLiteral("sottolineato"), {nullptr, sign(QStringLiteral("S"), navy)});
+        h.insert(QStringLiteral("colore"), {nullptr, sign(QStringLiteral("\u25CF"), QColor(200, 40, 40))});
         return h;
     }();
     return t;
@@ -237,6 +247,30 @@ QPixmap picture(const QString &meaning, int size)
     if (pm.width() != size || pm.height() != size)
         pm = pm.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return pm;
+}
+
+QImage euroLogo()
+{
+    QImage image(99, 94, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xE8, 0xE8, 0xE8), 2));
+    p.drawLine(1, 1, 97, 1);
+    p.drawLine(1, 1, 1, 92);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+    p.drawLine(97, 2, 97, 92);
+    p.drawLine(2, 92, 97, 92);
+    const QRect square(4, 4, 91, 86);
+    p.fillRect(square, QColor(0, 181, 140));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(80);
+    p.setFont(f);
+    p.setPen(QColor(82, 33, 255));
+    p.drawText(square, Qt::AlignCenter, QString(QChar(0x20AC)));
+    p.end();
+    return image.convertToFormat(QImage::Format_Indexed8);
 }
 
 QStringList pictureMeanings()

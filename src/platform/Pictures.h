@@ -19,8 +19,11 @@
 // primo, precedente, successivo, ultimo, controlla, logo, importa,
 // aggiungi scheda, note, informazioni, diritti, pdf, regionale, calendario,
 // separatore decimale, numerazione, password, chiave, programma, telefono,
-// cartella, ripristina, mano (a hand pointing at the next step), clienti.
+// cartella, ripristina, mano (a hand pointing at the next step), clienti,
+// attenzione, modifica, logo testuale, euro, gomma, normale, grassetto,
+// corsivo, sottolineato, colore.
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -33,6 +36,10 @@ namespace platform {
 QIcon icon(const QString &meaning);
 // The picture at size x size pixels.
 QPixmap picture(const QString &meaning, int size);
+// The built-in letterhead logo: a blue euro sign on a teal-green square with a
+// bevelled grey edge, 99 x 94 pixels, 256 colours.
+QImage euroLogo();
+
 // Every meaning the registry knows.
 QStringList pictureMeanings();
 

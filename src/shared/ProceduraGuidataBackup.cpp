@@ -403,10 +403,12 @@ void PaginaCopiaBackup::cmdEsci_Click() { reject(); }
 
 void ProceduraGuidataBackup(const ParametriBackup &p, QWidget *parent)
 {
-    while (true) {
+    for (bool ritorno = false;; ritorno = true) {
         bool restore = false;
         {
             PaginaInizialeBackup start(p, parent);
+            if (ritorno && !p.opzioneBackupRitorno.isEmpty())
+                start.optBakDDT->setText(p.opzioneBackupRitorno);
             if (platform::execModal(&start) != QDialog::Accepted)
                 return;
             restore = start.ripristino();

@@ -50,6 +50,9 @@ struct ParametriBackup {
     QString nomePaginaBackup, titoloBackup;
     QString nomePaginaRipristino, titoloRipristino;
     QString benvenuto, istruzioniScelta, opzioneBackup, opzioneRipristino;
+    // The backup option's caption when the user comes back from a page
+    // (empty: the same as opzioneBackup).
+    QString opzioneBackupRitorno;
     QString misuraBackup, istruzioniBackup, misuraRipristino, istruzioniRipristino;
     QString domandaBackup, domandaRipristino;
     // Hints for 71, 75, 76: [0] backup page, [1] restore page.

@@ -17,6 +17,7 @@ FileError fileErrorFromErrno(int err)
 #endif
     case ENXIO:
     case ENODEV:
+    case EIO:
         return FileError::NoMedium;
     case EACCES:
     case EPERM:

@@ -1,0 +1,65 @@
+#include "tools/Strumenti.h"
+
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+#include "tools/BackupFatture.h"
+#include "tools/core/Eliminazione.h"
+#include "tools/frmEliminaFatt.h"
+#include "tools/frmLogo.h"
+#include "storage/RecordFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tools {
+
+void cmdElimina_Click(frmFattura &editor)
+{
+    if (editor.lblPosizione->text().isEmpty()) {
+        platform::messageBox(&editor, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Operazione non applicabile"),
+                             QStringLiteral("La cancellazione può essere applicata soltanto ad una "
+                                            "fattura già presente in archivio.\r\n\r\nSe si vuole "
+                                            "semplicemente vuotare tutti i campi di testo, fare clic "
+                                            "su Nuovo."));
+        return;
+    }
+    editor.mostraPagina(1);
+    frmEliminaFatt dlg(editor);
+    platform::execModal(&dlg);
+}
+
+void MostraFatturaPrecedente(frmFattura &editor, qint64 b)
+{
+    qint64 rimasti = 0;
+    {
+        storage::RecordFile f(editor.lblFile->text().trimmed(), kLunghezzaRecord);
+        if (f.openReadOnly())
+            rimasti = f.count();
+    }
+    const qint64 n = recordDaMostrare(b, rimasti);
+    if (n < 1 || !editor.mostraRecord(n))
+        PreparaNuovaFattura(editor);
+}
+
+void PreparaNuovaFattura(frmFattura &editor)
+{
+    editor.svuotaDocumento();
+    frmFattura::impostaTesto(editor.txtNumFatt, editor.numeroAutomatico());
+}
+
+void SvuotaFattura(frmFattura &editor) { editor.svuotaDocumento(); }
+
+void cmdEuro_Click(frmFattura &editor)
+{
+    const shared::ParametriBackup p = parametriBackupFatture(editor);
+    shared::ProceduraGuidataBackup(p, &editor);
+}
+
+void cmdLogo_Click(frmFattura &editor)
+{
+    frmLogo dlg(&editor);
+    platform::execModal(&dlg);
+}
+
+} // namespace tools

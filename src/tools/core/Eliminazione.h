@@ -1,0 +1,34 @@
+#pragma once
+// Deleting one invoice from a year archive: the records before and after it
+// are written in order into "Fattura.tmp", which then replaces the archive in
+// one step. Until that step the archive is not touched at all.
+#include <QString>
+#include <QtGlobal>
+
+namespace tools {
+
+inline constexpr int kLunghezzaRecord = 3708;
+inline constexpr char kNomeTemporaneo[] = "Fattura.tmp";
+
+enum class EsitoEliminazione {
+    Fatto,           // the archive holds the other records, in order
+    FuoriIntervallo, // no whole record b: nothing written
+    Errore,          // reading or writing failed: the archive is as it was
+};
+
+// The record number a position caption holds (" 12"): the number at its start,
+// rounded to the nearest whole number (halves to the even one); 0 when there
+// is none or it is out of any archive's range.
+qint64 numeroDellaPosizione(const QString &posizione);
+
+// Removes record b (1..whole records) of the archive at path. The temporary
+// file lies beside the archive; a stale one is replaced, and it is gone again
+// whatever the outcome.
+EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b);
+
+// The record to show after record b was deleted from an archive that now
+// holds `rimasti` whole records: b - 1, at least 1, at most rimasti; 0 when
+// the archive is empty.
+qint64 recordDaMostrare(qint64 b, qint64 rimasti);
+
+} // namespace tools

@@ -1,0 +1,289 @@
+#include "tools/frmLogo.h"
+
+#include "app/Servizi.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "platform/Shell.h"
+#include "tools/Logo.h"
+#include "tools/frmScritta.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace tools {
+
+using platform::place;
+
+CorniceLogo::CorniceLogo(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("picCorrente"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFixedSize(kDimensioneLogo + QSize(2, 2));
+    m_immagine = immagineLogo(QImage());
+}
+
+void CorniceLogo::impostaFigura(const QImage &picture)
+{
+    m_immagine = immagineLogo(picture);
+    update();
+}
+
+void CorniceLogo::impostaImmagine(const QImage &image)
+{
+    m_immagine = immagineLogo(image);
+    update();
+}
+
+void CorniceLogo::paintEvent(QPaintEvent *e)
+{
+    {
+        QPainter p(this);
+        p.drawImage(contentsRect().topLeft(), m_immagine);
+    }
+    QFrame::paintEvent(e);
+}
+
+void CorniceLogo::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit doppioClic();
+}
+
+namespace {
+
+QFont verdana(double points)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+platform::PictureButton *pulsante(QWidget *parent, const char *name, const QString &tooltip,
+                                  const QString &meaning, double left, double top, double size)
+{
+    auto *b = new platform::PictureButton(QString::fromLatin1(name), tooltip, parent);
+    b->setAccessibleName(tooltip.trimmed());
+    b->setAlignment(Qt::AlignCenter);
+    b->setCursor(Qt::PointingHandCursor);
+    platform::setBackground(b, platform::bgr(0xC0C0C0));
+    place(b, left, top, size, size);
+    b->setDesignPlace(left, top);
+    platform::setPicture(b, meaning, platform::px(size) - 4);
+    return b;
+}
+
+// The folder the picture dialog opens in: the last chosen picture's folder.
+QString &cartellaImmagini()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+frmLogo::frmLogo(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLogo"));
+    setWindowTitle(QStringLiteral("Importa/Modifica logo azienda"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(platform::px(8025), platform::px(6690));
+    platform::setBackground(this, platform::bgr(0xC0C0C0));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    platform::setBackground(picContainer, platform::bgr(0xE0E0E0));
+    place(picContainer, 120, 120, 7785, 5700);
+
+    auto *fraInfo = new QFrame(picContainer);
+    fraInfo->setObjectName(QStringLiteral("fraInfo"));
+    fraInfo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    place(fraInfo, 120, 120, 7545, 900);
+    lblInfo = new QLabel(QStringLiteral("Premere questo pulsante per selezionare un file di immagine "
+                                        "(.bmp, .jpg, .gif, .wmf) da inserire come logo nella "
+                                        "stampa delle fatture."),
+                         fraInfo);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(verdana(9.75));
+    lblInfo->setAlignment(Qt::AlignCenter);
+    lblInfo->setWordWrap(true);
+    place(lblInfo, 90, 60, 7365, 780);
+
+    cmdFileBmp = new QToolButton(picContainer);
+    cmdFileBmp->setObjectName(QStringLiteral("cmdFileBmp"));
+    cmdFileBmp->setText(QStringLiteral("Carica logo"));
+    cmdFileBmp->setAccessibleName(QStringLiteral("Carica logo"));
+    cmdFileBmp->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    cmdFileBmp->setIcon(platform::icon(QStringLiteral("importa")));
+    cmdFileBmp->setIconSize(QSize(64, 64));
+    cmdFileBmp->setFont(verdana(11));
+    cmdFileBmp->setCursor(Qt::PointingHandCursor);
+    platform::setBackground(cmdFileBmp, platform::bgr(0xC0C0C0));
+    place(cmdFileBmp, 240, 1500, 2595, 2250);
+
+    imgMano = new QLabel(picContainer);
+    imgMano->setObjectName(QStringLiteral("imgMano"));
+    imgMano->setAlignment(Qt::AlignCenter);
+    place(imgMano, 2880, 2355, 480, 480);
+    platform::setPicture(imgMano, QStringLiteral("mano"), 28);
+
+    picCont02 = new QFrame(picContainer);
+    picCont02->setObjectName(QStringLiteral("picCont02"));
+    picCont02->setFrameStyle(QFrame::Box | QFrame::Plain);
+    platform::setForeground(picCont02, Qt::black);
+    place(picCont02, 3465, 1140, 4080, 3120);
+    picInfoCor = new QLabel(QStringLiteral("Logo corrente:"), picCont02);
+    picInfoCor->setObjectName(QStringLiteral("picInfoCor"));
+    picInfoCor->setFont(verdana(9.75));
+    place(picInfoCor, 180, 120, 3720, 420);
+    picCorrente = new CorniceLogo(picCont02);
+    place(picCorrente, 180, 660);
+
+    picControlli = new QWidget(picContainer);
+    picControlli->setObjectName(QStringLiteral("picControlli"));
+    place(picControlli, 3465, 4440, 4080, 600);
+    cmdEdita = pulsante(picControlli, "cmdEdita", QStringLiteral(" Modifica "),
+                        QStringLiteral("modifica"), 1020, 105, 375);
+    cmdScritta = pulsante(picControlli, "cmdScritta", QStringLiteral(" Logo testuale "),
+                          QStringLiteral("logo testuale"), 1500, 105, 375);
+    cmdEuro = pulsante(picControlli, "cmdEuro", QStringLiteral(" Simbolo euro "),
+                       QStringLiteral("euro"), 1980, 105, 375);
+    cmdCancella = pulsante(picControlli, "cmdCancella", QStringLiteral(" Cancella "),
+                           QStringLiteral("gomma"), 2460, 105, 375);
+
+    cmdGuida = pulsante(this, "cmdGuida", QStringLiteral(" Guida "), QStringLiteral("aiuto"), 120,
+                        5970, 540);
+    cmdChiudi = pulsante(this, "cmdChiudi", QStringLiteral(" Chiudi "), QStringLiteral("chiudi"),
+                         7365, 5970, 540);
+
+    connect(cmdFileBmp, &QToolButton::clicked, this, &frmLogo::cmdFileBmp_Click);
+    connect(picCorrente, &CorniceLogo::doppioClic, this, &frmLogo::picCorrente_DblClick);
+    connect(cmdEdita, &platform::PictureButton::released, this, &frmLogo::cmdEdita_Click);
+    connect(cmdScritta, &platform::PictureButton::released, this, &frmLogo::cmdScritta_Click);
+    connect(cmdEuro, &platform::PictureButton::released, this, &frmLogo::cmdEuro_Click);
+    connect(cmdCancella, &platform::PictureButton::released, this, &frmLogo::cmdCancella_Click);
+    connect(cmdGuida, &platform::PictureButton::released, this, &frmLogo::cmdGuida_Click);
+    connect(cmdChiudi, &platform::PictureButton::released, this, &frmLogo::cmdChiudi_Click);
+    Form_Load();
+}
+
+void frmLogo::Form_Load()
+{
+    const QImage logo = leggiImmagine(percorsoLogo());
+    picCorrente->impostaFigura(logo.isNull() ? platform::euroLogo() : logo);
+}
+
+bool frmLogo::CaricaLogo(const QString &path)
+{
+    const QImage picture = leggiImmagine(path);
+    if (picture.isNull())
+        return false;
+    picCorrente->impostaFigura(picture);
+    return true;
+}
+
+void frmLogo::cmdFileBmp_Click()
+{
+    QString &folder = cartellaImmagini();
+    const QString chosen = platform::openFileName(
+        this, QStringLiteral("Selezionare un file di immagine e premere Apri"),
+        folder.isEmpty() ? QDir::currentPath() : folder,
+        QStringLiteral("Bitmap (*.bmp);;Jpeg (*.jpg);;CompuServe Gif (*.gif);;"
+                       "Windows Meta File (*.wmf);;Tutti i file (*.*)"));
+    if (chosen.isEmpty())
+        return;
+    folder = QFileInfo(chosen).absolutePath();
+    if (CaricaLogo(chosen) && scriviLogo(picCorrente->immagine()))
+        return;
+    platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Messaggio di Errore"),
+                         QStringLiteral("Il logo selezionato non è un file bitmap valido."));
+}
+
+void frmLogo::picCorrente_DblClick() { cmdFileBmp_Click(); }
+
+void frmLogo::cmdCancella_Click()
+{
+    QImage bianco(25, 23, QImage::Format_RGB32);
+    bianco.fill(Qt::white);
+    picCorrente->impostaFigura(bianco);
+    scriviLogo(picCorrente->immagine()); // a failed write is skipped
+}
+
+void frmLogo::cmdEuro_Click()
+{
+    picCorrente->impostaFigura(platform::euroLogo());
+    scriviLogo(picCorrente->immagine()); // a failed write is skipped
+}
+
+void frmLogo::cmdEdita_Click()
+{
+    // The picture program gets a file that already holds the box's image, and
+    // the close below does not write it again under the program's feet.
+    if (!scriviLogo(picCorrente->immagine())) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione!"),
+                             QStringLiteral("Il file Logo.bmp non è un'immagine valida."));
+        return;
+    }
+    m_scritto = true;
+    platform::openDocument(percorsoLogo());
+    accept();
+}
+
+void frmLogo::cmdScritta_Click()
+{
+    frmScritta designer(this, picCorrente);
+    platform::execModal(&designer);
+}
+
+QStringList frmLogo::paragrafiGuida()
+{
+    return {
+        QStringLiteral("Il pulsante con il simbolo del copyright presente nella schermata per "
+                       "l'emissione delle fatture permette di accedere ad una semplice finestra per "
+                       "il caricamento del file di immagine che si vuole utilizzare come logo della "
+                       "propria ditta nella stampa delle fatture."),
+        QStringLiteral("Per motivi di spazio, il logo potrà avere una dimensione massima pari a "
+                       "quella della cornice che lo contiene visibile sullo schermo. I formati "
+                       "grafici supportati sono i seguenti:"),
+        QStringLiteral("   - Bitmap (*.bmp)\r\n"
+                       "   - Graphics Interchange Format di CompuServe (*.gif)\r\n"
+                       "   - JPEG (*.jpg)\r\n"
+                       "   - Windows Metafile (*.wmf)"),
+        QStringLiteral("E' possibile impostare la stampa dei documenti senza logo, eliminando "
+                       "l'immagine corrente con il bottoncino della gomma. Il programma  propone "
+                       "come logo di default il simbolo dell'euro, che può essere in ogni momento "
+                       "eliminato, sostituito o ripristinato tramite gli appositi pulsanti."),
+        QStringLiteral("Se si vuole disegnare un logo di solo testo, si può utilizzare l'apposita "
+                       "funzione accessibile tramite il pulsante Logo testuale. Per modificare il "
+                       "logo corrente utilizzando il programma predefinito per la gestione dei file "
+                       "grafici, basta fare clic sul pulsante Modifica, effettuare i cambiamenti "
+                       "nel software di grafica che si avvia automaticamente e, infine, salvare il "
+                       "file LOGO.BMP nella cartella del programma."),
+    };
+}
+
+void frmLogo::cmdGuida_Click()
+{
+    app::mostraGuida(this, QStringLiteral("Impostazione e modifica del logo"), paragrafiGuida());
+}
+
+void frmLogo::cmdChiudi_Click() { reject(); }
+
+void frmLogo::done(int r)
+{
+    // Every close writes the box; a failed write is skipped.
+    if (!m_scritto)
+        scriviLogo(picCorrente->immagine());
+    m_scritto = true;
+    QDialog::done(r);
+}
+
+} // namespace tools

@@ -1,0 +1,229 @@
+#include "tools/frmScritta.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "tools/Logo.h"
+#include "tools/frmLogo.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace tools {
+
+using platform::place;
+
+namespace {
+QFont arial(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
+frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
+    : QDialog(parent), m_cornice(picCorrente)
+{
+    setObjectName(QStringLiteral("frmScritta"));
+    setWindowTitle(QStringLiteral(" Creazione logo testuale"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(platform::px(7455), platform::px(6855));
+    const QColor grigio = platform::bgr(0xC0C0C0);
+    platform::setBackground(this, grigio);
+
+    lblInfo = new QLabel(QStringLiteral("Inserire il testo desiderato nelle caselle sottostanti e "
+                                        "formattare ciascuna riga selezionando le opzioni alla sua "
+                                        "destra."),
+                         this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(arial(9.75));
+    lblInfo->setWordWrap(true);
+    platform::setForeground(lblInfo, Qt::black);
+    place(lblInfo, 165, 120, 7125, 480);
+
+    auto *picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    place(picContainer, 165, 660, 7125, 4920);
+    auto *fraCaselle = new QFrame(picContainer);
+    fraCaselle->setObjectName(QStringLiteral("fraCaselle"));
+    fraCaselle->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    place(fraCaselle, 0, 0, 7125, 4440);
+
+    struct Famiglia {
+        platform::PictureButton **array;
+        const char *nome, *suggerimento, *immagine;
+        void (frmScritta::*azione)(int);
+    };
+    const Famiglia famiglie[] = {
+        {cmdNormal, "cmdNormal", " Normale ", "normale", &frmScritta::cmdNormal_Click},
+        {cmdBold, "cmdBold", " Grassetto ", "grassetto", &frmScritta::cmdBold_Click},
+        {cmdItalic, "cmdItalic", " Corsivo ", "corsivo", &frmScritta::cmdItalic_Click},
+        {cmdUnderlined, "cmdUnderlined", " Sottolineato ", "sottolineato",
+         &frmScritta::cmdUnderlined_Click},
+        {cmdColor, "cmdColor", " Colorato ", "colore", &frmScritta::cmdColor_Click},
+    };
+    double top = 150;
+    for (int n = 1; n <= kRighe; ++n) {
+        const bool grande = n <= 5;
+        const double altezza = grande ? 435 : 330;
+        auto *t = new QLineEdit(fraCaselle);
+        t->setObjectName(QStringLiteral("Text%1").arg(n));
+        t->setAccessibleName(QStringLiteral("Riga %1").arg(n));
+        t->setMaxLength(grande ? 30 : 38);
+        t->setFont(arial(grande ? 14.25 : 9.75, true));
+        place(t, 150, top + (435 - altezza) / 2, 3975, altezza);
+        platform::paintOnFocus(t);
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textChanged, this, [this, n] { Text_Change(n); });
+        Text[n] = t;
+        double left = 4260;
+        for (const Famiglia &f : famiglie) {
+            const QString tip = QString::fromLatin1(f.suggerimento);
+            auto *b = new platform::PictureButton(
+                QStringLiteral("%1%2").arg(QString::fromLatin1(f.nome)).arg(n, 2, 10, QLatin1Char('0')),
+                tip, fraCaselle);
+            b->setAccessibleName(tip.trimmed() + QStringLiteral(" riga %1").arg(n));
+            b->setAlignment(Qt::AlignCenter);
+            b->setCursor(Qt::PointingHandCursor);
+            platform::setBackground(b, grigio);
+            place(b, left, top, 420, 420);
+            b->setDesignPlace(left, top);
+            platform::setPicture(b, QString::fromLatin1(f.immagine), platform::px(420) - 6);
+            b->setFocusPolicy(Qt::StrongFocus);
+            const auto azione = f.azione;
+            connect(b, &platform::PictureButton::released, this, [this, azione, n] { (this->*azione)(n); });
+            f.array[n] = b;
+            left += 540;
+        }
+        top += 600;
+    }
+
+    lblWarning = new QLabel(QStringLiteral("Attenzione: accertarsi che il testo digitato in ciascuna "
+                                           "riga non ecceda la larghezza del logo."),
+                            picContainer);
+    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning->setFont(arial(8.25));
+    lblWarning->setWordWrap(true);
+    platform::setForeground(lblWarning, platform::kDarkRed);
+    place(lblWarning, 60, 4500, 7005, 420);
+
+    cmdCreaLogo = new QToolButton(this);
+    cmdCreaLogo->setObjectName(QStringLiteral("cmdCreaLogo"));
+    cmdCreaLogo->setText(QStringLiteral("Crea logo"));
+    cmdCreaLogo->setAccessibleName(QStringLiteral("Crea logo"));
+    cmdCreaLogo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cmdCreaLogo->setIcon(platform::icon(QStringLiteral("logo")));
+    cmdCreaLogo->setIconSize(QSize(40, 40));
+    cmdCreaLogo->setFont(arial(14, true));
+    cmdCreaLogo->setCursor(Qt::PointingHandCursor);
+    platform::setBackground(cmdCreaLogo, Qt::white);
+    place(cmdCreaLogo, 165, 5760, 7125, 915);
+    cmdCreaLogo->setEnabled(false);
+    connect(cmdCreaLogo, &QToolButton::clicked, this, &frmScritta::cmdCreaLogo_Click);
+
+    for (int n = 1; n < kRighe; ++n)
+        setTabOrder(Text[n], Text[n + 1]);
+    setTabOrder(Text[kRighe], cmdCreaLogo);
+    platform::keepBoxesSingleLine(this);
+    Text[1]->setFocus();
+}
+
+RigaLogo frmScritta::riga(int n) const
+{
+    RigaLogo r;
+    r.testo = Text[n]->text();
+    r.colore = Text[n]->palette().color(QPalette::Text);
+    r.grassetto = Text[n]->font().bold();
+    r.corsivo = Text[n]->font().italic();
+    r.sottolineato = Text[n]->font().underline();
+    return r;
+}
+
+void frmScritta::stile(int n, bool grassetto, bool corsivo, bool sottolineato)
+{
+    QFont f = Text[n]->font();
+    f.setBold(grassetto);
+    f.setItalic(corsivo);
+    f.setUnderline(sottolineato);
+    Text[n]->setFont(f);
+}
+
+void frmScritta::cmdNormal_Click(int n) { stile(n, false, false, false); }
+
+void frmScritta::cmdBold_Click(int n)
+{
+    const QFont f = Text[n]->font();
+    stile(n, true, f.italic(), f.underline());
+}
+
+void frmScritta::cmdItalic_Click(int n)
+{
+    const QFont f = Text[n]->font();
+    stile(n, f.bold(), true, f.underline());
+}
+
+void frmScritta::cmdUnderlined_Click(int n)
+{
+    const QFont f = Text[n]->font();
+    stile(n, f.bold(), f.italic(), true);
+}
+
+void frmScritta::cmdColor_Click(int n)
+{
+    cmdColor[n]->setFocus();
+    const QColor c = platform::chooseColorFreshCustoms(this);
+    if (!c.isValid())
+        return;
+    platform::setForeground(Text[n], c);
+    Text[n]->setFocus();
+}
+
+void frmScritta::Text_Change(int n)
+{
+    bool tutteVuote = true;
+    for (int i = 1; i <= kRighe; ++i)
+        tutteVuote = tutteVuote && Text[i]->text().trimmed().isEmpty();
+    if (tutteVuote)
+        cmdCreaLogo->setEnabled(false);
+    if (!Text[n]->text().trimmed().isEmpty())
+        cmdCreaLogo->setEnabled(true);
+}
+
+bool frmScritta::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (platform::keyAscii(k) == 13) {
+            for (int n = 1; n <= kRighe; ++n)
+                if (o == Text[n]) {
+                    Text[n % kRighe + 1]->setFocus();
+                    return true;
+                }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmScritta::cmdCreaLogo_Click()
+{
+    QList<RigaLogo> righe;
+    for (int n = 1; n <= kRighe; ++n)
+        righe.append(riga(n));
+    m_cornice->impostaImmagine(logoTestuale(righe));
+    if (!scriviLogo(m_cornice->immagine())) {
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Messaggio di Errore"),
+                             QStringLiteral("Impossibile salvare il logo nel file Logo.bmp.\r\n\r\n"
+                                            "Accertarsi che la cartella del programma non sia "
+                                            "protetta dalla scrittura e che il disco non sia pieno."));
+        return;
+    }
+    accept();
+}
+
+} // namespace tools
