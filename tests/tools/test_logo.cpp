@@ -1,0 +1,312 @@
+#include "invoices/EditorFixture.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "storage/SafeWrite.h"
+#include "tools/ArchivioFixture.h"
+#include "tools/Logo.h"
+#include "tools/frmLogo.h"
+#include "tools/frmScritta.h"
+
+#include <QImageReader>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtEndian>
+
+using namespace tools;
+using namespace tools_test;
+
+namespace {
+
+class LogoTest : public testenv::AppTest {
+protected:
+    QTemporaryDir pics;
+    QString logo() const { return folder.file(QStringLiteral("Logo.bmp")); }
+
+    QString picture(const char *name, QSize size, QColor colour, const char *format = "PNG")
+    {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString path = pics.filePath(QString::fromLatin1(name));
+        img.save(path, format);
+        return path;
+    }
+
+    // Logo.bmp as written: a 24-bit bitmap of 246 x 147 pixels.
+    QImage written()
+    {
+        const QByteArray bytes = contenuto(logo());
+        EXPECT_GE(bytes.size(), 54);
+        if (bytes.size() < 54)
+            return QImage();
+        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+        EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 18), 246);
+        EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 22), 147);
+        EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24);
+        return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    }
+    static bool allOf(const QImage &img, QRect r, QColor c)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y) != c)
+                    return false;
+        return true;
+    }
+};
+
+const QColor kWhite(Qt::white);
+
+} // namespace
+
+TEST_F(LogoTest, FirstCloseWritesTheEuroLogoAtTheTopLeft)
+{
+    {
+        frmLogo w(nullptr);
+        EXPECT_FALSE(QFile::exists(logo())); // nothing written at opening
+        w.cmdChiudi_Click();
+    }
+    const QImage img = written();
+    const QImage euro = platform::euroLogo().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(img.copy(0, 0, 99, 94), euro);
+    EXPECT_TRUE(allOf(img, QRect(99, 0, 147, 147), kWhite));
+    EXPECT_TRUE(allOf(img, QRect(0, 94, 246, 53), kWhite));
+
+    // A Logo.bmp that is no picture shows the euro logo and is replaced on close.
+    scrivi(logo(), "rovinato");
+    {
+        frmLogo w(nullptr);
+        w.show();
+        w.close(); // the title bar's close box
+    }
+    EXPECT_EQ(written().copy(0, 0, 99, 94), euro);
+}
+
+TEST_F(LogoTest, ImportsEraseAndEuro)
+{
+    struct Case {
+        const char *name;
+        QSize size;
+        const char *format;
+    };
+    const Case cases[] = {
+        {"grande.png", QSize(400, 300), "PNG"},
+        {"piccola.bmp", QSize(60, 40), "BMP"},
+        {"foto.jpg", QSize(120, 80), "JPEG"},
+    };
+    frmLogo w(nullptr);
+    for (const Case &c : cases) {
+        hooks.files.push_back(picture(c.name, c.size, Qt::red, c.format));
+        w.cmdFileBmp_Click();
+        const QImage img = written();
+        const QRect inside = QRect(QPoint(0, 0), c.size).intersected(QRect(0, 0, 246, 147));
+        // JPEG is lossy: compare away from its edges by colour family.
+        const QColor px = img.pixelColor(inside.center());
+        EXPECT_GT(px.red(), 200) << c.name;
+        EXPECT_LT(px.green(), 60) << c.name;
+        if (c.size.width() < 246)
+            EXPECT_TRUE(allOf(img, QRect(c.size.width() + 2, 0, 244 - c.size.width(), 147), kWhite)) << c.name;
+        else
+            EXPECT_TRUE(allOf(img, QRect(0, 0, 246, 147), QColor(Qt::red))) << c.name;
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+
+    w.cmdCancella_Click();
+    EXPECT_TRUE(allOf(written(), QRect(0, 0, 246, 147), kWhite));
+    w.cmdEuro_Click();
+    EXPECT_EQ(written().copy(0, 0, 99, 94), platform::euroLogo().convertToFormat(QImage::Format_RGB32));
+
+    // Cancelling the dialog changes nothing.
+    const QByteArray before = contenuto(logo());
+    hooks.files.push_back(QString());
+    w.cmdFileBmp_Click();
+    EXPECT_EQ(contenuto(logo()), before);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(LogoTest, UnreadablePicturesAreRefused)
+{
+    frmLogo w(nullptr);
+    hooks.files.push_back(picture("piccola.bmp", QSize(30, 30), Qt::blue, "BMP"));
+    w.cmdFileBmp_Click();
+    const QByteArray before = contenuto(logo());
+    const QImage shown = w.picCorrente->immagine();
+    const QString text = pics.filePath(QStringLiteral("note.txt"));
+    scrivi(text, "solo testo");
+    const QString wmf = pics.filePath(QStringLiteral("disegno.wmf"));
+    scrivi(wmf, QByteArray("\xD7\xCD\xC6\x9A\0\0", 6) + QByteArray(100, '\0'));
+    for (const QString &f : {text, wmf, pics.filePath(QStringLiteral("manca.jpg"))}) {
+        hooks.messages.clear();
+        hooks.files.push_back(f);
+        w.cmdFileBmp_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u) << f.toStdString();
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di Errore"));
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("Il logo selezionato non è un file bitmap valido."));
+        EXPECT_EQ(contenuto(logo()), before);
+        EXPECT_EQ(w.picCorrente->immagine(), shown);
+    }
+    // A Logo.bmp that cannot be written after an import: the same message.
+    hooks.messages.clear();
+    hooks.files.push_back(picture("altra.png", QSize(20, 20), Qt::green));
+    storage::failNth(storage::IoStep::Write, 1);
+    w.cmdFileBmp_Click();
+    storage::clearFault();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Il logo selezionato non è un file bitmap valido."));
+    EXPECT_EQ(contenuto(logo()), before);
+}
+
+TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
+{
+    frmLogo w(nullptr);
+    w.cmdCancella_Click();
+    hooks.shellResult = true;
+    storage::failNth(storage::IoStep::Rename, 2); // a second write would fail: none comes
+    w.cmdEdita_Click();
+    EXPECT_EQ(storage::ioCount(storage::IoStep::Rename), 1);
+    storage::clearFault();
+    ASSERT_EQ(hooks.urls.size(), 1u);
+    EXPECT_EQ(hooks.urls[0].toLocalFile(), logo());
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(allOf(written(), QRect(0, 0, 246, 147), kWhite));
+    EXPECT_TRUE(hooks.messages.empty());
+
+    // When Logo.bmp cannot be written the program gets nothing and the window stays.
+    frmLogo again(nullptr);
+    storage::failNth(storage::IoStep::Write, 1);
+    again.cmdEdita_Click();
+    storage::clearFault();
+    EXPECT_EQ(hooks.urls.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Il file Logo.bmp non è un'immagine valida."));
+    EXPECT_EQ(again.result(), 0);
+}
+
+TEST_F(LogoTest, HelpTopic)
+{
+    const QString help = frmLogo::paragrafiGuida().join(QStringLiteral("\r\n\r\n"));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Il pulsante con il simbolo del copyright")));
+    EXPECT_TRUE(help.contains(QStringLiteral("seguenti:\r\n\r\n   - Bitmap (*.bmp)\r\n   - Graphics "
+                                             "Interchange Format di CompuServe (*.gif)\r\n   - JPEG "
+                                             "(*.jpg)\r\n   - Windows Metafile (*.wmf)\r\n\r\nE' "
+                                             "possibile")));
+    EXPECT_TRUE(help.contains(QStringLiteral("Il programma  propone")));
+    EXPECT_TRUE(help.endsWith(QStringLiteral("salvare il file LOGO.BMP nella cartella del programma.")));
+    EXPECT_EQ(help.count(QStringLiteral("\r\n")), 8 + 3);
+}
+
+class ScrittaTest : public LogoTest {
+protected:
+    void SetUp() override
+    {
+        logoWindow = std::make_unique<frmLogo>(nullptr);
+        d = std::make_unique<frmScritta>(logoWindow.get(), logoWindow->picCorrente);
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    }
+    std::unique_ptr<frmLogo> logoWindow;
+    std::unique_ptr<frmScritta> d;
+};
+
+TEST_F(ScrittaTest, CreateLogoEnablingAndFocus)
+{
+    EXPECT_EQ(QApplication::focusWidget(), d->Text[1]);
+    EXPECT_FALSE(d->cmdCreaLogo->isEnabled());
+    EXPECT_EQ(d->Text[1]->maxLength(), 30);
+    EXPECT_EQ(d->Text[6]->maxLength(), 38);
+    d->Text[3]->setText(QStringLiteral("   "));
+    EXPECT_FALSE(d->cmdCreaLogo->isEnabled());
+    d->Text[2]->setText(QStringLiteral("a"));
+    EXPECT_TRUE(d->cmdCreaLogo->isEnabled());
+    d->Text[5]->setText(QStringLiteral("b"));
+    d->Text[5]->clear();
+    EXPECT_TRUE(d->cmdCreaLogo->isEnabled());
+    d->Text[2]->clear();
+    EXPECT_FALSE(d->cmdCreaLogo->isEnabled());
+
+    d->Text[3]->setFocus();
+    QTest::keyClick(d->Text[3], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text[4]);
+    d->Text[7]->setFocus();
+    QTest::keyClick(d->Text[7], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text[1]);
+}
+
+TEST_F(ScrittaTest, StylesOnlySwitchOnAndNormalClears)
+{
+    d->cmdBold_Click(2);
+    EXPECT_TRUE(d->riga(2).grassetto);
+    d->cmdNormal_Click(2);
+    d->cmdItalic_Click(2);
+    const RigaLogo r = d->riga(2);
+    EXPECT_FALSE(r.grassetto);
+    EXPECT_TRUE(r.corsivo);
+    EXPECT_FALSE(r.sottolineato);
+    d->cmdUnderlined_Click(2);
+    d->cmdItalic_Click(2);
+    EXPECT_TRUE(d->riga(2).corsivo);
+    EXPECT_TRUE(d->riga(2).sottolineato);
+    EXPECT_TRUE(d->riga(1).grassetto); // other lines untouched
+
+    // Colour: cancelled leaves it; chosen colours the box and focuses it.
+    int asked = 0;
+    platform::setColorHook([&](const QColor &) {
+        ++asked;
+        return asked == 1 ? QColor() : QColor(200, 0, 0);
+    });
+    d->cmdColor_Click(4);
+    EXPECT_EQ(d->riga(4).colore, QColor(Qt::black));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(d->cmdColor[4]));
+    d->cmdColor_Click(4);
+    EXPECT_EQ(d->riga(4).colore, QColor(200, 0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), d->Text[4]);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(ScrittaTest, LinePlacementAndTheWrittenLogo)
+{
+    QList<RigaLogo> righe(7);
+    righe[6].testo = QStringLiteral("Via Roma 1");
+    QList<QRect> posti;
+    const QImage img = logoTestuale(righe, &posti);
+    ASSERT_EQ(posti.size(), 7);
+    EXPECT_EQ(img.size(), QSize(246, 147));
+    EXPECT_EQ(posti[0].top(), 3); // 50 twips
+    EXPECT_EQ(posti[0].left(), 3);
+    const int alta = posti[0].height(), bassa = posti[5].height();
+    EXPECT_GT(alta, bassa);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(posti[i].height(), alta);
+    // Empty lines keep their heights: line 7 stands below five big and one small.
+    EXPECT_NEAR(posti[6].top(), 50.0 / 15 + 5 * alta + bassa, 1.0);
+    EXPECT_TRUE(allOf(img, QRect(0, 0, 246, posti[6].top()), kWhite));
+    EXPECT_FALSE(allOf(img, posti[6], kWhite));
+
+    // Leading blanks move the text right.
+    QList<RigaLogo> spostata(7);
+    spostata[0].testo = QStringLiteral("   X");
+    QList<QRect> p2;
+    const QImage img2 = logoTestuale(spostata, &p2);
+    EXPECT_TRUE(allOf(img2, QRect(0, 0, 12, 147), kWhite));
+
+    d->Text[7]->setText(QStringLiteral("Via Roma 1"));
+    d->cmdCreaLogo_Click();
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    EXPECT_EQ(written(), img.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(logoWindow->picCorrente->immagine().convertToFormat(QImage::Format_RGB32),
+              img.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ScrittaTest, UnwritableLogoKeepsTheDesignerOpen)
+{
+    d->Text[1]->setText(QStringLiteral("Studio Bianchi"));
+    storage::failNth(storage::IoStep::Sync, 1);
+    d->cmdCreaLogo_Click();
+    storage::clearFault();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(d->result(), 0);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(QFile::exists(logo()));
+}
