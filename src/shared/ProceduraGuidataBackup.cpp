@@ -37,6 +37,21 @@ QString numeroSchede(qint64 lunghezza, int lunghezzaRecord)
     return platform::formatNumber(double(lunghezza) / double(lunghezzaRecord));
 }
 
+std::array<std::array<QString, 3>, 2> suggerimentiErroriFile()
+{
+    const QString disco = QStringLiteral("Accertarsi che il dischetto sia stato inserito "
+                                         "nell'apposito drive.");
+    return {{{disco,
+              QStringLiteral("Accertarsi che la cartella e il file di destinazione non siano "
+                             "protetti dalla scrittura."),
+              QStringLiteral("Accertarsi che il percorso della cartella di destinazione sia "
+                             "valido.")},
+             {disco,
+              QStringLiteral("Accertarsi che la cartella del programma e il file di archivio "
+                             "attualmente in uso non siano protetti dalla scrittura."),
+              QStringLiteral("Accertarsi che il percorso del file di archivio sia valido.")}}};
+}
+
 EsitoCopia esitoDa(platform::FileError e)
 {
     switch (e) {

@@ -41,6 +41,10 @@ namespace platform { class PictureButton; enum class FileError; }
 
 namespace shared {
 
+// The hints for errors 71, 75 and 76 ([0] backup page, [1] restore page),
+// the same for every data file.
+std::array<std::array<QString, 3>, 2> suggerimentiErroriFile();
+
 struct ParametriBackup {
     QString nomeFile;
     int lunghezzaRecord = 1;
@@ -56,7 +60,7 @@ struct ParametriBackup {
     QString misuraBackup, istruzioniBackup, misuraRipristino, istruzioniRipristino;
     QString domandaBackup, domandaRipristino;
     // Hints for 71, 75, 76: [0] backup page, [1] restore page.
-    std::array<std::array<QString, 3>, 2> suggerimenti;
+    std::array<std::array<QString, 3>, 2> suggerimenti = suggerimentiErroriFile();
     QString successoBackup, successoRipristino;
     std::function<void()> svuota;
     QString titoloGuida;

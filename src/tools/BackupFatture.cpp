@@ -62,19 +62,6 @@ shared::ParametriBackup parametriBackupFatture(frmFattura &editor)
                                          "solare ") +
                           anno + QStringLiteral(" con la copia di backup selezionata.") + vuota +
                           QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
-    const QString disco = QStringLiteral("Accertarsi che il dischetto sia stato inserito "
-                                         "nell'apposito drive.");
-    p.suggerimenti[0] = {disco,
-                         QStringLiteral("Accertarsi che la cartella e il file di destinazione non "
-                                        "siano protetti dalla scrittura."),
-                         QStringLiteral("Accertarsi che il percorso della cartella di destinazione "
-                                        "sia valido.")};
-    p.suggerimenti[1] = {disco,
-                         QStringLiteral("Accertarsi che la cartella del programma e il file di "
-                                        "archivio attualmente in uso non siano protetti dalla "
-                                        "scrittura."),
-                         QStringLiteral("Accertarsi che il percorso del file di archivio sia "
-                                        "valido.")};
     p.successoBackup = QStringLiteral("Creazione del file di backup effettuata con successo.");
     p.successoRipristino = QStringLiteral("l file di backup relativo alle fatture dell'anno solare ") +
                            anno + QStringLiteral(" è stato ripristinato con successo.");

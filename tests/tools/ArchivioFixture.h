@@ -1,6 +1,6 @@
 #pragma once
 // Year archives of distinct invoices for the tools' tests.
-#include "invoices/RecordFattura.h"
+#include "invoices/core/RecordFattura.h"
 
 #include <QFile>
 #include <QString>

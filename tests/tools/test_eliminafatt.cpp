@@ -1,5 +1,5 @@
 #include "invoices/EditorFixture.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
 #include "storage/SafeWrite.h"
 #include "tools/ArchivioFixture.h"
 #include "tools/Strumenti.h"
@@ -49,7 +49,7 @@ TEST_F(EliminaTest, DeletingTheThirdOfFiveShowsTheSecond)
 {
     scrivi(archive, archivioDi(5));
     mostra(3);
-    w->showLinePage(3);
+    w->mostraPagina(3);
     elimina();
     EXPECT_EQ(hooks.messages.size(), 0u);
     EXPECT_EQ(contenuto(archive), fattura(1) + fattura(2) + fattura(4) + fattura(5));
@@ -57,7 +57,7 @@ TEST_F(EliminaTest, DeletingTheThirdOfFiveShowsTheSecond)
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("2"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
-    EXPECT_EQ(w->linePage(), 1);
+    EXPECT_EQ(w->paginaMostrata(), 1);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Fattura.tmp"))));
 }
 
@@ -78,7 +78,7 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
 {
     scrivi(archive, archivioDi(2));
     w->cmdNuovo_Click();
-    w->showLinePage(2);
+    w->mostraPagina(2);
     w->cmdElimina_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
@@ -88,10 +88,10 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
                                                "vuole semplicemente vuotare tutti i campi di testo, "
                                                "fare clic su Nuovo."));
     EXPECT_TRUE(hooks.modalTitles.empty());
-    EXPECT_EQ(w->linePage(), 2);
+    EXPECT_EQ(w->paginaMostrata(), 2);
 
     mostra(2);
-    w->showLinePage(4);
+    w->mostraPagina(4);
     hooks.onModal = [](QDialog *d) {
         static_cast<tools::frmEliminaFatt *>(d)->cmdNo_Click();
         return d->result();
@@ -100,7 +100,7 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
     EXPECT_EQ(hooks.modalTitles.back(), QStringLiteral("Eliminazione fattura"));
     EXPECT_EQ(contenuto(archive), archivioDi(2));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(w->linePage(), 1);
+    EXPECT_EQ(w->paginaMostrata(), 1);
 }
 
 TEST_F(EliminaTest, FailureAtEveryStepKeepsArchiveAndEditor)
