@@ -81,7 +81,8 @@ TEST(Eliminazione, FailureAtEveryStepLeavesTheArchiveByteIdentical)
         bool shortWrite;
     };
     const Case cases[] = {
-        {IoStep::Write, 1, false}, {IoStep::Write, 3, true}, {IoStep::Write, 4, false},
+        {IoStep::Write, 1, false}, {IoStep::Write, 1, true}, {IoStep::Write, 2, false},
+        {IoStep::Write, 2, true},
         {IoStep::Flush, 1, false}, {IoStep::Sync, 1, false}, {IoStep::Rename, 1, false},
     };
     for (const Case &c : cases) {
