@@ -88,7 +88,13 @@ void frmEliminaFatt::cmdSi_Click()
         QApplication::beep();
         const QString titolo = QStringLiteral("Impossibile rimuovere la fattura dall'archivio");
         const QString testo =
-            esito == EsitoEliminazione::FuoriIntervallo
+            esito == EsitoEliminazione::Incompleto
+                ? QStringLiteral("L'archivio (") + m_editor.lblFile->text() +
+                      QStringLiteral(") termina con una fattura incompleta, lasciata da un "
+                                     "salvataggio interrotto: nessun dato è stato cancellato."
+                                     "\r\n\r\nSalvando una fattura si potrà mettere da parte la "
+                                     "parte incompleta; poi si potrà ripetere la cancellazione.")
+            : esito == EsitoEliminazione::FuoriIntervallo
                 ? QStringLiteral("La fattura visualizzata non si trova più nell'archivio (") +
                       m_editor.lblFile->text() +
                       QStringLiteral("): nessun dato è stato cancellato.\r\n\r\nPer aggiornare "

@@ -1,6 +1,7 @@
 #include "tools/frmLogo.h"
 
 #include "app/Servizi.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -67,14 +68,10 @@ QFont verdana(double points)
 platform::PictureButton *pulsante(QWidget *parent, const char *name, const QString &tooltip,
                                   const QString &meaning, double left, double top, double size)
 {
-    auto *b = new platform::PictureButton(QString::fromLatin1(name), tooltip, parent);
-    b->setAccessibleName(tooltip.trimmed());
-    b->setAlignment(Qt::AlignCenter);
+    auto *b = platform::makePictureButton(parent, QString::fromLatin1(name), tooltip, meaning,
+                                          platform::px(size) - 4, {left, top, size, size});
     b->setCursor(Qt::PointingHandCursor);
     platform::setBackground(b, platform::bgr(0xC0C0C0));
-    place(b, left, top, size, size);
-    b->setDesignPlace(left, top);
-    platform::setPicture(b, meaning, platform::px(size) - 4);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/frmScritta.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -84,16 +85,13 @@ frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
         double left = 4260;
         for (const Famiglia &f : famiglie) {
             const QString tip = QString::fromLatin1(f.suggerimento);
-            auto *b = new platform::PictureButton(
+            auto *b = platform::makePictureButton(
+                fraCaselle,
                 QStringLiteral("%1%2").arg(QString::fromLatin1(f.nome)).arg(n, 2, 10, QLatin1Char('0')),
-                tip, fraCaselle);
+                tip, QString::fromLatin1(f.immagine), platform::px(420) - 6, {left, top, 420, 420});
             b->setAccessibleName(tip.trimmed() + QStringLiteral(" riga %1").arg(n));
-            b->setAlignment(Qt::AlignCenter);
             b->setCursor(Qt::PointingHandCursor);
             platform::setBackground(b, grigio);
-            place(b, left, top, 420, 420);
-            b->setDesignPlace(left, top);
-            platform::setPicture(b, QString::fromLatin1(f.immagine), platform::px(420) - 6);
             b->setFocusPolicy(Qt::StrongFocus);
             const auto azione = f.azione;
             connect(b, &platform::PictureButton::released, this, [this, azione, n] { (this->*azione)(n); });

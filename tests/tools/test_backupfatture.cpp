@@ -1,5 +1,5 @@
 #include "invoices/EditorFixture.h"
-#include "platform/FileErrors.h"
+#include "platform/core/FileErrors.h"
 #include "tools/ArchivioFixture.h"
 #include "tools/BackupFatture.h"
 #include "tools/Strumenti.h"

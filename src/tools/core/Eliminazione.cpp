@@ -1,7 +1,7 @@
 #include "tools/core/Eliminazione.h"
 
 #include "platform/core/Numbers.h"
-#include "storage/RecordFile.h"
+#include "invoices/core/ArchivioAnnuale.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +21,17 @@ qint64 numeroDellaPosizione(const QString &posizione)
 
 EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b)
 {
-    qint64 n = 0;
-    {
-        storage::RecordFile f(archivio, kLunghezzaRecord);
-        if (!f.openReadOnly())
-            return EsitoEliminazione::Errore;
-        n = f.count();
+    invoices::ArchivioAnnuale a(archivio);
+    switch (a.remove(b)) {
+    case storage::Outcome::Done: return EsitoEliminazione::Fatto;
+    case storage::Outcome::OutOfRange: return EsitoEliminazione::FuoriIntervallo;
+    case storage::Outcome::NotWhole: return EsitoEliminazione::Incompleto;
+    case storage::Outcome::Failed: break;
     }
-    if (b < 1 || b > n)
-        return EsitoEliminazione::FuoriIntervallo;
-    const QString temp = QString::fromLatin1(kNomeTemporaneo);
-    if (storage::deleteRecord(archivio, kLunghezzaRecord, b, temp))
-        return EsitoEliminazione::Fatto;
-    // The replace routine removes its temporary file on failure; one left by
-    // an older program run is not ours to keep either.
-    QFile::remove(QFileInfo(archivio).absoluteDir().filePath(temp));
+    // The replace routine removes its own temporary file on failure; one left
+    // by an older program run goes as well.
+    QFile::remove(QFileInfo(archivio).absoluteDir().filePath(
+        QString::fromLatin1(invoices::kLayoutFattura.tempName)));
     return EsitoEliminazione::Errore;
 }
 

@@ -8,11 +8,11 @@
 namespace tools {
 
 inline constexpr int kLunghezzaRecord = 3708;
-inline constexpr char kNomeTemporaneo[] = "Fattura.tmp";
 
 enum class EsitoEliminazione {
     Fatto,           // the archive holds the other records, in order
     FuoriIntervallo, // no whole record b: nothing written
+    Incompleto,      // the archive ends with part of a record: nothing written
     Errore,          // reading or writing failed: the archive is as it was
 };
 
@@ -21,9 +21,9 @@ enum class EsitoEliminazione {
 // is none or it is out of any archive's range.
 qint64 numeroDellaPosizione(const QString &posizione);
 
-// Removes record b (1..whole records) of the archive at path. The temporary
-// file lies beside the archive; a stale one is replaced, and it is gone again
-// whatever the outcome.
+// Removes record b (1..whole records) of the year archive at path, through
+// the archive's compaction ("Fattura.tmp" beside it, one rename). A stale
+// temporary file is replaced, and it is gone again whatever the outcome.
 EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b);
 
 // The record to show after record b was deleted from an archive that now

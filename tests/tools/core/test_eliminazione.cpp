@@ -53,16 +53,14 @@ TEST(Eliminazione, CompactionTable)
     }
 }
 
-TEST(Eliminazione, PartialTailIsNoRecord)
+TEST(Eliminazione, ArchiveEndingInPartOfARecordIsNotTouched)
 {
     Cartella d;
     const QByteArray tail(1000, 'x');
     scrivi(d.archivio, archivioDi(2) + tail);
-    // Record 3 would be the partial tail: refused, nothing written.
-    EXPECT_EQ(eliminaRecord(d.archivio, 3), EsitoEliminazione::FuoriIntervallo);
+    for (qint64 b : {1, 2, 3})
+        EXPECT_EQ(eliminaRecord(d.archivio, b), EsitoEliminazione::Incompleto) << b;
     EXPECT_EQ(contenuto(d.archivio), archivioDi(2) + tail);
-    EXPECT_EQ(eliminaRecord(d.archivio, 1), EsitoEliminazione::Fatto);
-    EXPECT_EQ(contenuto(d.archivio), fattura(2) + tail);
 }
 
 TEST(Eliminazione, MissingArchiveIsAnError)
