@@ -249,30 +249,6 @@ QPixmap picture(const QString &meaning, int size)
     return pm;
 }
 
-QImage euroLogo()
-{
-    QImage image(99, 94, QImage::Format_RGB32);
-    image.fill(QColor(0xC0, 0xC0, 0xC0));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xE8, 0xE8, 0xE8), 2));
-    p.drawLine(1, 1, 97, 1);
-    p.drawLine(1, 1, 1, 92);
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-    p.drawLine(97, 2, 97, 92);
-    p.drawLine(2, 92, 97, 92);
-    const QRect square(4, 4, 91, 86);
-    p.fillRect(square, QColor(0, 181, 140));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(80);
-    p.setFont(f);
-    p.setPen(QColor(82, 33, 255));
-    p.drawText(square, Qt::AlignCenter, QString(QChar(0x20AC)));
-    p.end();
-    return image.convertToFormat(QImage::Format_Indexed8);
-}
-
 QStringList pictureMeanings()
 {
     QStringList names = table().keys();

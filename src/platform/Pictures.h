@@ -23,7 +23,6 @@
 // attenzione, modifica, logo testuale, euro, gomma, normale, grassetto,
 // corsivo, sottolineato, colore.
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -36,10 +35,6 @@ namespace platform {
 QIcon icon(const QString &meaning);
 // The picture at size x size pixels.
 QPixmap picture(const QString &meaning, int size);
-// The built-in letterhead logo: a blue euro sign on a teal-green square with a
-// bevelled grey edge, 99 x 94 pixels, 256 colours.
-QImage euroLogo();
-
 // Every meaning the registry knows.
 QStringList pictureMeanings();
 

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "printing/frmPrnFattura01.h"
 #include "platform/Shell.h"
 #include "tools/Logo.h"
 #include "tools/frmScritta.h"
@@ -173,7 +174,7 @@ frmLogo::frmLogo(QWidget *parent) : QDialog(parent)
 void frmLogo::Form_Load()
 {
     const QImage logo = leggiImmagine(percorsoLogo());
-    picCorrente->impostaFigura(logo.isNull() ? platform::euroLogo() : logo);
+    picCorrente->impostaFigura(logo.isNull() ? printing::logoDiProgetto() : logo);
 }
 
 bool frmLogo::CaricaLogo(const QString &path)
@@ -215,7 +216,7 @@ void frmLogo::cmdCancella_Click()
 
 void frmLogo::cmdEuro_Click()
 {
-    picCorrente->impostaFigura(platform::euroLogo());
+    picCorrente->impostaFigura(printing::logoDiProgetto());
     scriviLogo(picCorrente->immagine()); // a failed write is skipped
 }
 

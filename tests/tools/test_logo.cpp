@@ -1,6 +1,7 @@
 #include "invoices/EditorFixture.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "printing/frmPrnFattura01.h"
 #include "storage/SafeWrite.h"
 #include "tools/ArchivioFixture.h"
 #include "tools/Logo.h"
@@ -67,7 +68,7 @@ TEST_F(LogoTest, FirstCloseWritesTheEuroLogoAtTheTopLeft)
         w.cmdChiudi_Click();
     }
     const QImage img = written();
-    const QImage euro = platform::euroLogo().convertToFormat(QImage::Format_RGB32);
+    const QImage euro = printing::logoDiProgetto().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(img.copy(0, 0, 99, 94), euro);
     EXPECT_TRUE(allOf(img, QRect(99, 0, 147, 147), kWhite));
     EXPECT_TRUE(allOf(img, QRect(0, 94, 246, 53), kWhite));
@@ -114,7 +115,7 @@ TEST_F(LogoTest, ImportsEraseAndEuro)
     w.cmdCancella_Click();
     EXPECT_TRUE(allOf(written(), QRect(0, 0, 246, 147), kWhite));
     w.cmdEuro_Click();
-    EXPECT_EQ(written().copy(0, 0, 99, 94), platform::euroLogo().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(written().copy(0, 0, 99, 94), printing::logoDiProgetto().convertToFormat(QImage::Format_RGB32));
 
     // Cancelling the dialog changes nothing.
     const QByteArray before = contenuto(logo());
