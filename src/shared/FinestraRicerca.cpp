@@ -325,7 +325,7 @@ void FinestraRicerca::cerca(int i)
     const QString testo = box ? box->text() : QString();
     if (!c.tutti && testo.trimmed().isEmpty()) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione"), c.messaggioVuoto);
+                             c.titoloVuoto, c.messaggioVuoto);
         if (box)
             box->setFocus();
         return;

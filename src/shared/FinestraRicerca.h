@@ -20,7 +20,7 @@
 //     campoChiave                      key field (1-based, in `campi`)
 //     tutti                            list every record whose key is not blank
 //                                      (for windows without a criteria box)
-//     messaggioVuoto                   text of the empty-box message
+//     messaggioVuoto, titoloVuoto      text and title of the empty-box message
 //     parola                           criterion word, start of the caption
 //     suggerimento                     hint put above the find box
 //     riga                             the line of a record (key first, then
@@ -61,6 +61,7 @@ struct CriterioRicerca {
     int campoChiave = 1;
     bool tutti = false;
     QString messaggioVuoto;
+    QString titoloVuoto = QStringLiteral("Attenzione"); // title of the empty-box message
     QString parola;
     QString suggerimento;
     std::function<QString(const storage::RecordView &record)> riga;

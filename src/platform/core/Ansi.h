@@ -20,5 +20,8 @@ void fromAnsi(QByteArrayView bytes, char16_t *out);
 // The code of one character in the code page (0..255), '?' for unmappable ones.
 int ansiCode(QChar c);
 QChar ansiChar(int code);
+// The position of the first character the code page cannot hold, -1 when
+// every character fits.
+qsizetype firstUnmappable(const QString &text);
 
 } // namespace platform

@@ -1,0 +1,104 @@
+#include "articles/RicercaArticoli.h"
+
+#include "articles/core/ArchivioMagazzino.h"
+#include "articles/frmMag.h"
+
+namespace articles {
+
+using shared::VistaRecord;
+
+QString rigaArticolo(int criterio, const VistaRecord &r, qint64 n)
+{
+    const QString due = QStringLiteral("  ");
+    const QString coda = QStringLiteral("  Prezzo: ") + r.campo(campo::Prezzo) +
+                         QStringLiteral("  (Rec. ") + QString::number(n) + QStringLiteral(")");
+    const QString cod = r.campo(campo::CodiceArticolo), desc = r.campo(campo::Descrizione);
+    switch (criterio) {
+    case 0: return cod + due + desc + coda;
+    case 1: return r.campo(campo::CodiceBarre) + due + desc + due + cod + coda;
+    case 2: return r.campo(campo::Tipologia) + due + cod + due + desc + coda;
+    default: return r.campo(campo::Fornitore) + due + cod + due + desc + coda;
+    }
+}
+
+QList<shared::CriterioRicerca> criteriArticoli()
+{
+    struct Def {
+        const char *cornice, *didascalia, *icona, *casella;
+        int lunghezza;
+        const char *pulsante;
+        int chiave;
+        const char *vuoto, *parola, *suggerimento;
+    };
+    static const Def defs[] = {
+        {"fraMittente", " Codice articolo: ", "imgCodice", "txtFindQual", 200, "cmdMittente",
+         campo::CodiceArticolo,
+         "Inserire le prime lettere del codice articolo prima di premere il pulsante Trova.",
+         "Codice articolo: ",
+         "Inserire le prime lettere del codice articolo nel riquadro sottostante:"},
+        {"fraDestina", " Codice a barre: ", "imgBarre", "txtFindCog", 200, "cmdDestina",
+         campo::CodiceBarre,
+         "Inserire le prime cifre del codice a barre prima di premere il pulsante Trova.",
+         "Codice a barre: ", "Inserire le prime lettere del codice a barre nel riquadro sottostante:"},
+        {"fraData", " Tipologia: ", "imgTipo", "txtFindAzi", 200, "cmdData", campo::Tipologia,
+         "Inserire le prime lettere della tipologia prima di premere il pulsante Trova.",
+         "Tipologia: ", "Inserire le prime lettere della tipologia nel riquadro sottostante:"},
+        {"fraOggetto", " Fornitore: ", "imgFornitore", "txtFindCit", 240, "cmdOggetto",
+         campo::Fornitore,
+         "Inserire le prime lettere del fornitore prima di premere il pulsante Trova.",
+         "Fornitore: ", "Inserire le prime lettere del fornitore nel riquadro sottostante:"},
+    };
+    QList<shared::CriterioRicerca> out;
+    for (int i = 0; i < 4; ++i) {
+        const Def &d = defs[i];
+        shared::CriterioRicerca c;
+        c.nomeCornice = QString::fromUtf8(d.cornice);
+        c.didascaliaCornice = QString::fromUtf8(d.didascalia);
+        c.nomeIcona = QString::fromUtf8(d.icona);
+        c.nomeCasella = QString::fromUtf8(d.casella);
+        c.lunghezza = d.lunghezza;
+        c.nomePulsante = QString::fromUtf8(d.pulsante);
+        c.campoChiave = d.chiave;
+        c.messaggioVuoto = QString::fromUtf8(d.vuoto);
+        c.titoloVuoto = i == 3 ? QStringLiteral("Attenzione") : QStringLiteral("Attenzione:");
+        c.parola = QString::fromUtf8(d.parola);
+        c.suggerimento = QString::fromUtf8(d.suggerimento);
+        c.riga = [i](const VistaRecord &r, qint64 n) { return rigaArticolo(i, r, n); };
+        out.append(c);
+    }
+    return out;
+}
+
+shared::ParametriRicerca parametriTrovaArticolo(frmMag *scheda)
+{
+    shared::ParametriRicerca p;
+    p.nomeFinestra = QStringLiteral("frmFindArticolo");
+    p.titolo = QStringLiteral("Trova articolo");
+    p.nomeFile = QString::fromLatin1(kNomeArchivio);
+    p.lunghezzaRecord = kRecordArticoloLength;
+    p.campi = campiArticolo();
+    p.criteri = criteriArticoli();
+    // "Codice articolo" and "Codice a barre" differ at their ninth character.
+    p.lunghezzaPrefisso = 9;
+    p.richiama = [scheda](QByteArrayView record, qint64 n) {
+        scheda->mostraScheda(leggiRecord(record), n);
+        return true;
+    };
+    p.titoloGuida = QStringLiteral("Ricerca di una scheda in archivio");
+    p.guida = {
+        QStringLiteral("Il pulsante Trova delle finestre di lavoro apre una finestra di ricerca "
+                       "con quattro criteri propri della parte del programma in uso."),
+        QStringLiteral("Scelto un criterio, le schede che lo soddisfano vengono elencate in ordine "
+                       "alfabetico."),
+        QStringLiteral("Digitando le prime lettere di una voce nella casella sopra l'elenco, la "
+                       "voce viene selezionata; un doppio clic mostra la scheda completa nella "
+                       "finestra di lavoro principale."),
+        QStringLiteral("Se l'elenco è troppo stretto per una voce, basta lasciare il puntatore "
+                       "del mouse sulla voce per vederla per intero."),
+        QStringLiteral("Un altro modo per raggiungere una scheda sono le frecce di navigazione "
+                       "della finestra di lavoro."),
+    };
+    return p;
+}
+
+} // namespace articles

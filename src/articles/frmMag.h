@@ -1,0 +1,126 @@
+#pragma once
+// The article card window "Gestione magazzino": one card of "Magazzino.edb" at
+// a time in 16 boxes and the hidden photo path, its number, browsing, new,
+// save, delete, the VAT split, the stock value and steps, card print, search,
+// backup and help. Opened modeless and maximised from the main menu; when it
+// closes, `lblUnload` says which window comes next.
+#include "articles/core/RecordArticolo.h"
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+namespace platform { class PictureButton; }
+
+namespace articles {
+
+class frmMag : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMag(QWidget *parent = nullptr);
+
+    QFrame *picContainer = nullptr;
+    QLabel *lblPosizione = nullptr;
+    QLabel *lblUnload = nullptr;
+    QLabel *lblFileFoto = nullptr;
+
+    QLineEdit *txtCodArt = nullptr, *txtBarre = nullptr, *txtTipo = nullptr, *txtDesc = nullptr,
+              *txtCosto = nullptr, *txtGiace = nullptr, *txtValore = nullptr,
+              *txtFornitore = nullptr, *txtAcquisto = nullptr, *txtPercSconto = nullptr,
+              *txtPrezzo = nullptr, *txtAliquota = nullptr, *txtImpone = nullptr,
+              *txtImposta = nullptr;
+    QComboBox *txtMisura = nullptr;
+    QPlainTextEdit *txtNote = nullptr;
+
+    QPushButton *cmdFoto = nullptr, *cmdBarCode = nullptr, *cmdMeno = nullptr, *cmdPlus = nullptr,
+                *cmdCalcVal = nullptr, *cmdNuovo = nullptr, *cmdSalva = nullptr,
+                *cmdStampa = nullptr, *cmdTrova = nullptr, *cmdInventario = nullptr,
+                *cmdListino = nullptr, *cmdPrimo = nullptr, *cmdUltimo = nullptr,
+                *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdScorpora = nullptr,
+                *cmdBackup = nullptr, *cmdGuida = nullptr, *cmdChiudi = nullptr,
+                *cmdArt = nullptr, *cmdGiace = nullptr, *cmdForn = nullptr, *cmdMoney = nullptr;
+    // The delete button: acts on a mouse button's release only.
+    platform::PictureButton *picVuoto = nullptr;
+
+    // The 17 field texts in file order (the notes' line breaks as CR LF, the
+    // photo path from lblFileFoto).
+    ValoriArticolo valori() const;
+    // Writes the 16 boxes and lblFileFoto; every change runs the box's rules.
+    void impostaValori(const ValoriArticolo &valori);
+    QString testo(int campo) const;
+    void impostaTesto(int campo, const QString &testo);
+    // The control that holds field `campo` (lblFileFoto for the photo path).
+    QWidget *casella(int campo) const;
+    // A stored card brought in by the search: its fields, then its number.
+    void mostraScheda(const ValoriArticolo &valori, qint64 n);
+    // After a restore: the number, every box and the photo path emptied.
+    void SvuotaScheda();
+
+    // How the split and the value ended.
+    enum class Calcolo { Fatto, Vuoto, Fermato, Illeggibile };
+
+public slots:
+    void cmdPrimo_Click();
+    void cmdIndietro_Click();
+    void cmdAvanti_Click();
+    void cmdUltimo_Click();
+    void cmdNuovo_Click();
+    void cmdSalva_Click();
+    void picVuoto_MouseUp();
+    void cmdChiudi_Click();
+    void cmdInventario_Click();
+    void cmdListino_Click();
+    void cmdTrova_Click();
+    void cmdBackup_Click();
+    void cmdStampa_Click();
+    void cmdGuida_Click();
+    void cmdPlus_Click();
+    void cmdMeno_Click();
+    Calcolo cmdScorpora_Click();
+    Calcolo cmdCalcVal_Click();
+    void FormattaPrezzi();
+    void FormattaCosti();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    enum class Meta { Primo, Indietro, Avanti, Ultimo };
+    void sfoglia(Meta meta);
+    void Form_Load();
+    void collegaCampi();
+    void aggiornaPulsanti(QLineEdit *box);
+    void controllaLimite(QLineEdit *box);
+    void esciDaCasella(QWidget *box);
+    bool tastoNumerico(QLineEdit *box, int c);
+    void passo(int delta);
+    void avviso(int icona, const QString &titolo, const QString &testo);
+    void tagliaNote();
+    QString etichettaDi(int campo) const;
+    bool salvabile();
+
+    QList<QWidget *> m_caselle; // field order, 1..17 (the photo path label last)
+    QList<QWidget *> m_catena;  // Enter order
+    bool m_uscendo = false;
+};
+
+// Where the card window leads when it closes: "menu" (the main menu),
+// "inventario" and "listino" (the list menus, registered by their area).
+// An empty function removes the destination.
+using Destinazione = std::function<void()>;
+void registraDestinazione(const QString &chiave, Destinazione apri);
+Destinazione destinazioneDi(const QString &chiave);
+
+// Opened from the main menu: modeless and maximised.
+QWidget *apriDaMenu();
+
+} // namespace articles

@@ -1,0 +1,313 @@
+// The article card's boxes while the user works in them: focus colour, the
+// Enter cycle, the keys each box takes, the limits checked at every change,
+// rounding and padding on leaving; and the amounts: VAT split, stock value,
+// stock steps and the two-decimal padding.
+#include "articles/frmMag.h"
+
+#include "articles/core/Importi.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace articles {
+
+namespace {
+constexpr int kLimiteNote = 500;
+const QString kVirgolaCentesimi =
+    QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere i centesimi di euro.");
+const QString kVirgolaFrazioni =
+    QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere valori frazionari.");
+
+qsizetype lunghezzaCrLf(const QString &plain) { return plain.size() + plain.count(QLatin1Char('\n')); }
+} // namespace
+
+void frmMag::collegaCampi()
+{
+    // A box left takes the system's window-background colour.
+    const QColor lasciata = QApplication::palette().color(QPalette::Base);
+    for (QWidget *w : m_catena)
+        platform::paintOnFocus(w, lasciata);
+    for (QWidget *w : m_caselle)
+        w->installEventFilter(this);
+
+    for (QLineEdit *e : {txtCosto, txtGiace, txtPrezzo, txtAliquota, txtPercSconto})
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            aggiornaPulsanti(e);
+            controllaLimite(e);
+        });
+    connect(txtNote, &QPlainTextEdit::textChanged, this, &frmMag::tagliaNote);
+}
+
+void frmMag::tagliaNote()
+{
+    const QString plain = txtNote->toPlainText();
+    if (lunghezzaCrLf(plain) <= kLimiteNote)
+        return;
+    qsizetype used = 0, keep = 0;
+    for (; keep < plain.size(); ++keep) {
+        const int cost = plain.at(keep) == QLatin1Char('\n') ? 2 : 1;
+        if (used + cost > kLimiteNote)
+            break;
+        used += cost;
+    }
+    QTextCursor c = txtNote->textCursor();
+    const int pos = c.position();
+    const QSignalBlocker block(txtNote);
+    txtNote->setPlainText(plain.left(keep));
+    c = txtNote->textCursor();
+    c.setPosition(qMin<int>(pos, int(keep)));
+    txtNote->setTextCursor(c);
+}
+
+void frmMag::aggiornaPulsanti(QLineEdit *box)
+{
+    auto pieno = [](QLineEdit *e) { return !e->text().trimmed().isEmpty(); };
+    if (box == txtPrezzo || box == txtAliquota)
+        cmdScorpora->setEnabled(pieno(txtPrezzo) && pieno(txtAliquota));
+    if (box == txtCosto || box == txtGiace)
+        cmdCalcVal->setEnabled(pieno(txtCosto) && pieno(txtGiace));
+}
+
+void frmMag::controllaLimite(QLineEdit *box)
+{
+    double limite = 0;
+    QString testo;
+    if (box == txtPrezzo) {
+        limite = 5000000;
+        testo = QStringLiteral("ATTENZIONE: Il prezzo di vendita del prodotto (IVA inclusa) non può "
+                               "essere superiore a 5 milioni di euro.");
+    } else if (box == txtAliquota) {
+        limite = 100;
+        testo = QStringLiteral("ATTENZIONE: L'aliquota IVA non può essere superiore a 100.");
+    } else if (box == txtPercSconto) {
+        limite = 100;
+        testo = QStringLiteral("ATTENZIONE: La percentuale di sconto non può essere superiore a 100.");
+    } else {
+        return;
+    }
+    if (parteIntera(box->text()) <= limite)
+        return;
+    avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione: Dati non validi"), testo);
+    box->clear();
+    box->setFocus();
+}
+
+bool frmMag::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *box = qobject_cast<QWidget *>(watched);
+    if (!m_caselle.contains(box))
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus is no leaving.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            esciDaCasella(box);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+        return false;
+    const int c = platform::keyAscii(k);
+    if (c < 0)
+        return false; // keys that type nothing: arrows, Delete, shortcuts
+
+    auto avanti = [&] {
+        const int i = int(m_catena.indexOf(box));
+        m_catena.at((i + 1) % m_catena.size())->setFocus(Qt::TabFocusReason);
+        return true;
+    };
+    if (box == txtImpone || box == txtImposta || box == txtValore) {
+        avviso(int(platform::Icon::Information), QStringLiteral("Attenzione!"),
+               box == txtValore
+                   ? QStringLiteral("Servirsi del pulsante Calcola per ottenere il valore (costo x "
+                                    "giacenza).")
+                   : QStringLiteral("Servirsi del pulsante Scorporo per calcolare l'imponibile e "
+                                    "l'imposta."));
+        return true;
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(box);
+        e && (e == txtCosto || e == txtGiace || e == txtPrezzo || e == txtAliquota ||
+              e == txtPercSconto))
+        return tastoNumerico(e, c) || (c == 13 && avanti());
+    if (c == 13)
+        return avanti();
+    if (box == txtBarre) {
+        if (c == 8 || (c >= '0' && c <= '9'))
+            return false;
+        avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione: carattere non valido"),
+               QStringLiteral("Il codice a barre deve essere costituito da valori numerici."));
+        return true;
+    }
+    if (box == txtMisura) {
+        if (c == 8 || c == ',')
+            return false;
+        QLineEdit *e = txtMisura->lineEdit();
+        if (e->text().size() >= 12 && !e->hasSelectedText()) {
+            if (e->text().size() > 12)
+                txtMisura->setEditText(e->text().left(12));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The key rule of the five numeric boxes; true when the key is used up.
+// Enter is left to the caller, after the computed boxes are emptied.
+bool frmMag::tastoNumerico(QLineEdit *box, int c)
+{
+    if (box == txtPrezzo || box == txtAliquota) {
+        for (QLineEdit *e : {txtImpone, txtImposta})
+            if (!e->text().trimmed().isEmpty())
+                e->clear();
+    }
+    if (c == 13)
+        return false;
+    if ((box == txtCosto || box == txtGiace) && !txtValore->text().trimmed().isEmpty())
+        txtValore->clear();
+    const QString titolo = QStringLiteral("Attenzione:");
+    if (c == '.') {
+        avviso(int(platform::Icon::Exclamation), titolo,
+               box == txtCosto || box == txtPrezzo ? kVirgolaCentesimi : kVirgolaFrazioni);
+        return true;
+    }
+    if (c == ',' && box->text().contains(QLatin1Char(','))) {
+        avviso(int(platform::Icon::Exclamation), titolo,
+               QStringLiteral("La virgola è già stata utilizzata."));
+        return true;
+    }
+    if (c == 8 || c == ',' || (c >= '0' && c <= '9'))
+        return false;
+    avviso(int(platform::Icon::Exclamation), titolo, QStringLiteral("Digitare solo caratteri numerici."));
+    return true;
+}
+
+void frmMag::esciDaCasella(QWidget *box)
+{
+    auto *e = qobject_cast<QLineEdit *>(box);
+    const bool numerica = e && (e == txtCosto || e == txtGiace || e == txtPrezzo ||
+                                e == txtAliquota || e == txtPercSconto);
+    const bool calcolata = e && (e == txtImpone || e == txtImposta || e == txtValore);
+    if (!(numerica || calcolata) || m_uscendo)
+        return;
+    const QString t = e->text();
+    if (t.trimmed().isEmpty())
+        return;
+    if (virgolaSola(t)) {
+        QString titolo = QStringLiteral("Attenzione: Prezzo non valido");
+        if (e == txtGiace)
+            titolo = QStringLiteral("Attenzione: Quantità non valida");
+        else if (e == txtAliquota)
+            titolo = QStringLiteral("Attenzione: Percentuale non valida");
+        else if (e == txtPercSconto)
+            titolo = QStringLiteral("Attenzione: Percentuale di sconto non valida");
+        m_uscendo = true;
+        avviso(int(platform::Icon::Exclamation), titolo, QStringLiteral("E' stata digitata solo una virgola."));
+        e->clear();
+        e->setFocus();
+        m_uscendo = false;
+        return;
+    }
+    m_uscendo = true;
+    e->setText(testoUscita(t));
+    if (e == txtPrezzo || e == txtImpone || e == txtImposta)
+        FormattaPrezzi();
+    else if (e == txtCosto || e == txtGiace || e == txtValore)
+        FormattaCosti();
+    m_uscendo = false;
+}
+
+// ------------------------------------------------------------------ amounts
+
+void frmMag::FormattaPrezzi()
+{
+    for (QLineEdit *e : {txtPrezzo, txtImpone, txtImposta})
+        if (const QString t = completaDecimali(e->text()); t != e->text())
+            e->setText(t);
+}
+
+void frmMag::FormattaCosti()
+{
+    for (QLineEdit *e : {txtCosto, txtValore})
+        if (const QString t = completaDecimali(e->text()); t != e->text())
+            e->setText(t);
+}
+
+frmMag::Calcolo frmMag::cmdScorpora_Click()
+{
+    if (txtPrezzo->text().trimmed().isEmpty() || txtAliquota->text().trimmed().isEmpty())
+        return Calcolo::Vuoto;
+    auto fermo = [this](QLineEdit *e, const QString &testo) {
+        avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione:"), testo);
+        e->clear();
+        e->setFocus();
+        return Calcolo::Fermato;
+    };
+    if (virgolaSola(txtPrezzo->text()))
+        return fermo(txtPrezzo, QStringLiteral("Prezzo non valido."));
+    double p = 0, a = 0;
+    if (!valoreDi(txtPrezzo->text(), &p))
+        return Calcolo::Illeggibile;
+    txtPrezzo->setText(testoNumero(arrotonda4(p)));
+    if (virgolaSola(txtAliquota->text()))
+        return fermo(txtAliquota, QStringLiteral("Aliquota IVA non valida."));
+    if (!valoreDi(txtAliquota->text(), &a))
+        return Calcolo::Illeggibile;
+    const Scorporo s = scorpora(p, a);
+    txtAliquota->setText(s.aliquota);
+    txtImpone->setText(s.imponibile);
+    txtImposta->setText(s.imposta);
+    FormattaPrezzi();
+    return Calcolo::Fatto;
+}
+
+frmMag::Calcolo frmMag::cmdCalcVal_Click()
+{
+    if (txtCosto->text().trimmed().isEmpty() || txtGiace->text().trimmed().isEmpty())
+        return Calcolo::Vuoto;
+    auto fermo = [this](QLineEdit *e, const QString &testo) {
+        avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione:"), testo);
+        e->clear();
+        e->setFocus();
+        return Calcolo::Fermato;
+    };
+    if (virgolaSola(txtCosto->text()))
+        return fermo(txtCosto, QStringLiteral("Prezzo non valido."));
+    double c = 0, g = 0;
+    if (!valoreDi(txtCosto->text(), &c))
+        return Calcolo::Illeggibile;
+    txtCosto->setText(testoNumero(arrotonda4(c)));
+    if (virgolaSola(txtGiace->text()))
+        return fermo(txtGiace, QStringLiteral("Quantità non valida."));
+    if (!valoreDi(txtGiace->text(), &g))
+        return Calcolo::Illeggibile;
+    const ValoreGiacenza v = valorizza(c, g);
+    txtGiace->setText(v.giacenza);
+    txtValore->setText(v.valore);
+    FormattaCosti();
+    return Calcolo::Fatto;
+}
+
+void frmMag::cmdPlus_Click() { passo(+1); }
+void frmMag::cmdMeno_Click() { passo(-1); }
+
+void frmMag::passo(int delta)
+{
+    const std::optional<QString> g = passoGiacenza(txtGiace->text(), delta);
+    if (!g)
+        return; // the result would not fit the stock field
+    if (!txtValore->text().trimmed().isEmpty())
+        txtValore->clear();
+    txtGiace->setText(*g);
+}
+
+} // namespace articles
