@@ -1,0 +1,78 @@
+#include "ArticoliFixture.h"
+#include "articles/BackupMagazzino.h"
+#include "articles/frmMag.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace articles;
+using namespace articoli_test;
+namespace c = articles::campo;
+
+TEST(BackupMagazzino, NamesAndTexts)
+{
+    EXPECT_EQ(nomeBackupMagazzino(QDate(2024, 3, 5)), QStringLiteral("Backup_Magazzino_5_3_2024.bkm"));
+    EXPECT_EQ(nomeBackupMagazzino(QDate(2026, 12, 12)), QStringLiteral("Backup_Magazzino_12_12_2026.bkm"));
+    EXPECT_EQ(shared::numeroSchede(2977, 1488), QStringLiteral("2,00067204301075"));
+    const shared::ParametriBackup p = parametriBackupMagazzino(nullptr);
+    EXPECT_EQ(p.titoloIniziale, QStringLiteral("Gestione backup magazzino"));
+    EXPECT_EQ(p.filtroRipristino, QStringLiteral("Backup magazzino (*.bkm);;Tutti i file (*.*)"));
+    EXPECT_EQ(p.opzioneRipristino, QStringLiteral(" Ripristina il file di backup di un magazzino "
+                                                  "creato precedentemente. "));
+}
+
+class BackupMagazzinoTest : public testenv::AppTest {
+protected:
+    QTemporaryDir dest;
+};
+
+TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
+{
+    aggiungi(scheda({{c::CodiceArticolo, "A1"}}));
+    aggiungi(scheda({{c::CodiceArticolo, "A2"}}));
+    QFile f(percorsoArchivio());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("x"); // 2977 bytes: the count shows its decimals
+    f.close();
+    const QByteArray saved = bytesOf(percorsoArchivio());
+    frmMag card;
+    const shared::ParametriBackup p = parametriBackupMagazzino(&card);
+    shared::PaginaCopiaBackup backup(p, false, &card);
+    EXPECT_EQ(backup.windowTitle(), QStringLiteral("Creazione backup magazzino"));
+    EXPECT_TRUE(backup.lblInfo01->text().startsWith(
+        QStringLiteral("Il magazzino misura 2977 byte e contiene 2,00067204301075 schede.")));
+    hooks.files.push_back(dest.path());
+    backup.cmdSelect_Click();
+    backup.cmdEffettua_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
+    const QString made = dest.filePath(nomeBackupMagazzino(QDate::currentDate()));
+    EXPECT_EQ(bytesOf(made), saved);
+
+    // The card window browses and then restores: the card is emptied,
+    // photo path included.
+    QFile::resize(percorsoArchivio(), 2 * 1488);
+    card.cmdPrimo_Click();
+    card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
+    hooks.answer(platform::Answer::Yes);
+    card.picVuoto_MouseUp();
+    ASSERT_EQ(contaSchede(), 1);
+    shared::PaginaCopiaBackup restore(p, true, &card);
+    EXPECT_EQ(restore.windowTitle(), QStringLiteral("Ripristino backup magazzino"));
+    EXPECT_TRUE(restore.lblInfo01->text().startsWith(
+        QStringLiteral("Il magazzino attualmente in uso misura 1488 byte e contiene 1 schede.")));
+    card.cmdPrimo_Click();
+    card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
+    hooks.files.push_back(made);
+    restore.cmdSelect_Click();
+    restore.cmdEffettua_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
+    EXPECT_EQ(bytesOf(percorsoArchivio()), saved);
+    EXPECT_TRUE(card.lblPosizione->text().isEmpty());
+    EXPECT_TRUE(card.txtCodArt->text().isEmpty());
+    EXPECT_TRUE(card.lblFileFoto->text().isEmpty());
+}

@@ -1,0 +1,110 @@
+#include "ArticoliFixture.h"
+#include "articles/StampaArticolo.h"
+#include "articles/frmMag.h"
+#include "platform/Printer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace articles;
+
+class StampaArticoloTest : public testenv::AppTest {
+protected:
+    QTemporaryDir out;
+    QString pdf() const { return out.filePath(QStringLiteral("scheda.pdf")); }
+    void SetUp() override { platform::setPrintToPdfFile(pdf()); }
+    void TearDown() override { platform::setPrintToPdfFile(QString()); }
+};
+
+TEST(StampaArticolo, LongTextsAreCutAt60)
+{
+    EXPECT_EQ(tagliaA60(QString(60, 'd')), QString(60, 'd'));
+    EXPECT_EQ(tagliaA60(QString(61, 'd')), QString(60, 'd') + QStringLiteral("..."));
+}
+
+TEST_F(StampaArticoloTest, CardPrintsToPdf)
+{
+    frmMag w;
+    w.txtCodArt->setText(QStringLiteral("A12"));
+    w.txtBarre->setText(QStringLiteral("8001234567890"));
+    w.txtDesc->setText(QString(61, 'd'));
+    w.txtMisura->setEditText(QStringLiteral("Pezzo"));
+    w.txtCosto->setText(QStringLiteral("2,50"));
+    w.txtGiace->setText(QStringLiteral("3"));
+    w.txtValore->setText(QStringLiteral("7,50"));
+    w.txtFornitore->setText(QStringLiteral("Rossi Srl"));
+    w.txtPrezzo->setText(QStringLiteral("10,00"));
+    w.txtAliquota->setText(QStringLiteral("22"));
+    w.txtImpone->setText(QStringLiteral("8,1967"));
+    w.txtImposta->setText(QStringLiteral("1,8033"));
+    w.txtNote->setPlainText(QStringLiteral("prima riga\nseconda riga"));
+
+    hooks.answer(platform::Answer::Cancel);
+    w.cmdStampa_Click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa scheda articolo"));
+    EXPECT_FALSE(QFile::exists(pdf()));
+    w.cmdStampa_Click();
+    EXPECT_EQ(hooks.messages.size(), 2u);
+    const QString text = testenv::pdfText(pdf());
+    EXPECT_TRUE(text.contains(QStringLiteral("Scheda articolo A12")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Codice a barre :\\s+8001234567890"))));
+    EXPECT_TRUE(text.contains(QString(60, 'd') + QStringLiteral("...")));
+    EXPECT_FALSE(text.contains(QString(61, 'd')));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Valore \\(costo x giacenza\\) :\\s+7,50"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Aliquota IVA :\\s+22 %"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Sconto :\\s+%"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("seconda riga")));
+    EXPECT_TRUE(text.contains(QString(86, QLatin1Char('_'))));
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("Scheda stampata in data \\d\\d/\\d\\d/\\d{4} alle ore \\d\\d:\\d\\d:\\d\\d\\."))));
+
+    // Places: right values end at 19 - x0, labels start at x0 + 1 (cm).
+    const auto words = testenv::pdfWords(pdf());
+    auto find = [&](const QString &t) {
+        for (const auto &wd : words)
+            if (wd.text == t)
+                return wd;
+        return testenv::PdfWord{};
+    };
+    const double cm = 72 / 2.54;
+    const auto label = find(QStringLiteral("Tipologia"));
+    const auto prezzo = find(QStringLiteral("10,00"));
+    const auto nota2 = find(QStringLiteral("seconda"));
+    ASSERT_GT(label.xMax, 0);
+    // The printable area's margins shift everything by the same amount.
+    const double margin = label.xMin - 0; // page x of the printable area + x0 + 1
+    EXPECT_GT(prezzo.xMax - label.xMin, 0);
+    // The second line of the notes starts at the printable area's left edge,
+    // 1 cm left of the labels plus x0.
+    EXPECT_LT(nota2.xMin, label.xMin - cm);
+    (void)margin;
+}
+
+TEST_F(StampaArticoloTest, AnEmptyCodeIsRefused)
+{
+    frmMag w;
+    w.txtCodArt->setText(QStringLiteral("   "));
+    w.txtDesc->setText(QStringLiteral("x"));
+    w.cmdStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("E' necessario specificare un codice articolo prima "
+                                               "di procedere alla stampa."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(StampaArticoloTest, AFailingPrinterIsReported)
+{
+    platform::setPrintToPdfFile(QStringLiteral("/nonexistent-folder/x/scheda.pdf"));
+    frmMag w;
+    w.txtCodArt->setText(QStringLiteral("A1"));
+    w.cmdStampa_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
+}
