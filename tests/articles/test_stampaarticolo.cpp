@@ -72,16 +72,21 @@ TEST_F(StampaArticoloTest, CardPrintsToPdf)
     };
     const double cm = 72 / 2.54;
     const auto label = find(QStringLiteral("Tipologia"));
+    const auto barre = find(QStringLiteral("8001234567890"));
+    const auto giacenza = find(QStringLiteral("Giacenza"));
+    const auto tre = find(QStringLiteral("3"));
     const auto prezzo = find(QStringLiteral("10,00"));
+    const auto nota1 = find(QStringLiteral("prima"));
     const auto nota2 = find(QStringLiteral("seconda"));
     ASSERT_GT(label.xMax, 0);
-    // The printable area's margins shift everything by the same amount.
-    const double margin = label.xMin - 0; // page x of the printable area + x0 + 1
-    EXPECT_GT(prezzo.xMax - label.xMin, 0);
-    // The second line of the notes starts at the printable area's left edge,
-    // 1 cm left of the labels plus x0.
+    // Left values start 4 cm right of the labels; right values end together.
+    EXPECT_NEAR(barre.xMin - label.xMin, 4 * cm, 1);
+    EXPECT_NEAR(tre.xMax, prezzo.xMax, 1);
+    EXPECT_NEAR(tre.yMin, giacenza.yMin, 1);
+    // The notes' first line at the labels, the second at the printable
+    // area's left edge, x0 + 1 further left.
+    EXPECT_NEAR(nota1.xMin, label.xMin, 1);
     EXPECT_LT(nota2.xMin, label.xMin - cm);
-    (void)margin;
 }
 
 TEST_F(StampaArticoloTest, AnEmptyCodeIsRefused)
