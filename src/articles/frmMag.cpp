@@ -130,6 +130,12 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         place(lb, l, t, w, 225);
         return lb;
     };
+    // The groups' grey would reach the boxes: they start white.
+    auto bianca = [](QWidget *box, const QColor &colore = Qt::white) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, colore);
+        box->setPalette(p);
+    };
     auto casella = [&](QLineEdit **slot, const char *name, int limit, QWidget *parent, double l,
                        double t, double w, QLabel *label,
                        Qt::Alignment align = Qt::AlignLeft) {
@@ -138,6 +144,7 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         e->setMaxLength(limit);
         e->setFont(verdana(8.25, true));
         e->setAlignment(align | Qt::AlignVCenter);
+        bianca(e);
         platform::setForeground(e, Qt::black);
         place(e, l, t, w, 285);
         label->setBuddy(e);
@@ -191,6 +198,10 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         txtMisura->setInsertPolicy(QComboBox::NoInsert);
         txtMisura->setCompleter(nullptr);
         txtMisura->setFont(verdana(8.25, true));
+        bianca(txtMisura, QApplication::palette().color(QPalette::Base));
+        QPalette pb = txtMisura->palette();
+        pb.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
+        txtMisura->setPalette(pb);
         place(txtMisura, 960, 330, 2100, 315);
         l->setBuddy(txtMisura);
         txtMisura->setAccessibleName(l->text());
@@ -292,6 +303,7 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         txtNote->setFont(verdana(8.25, true));
         txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         txtNote->setTabChangesFocus(true);
+        bianca(txtNote);
         platform::setForeground(txtNote, platform::kDarkRed);
         place(txtNote, 120, 330, 2235, 1995);
         l->setBuddy(txtNote);
