@@ -419,19 +419,15 @@ void frmMag::closeEvent(QCloseEvent *e)
 
 void frmMag::cmdChiudi_Click() { close(); }
 
-void frmMag::cmdInventario_Click()
-{
-    if (!destinazioneDi(QStringLiteral("inventario")))
-        return; // the inventory menu is not part of the program yet
-    lblUnload->setText(QStringLiteral("inventario"));
-    close();
-}
+void frmMag::cmdInventario_Click() { esciVerso(QStringLiteral("inventario")); }
+void frmMag::cmdListino_Click() { esciVerso(QStringLiteral("listino")); }
 
-void frmMag::cmdListino_Click()
+// The list menus' buttons: close towards that menu, once its area is there.
+void frmMag::esciVerso(const QString &chiave)
 {
-    if (!destinazioneDi(QStringLiteral("listino")))
-        return; // the price-list menu is not part of the program yet
-    lblUnload->setText(QStringLiteral("listino"));
+    if (!destinazioneDi(chiave))
+        return;
+    lblUnload->setText(chiave);
     close();
 }
 

@@ -103,6 +103,9 @@ private:
     void esciDaCasella(QWidget *box);
     bool tastoNumerico(QLineEdit *box, int c);
     void passo(int delta);
+    Calcolo calcola(QLineEdit *primo, const QString &nonValidoPrimo, QLineEdit *secondo,
+                    const QString &nonValidoSecondo, const std::function<void(double, double)> &fine);
+    void esciVerso(const QString &chiave);
     void avviso(int icona, const QString &titolo, const QString &testo);
     void tagliaNote();
     QString etichettaDi(int campo) const;

@@ -242,9 +242,14 @@ void frmMag::FormattaCosti()
             e->setText(t);
 }
 
-frmMag::Calcolo frmMag::cmdScorpora_Click()
+// The common steps of the split and the value: both boxes filled, neither a
+// lone comma, both numbers; the first box is rewritten rounded before the
+// second is looked at. `fine` writes the results from the two values.
+frmMag::Calcolo frmMag::calcola(QLineEdit *primo, const QString &nonValidoPrimo, QLineEdit *secondo,
+                                const QString &nonValidoSecondo,
+                                const std::function<void(double, double)> &fine)
 {
-    if (txtPrezzo->text().trimmed().isEmpty() || txtAliquota->text().trimmed().isEmpty())
+    if (primo->text().trimmed().isEmpty() || secondo->text().trimmed().isEmpty())
         return Calcolo::Vuoto;
     auto fermo = [this](QLineEdit *e, const QString &testo) {
         avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione:"), testo);
@@ -252,49 +257,41 @@ frmMag::Calcolo frmMag::cmdScorpora_Click()
         e->setFocus();
         return Calcolo::Fermato;
     };
-    if (virgolaSola(txtPrezzo->text()))
-        return fermo(txtPrezzo, QStringLiteral("Prezzo non valido."));
-    double p = 0, a = 0;
-    if (!valoreDi(txtPrezzo->text(), &p))
+    if (virgolaSola(primo->text()))
+        return fermo(primo, nonValidoPrimo);
+    double a = 0, b = 0;
+    if (!valoreDi(primo->text(), &a))
         return Calcolo::Illeggibile;
-    txtPrezzo->setText(testoNumero(arrotonda4(p)));
-    if (virgolaSola(txtAliquota->text()))
-        return fermo(txtAliquota, QStringLiteral("Aliquota IVA non valida."));
-    if (!valoreDi(txtAliquota->text(), &a))
+    primo->setText(testoNumero(arrotonda4(a)));
+    if (virgolaSola(secondo->text()))
+        return fermo(secondo, nonValidoSecondo);
+    if (!valoreDi(secondo->text(), &b))
         return Calcolo::Illeggibile;
-    const Scorporo s = scorpora(p, a);
-    txtAliquota->setText(s.aliquota);
-    txtImpone->setText(s.imponibile);
-    txtImposta->setText(s.imposta);
-    FormattaPrezzi();
+    fine(a, b);
     return Calcolo::Fatto;
+}
+
+frmMag::Calcolo frmMag::cmdScorpora_Click()
+{
+    return calcola(txtPrezzo, QStringLiteral("Prezzo non valido."), txtAliquota,
+                   QStringLiteral("Aliquota IVA non valida."), [this](double p, double a) {
+                       const Scorporo s = scorpora(p, a);
+                       txtAliquota->setText(s.aliquota);
+                       txtImpone->setText(s.imponibile);
+                       txtImposta->setText(s.imposta);
+                       FormattaPrezzi();
+                   });
 }
 
 frmMag::Calcolo frmMag::cmdCalcVal_Click()
 {
-    if (txtCosto->text().trimmed().isEmpty() || txtGiace->text().trimmed().isEmpty())
-        return Calcolo::Vuoto;
-    auto fermo = [this](QLineEdit *e, const QString &testo) {
-        avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione:"), testo);
-        e->clear();
-        e->setFocus();
-        return Calcolo::Fermato;
-    };
-    if (virgolaSola(txtCosto->text()))
-        return fermo(txtCosto, QStringLiteral("Prezzo non valido."));
-    double c = 0, g = 0;
-    if (!valoreDi(txtCosto->text(), &c))
-        return Calcolo::Illeggibile;
-    txtCosto->setText(testoNumero(arrotonda4(c)));
-    if (virgolaSola(txtGiace->text()))
-        return fermo(txtGiace, QStringLiteral("Quantità non valida."));
-    if (!valoreDi(txtGiace->text(), &g))
-        return Calcolo::Illeggibile;
-    const ValoreGiacenza v = valorizza(c, g);
-    txtGiace->setText(v.giacenza);
-    txtValore->setText(v.valore);
-    FormattaCosti();
-    return Calcolo::Fatto;
+    return calcola(txtCosto, QStringLiteral("Prezzo non valido."), txtGiace,
+                   QStringLiteral("Quantità non valida."), [this](double c, double g) {
+                       const ValoreGiacenza v = valorizza(c, g);
+                       txtGiace->setText(v.giacenza);
+                       txtValore->setText(v.valore);
+                       FormattaCosti();
+                   });
 }
 
 void frmMag::cmdPlus_Click() { passo(+1); }

@@ -67,6 +67,11 @@ struct ParametriBackup {
     QStringList guida;
 };
 
+// The values every data file's wizard shares: instructions, the restore
+// question, the hints for errors 71, 75 and 76, the success messages and the
+// help topic. Each file's own values are set on top of them.
+ParametriBackup parametriComuniBackup();
+
 // "Backup_Clienti_" + "5_3_2024" + ".bkc": day and month without a leading zero.
 QString nomeBackupDatato(const QString &prefisso, const QDate &data, const QString &estensione);
 // The size sentence's record count: whole, or with its decimals (comma).
