@@ -5,7 +5,7 @@
 #include "articles/RicercaArticoli.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/frmMag.h"
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,7 +29,7 @@ const QString &archivio()
         QByteArray all;
         all.reserve(qsizetype(kArticoli) * kRecordArticoloLength);
         for (int n = 0; n < kArticoli; ++n) {
-            ValoriArticolo v = valoriVuoti();
+            ValoriArticolo v = kLayoutArticolo.blankValues();
             const int k = int((qint64(n) * 7919) % kArticoli);
             v[campo::CodiceArticolo - 1] = QStringLiteral("A%1").arg(k, 5, 10, QLatin1Char('0'));
             v[campo::CodiceBarre - 1] = QStringLiteral("800%1").arg(k, 10, 10, QLatin1Char('0'));
@@ -38,7 +38,7 @@ const QString &archivio()
             v[campo::Fornitore - 1] = QStringLiteral("Fornitore %1 S.r.l.").arg(k % 10);
             v[campo::Prezzo - 1] = QStringLiteral("%1,50").arg(k % 1000);
             v[campo::Note - 1] = QStringLiteral("Note dell'articolo");
-            all.append(componiRecord(v));
+            all.append(kLayoutArticolo.encode(v));
         }
         f.write(all);
         return p;
@@ -74,7 +74,7 @@ void BM_Articoli_RicercaDati(benchmark::State &state)
     const QString chiave = QString::fromLatin1(kChiavi[state.range(0)]);
     for (auto _ : state) {
         const shared::RisultatoRicerca r =
-            shared::cercaRighe(p, kRecordArticoloLength, campiArticolo(), c, chiave);
+            shared::cercaRighe(p, kLayoutArticolo, c, chiave);
         benchmark::DoNotOptimize(r.righe.size());
     }
 }
@@ -85,7 +85,7 @@ void BM_Articoli_RichiamoDati(benchmark::State &state)
     const QString &p = archivio();
     const shared::CriterioRicerca c = criteriArticoli().at(0);
     const shared::RisultatoRicerca r =
-        shared::cercaRighe(p, kRecordArticoloLength, campiArticolo(), c, QStringLiteral("a"));
+        shared::cercaRighe(p, kLayoutArticolo, c, QStringLiteral("a"));
     const QString riga = [&] {
         for (const QString &s : r.righe)
             if (s.endsWith(QStringLiteral("(Rec. %1)").arg(kArticoli)))
@@ -95,7 +95,7 @@ void BM_Articoli_RichiamoDati(benchmark::State &state)
     for (auto _ : state) {
         QByteArray rec;
         benchmark::DoNotOptimize(
-            shared::trovaRecord(p, kRecordArticoloLength, campiArticolo(), c, riga, &rec));
+            shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec));
     }
 }
 

@@ -5,19 +5,17 @@
 
 namespace articles {
 
-using shared::VistaRecord;
-
-QString rigaArticolo(int criterio, const VistaRecord &r, qint64 n)
+QString rigaArticolo(int criterio, const storage::RecordView &r)
 {
     const QString due = QStringLiteral("  ");
-    const QString coda = QStringLiteral("  Prezzo: ") + r.campo(campo::Prezzo) +
-                         QStringLiteral("  (Rec. ") + QString::number(n) + QStringLiteral(")");
-    const QString cod = r.campo(campo::CodiceArticolo), desc = r.campo(campo::Descrizione);
+    const QString coda = QStringLiteral("  Prezzo: ") + r.field(campo::Prezzo) +
+                         QStringLiteral("  (Rec. ") + QString::number(r.number()) + QStringLiteral(")");
+    const QString cod = r.field(campo::CodiceArticolo), desc = r.field(campo::Descrizione);
     switch (criterio) {
     case 0: return cod + due + desc + coda;
-    case 1: return r.campo(campo::CodiceBarre) + due + desc + due + cod + coda;
-    case 2: return r.campo(campo::Tipologia) + due + cod + due + desc + coda;
-    default: return r.campo(campo::Fornitore) + due + cod + due + desc + coda;
+    case 1: return r.field(campo::CodiceBarre) + due + desc + due + cod + coda;
+    case 2: return r.field(campo::Tipologia) + due + cod + due + desc + coda;
+    default: return r.field(campo::Fornitore) + due + cod + due + desc + coda;
     }
 }
 
@@ -63,7 +61,7 @@ QList<shared::CriterioRicerca> criteriArticoli()
         c.titoloVuoto = i == 3 ? QStringLiteral("Attenzione") : QStringLiteral("Attenzione:");
         c.parola = QString::fromUtf8(d.parola);
         c.suggerimento = QString::fromUtf8(d.suggerimento);
-        c.riga = [i](const VistaRecord &r, qint64 n) { return rigaArticolo(i, r, n); };
+        c.riga = [i](const storage::RecordView &r) { return rigaArticolo(i, r); };
         out.append(c);
     }
     return out;
@@ -74,14 +72,12 @@ shared::ParametriRicerca parametriTrovaArticolo(frmMag *scheda)
     shared::ParametriRicerca p;
     p.nomeFinestra = QStringLiteral("frmFindArticolo");
     p.titolo = QStringLiteral("Trova articolo");
-    p.nomeFile = QString::fromLatin1(kNomeArchivio);
-    p.lunghezzaRecord = kRecordArticoloLength;
-    p.campi = campiArticolo();
+    p.layout = &kLayoutArticolo;
     p.criteri = criteriArticoli();
     // "Codice articolo" and "Codice a barre" differ at their ninth character.
     p.lunghezzaPrefisso = 9;
     p.richiama = [scheda](QByteArrayView record, qint64 n) {
-        scheda->mostraScheda(leggiRecord(record), n);
+        scheda->mostraScheda(kLayoutArticolo.decode(record), n);
         return true;
     };
     p.titoloGuida = QStringLiteral("Ricerca di una scheda in archivio");

@@ -1,21 +1,14 @@
 #include "articles/StampaArticolo.h"
 
 #include "platform/Printer.h"
+#include "printing/core/PiePagina.h"
+#include "storage/Fields.h"
 
 namespace articles {
 
 namespace {
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
 
-QString senzaBlank(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && s.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 } // namespace
 
 QString tagliaA60(const QString &testo)
@@ -27,7 +20,7 @@ bool stampaSchedaArticolo(platform::PrintJob &job, const ValoriArticolo &v, cons
 {
     if (!job.isValid())
         return false;
-    auto val = [&](int c) { return senzaBlank(v.value(c - 1)); };
+    auto val = [&](int c) { return storage::trimBlanks(v.value(c - 1)).toString(); };
     // Centimetres on the job's twips.
     auto tw = [](double cm) { return cm * kTwipsPerCm; };
     const double W = job.scaleWidth() / kTwipsPerCm, H = job.scaleHeight() / kTwipsPerCm;
@@ -110,10 +103,8 @@ bool stampaSchedaArticolo(platform::PrintJob &job, const ValoriArticolo &v, cons
         job.printLine(linea);
     job.printLine(QStringLiteral(" "));
     job.currentX = tw(x0 + 1);
-    job.printLine(QStringLiteral("Scheda stampata in data ") +
-                  quando.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ") +
-                  quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("."));
-    if (!job.isActive()) {
+    job.printLine(printing::pieDiPaginaLista(quando));
+    if (job.failed()) {
         job.abort();
         return false;
     }

@@ -3,14 +3,15 @@
 // search and backup in frmMag_azioni.cpp.
 #include "articles/frmMag.h"
 
-#include "app/frmVardelio.h"
+#include "app/Servizi.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/core/Importi.h"
-#include "platform/Ansi.h"
+#include "platform/core/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
-#include "platform/Resolution.h"
+#include "platform/Pictures.h"
+#include "platform/core/Numbers.h"
+#include "shared/Aspetto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,21 +21,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace articles {
 
 using platform::place;
 
 namespace {
-
-QFont verdana(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor kGrigio = platform::bgr(0xC0C0C0);
 const QColor kGrigioChiaro = platform::bgr(0xE0E0E0);
@@ -55,19 +47,18 @@ QFrame *gruppo(QWidget *parent, const char *name, const QColor &colour, double l
 }
 
 QPushButton *pulsante(QWidget *parent, const char *name, const QString &caption, const QString &tip,
-                      QStyle::StandardPixmap sp, double l, double t, double w, double h)
+                      const char *immagine, double l, double t, double w, double h)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    if (sp != QStyle::SP_CustomBase) {
-        b->setIcon(parent->style()->standardIcon(sp, nullptr, parent));
+    if (immagine) {
         const int side = qMin(platform::px(w), platform::px(h)) - 8;
-        b->setIconSize(caption.isEmpty() ? QSize(side, side) : QSize(24, 24));
+        platform::setPicture(b, QString::fromUtf8(immagine), caption.isEmpty() ? side : 24);
     }
     if (!tip.isEmpty())
         b->setToolTip(tip);
     b->setAccessibleName(caption.isEmpty() ? tip.trimmed() : caption.trimmed());
-    b->setFont(verdana(8.25, true));
+    b->setFont(shared::verdana(8.25, true));
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
     place(b, l, t, w, h);
@@ -78,11 +69,7 @@ QHash<QString, Destinazione> &destinazioni()
 {
     static QHash<QString, Destinazione> d = {
         {QStringLiteral("menu"),
-         [] {
-             auto *menu = new frmVardelio;
-             menu->setAttribute(Qt::WA_DeleteOnClose);
-             menu->showMaximized();
-         }},
+         [] { app::mostraMenuPrincipale(); }},
     };
     return d;
 }
@@ -109,7 +96,7 @@ void registraDestinazione(const QString &chiave, Destinazione apri)
 
 Destinazione destinazioneDi(const QString &chiave) { return destinazioni().value(chiave); }
 
-frmMag::frmMag(QWidget *parent) : QDialog(parent)
+frmMag::frmMag(QWidget *parent) : platform::ScalableWindow(parent)
 {
     setObjectName(QStringLiteral("frmMag"));
     setWindowTitle(QStringLiteral("Gestione magazzino"));
@@ -125,16 +112,10 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
                          double w = 2400) {
         auto *lb = new QLabel(text, parent);
         lb->setObjectName(QString::fromLatin1(name));
-        lb->setFont(verdana(8.25));
+        lb->setFont(shared::verdana(8.25));
         platform::setForeground(lb, platform::kNavy);
         place(lb, l, t, w, 225);
         return lb;
-    };
-    // The groups' grey would reach the boxes: they start white.
-    auto bianca = [](QWidget *box, const QColor &colore = Qt::white) {
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, colore);
-        box->setPalette(p);
     };
     auto casella = [&](QLineEdit **slot, const char *name, int limit, QWidget *parent, double l,
                        double t, double w, QLabel *label,
@@ -142,9 +123,9 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         auto *e = new QLineEdit(parent);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(limit);
-        e->setFont(verdana(8.25, true));
+        e->setFont(shared::verdana(8.25, true));
         e->setAlignment(align | Qt::AlignVCenter);
-        bianca(e);
+        shared::sfondoCasella(e);
         platform::setForeground(e, Qt::black);
         place(e, l, t, w, 285);
         label->setBuddy(e);
@@ -160,8 +141,8 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         p.setColor(QPalette::Base, kGrigioChiaro);
         e->setPalette(p);
     };
-    auto emblema = [&](QWidget *parent, const char *name, QStyle::StandardPixmap sp) {
-        QPushButton *b = pulsante(parent, name, QString(), QString(), sp, 120, 120, 735, 735);
+    auto emblema = [&](QWidget *parent, const char *name, const char *immagine) {
+        QPushButton *b = pulsante(parent, name, QString(), QString(), immagine, 120, 120, 735, 735);
         b->setEnabled(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAccessibleName(QString());
@@ -171,7 +152,7 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
 
     // The article.
     QFrame *picArticolo = gruppo(picContainer, "picArticolo", kGrigio, 90, 90, 5190, 3210);
-    cmdArt = emblema(picArticolo, "cmdArt", QStyle::SP_FileIcon);
+    cmdArt = emblema(picArticolo, "cmdArt", "articolo");
     casella(&txtCodArt, "txtCodArt", 16, picArticolo, 960, 345, 2400,
             etichetta(picArticolo, "lblCodArt", QStringLiteral("Codice articolo"), 960, 120));
     casella(&txtBarre, "txtBarre", 50, picArticolo, 960, 945, 4080,
@@ -181,15 +162,15 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
     casella(&txtDesc, "txtDesc", 80, picArticolo, 960, 2145, 4080,
             etichetta(picArticolo, "lblDesc", QStringLiteral("Descrizione"), 960, 1920));
     cmdFoto = pulsante(picArticolo, "cmdFoto", QStringLiteral("Foto"),
-                       QStringLiteral(" Mostra foto articolo "), QStyle::SP_DesktopIcon, 960, 2595,
+                       QStringLiteral(" Mostra foto articolo "), "foto", 960, 2595,
                        1950, 480);
     cmdBarCode = pulsante(picArticolo, "cmdBarCode", QStringLiteral("Codice a barre"),
                           QStringLiteral(" Crea codice a barre "),
-                          QStyle::SP_FileDialogDetailedView, 3090, 2595, 1950, 480);
+                          "codice a barre", 3090, 2595, 1950, 480);
 
     // Unit, cost, stock and value.
     QFrame *picCosto = gruppo(picContainer, "picCosto", kGrigio, 5445, 90, 4470, 3210);
-    cmdGiace = emblema(picCosto, "cmdGiace", QStyle::SP_DirIcon);
+    cmdGiace = emblema(picCosto, "cmdGiace", "giacenza");
     {
         QLabel *l = etichetta(picCosto, "lblMisura", QStringLiteral("Unità di misura"), 960, 120);
         txtMisura = new QComboBox(picCosto);
@@ -197,8 +178,8 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         txtMisura->setEditable(true);
         txtMisura->setInsertPolicy(QComboBox::NoInsert);
         txtMisura->setCompleter(nullptr);
-        txtMisura->setFont(verdana(8.25, true));
-        bianca(txtMisura, QApplication::palette().color(QPalette::Base));
+        txtMisura->setFont(shared::verdana(8.25, true));
+        shared::sfondoCasella(txtMisura, QApplication::palette().color(QPalette::Base));
         QPalette pb = txtMisura->palette();
         pb.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
         txtMisura->setPalette(pb);
@@ -211,9 +192,9 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
     casella(&txtGiace, "txtGiace", 10, picCosto, 960, 1545, 1800,
             etichetta(picCosto, "lblGiace", QStringLiteral("Giacenza"), 960, 1320), Qt::AlignHCenter);
     cmdMeno = pulsante(picCosto, "cmdMeno", QStringLiteral("-"), QStringLiteral(" Sottrai 1 "),
-                       QStyle::SP_CustomBase, 2880, 1530, 450, 315);
+                       nullptr, 2880, 1530, 450, 315);
     cmdPlus = pulsante(picCosto, "cmdPlus", QStringLiteral("+"), QStringLiteral(" Aggiungi 1 "),
-                       QStyle::SP_CustomBase, 3420, 1530, 450, 315);
+                       nullptr, 3420, 1530, 450, 315);
     cmdMeno->setAccessibleName(QStringLiteral("Sottrai 1"));
     cmdPlus->setAccessibleName(QStringLiteral("Aggiungi 1"));
     casella(&txtValore, "txtValore", kMax, picCosto, 960, 2145, 1800,
@@ -222,25 +203,25 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
             Qt::AlignRight);
     calcolata(txtValore);
     cmdCalcVal = pulsante(picCosto, "cmdCalcVal", QStringLiteral("<<  Calcola"), QString(),
-                          QStyle::SP_CustomBase, 2880, 2115, 1455, 345);
+                          nullptr, 2880, 2115, 1455, 345);
     cmdCalcVal->setAccessibleName(QStringLiteral("Calcola"));
 
     // Buttons on the right.
     QFrame *picControlli = gruppo(picContainer, "picControlli", kGrigioChiaro, 10080, 90, 1335, 4650);
-    auto grande = [&](const char *name, const QString &caption, QStyle::StandardPixmap sp, double t) {
-        QPushButton *b = pulsante(picControlli, name, caption, QString(), sp, 120, t, 1095, 975);
+    auto grande = [&](const char *name, const QString &caption, const char *immagine, double t) {
+        QPushButton *b = pulsante(picControlli, name, caption, QString(), immagine, 120, t, 1095, 975);
         b->setIconSize(QSize(28, 28));
         b->setStyleSheet(QStringLiteral("QPushButton { padding-top: 4px; }"));
         return b;
     };
-    cmdNuovo = grande("cmdNuovo", QStringLiteral("Nuovo"), QStyle::SP_FileIcon, 120);
-    cmdSalva = grande("cmdSalva", QStringLiteral("Salva"), QStyle::SP_DialogSaveButton, 1230);
-    cmdStampa = grande("cmdStampa", QStringLiteral("Stampa"), QStyle::SP_FileDialogDetailedView, 2340);
-    cmdTrova = grande("cmdTrova", QStringLiteral("Trova"), QStyle::SP_FileDialogContentsView, 3450);
+    cmdNuovo = grande("cmdNuovo", QStringLiteral("Nuovo"), "nuovo", 120);
+    cmdSalva = grande("cmdSalva", QStringLiteral("Salva"), "salva", 1230);
+    cmdStampa = grande("cmdStampa", QStringLiteral("Stampa"), "stampa", 2340);
+    cmdTrova = grande("cmdTrova", QStringLiteral("Trova"), "trova", 3450);
 
     // Supplier.
     QFrame *picFornitore = gruppo(picContainer, "picFornitore", kGrigio, 90, 3510, 7125, 1725);
-    cmdForn = emblema(picFornitore, "cmdForn", QStyle::SP_DirHomeIcon);
+    cmdForn = emblema(picFornitore, "cmdForn", "fornitore");
     casella(&txtFornitore, "txtFornitore", 200, picFornitore, 960, 345, 6000,
             etichetta(picFornitore, "lblFornitore", QStringLiteral("Fornitore"), 960, 120));
     casella(&txtAcquisto, "txtAcquisto", 200, picFornitore, 960, 1005, 6000,
@@ -248,33 +229,33 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
                       3300));
 
     cmdInventario = pulsante(picContainer, "cmdInventario", QStringLiteral("Inventario"),
-                             QStringLiteral(" Inventario "), QStyle::SP_FileDialogListView, 7440,
+                             QStringLiteral(" Inventario "), "inventario", 7440,
                              3510, 2475, 735);
     cmdListino = pulsante(picContainer, "cmdListino", QStringLiteral("Listino prezzi"),
-                          QStringLiteral(" Listino prezzi "), QStyle::SP_FileDialogInfoView, 7440,
+                          QStringLiteral(" Listino prezzi "), "listino", 7440,
                           4500, 2475, 735);
 
     // Browsing.
     QFrame *picFrecce = gruppo(picContainer, "picFrecce", kGrigioChiaro, 10080, 4860, 1335, 1215);
     cmdPrimo = pulsante(picFrecce, "cmdPrimo", QString(), QStringLiteral(" Prima scheda "),
-                        QStyle::SP_MediaSkipBackward, 165, 90, 435, 375);
+                        "primo", 165, 90, 435, 375);
     cmdUltimo = pulsante(picFrecce, "cmdUltimo", QString(), QStringLiteral(" Ultima scheda "),
-                         QStyle::SP_MediaSkipForward, 720, 90, 435, 375);
+                         "ultimo", 720, 90, 435, 375);
     lblPosizione = new QLabel(picFrecce);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(verdana(8.25, true));
+    lblPosizione->setFont(shared::verdana(8.25, true));
     platform::setForeground(lblPosizione, platform::bgr(0x000080));
     lblPosizione->setAccessibleName(QStringLiteral("Numero della scheda"));
     place(lblPosizione, 90, 480, 1155, 240);
     cmdIndietro = pulsante(picFrecce, "cmdIndietro", QString(), QStringLiteral(" Scheda precedente "),
-                           QStyle::SP_MediaSeekBackward, 165, 735, 435, 375);
+                           "precedente", 165, 735, 435, 375);
     cmdAvanti = pulsante(picFrecce, "cmdAvanti", QString(), QStringLiteral(" Scheda successiva "),
-                         QStyle::SP_MediaSeekForward, 720, 735, 435, 375);
+                         "successivo", 720, 735, 435, 375);
 
     // Sale.
     QFrame *picVendita = gruppo(picContainer, "picVendita", kGrigio, 90, 5445, 7125, 2445);
-    cmdMoney = emblema(picVendita, "cmdMoney", QStyle::SP_DialogApplyButton);
+    cmdMoney = emblema(picVendita, "cmdMoney", "vendita");
     casella(&txtPrezzo, "txtPrezzo", 10, picVendita, 960, 345, 1800,
             etichetta(picVendita, "lblPrezzo", QStringLiteral("Prezzo (IVA inclusa)"), 960, 120),
             Qt::AlignRight);
@@ -283,7 +264,7 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
             Qt::AlignHCenter);
     etichetta(picVendita, "lblPercIva", QStringLiteral("%"), 3720, 375, 200);
     cmdScorpora = pulsante(picVendita, "cmdScorpora", QStringLiteral("Scorporo"),
-                           QStringLiteral(" Scorporo IVA "), QStyle::SP_ArrowDown, 4080, 285, 1755, 405);
+                           QStringLiteral(" Scorporo IVA "), "scorporo", 4080, 285, 1755, 405);
     casella(&txtImpone, "txtImpone", kMax, picVendita, 960, 1125, 1800,
             etichetta(picVendita, "lblImpone", QStringLiteral("Imponibile"), 960, 900), Qt::AlignRight);
     calcolata(txtImpone);
@@ -300,10 +281,10 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
         QLabel *l = etichetta(picNote, "lblNote", QStringLiteral("Note"), 120, 90, 2235);
         txtNote = new QPlainTextEdit(picNote);
         txtNote->setObjectName(QStringLiteral("txtNote"));
-        txtNote->setFont(verdana(8.25, true));
+        txtNote->setFont(shared::verdana(8.25, true));
         txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         txtNote->setTabChangesFocus(true);
-        bianca(txtNote);
+        shared::sfondoCasella(txtNote);
         platform::setForeground(txtNote, platform::kDarkRed);
         place(txtNote, 120, 330, 2235, 1995);
         l->setBuddy(txtNote);
@@ -313,18 +294,18 @@ frmMag::frmMag(QWidget *parent) : QDialog(parent)
     // Backup and delete.
     QFrame *picElimina = gruppo(picContainer, "picElimina", kGrigioChiaro, 10080, 6195, 1335, 1200);
     cmdBackup = pulsante(picElimina, "cmdBackup", QString(), QStringLiteral(" Backup "),
-                         QStyle::SP_DriveFDIcon, 120, 120, 1095, 465);
+                         "backup", 120, 120, 1095, 465);
     picVuoto = new platform::PictureButton(QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
                                            picElimina);
-    picVuoto->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon, nullptr, this).pixmap(24, 24));
+    platform::setPicture(picVuoto, QStringLiteral("elimina"), 24);
     picVuoto->setAlignment(Qt::AlignCenter);
     place(picVuoto, 120, 630, 1095, 465);
     picVuoto->setDesignPlace(120, 630);
 
     cmdGuida = pulsante(picContainer, "cmdGuida", QString(), QStringLiteral(" Guida "),
-                        QStyle::SP_DialogHelpButton, 10080, 7515, 375, 375);
+                        "aiuto", 10080, 7515, 375, 375);
     cmdChiudi = pulsante(picContainer, "cmdChiudi", QString(), QStringLiteral(" Chiudi "),
-                         QStyle::SP_DialogCloseButton, 11050, 7515, 375, 375);
+                         "chiudi", 11050, 7515, 375, 375);
 
     lblUnload = new QLabel(QStringLiteral("menu"), picContainer);
     lblUnload->setObjectName(QStringLiteral("lblUnload"));
@@ -383,31 +364,13 @@ void frmMag::Form_Load()
                          QStringLiteral("Litro"), QStringLiteral("Metro quadro")});
     txtMisura->setCurrentIndex(-1);
     txtMisura->setEditText(QString());
-    const QSize screen = platform::screenPixels();
-    if (screen.width() != 800 && screen.height() != 600) {
-        platform::adattaRisoluzione(this, 800, 600, screen);
-        const int h = txtMisura->height();
-        for (QWidget *w : m_caselle)
-            if (auto *e = qobject_cast<QLineEdit *>(w))
-                e->resize(e->width(), h);
-    }
-}
-
-void frmMag::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    platform::centraContenitore(this, picContainer);
-}
-
-void frmMag::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    platform::centraContenitore(this, picContainer);
+    if (adattaAlloSchermo())
+        uniformaAltezze(txtMisura->height());
 }
 
 void frmMag::closeEvent(QCloseEvent *e)
 {
-    QDialog::closeEvent(e);
+    platform::ScalableWindow::closeEvent(e);
     const QString chiave = lblUnload->text();
     lblUnload->setText(QStringLiteral("menu"));
     Destinazione apri = destinazioneDi(chiave);
@@ -567,13 +530,13 @@ bool frmMag::salvabile()
     }
     for (int c : {campo::CostoUnitario, campo::Giacenza, campo::Valore, campo::Sconto, campo::Prezzo,
                   campo::AliquotaIva, campo::Imponibile, campo::Imposta}) {
-        if (parteInteraEntra(testo(c), defCampo(c).width))
+        if (parteInteraEntra(testo(c), kLayoutArticolo.field(c).width))
             continue;
         avviso(int(platform::Icon::Exclamation), titolo,
                QStringLiteral("Il numero della casella \"") + etichettaDi(c) +
                    QStringLiteral("\" è troppo grande per essere memorizzato in archivio (al "
                                   "massimo ") +
-                   QString::number(defCampo(c).width) +
+                   QString::number(kLayoutArticolo.field(c).width) +
                    QStringLiteral(" caratteri).\r\n\r\nCorreggere i dati prima di salvare la "
                                   "scheda."));
         casella(c)->setFocus();

@@ -6,7 +6,8 @@
 // closes, `lblUnload` says which window comes next.
 #include "articles/core/RecordArticolo.h"
 
-#include <QDialog>
+#include "platform/ScalableWindow.h"
+
 #include <QList>
 #include <functional>
 
@@ -20,12 +21,11 @@ namespace platform { class PictureButton; }
 
 namespace articles {
 
-class frmMag : public QDialog {
+class frmMag : public platform::ScalableWindow {
     Q_OBJECT
 public:
     explicit frmMag(QWidget *parent = nullptr);
 
-    QFrame *picContainer = nullptr;
     QLabel *lblPosizione = nullptr;
     QLabel *lblUnload = nullptr;
     QLabel *lblFileFoto = nullptr;
@@ -89,8 +89,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -4,7 +4,7 @@
 #include "articles/StampaArticolo.h"
 #include "articles/frmMag.h"
 
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 
@@ -16,7 +16,7 @@ namespace articles {
 
 void frmMag::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(
+    app::mostraGuida(
         this, QStringLiteral("Gestione del magazzino"),
         {QStringLiteral("La gestione del magazzino raccoglie in un'unica schermata tutti i dati "
                         "importanti di ciascun articolo."),
@@ -59,10 +59,11 @@ void frmMag::cmdStampa_Click()
                                             "corrente.")) != platform::Answer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = false;
+    bool ok = false, annullata = false;
     {
         platform::PrintJob job(QStringLiteral("Scheda articolo"));
-        ok = stampaSchedaArticolo(job, valori());
+        annullata = job.cancelled(); // the user chose not to print: nothing to say
+        ok = annullata || stampaSchedaArticolo(job, valori());
     }
     QApplication::restoreOverrideCursor();
     if (!ok) {

@@ -104,7 +104,7 @@ bool frmMag::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *box = qobject_cast<QWidget *>(watched);
     if (!m_caselle.contains(box))
-        return QDialog::eventFilter(watched, event);
+        return platform::ScalableWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
         // A message box or another window taking the focus is no leaving.
         const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
@@ -113,7 +113,7 @@ bool frmMag::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
+        return platform::ScalableWindow::eventFilter(watched, event);
     auto *k = static_cast<QKeyEvent *>(event);
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
         return false;

@@ -159,6 +159,15 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("chiave"), {nullptr, key});
         h.insert(QStringLiteral("attesa"), {nullptr, sign(QStringLiteral("\u2026"), grey)});
         h.insert(QStringLiteral("tabella"), {nullptr, page(QStringLiteral("A1"), green)});
+        h.insert(QStringLiteral("foto"), {"image-x-generic", sign(QStringLiteral("\u25A3"), blue)});
+        h.insert(QStringLiteral("codice a barre"), {nullptr, sign(QStringLiteral("\u2551\u2502\u2551"), grey)});
+        h.insert(QStringLiteral("inventario"), {"x-office-document", page(QStringLiteral("INV"), navy)});
+        h.insert(QStringLiteral("listino"), {nullptr, page(QStringLiteral("\u20AC"), green)});
+        h.insert(QStringLiteral("scorporo"), {nullptr, sign(QStringLiteral("%"), green)});
+        h.insert(QStringLiteral("articolo"), {"package-x-generic", sign(QStringLiteral("A"), navy)});
+        h.insert(QStringLiteral("giacenza"), {nullptr, sign(QStringLiteral("\u2261"), navy)});
+        h.insert(QStringLiteral("fornitore"), {nullptr, sign(QStringLiteral("F"), navy)});
+        h.insert(QStringLiteral("vendita"), {nullptr, sign(QStringLiteral("\u20AC"), green)});
         h.insert(QStringLiteral("programma"), {"media-optical", sign(QStringLiteral("\u25C9"), grey)});
         h.insert(QStringLiteral("telefono"), {"call-start", sign(QStringLiteral("\u260E"), green)});
         h.insert(QStringLiteral("cartella"), {"folder", sign(QStringLiteral("\u25A4"), navy)});

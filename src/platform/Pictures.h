@@ -21,7 +21,8 @@
 // separatore decimale, numerazione, password, chiave, programma, telefono,
 // cartella, ripristina, mano (a hand pointing at the next step), clienti,
 // attenzione, modifica, logo testuale, euro, gomma, normale, grassetto,
-// corsivo, sottolineato, colore.
+// corsivo, sottolineato, colore, foto, codice a barre, inventario, listino,
+// scorporo, articolo, giacenza, fornitore, vendita.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>

@@ -14,7 +14,7 @@ using articles::ValoriArticolo;
 // A card from field number -> text pairs.
 inline ValoriArticolo scheda(const QMap<int, QString> &campi)
 {
-    ValoriArticolo v = articles::valoriVuoti();
+    ValoriArticolo v = articles::kLayoutArticolo.blankValues();
     for (auto it = campi.begin(); it != campi.end(); ++it)
         v[it.key() - 1] = it.value();
     return v;

@@ -1,61 +1,49 @@
 #include "articles/core/ArchivioMagazzino.h"
 
-#include "platform/ProgramFolder.h"
-#include "storage/RecordFile.h"
+#include "storage/RecordArchive.h"
 
 namespace articles {
 
-QString percorsoArchivio() { return platform::programFile(QString::fromLatin1(kNomeArchivio)); }
+namespace {
+Esito esitoDi(storage::Outcome o)
+{
+    switch (o) {
+    case storage::Outcome::Done: return Esito::Fatto;
+    case storage::Outcome::OutOfRange: return Esito::FuoriIntervallo;
+    case storage::Outcome::NotWhole: return Esito::NonIntero;
+    default: return Esito::Errore;
+    }
+}
+} // namespace
+
+QString percorsoArchivio() { return storage::programFilePath(kLayoutArticolo); }
 
 qint64 contaSchede()
 {
-    storage::RecordFile f(percorsoArchivio(), kRecordArticoloLength);
-    if (!f.open())
-        return -1;
-    return f.count();
+    storage::RecordArchive a(kLayoutArticolo);
+    return a.open() ? a.count() : -1;
 }
 
 bool leggiScheda(qint64 n, ValoriArticolo *valori)
 {
-    storage::RecordFile f(percorsoArchivio(), kRecordArticoloLength);
-    if (!f.open() || n < 1 || n > f.count())
-        return false;
-    const QByteArray rec = f.read(n);
-    if (rec.size() != kRecordArticoloLength)
-        return false;
-    *valori = leggiRecord(rec);
-    return true;
+    storage::RecordArchive a(kLayoutArticolo);
+    return a.open() && a.read(n, valori);
 }
 
 Esito scriviScheda(qint64 n, const ValoriArticolo &valori)
 {
-    storage::RecordFile f(percorsoArchivio(), kRecordArticoloLength);
-    if (!f.open())
+    storage::RecordArchive a(kLayoutArticolo);
+    if (!a.open())
         return Esito::Errore;
-    if (!f.isWhole())
-        return Esito::NonIntero;
-    if (n < 1 || n > f.count() + 1)
-        return Esito::FuoriIntervallo;
-    return f.write(n, componiRecord(valori)) ? Esito::Fatto : Esito::Errore;
+    return esitoDi(a.write(n, valori));
 }
 
 Esito eliminaScheda(qint64 k)
 {
-    qint64 count = 0;
-    {
-        storage::RecordFile f(percorsoArchivio(), kRecordArticoloLength);
-        if (!f.open())
-            return Esito::Errore;
-        if (!f.isWhole())
-            return Esito::NonIntero;
-        count = f.count();
-    }
-    if (k < 1 || k > count)
-        return Esito::FuoriIntervallo;
-    return storage::deleteRecord(percorsoArchivio(), kRecordArticoloLength, k,
-                                 QString::fromLatin1(kNomeTemporaneo))
-               ? Esito::Fatto
-               : Esito::Errore;
+    storage::RecordArchive a(kLayoutArticolo);
+    if (!a.open())
+        return Esito::Errore;
+    return esitoDi(a.remove(k));
 }
 
 } // namespace articles

@@ -1,8 +1,8 @@
 #include "articles/core/Importi.h"
 
 #include "articles/core/RecordArticolo.h"
-#include "invoices/Calcolo.h"
-#include "platform/Numbers.h"
+#include "invoices/core/Calcolo.h"
+#include "platform/core/Numbers.h"
 
 namespace articles {
 
@@ -83,7 +83,7 @@ std::optional<QString> passoGiacenza(const QString &giacenza, int passo)
 {
     const double g = giacenza.trimmed().isEmpty() ? 0.0 : valoreDi(giacenza);
     const QString t = testoNumero(g + passo);
-    if (t.size() > defCampo(campo::Giacenza).width)
+    if (t.size() > kLayoutArticolo.field(campo::Giacenza).width)
         return std::nullopt;
     return t;
 }

@@ -107,4 +107,12 @@ int ansiCode(QChar c)
 
 QChar ansiChar(int code) { return QChar(tables().decode[code & 0xFF]); }
 
+qsizetype firstUnmappable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i).unicode() >= 0x80 && tables().encode[text.at(i).unicode()] < 0)
+            return i;
+    return -1;
+}
+
 } // namespace platform

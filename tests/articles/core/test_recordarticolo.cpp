@@ -20,35 +20,35 @@ TEST(RecordArticolo, LayoutByteByByte)
         {c::AliquotaIva, 657, 7},    {c::Imponibile, 664, 12},      {c::Imposta, 676, 12},
         {c::Note, 688, 500},         {c::FileFoto, 1188, 300},
     };
-    ValoriArticolo v = valoriVuoti();
+    ValoriArticolo v = kLayoutArticolo.blankValues();
     for (const Case &k : cases)
         v[k.campo - 1] = QString(QChar(u'A' + k.campo - 1)).repeated(k.width + 5);
-    const QByteArray rec = componiRecord(v);
+    const QByteArray rec = kLayoutArticolo.encode(v);
     ASSERT_EQ(rec.size(), 1488);
     for (const Case &k : cases) {
-        EXPECT_EQ(defCampo(k.campo).offset, k.offset) << k.campo;
-        EXPECT_EQ(defCampo(k.campo).width, k.width) << k.campo;
+        EXPECT_EQ(kLayoutArticolo.field(k.campo).offset, k.offset) << k.campo;
+        EXPECT_EQ(kLayoutArticolo.field(k.campo).width, k.width) << k.campo;
         // Cut to the width, exactly where the table says.
         EXPECT_EQ(rec.mid(k.offset, k.width), QByteArray(k.width, char('A' + k.campo - 1))) << k.campo;
     }
 
     // Trimmed, left-aligned, padded with blanks; read back trimmed.
-    ValoriArticolo w = valoriVuoti();
+    ValoriArticolo w = kLayoutArticolo.blankValues();
     w[c::CodiceArticolo - 1] = QStringLiteral("  AB12  ");
     w[c::UnitaMisura - 1] = QStringLiteral("Metro quadro");
     w[c::Valore - 1] = QStringLiteral("1234567890,12"); // 13 characters: cut to 12
     w[c::Note - 1] = QStringLiteral("riga 1\r\nriga 2 €");
-    const QByteArray r2 = componiRecord(w);
+    const QByteArray r2 = kLayoutArticolo.encode(w);
     EXPECT_EQ(r2.left(16), QByteArray("AB12            "));
     EXPECT_EQ(r2.mid(196, 12), QByteArray("Metro quadro"));
     EXPECT_EQ(r2.mid(228, 12), QByteArray("1234567890,1"));
     EXPECT_EQ(r2.mid(688, 16), QByteArray("riga 1\r\nriga 2 \x80"));
     EXPECT_EQ(r2.mid(1188), QByteArray(300, ' '));
-    const ValoriArticolo back = leggiRecord(r2);
+    const ValoriArticolo back = kLayoutArticolo.decode(r2);
     EXPECT_EQ(back.at(c::CodiceArticolo - 1), QStringLiteral("AB12"));
     EXPECT_EQ(back.at(c::Note - 1), QStringLiteral("riga 1\r\nriga 2 €"));
     EXPECT_EQ(back.at(c::FileFoto - 1), QString());
-    EXPECT_EQ(leggiCampo(r2, c::UnitaMisura), QStringLiteral("Metro quadro"));
+    EXPECT_EQ(kLayoutArticolo.decodeField(r2, c::UnitaMisura), QStringLiteral("Metro quadro"));
 }
 
 class ArchivioMagazzinoTest : public testenv::AppTest {
@@ -78,7 +78,7 @@ TEST_F(ArchivioMagazzinoTest, MissingFileIsCreatedEmptyAndDuplicateCodesAreKept)
     aggiungi(scheda({{c::CodiceArticolo, "X"}}));
     EXPECT_EQ(codici(), (QStringList{"X", "X"}));
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 2976);
-    EXPECT_EQ(scriviScheda(4, valoriVuoti()), Esito::FuoriIntervallo);
+    EXPECT_EQ(scriviScheda(4, kLayoutArticolo.blankValues()), Esito::FuoriIntervallo);
     EXPECT_EQ(scriviScheda(1, scheda({{c::CodiceArticolo, "Y"}})), Esito::Fatto);
     EXPECT_EQ(codici(), (QStringList{"Y", "X"}));
 }
@@ -126,8 +126,8 @@ TEST_F(ArchivioMagazzinoTest, NumbersOutsideTheFileAndPartCardsChangeNothing)
     f.close();
     const QByteArray damaged = bytesOf(percorsoArchivio());
     EXPECT_EQ(contaSchede(), 2);
-    EXPECT_EQ(scriviScheda(3, valoriVuoti()), Esito::NonIntero);
-    EXPECT_EQ(scriviScheda(1, valoriVuoti()), Esito::NonIntero);
+    EXPECT_EQ(scriviScheda(3, kLayoutArticolo.blankValues()), Esito::NonIntero);
+    EXPECT_EQ(scriviScheda(1, kLayoutArticolo.blankValues()), Esito::NonIntero);
     EXPECT_EQ(eliminaScheda(1), Esito::NonIntero);
     EXPECT_EQ(bytesOf(percorsoArchivio()), damaged);
     ValoriArticolo v;
