@@ -35,19 +35,7 @@ ParametriBackup parametriComuniBackup()
     p.domandaRipristino = QStringLiteral("Attenzione: si sta per sovrascrivere il file di archivio "
                                          "attualmente in uso con la copia di backup selezionata."
                                          "\r\n\r\nSi vuole proprio sovrascrivere il file esistente?");
-    const QString disco = QStringLiteral("Accertarsi che il dischetto sia stato inserito "
-                                         "nell'apposito drive.");
-    p.suggerimenti[0] = {disco,
-                         QStringLiteral("Accertarsi che la cartella e il file di destinazione non "
-                                        "siano protetti dalla scrittura."),
-                         QStringLiteral("Accertarsi che il percorso della cartella di destinazione "
-                                        "sia valido.")};
-    p.suggerimenti[1] = {disco,
-                         QStringLiteral("Accertarsi che la cartella del programma e il file di "
-                                        "archivio attualmente in uso non siano protetti dalla "
-                                        "scrittura."),
-                         QStringLiteral("Accertarsi che il percorso del file di archivio sia "
-                                        "valido.")};
+    // The hints for 71, 75 and 76 are the default (suggerimentiErroriFile).
     p.successoBackup = QStringLiteral("Creazione del file di backup effettuata con successo.");
     p.successoRipristino = QStringLiteral("File di backup ripristinato con successo.");
     p.titoloGuida = QStringLiteral("Copia di sicurezza dei dati");
