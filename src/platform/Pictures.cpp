@@ -176,7 +176,7 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("clienti"), {"x-office-address-book", sign(QStringLiteral("\u263A"), navy)});
         h.insert(QStringLiteral("attenzione"), {"dialog-warning", sign(QStringLiteral("!"), QColor(220, 150, 0))});
         h.insert(QStringLiteral("modifica"), {"applications-graphics", sign(QStringLiteral("\u270E"), blue)});
-        h.insert(QStringLiteral("logo testuale"), {nullptr, sign(QStringLiteral("A"), navy)});
+        h.insert(QStringLiteral("logo testuale"), {nullptr, sign(QStringLiteral("Aa"), QColor(150, 30, 30))});
         h.insert(QStringLiteral("euro"), {nullptr, sign(QStringLiteral("\u20AC"), QColor(0, 150, 120))});
         h.insert(QStringLiteral("gomma"), {nullptr, sign(QStringLiteral("\u232B"), QColor(200, 90, 120))});
         h.insert(QStringLiteral("normale"), {nullptr, sign(QStringLiteral("N"), grey)});
