@@ -4,7 +4,8 @@
 set -euo pipefail
 # qt6-translations-l10n: Qt's own dialogs and menus in Italian; adwaita-icon-theme:
 # the pictures of the picture registry; xdg-utils: the desktop's hand-overs
-# (xdg-open, and xdg-mime to learn whether a program handles a link or a file).
+# (xdg-open, and xdg-mime to learn whether a program handles a link or a file);
+# unzip: the tests read the word-processor documents the program writes.
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
           libxlsxwriter-dev unzip fonts-liberation fonts-dejavu-core poppler-utils locales
           qt6-translations-l10n adwaita-icon-theme xdg-utils)

@@ -6,6 +6,8 @@
 #include "app/Servizi.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/core/Importi.h"
+#include "articles/frmEAN13.h"
+#include "articles/frmFotoArticolo.h"
 #include "platform/core/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -352,7 +354,10 @@ frmMag::frmMag(QWidget *parent) : platform::ScalableWindow(parent)
     connect(cmdMeno, &QPushButton::clicked, this, &frmMag::cmdMeno_Click);
     connect(cmdScorpora, &QPushButton::clicked, this, [this] { cmdScorpora_Click(); });
     connect(cmdCalcVal, &QPushButton::clicked, this, [this] { cmdCalcVal_Click(); });
-    // The photo and bar-code windows are not part of this window yet.
+    connect(cmdFoto, &QPushButton::clicked, this,
+            [this] { mostraFotoArticolo(this, txtCodArt->text(), lblFileFoto); });
+    connect(cmdBarCode, &QPushButton::clicked, this,
+            [this] { mostraCodiceABarre(this, txtBarre->text()); });
 
     Form_Load();
     txtCodArt->setFocus();

@@ -107,6 +107,10 @@ QString existingFolder(QWidget *parent, const QString &title, const QString &fol
 
 QColor chooseColor(QWidget *parent, const QColor &initial)
 {
+    // Every opening offers 16 black custom colours: the ones a user defined
+    // last time are not kept.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::black);
     if (g_color)
         return g_color(initial);
     return QColorDialog::getColor(initial, parent);

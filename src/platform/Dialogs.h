@@ -32,7 +32,9 @@ QString openFileName(QWidget *parent, const QString &title, const QString &folde
 QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
                      const QString &filter);
 QString existingFolder(QWidget *parent, const QString &title, const QString &folder);
-// Returns an invalid colour when cancelled.
+// The colour choice. Every opening offers 16 black custom colours, so colours
+// defined there are not kept once it closes. Returns an invalid colour when
+// cancelled.
 QColor chooseColor(QWidget *parent, const QColor &initial);
 // The colour dialog as the text logo and the slide show open it: its basic
 // form, no colour preset, 16 custom colours all black and made anew each time

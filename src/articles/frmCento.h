@@ -1,0 +1,47 @@
+#pragma once
+// The full-screen photo: the article photo alone, unscaled, centred on a
+// black screen, while 81 white dots drift from left to right behind it. A
+// click anywhere closes it.
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+class QLabel;
+class QTimer;
+
+namespace articles {
+
+class frmCento : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kUltimo = 80; // dots 0 to 80
+
+    frmCento(const QImage &immagine, const QString &titolo, QWidget *parent = nullptr);
+
+    QLabel *Picture1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // Dot i: its speed in pixels a tick, its position and where it was last drawn.
+    std::array<int, kUltimo + 1> velocita{}, x{}, precedente{};
+    int passoRighe = 1;
+    // What is drawn on the window's surface (the dots).
+    const QImage &superficie() const { return m_superficie; }
+
+    // One tick: every dot erased where it was and drawn where it is, then moved.
+    void Timer1_Timer();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Load();
+    QImage m_superficie;
+};
+
+// The distance between the rows of two dots for an inner height in pixels.
+int passoRigheCento(int altezza);
+
+} // namespace articles

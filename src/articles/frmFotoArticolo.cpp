@@ -1,0 +1,363 @@
+#include "articles/frmFotoArticolo.h"
+
+#include "articles/ImmaginiFoto.h"
+#include "articles/core/RecordArticolo.h"
+#include "articles/frmCento.h"
+#include "articles/frmSlide.h"
+
+#include "app/frmHelpForm.h"
+#include "platform/Ansi.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/PictureFile.h"
+#include "platform/Pictures.h"
+#include "platform/Printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace articles {
+
+using platform::place;
+
+namespace {
+
+constexpr double kTwipsPerCm = 1440 / 2.54;
+
+// Where the chooser opens: the folder of the last picture chosen, at first
+// the process's current folder.
+QString &cartellaFoto()
+{
+    static QString cartella = QDir::currentPath();
+    return cartella;
+}
+
+QWidget *pannello(QWidget *parent, const QString &nome, const QColor &colore, double l, double t,
+                  double w, double h)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(nome);
+    p->setAutoFillBackground(true);
+    platform::setBackground(p, colore);
+    place(p, l, t, w, h);
+    return p;
+}
+
+QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo, double l,
+                      double t, double w, double h)
+{
+    auto *b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    b->setCursor(Qt::PointingHandCursor);
+    place(b, l, t, w, h);
+    return b;
+}
+
+platform::PictureButton *pulsanteFigura(QWidget *parent, const QString &nome,
+                                        const QString &suggerimento, const QString &figura,
+                                        double l, double t)
+{
+    auto *b = new platform::PictureButton(nome, suggerimento, parent);
+    platform::setPicture(b, figura, 28);
+    b->setAlignment(Qt::AlignCenter);
+    b->resize(platform::px(480), platform::px(480));
+    b->setDesignPlace(l, t);
+    return b;
+}
+
+} // namespace
+
+QString titoloGuidaFoto()
+{
+    return QStringLiteral("Associazione di una foto ad un articolo e Slide Show");
+}
+
+QStringList paragrafiGuidaFoto()
+{
+    return {
+        QStringLiteral("Il pulsante Foto della scheda di magazzino apre una finestra che "
+                       "associa un'immagine al prodotto corrente: la si sceglie con il pulsante "
+                       "\"...\" (Sfoglia) accanto a \"Carica file :\"."),
+        QStringLiteral("Il pulsante \"A tutto schermo\" mostra l'immagine da sola, alle sue "
+                       "dimensioni normali, al centro di una nuova finestra; un clic in un punto "
+                       "qualsiasi riporta alla finestra della foto."),
+        QStringLiteral("Il pulsante \"Slide Show\" mostra una dopo l'altra le foto di tutti gli "
+                       "articoli del magazzino, all'intervallo scelto dall'utente."),
+        QStringLiteral("Il colore dello sfondo e l'intervallo fra le immagini si impostano con "
+                       "le impostazioni dello Slide Show prima di avviare la sequenza."),
+        QStringLiteral("Durante lo Slide Show un clic in un punto qualsiasi riporta alla "
+                       "schermata di lavoro principale."),
+        QStringLiteral("Dopo l'ultima foto una finestra chiede se ripetere la sequenza o "
+                       "terminarla."),
+        QStringLiteral("Il pulsante con la stampante stampa la foto corrente su una pagina, con "
+                       "il codice dell'articolo come titolo."),
+        QStringLiteral("Dopo aver associato una foto, chiudere la finestra della foto e salvare "
+                       "le modifiche nella scheda di magazzino."),
+    };
+}
+
+QSizeF misuraInTwips(const QImage &immagine)
+{
+    const double dpiX = immagine.dotsPerMeterX() > 0 ? immagine.dotsPerMeterX() * 0.0254 : 96;
+    const double dpiY = immagine.dotsPerMeterY() > 0 ? immagine.dotsPerMeterY() * 0.0254 : 96;
+    return QSizeF(immagine.width() / dpiX * 1440, immagine.height() / dpiY * 1440);
+}
+
+bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &immagine)
+{
+    if (!job.isValid())
+        return false;
+    job.setPortrait(true);
+    job.setFont(QFont(QStringLiteral("Arial"), 14));
+    job.printLine(QString());
+    job.printLine(QString());
+    job.currentX = (job.scaleWidth() - job.textWidth(titolo)) / 2;
+    job.printLine(titolo);
+    // The picture in centimetres, at its own size.
+    const QSizeF misura = misuraInTwips(immagine);
+    const double larghezzaCm = misura.width() / kTwipsPerCm;
+    const double sinistraCm = job.scaleWidth() / kTwipsPerCm / 2 - larghezzaCm / 2;
+    const double cimaCm = job.currentY / kTwipsPerCm + 1;
+    job.drawImage(QRectF(sinistraCm * kTwipsPerCm, cimaCm * kTwipsPerCm, misura.width(),
+                         misura.height()),
+                  immagine);
+    if (!job.isActive()) {
+        job.abort();
+        return false;
+    }
+    return job.endDoc();
+}
+
+frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QWidget *parent)
+    : QDialog(parent), m_destinazione(destinazione)
+{
+    setObjectName(QStringLiteral("frmFotoArticolo"));
+    setWindowTitle(QStringLiteral(" Foto articolo ") + codice.trimmed());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    platform::setBackground(this, Qt::black);
+    setFixedSize(platform::px(7845), platform::px(7410));
+
+    const QColor grigioChiaro = platform::bgr(0xE0E0E0), grigio = platform::bgr(0xC0C0C0);
+    picContainer = pannello(this, QStringLiteral("picContainer"), grigioChiaro, 60, 60, 7725, 6600);
+    cmdFoto = new QLabel(picContainer);
+    cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
+    cmdFoto->setAutoFillBackground(true);
+    platform::setBackground(cmdFoto, Qt::white);
+    cmdFoto->setAlignment(Qt::AlignCenter);
+    cmdFoto->setFrameShape(QFrame::Panel);
+    cmdFoto->setFrameShadow(QFrame::Sunken);
+    cmdFoto->setAccessibleName(QStringLiteral("Foto articolo"));
+    place(cmdFoto, 90, 90, 7545, 5775);
+
+    cmdGuida = pulsanteFigura(picContainer, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                              QStringLiteral("aiuto"), 90, 6000);
+    cmdStampa = pulsanteFigura(picContainer, QStringLiteral("cmdStampa"),
+                               QStringLiteral(" Stampa foto articolo "), QStringLiteral("stampa"),
+                               7155, 6000);
+
+    picControlli = pannello(picContainer, QStringLiteral("picControlli"), grigio, 690, 6030, 6345, 450);
+    lblPath = new QLabel(QStringLiteral("Carica file :"), picControlli);
+    lblPath->setObjectName(QStringLiteral("lblPath"));
+    lblPath->setFont(QFont(QStringLiteral("Verdana"), 8));
+    lblPath->setCursor(Qt::PointingHandCursor);
+    place(lblPath, 90, 105, 1050, 240);
+    txtCarica = new QLineEdit(picControlli);
+    txtCarica->setObjectName(QStringLiteral("txtCarica"));
+    txtCarica->setReadOnly(true);
+    txtCarica->setMaxLength(300);
+    txtCarica->setFont(QFont(QStringLiteral("Arial"), 8));
+    txtCarica->setCursor(Qt::ForbiddenCursor);
+    txtCarica->setAccessibleName(QStringLiteral("Carica file"));
+    platform::setBackground(txtCarica, grigioChiaro);
+    platform::setForeground(txtCarica, platform::bgr(0x808080));
+    place(txtCarica, 1170, 75, 4650, 300);
+    lblPath->setBuddy(txtCarica);
+    cmdCarica = pulsante(picControlli, QStringLiteral("cmdCarica"), QStringLiteral("..."), 5880, 75,
+                         390, 300);
+    cmdCarica->setToolTip(QStringLiteral(" Sfoglia... "));
+    cmdCarica->setAccessibleName(QStringLiteral("Sfoglia"));
+
+    picChiudi = pannello(this, QStringLiteral("picChiudi"), grigioChiaro, 0, 6720, 7845, 690);
+    cmdSlideShow = pulsante(picChiudi, QStringLiteral("cmdSlideShow"), QStringLiteral("Slide Show"),
+                            240, 120, 2055, 450);
+    cmdChiudi = pulsante(picChiudi, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), 2895,
+                         120, 2055, 450);
+    cmdFullScreen = pulsante(picChiudi, QStringLiteral("cmdFullScreen"),
+                             QStringLiteral("A tutto schermo"), 5550, 120, 2055, 450);
+    for (QPushButton *b : {cmdSlideShow, cmdChiudi, cmdFullScreen})
+        b->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+
+    mostra(immagineSegnaposto());
+
+    lblPath->installEventFilter(this);
+    txtCarica->installEventFilter(this);
+    connect(cmdCarica, &QPushButton::clicked, this, &frmFotoArticolo::cmdCarica_Click);
+    connect(cmdStampa, &platform::PictureButton::released, this, &frmFotoArticolo::cmdStampa_Click);
+    connect(cmdGuida, &platform::PictureButton::released, this, &frmFotoArticolo::cmdGuida_Click);
+    connect(cmdFullScreen, &QPushButton::clicked, this, &frmFotoArticolo::cmdFullScreen_Click);
+    connect(cmdSlideShow, &QPushButton::clicked, this, &frmFotoArticolo::cmdSlideShow_Click);
+    connect(cmdChiudi, &QPushButton::clicked, this, &frmFotoArticolo::cmdChiudi_Click);
+}
+
+void frmFotoArticolo::mostra(const QImage &immagine)
+{
+    m_immagine = immagine;
+    cmdFoto->setPixmap(QPixmap::fromImage(immagine));
+}
+
+bool frmFotoArticolo::MostraFoto(const QString &percorso)
+{
+    QImage img;
+    if (!platform::loadPicture(percorso, &img))
+        return false;
+    mostra(img);
+    return true;
+}
+
+void frmFotoArticolo::cmdCarica_Click()
+{
+    const QString scelto =
+        platform::openFileName(this, QStringLiteral("Selezionare un file immagine"), cartellaFoto(),
+                               platform::pictureFileFilter());
+    if (scelto.isEmpty())
+        return;
+    cartellaFoto() = QFileInfo(scelto).absolutePath();
+    // The card keeps the path in a field of 300 characters of its code page:
+    // a path that does not fit would come back changed.
+    const QString percorso = QDir::toNativeSeparators(scelto);
+    if (percorso.size() > defCampo(campo::FileFoto).width ||
+        platform::firstUnmappable(percorso) >= 0) {
+        platform::messageBox(
+            this, platform::Icon::Exclamation, platform::Buttons::Ok,
+            QStringLiteral("Attenzione: impossibile associare l'immagine"),
+            QStringLiteral("Il percorso del file selezionato è troppo lungo (più di 300 caratteri) "
+                           "o contiene caratteri non ammessi.\r\n\r\nSpostare l'immagine in una "
+                           "cartella dal nome più semplice e selezionarla di nuovo."));
+        return;
+    }
+    txtCarica->setText(percorso);
+    if (!MostraFoto(percorso)) {
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: impossibile caricare l'immagine"),
+                             QStringLiteral("Il file selezionato non è un'immagine valida."));
+        txtCarica->clear();
+    }
+}
+
+void frmFotoArticolo::cmdStampa_Click()
+{
+    if (txtCarica->text().trimmed().isEmpty()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: nessuna foto corrente"),
+                             QStringLiteral("Per poter effettuare la stampa, è necessario importare "
+                                            "una foto servendosi del pulsante Sfoglia."));
+        cmdCarica->setFocus();
+        return;
+    }
+    if (platform::messageBox(this, platform::Icon::None, platform::Buttons::OkCancel,
+                             QStringLiteral("Stampa foto articolo"),
+                             QStringLiteral("Premere OK per dare inizio alla stampa.")) !=
+        platform::Answer::Ok)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = false, annullata = false;
+    {
+        platform::PrintJob job(QStringLiteral("Foto articolo"));
+        ok = stampaFoto(job, windowTitle().trimmed(), m_immagine);
+        annullata = job.cancelled();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!ok && !annullata)
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: Operazione non eseguibile"),
+                             QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                            "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                            "configurata correttamente."));
+}
+
+void frmFotoArticolo::cmdFullScreen_Click()
+{
+    frmCento finestra(m_immagine, QStringLiteral(" ") + windowTitle().trimmed(), this);
+    platform::execModal(&finestra);
+}
+
+void frmFotoArticolo::cmdSlideShow_Click()
+{
+    {
+        frmSlide finestra(this);
+        platform::execModal(&finestra);
+    }
+    reject();
+}
+
+void frmFotoArticolo::cmdChiudi_Click() { reject(); }
+
+void frmFotoArticolo::cmdGuida_Click()
+{
+    frmHelpForm::showTopic(this, titoloGuidaFoto(), paragrafiGuidaFoto());
+}
+
+void frmFotoArticolo::Form_Unload()
+{
+    if (m_scaricata)
+        return;
+    m_scaricata = true;
+    if (m_destinazione)
+        m_destinazione->setText(txtCarica->text().trimmed());
+}
+
+void frmFotoArticolo::done(int r)
+{
+    Form_Unload();
+    QDialog::done(r);
+}
+
+bool frmFotoArticolo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblPath && event->type() == QEvent::MouseButtonRelease) {
+        cmdCarica_Click();
+        return true;
+    }
+    if (watched == txtCarica) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            cmdCarica_Click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            const int c = platform::keyAscii(k);
+            if (c == 8) {
+                txtCarica->clear();
+                mostra(immagineSegnaposto());
+                return true;
+            }
+            if (c >= 0 || k->key() == Qt::Key_Escape) {
+                cmdCarica_Click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void mostraFotoArticolo(QWidget *parent, const QString &codice, QLabel *lblFileFoto)
+{
+    frmFotoArticolo finestra(codice, lblFileFoto, parent);
+    const QString percorso = lblFileFoto ? lblFileFoto->text().trimmed() : QString();
+    if (!percorso.isEmpty()) {
+        finestra.txtCarica->setText(percorso);
+        finestra.MostraFoto(percorso); // a picture that cannot be read keeps the placeholder
+    }
+    platform::execModal(&finestra);
+}
+
+} // namespace articles

@@ -1,0 +1,243 @@
+#include "articles/frmImposta.h"
+
+#include "articles/core/ImpostazioniSlide.h"
+#include "articles/frmFotoArticolo.h"
+
+#include "app/frmHelpForm.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Numbers.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace articles {
+
+using platform::place;
+
+const Campione kCampioni[24] = {
+    {"picBianco", 0xFFFFFF},        {"picGrigio", 0xE0E0E0},        {"picGrigioScuro", 0x808080},
+    {"picNero", 0x000000},          {"picRosa", 0xC0C0FF},          {"picCarne", 0x8080FF},
+    {"picRosso", 0x0000FF},         {"picRossoScuro", 0x0000C0},    {"picArancioChiaro", 0x80C0FF},
+    {"picArancioScuro", 0x0080FF},  {"picMarroneChiaro", 0x0040C0}, {"picMarroneScuro", 0x004080},
+    {"picGialloChiaro", 0xC0FFFF},  {"picGialloScuro", 0x00FFFF},   {"picPisello", 0x80FF80},
+    {"picVerde", 0x00C000},         {"picCelestino", 0xFFFFC0},     {"picCeleste", 0xFFFF00},
+    {"picTurchese", 0xC0C000},      {"picViola", 0xFF8080},         {"picBlu", 0xFF0000},
+    {"picBluNotte", 0xC00000},      {"picMagentino", 0xFF80FF},     {"picMagenta", 0xFF00FF},
+};
+
+namespace {
+
+QGroupBox *gruppo(QWidget *parent, const QString &nome, const QString &titolo, double l, double t,
+                  double w, double h)
+{
+    auto *g = new QGroupBox(titolo, parent);
+    g->setObjectName(nome);
+    place(g, l, t, w, h);
+    return g;
+}
+
+QLabel *riquadro(QWidget *parent, const QString &nome, const QColor &colore)
+{
+    auto *r = new QLabel(parent);
+    r->setObjectName(nome);
+    r->setAutoFillBackground(true);
+    r->setFrameShape(QFrame::Panel);
+    r->setFrameShadow(QFrame::Sunken);
+    platform::setBackground(r, colore);
+    return r;
+}
+
+// A small clock face beside the interval.
+QPixmap orologio()
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(platform::bgr(0xC00000), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.drawLine(QPointF(12, 12), QPointF(12, 6));
+    p.drawLine(QPointF(12, 12), QPointF(16, 14));
+    return pm;
+}
+
+} // namespace
+
+frmImposta::frmImposta(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImposta"));
+    setWindowTitle(QStringLiteral(" Impostazioni Slide Show"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    platform::setBackground(this, platform::bgr(0xC0C0C0));
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFixedSize(platform::px(6315), platform::px(5640));
+
+    auto *intervallo = gruppo(this, QStringLiteral("fraIntervallo"),
+                              QStringLiteral(" Intervallo fra immagini "), 120, 120, 3255, 915);
+    txtInterval = new QLineEdit(intervallo);
+    txtInterval->setObjectName(QStringLiteral("txtInterval"));
+    txtInterval->setMaxLength(3);
+    txtInterval->setAlignment(Qt::AlignCenter);
+    txtInterval->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    platform::setForeground(txtInterval, platform::bgr(0xC00000));
+    txtInterval->setAccessibleName(QStringLiteral("Intervallo fra immagini in secondi"));
+    place(txtInterval, 240, 360, 735, 375);
+    auto *secondi = new QLabel(QStringLiteral("secondi"), intervallo);
+    place(secondi, 1080, 420);
+    auto *icona = new QLabel(intervallo);
+    icona->setPixmap(orologio());
+    place(icona, 2640, 360, 360, 360);
+
+    auto *corrente = gruppo(this, QStringLiteral("fraCorrente"),
+                            QStringLiteral(" Intervallo corrente "), 120, 1155, 3255, 735);
+    lblIntervallo = new QLabel(QStringLiteral("5 secondi"), corrente);
+    lblIntervallo->setObjectName(QStringLiteral("lblIntervallo"));
+    lblIntervallo->setAlignment(Qt::AlignCenter);
+    platform::setForeground(lblIntervallo, platform::bgr(0xC00000));
+    place(lblIntervallo, 120, 330, 3015, 270);
+
+    auto *colori = gruppo(this, QStringLiteral("fraColori"), QStringLiteral(" Colore sfondo "), 120,
+                          2010, 3255, 3495);
+    for (int i = 0; i < 24; ++i) {
+        const Campione &c = kCampioni[i];
+        auto *r = riquadro(colori, QString::fromLatin1(c.nome), platform::bgr(c.bgr));
+        r->setCursor(Qt::PointingHandCursor);
+        r->setToolTip(i == 0 ? QStringLiteral(" Imposta come sfondo corrente ")
+                             : QStringLiteral("  Imposta come sfondo corrente "));
+        r->setAccessibleName(QString::fromLatin1(c.nome).mid(3));
+        place(r, 300 + (i % 4) * 735, 330 + (i / 4) * 510, 495, 435);
+        r->installEventFilter(this);
+        campioni.append(r);
+    }
+
+    auto *attuale = gruppo(this, QStringLiteral("fraSfondo"), QStringLiteral(" Sfondo corrente "),
+                           3600, 4125, 2595, 1380);
+    picSfondoCorrente = riquadro(attuale, QStringLiteral("picSfondoCorrente"), Qt::black);
+    place(picSfondoCorrente, 705, 420, 1185, 735);
+    picSfondoCorrente->installEventFilter(this);
+
+    auto pulsante = [this](const QString &nome, const QString &testo, double t) {
+        auto *b = new QPushButton(testo, this);
+        b->setObjectName(nome);
+        place(b, 3660, t, 2475, 435);
+        return b;
+    };
+    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral("?"), 210);
+    cmdGuida->setAccessibleName(QStringLiteral("Guida"));
+    cmdPersonalColors = pulsante(QStringLiteral("cmdPersonalColors"),
+                                 QStringLiteral("Colori personalizzati"), 1110);
+    cmdPredefinite = pulsante(QStringLiteral("cmdPredefinite"),
+                              QStringLiteral("Impostazioni predefinite"), 1665);
+    cmdAnnulla = pulsante(QStringLiteral("cmdAnnulla"), QStringLiteral("Annulla"), 2535);
+    cmdOK = pulsante(QStringLiteral("cmdOK"), QStringLiteral("Applica e chiudi"), 3090);
+
+    platform::keepBoxesSingleLine(this);
+    txtInterval->installEventFilter(this);
+    connect(txtInterval, &QLineEdit::textChanged, this, &frmImposta::txtInterval_Change);
+    connect(cmdPersonalColors, &QPushButton::clicked, this, &frmImposta::cmdPersonalColors_Click);
+    connect(cmdPredefinite, &QPushButton::clicked, this, &frmImposta::cmdPredefinite_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmImposta::cmdAnnulla_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmImposta::cmdOK_Click);
+    connect(cmdGuida, &QPushButton::clicked, this, &frmImposta::cmdGuida_Click);
+    Form_Load();
+}
+
+void frmImposta::Form_Load()
+{
+    const QString intervallo = leggiIntervallo();
+    if (!intervallo.trimmed().isEmpty()) {
+        txtInterval->setText(intervallo);
+        lblIntervallo->setText(intervallo + QStringLiteral(" secondi"));
+    } else {
+        txtInterval->setText(QStringLiteral("5"));
+        lblIntervallo->setText(QStringLiteral("5 secondi"));
+    }
+    const QString colore = leggiColore();
+    QColor c = Qt::black;
+    if (!colore.trimmed().isEmpty() && !coloreDaNumero(colore, &c)) {
+        txtInterval->setText(QStringLiteral("5"));
+        lblIntervallo->setText(QStringLiteral("5 secondi"));
+        c = Qt::black;
+    }
+    impostaColore(c);
+}
+
+void frmImposta::impostaColore(const QColor &colore)
+{
+    m_colore = colore;
+    platform::setBackground(picSfondoCorrente, colore);
+}
+
+void frmImposta::txtInterval_Change()
+{
+    lblIntervallo->setText(anteprimaIntervallo(txtInterval->text()));
+}
+
+void frmImposta::cmdPersonalColors_Click()
+{
+    const QColor c = platform::chooseColor(this, Qt::black);
+    if (c.isValid())
+        impostaColore(c);
+}
+
+void frmImposta::cmdPredefinite_Click()
+{
+    txtInterval->setText(QStringLiteral("5"));
+    impostaColore(Qt::black);
+}
+
+void frmImposta::cmdAnnulla_Click() { reject(); }
+
+void frmImposta::cmdOK_Click()
+{
+    txtInterval->setText(intervalloDaSalvare(txtInterval->text()));
+    // A write that fails is not reported: the show keeps the values all the same.
+    salvaImpostazioni(txtInterval->text().trimmed(), m_colore);
+    if (applica)
+        applica(int(platform::leadingValue(txtInterval->text()) * 1000), m_colore);
+    accept();
+}
+
+void frmImposta::cmdGuida_Click()
+{
+    frmHelpForm::showTopic(this, titoloGuidaFoto(), paragrafiGuidaFoto());
+}
+
+bool frmImposta::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtInterval && event->type() == QEvent::KeyPress) {
+        const int c = platform::keyAscii(static_cast<QKeyEvent *>(event));
+        if (c < 0 || c == 8 || c == 13 || (c >= '0' && c <= '9'))
+            return c == 13; // Enter types nothing
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione:"),
+                             QStringLiteral("Indicare un intervallo fra 1 e 999 secondi digitando "
+                                            "solo caratteri numerici."));
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const int i = campioni.indexOf(qobject_cast<QLabel *>(watched));
+        if (i >= 0) {
+            impostaColore(platform::bgr(kCampioni[i].bgr));
+            return true;
+        }
+    }
+    if (watched == picSfondoCorrente && event->type() == QEvent::MouseButtonDblClick) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Istruzioni per l'uso"),
+                             QStringLiteral("Selezionare il colore dello sfondo scegliendolo dalle "
+                                            "caselle a lato."));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace articles

@@ -1,0 +1,270 @@
+#include "articles/frmSlide.h"
+
+#include "articles/ImmaginiFoto.h"
+#include "articles/core/ArchivioMagazzino.h"
+#include "articles/core/ImpostazioniSlide.h"
+#include "articles/frmImposta.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Numbers.h"
+#include "platform/PictureFile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace articles {
+
+namespace {
+
+// The red arrow of the settings link, 9 x 8 pixels.
+QPixmap freccia()
+{
+    QImage img(9, 8, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawPolygon(QPolygonF({QPointF(1, 0), QPointF(8, 4), QPointF(1, 8)}));
+    return QPixmap::fromImage(img);
+}
+
+// Keeps the application's pointer busy until the end of a scope.
+struct Occupato {
+    Occupato() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Occupato() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+frmSlide::frmSlide(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSlide"));
+    setWindowTitle(QStringLiteral(" Bolmeris - Slide Show"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    setAutoFillBackground(true);
+    platform::setBackground(this, Qt::black);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    platform::setBackground(Picture1, Qt::black);
+    Picture1->installEventFilter(this);
+
+    picImposta = new QWidget(Picture1);
+    picImposta->setObjectName(QStringLiteral("picImposta"));
+    picImposta->setAutoFillBackground(true);
+    platform::setBackground(picImposta, Qt::white);
+    platform::place(picImposta, 120, 120, 1785, 405);
+    picImposta->setMouseTracking(true);
+    picImposta->installEventFilter(this);
+    imgArrow = new QLabel(picImposta);
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    imgArrow->setPixmap(freccia());
+    imgArrow->setCursor(Qt::PointingHandCursor);
+    imgArrow->setGeometry(8, 10, 9, 8);
+    imgArrow->installEventFilter(this);
+    lblImposta = new QLabel(QStringLiteral("Impostazioni"), picImposta);
+    lblImposta->setObjectName(QStringLiteral("lblImposta"));
+    lblImposta->setFont(QFont(QStringLiteral("Arial"), 10));
+    platform::setForeground(lblImposta, platform::bgr(0x000080));
+    lblImposta->setCursor(Qt::PointingHandCursor);
+    lblImposta->setAccessibleName(QStringLiteral("Impostazioni"));
+    lblImposta->setGeometry(24, 3, platform::px(1785) - 28, platform::px(405) - 6);
+    lblImposta->setMouseTracking(true);
+    lblImposta->installEventFilter(this);
+    Picture1->setMouseTracking(true);
+    setMouseTracking(true);
+
+    lblPosizione = new QLabel(this);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &frmSlide::Timer1_Timer);
+
+    mostra(immagineInizioSlide());
+    Form_Load();
+}
+
+void frmSlide::Form_Load()
+{
+    const ImpostazioniSlide imp = leggiImpostazioni();
+    Timer1->setInterval(imp.intervalloMs);
+    platform::setBackground(this, imp.sfondo);
+}
+
+QColor frmSlide::sfondo() const { return palette().color(QPalette::Window); }
+
+void frmSlide::applicaImpostazioni(int intervalloMs, const QColor &colore)
+{
+    Timer1->setInterval(intervalloMs);
+    platform::setBackground(this, colore);
+    update();
+}
+
+void frmSlide::mostra(const QImage &immagine)
+{
+    m_immagine = immagine;
+    Picture1->setPixmap(QPixmap::fromImage(immagine));
+    Picture1->resize(immagine.size());
+    centra();
+}
+
+void frmSlide::centra()
+{
+    Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
+}
+
+void frmSlide::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    centra();
+}
+
+void frmSlide::Timer1_Timer()
+{
+    if (m_domanda)
+        return;
+    Occupato occupato;
+    MostraFotoSuccessiva();
+}
+
+void frmSlide::MostraFotoSuccessiva()
+{
+    Occupato occupato;
+    qint64 p = qint64(platform::leadingValue(lblPosizione->text())) + 1;
+    const qint64 conta = contaSchede();
+    if (conta <= 0) {
+        // The show holds still while the message is open.
+        Timer1->stop();
+        m_domanda = true;
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: operazione non applicabile"),
+                             QStringLiteral("L'archivio non contiene nessuna scheda.\r\n\r\n"
+                                            "Premere OK per tornare alla schermata di lavoro "
+                                            "principale."));
+        m_domanda = false;
+        lblPosizione->clear();
+        close();
+        return;
+    }
+    if (p < 1)
+        p = 1;
+    if (p > conta) {
+        Timer1->stop();
+        m_domanda = true;
+        const platform::Answer a = platform::messageBox(
+            this, platform::Icon::None, platform::Buttons::OkCancel,
+            QStringLiteral("Slide Show terminato"),
+            QStringLiteral("Sono state visualizzate tutte le foto degli articoli in magazzino."
+                           "\r\n\r\nPremere OK se si desidera tornare alla schermata di lavoro "
+                           "principale.\r\n\r\nPremere Annulla se si vuole ripetere la sequenza."));
+        m_domanda = false;
+        if (a == platform::Answer::Ok) {
+            close();
+            return;
+        }
+        lblPosizione->clear();
+        if (isVisible())
+            Timer1->start();
+        return;
+    }
+    lblPosizione->setText(QStringLiteral(" ") + QString::number(p));
+    ValoriArticolo v;
+    QString codice, percorso;
+    if (leggiScheda(p, &v)) {
+        codice = v.value(campo::CodiceArticolo - 1).trimmed();
+        percorso = v.value(campo::FileFoto - 1).trimmed();
+    }
+    if (percorso.isEmpty()) {
+        mostra(immagineNonDisponibile());
+    } else {
+        QImage img = immagineSenzaPercorso();
+        platform::loadPicture(percorso, &img);
+        mostra(img);
+    }
+    setWindowTitle(QStringLiteral(" Slide Show - ") + codice);
+}
+
+void frmSlide::Picture1_Click()
+{
+    picImposta->hide();
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        close();
+        return;
+    }
+    Timer1->start();
+}
+
+void frmSlide::apriImpostazioni()
+{
+    frmImposta dialogo(this);
+    dialogo.applica = [this](int ms, const QColor &c) { applicaImpostazioni(ms, c); };
+    platform::execModal(&dialogo);
+}
+
+void frmSlide::sottolinea(bool si)
+{
+    QFont f = lblImposta->font();
+    if (f.underline() == si)
+        return;
+    f.setUnderline(si);
+    lblImposta->setFont(f);
+}
+
+void frmSlide::mouseReleaseEvent(QMouseEvent *) { Picture1_Click(); }
+
+bool frmSlide::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched == lblImposta) {
+            platform::setForeground(lblImposta, platform::bgr(0x0000FF));
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == lblImposta) {
+            platform::setForeground(lblImposta, platform::bgr(0x000080));
+            apriImpostazioni();
+            return true;
+        }
+        if (watched == imgArrow) {
+            apriImpostazioni();
+            return true;
+        }
+        if (watched == Picture1) {
+            Picture1_Click();
+            return true;
+        }
+        if (watched == picImposta)
+            return true;
+        break;
+    case QEvent::MouseMove:
+        if (watched == lblImposta)
+            sottolinea(true);
+        else if (lblImposta->isVisible())
+            sottolinea(false);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSlide::done(int r)
+{
+    Timer1->stop();
+    QDialog::done(r);
+}
+
+} // namespace articles

@@ -1,0 +1,18 @@
+#pragma once
+// Loading a picture file (bitmap, JPEG, GIF and whatever else Qt's readers
+// know) for a window to show. The file's content decides the format, not its
+// name; a file that is missing, empty, not a picture or of a kind no reader
+// knows (a Windows metafile) is reported, never shown half.
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// True and the picture when the file could be read; false otherwise, and
+// *picture is left alone.
+bool loadPicture(const QString &path, QImage *picture);
+
+// The filters of a picture chooser: bitmap, JPEG, GIF, metafile, every file.
+QString pictureFileFilter();
+
+} // namespace platform

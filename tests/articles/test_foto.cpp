@@ -1,0 +1,280 @@
+#include "ArticoliFixture.h"
+#include "articles/ImmaginiFoto.h"
+#include "articles/frmCento.h"
+#include "articles/frmFotoArticolo.h"
+#include "articles/frmMag.h"
+#include "platform/PictureFile.h"
+#include "platform/Printer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace articles;
+
+namespace {
+
+QString scriviImmagine(const QString &path, QSize size, const char *formato, int dpi = 0)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    if (dpi > 0) {
+        img.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+        img.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+    }
+    EXPECT_TRUE(img.save(path, formato));
+    return path;
+}
+
+void scriviTesto(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class Foto : public testenv::AppTest {
+protected:
+    QLabel lblFileFoto;
+};
+
+TEST(PictureFile, ReadsByContentAndReportsWhatItCannot)
+{
+    QTemporaryDir dir;
+    for (const char *formato : {"BMP", "JPG"}) {
+        // The name says nothing: the content decides.
+        const QString p = scriviImmagine(dir.filePath(QStringLiteral("foto_%1.dat").arg(formato)),
+                                         QSize(30, 20), formato);
+        QImage img;
+        EXPECT_TRUE(platform::loadPicture(p, &img)) << formato;
+        EXPECT_EQ(img.size(), QSize(30, 20));
+    }
+    // Qt writes no GIF: a 1 x 1 one by hand.
+    scriviTesto(dir.filePath(QStringLiteral("punto.gif")),
+                QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000"
+                                    "00010001000002024401003b"));
+    QImage gif;
+    EXPECT_TRUE(platform::loadPicture(dir.filePath(QStringLiteral("punto.gif")), &gif));
+    EXPECT_EQ(gif.size(), QSize(1, 1));
+    scriviTesto(dir.filePath(QStringLiteral("testo.jpg")), "non sono un'immagine");
+    // A Windows metafile's placeable header: no reader of ours knows it.
+    scriviTesto(dir.filePath(QStringLiteral("disegno.wmf")),
+                QByteArray::fromHex("d7cdc69a00000000000000100010a00500000000000000000000"));
+    scriviTesto(dir.filePath(QStringLiteral("vuoto.bmp")), "");
+    for (const char *nome : {"testo.jpg", "disegno.wmf", "vuoto.bmp", "mancante.gif"}) {
+        QImage img(5, 5, QImage::Format_RGB32);
+        EXPECT_FALSE(platform::loadPicture(dir.filePath(QString::fromLatin1(nome)), &img)) << nome;
+        EXPECT_EQ(img.size(), QSize(5, 5)) << nome; // left alone
+    }
+}
+
+TEST_F(Foto, CardWithoutPhotoHandsBackEmpty)
+{
+    frmMag card;
+    card.txtCodArt->setText(QStringLiteral("A1  "));
+    card.lblFileFoto->setText(QStringLiteral("  "));
+    QString titolo;
+    bool segnaposto = false;
+    hooks.onModal = [&](QDialog *d) {
+        auto *f = static_cast<frmFotoArticolo *>(d);
+        titolo = f->windowTitle();
+        segnaposto = f->immagine() == immagineSegnaposto() && f->txtCarica->text().isEmpty();
+        f->cmdChiudi_Click();
+        return 0;
+    };
+    card.cmdFoto->click();
+    EXPECT_EQ(titolo, QStringLiteral(" Foto articolo A1"));
+    EXPECT_TRUE(segnaposto);
+    EXPECT_EQ(card.lblFileFoto->text(), QString());
+}
+
+TEST_F(Foto, ChosenPhotoGoesBackToTheCard)
+{
+    const QString foto = scriviImmagine(folder.file(QStringLiteral("vaso.png")), QSize(40, 30), "PNG");
+    lblFileFoto.setText(folder.file(QStringLiteral("cancellata.jpg")));
+    hooks.onModal = [&](QDialog *d) {
+        auto *f = static_cast<frmFotoArticolo *>(d);
+        // A photo that cannot be loaded at opening: the path stays, the placeholder shows.
+        EXPECT_EQ(f->txtCarica->text(), folder.file(QStringLiteral("cancellata.jpg")));
+        EXPECT_EQ(f->immagine(), immagineSegnaposto());
+        hooks.files.push_back(QString()); // cancelled: nothing changes
+        f->cmdCarica_Click();
+        EXPECT_EQ(f->txtCarica->text(), folder.file(QStringLiteral("cancellata.jpg")));
+        hooks.files.push_back(foto);
+        f->cmdCarica_Click();
+        EXPECT_EQ(f->txtCarica->text(), foto);
+        EXPECT_EQ(f->immagine().size(), QSize(40, 30));
+        f->cmdChiudi_Click();
+        return 0;
+    };
+    mostraFotoArticolo(nullptr, QStringLiteral("A1"), &lblFileFoto);
+    EXPECT_EQ(lblFileFoto.text(), foto);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(Foto, UnreadablePictureEmptiesThePath)
+{
+    const QString foto = scriviImmagine(folder.file(QStringLiteral("vaso.png")), QSize(40, 30), "PNG");
+    scriviTesto(folder.file(QStringLiteral("testo.jpg")), "testo");
+    scriviTesto(folder.file(QStringLiteral("disegno.wmf")),
+                QByteArray::fromHex("d7cdc69a00000000000000100010a00500000000000000000000"));
+    for (const char *nome : {"testo.jpg", "disegno.wmf"}) {
+        hooks.messages.clear();
+        frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
+        hooks.files = {foto, folder.file(QString::fromLatin1(nome))};
+        f.cmdCarica_Click();
+        f.cmdCarica_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("Il file selezionato non è un'immagine valida."));
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile caricare l'immagine"));
+        EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+        EXPECT_EQ(f.txtCarica->text(), QString());
+        EXPECT_EQ(f.immagine().size(), QSize(40, 30)); // the earlier picture stays
+        // A print is then refused.
+        f.cmdStampa_Click();
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: nessuna foto corrente"));
+        f.cmdChiudi_Click();
+        EXPECT_EQ(lblFileFoto.text(), QString());
+    }
+}
+
+TEST_F(Foto, PathThatDoesNotFitTheCardIsRefused)
+{
+    QTemporaryDir lunga;
+    const QString cartella = lunga.filePath(QString(150, 'c') + QStringLiteral("/") + QString(150, 'd'));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString troppoLungo = scriviImmagine(cartella + QStringLiteral("/f.png"), QSize(4, 4), "PNG");
+    const QString cinese = scriviImmagine(folder.file(QStringLiteral("照片.png")), QSize(4, 4), "PNG");
+    for (const QString &p : {troppoLungo, cinese}) {
+        hooks.messages.clear();
+        frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
+        f.txtCarica->setText(QStringLiteral("/prima/foto.jpg"));
+        hooks.files = {p};
+        f.cmdCarica_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile associare l'immagine"));
+        EXPECT_EQ(f.txtCarica->text(), QStringLiteral("/prima/foto.jpg"));
+        f.cmdChiudi_Click();
+        EXPECT_EQ(lblFileFoto.text(), QStringLiteral("/prima/foto.jpg"));
+    }
+}
+
+TEST_F(Foto, BackspaceClearsOtherKeysChoose)
+{
+    frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
+    const QString foto = scriviImmagine(folder.file(QStringLiteral("vaso.png")), QSize(40, 30), "PNG");
+    hooks.files = {foto};
+    f.cmdCarica_Click();
+    QTest::keyClick(f.txtCarica, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtCarica->text(), QString());
+    EXPECT_EQ(f.immagine(), immagineSegnaposto());
+    hooks.files = {foto};
+    QTest::keyClick(f.txtCarica, Qt::Key_X);
+    EXPECT_EQ(f.txtCarica->text(), foto);
+    EXPECT_TRUE(hooks.files.empty());
+}
+
+class FotoStampa : public Foto {
+protected:
+    QTemporaryDir out;
+    QString pdf() const { return out.filePath(QStringLiteral("foto.pdf")); }
+    void SetUp() override { platform::setPrintToPdfFile(pdf()); }
+    void TearDown() override { platform::setPrintToPdfFile(QString()); }
+};
+
+TEST_F(FotoStampa, PhotoPrintsAtItsOwnSizeUnderTheTitle)
+{
+    // 300 x 150 pixels at 150 dpi: 2 x 1 inches on paper.
+    const QString foto = scriviImmagine(folder.file(QStringLiteral("vaso.png")), QSize(300, 150),
+                                        "PNG", 150);
+    frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
+    hooks.files = {foto};
+    f.cmdCarica_Click();
+    hooks.answer(platform::Answer::Cancel);
+    f.cmdStampa_Click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa foto articolo"));
+    EXPECT_FALSE(QFile::exists(pdf()));
+    f.cmdStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_TRUE(testenv::pdfText(pdf()).contains(QStringLiteral("Foto articolo A1")));
+    QProcess elenco;
+    elenco.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()});
+    elenco.waitForFinished(10000);
+    const QStringList righe = QString::fromUtf8(elenco.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(righe.size(), 3);
+    const QStringList campi = righe.at(2).simplified().split(u' ');
+    ASSERT_GT(campi.size(), 13);
+    EXPECT_EQ(campi.at(3), QStringLiteral("300"));
+    EXPECT_NEAR(campi.at(12).toDouble(), 150, 2); // x-ppi: printed at its own size
+}
+
+TEST_F(FotoStampa, FailedPrintIsReported)
+{
+    platform::setPrintToPdfFile(out.filePath(QStringLiteral("manca/cartella/foto.pdf")));
+    frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
+    f.txtCarica->setText(QStringLiteral("/foto/che/non/esiste.jpg"));
+    f.cmdStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+}
+
+TEST_F(Foto, FullScreenShowsThePictureWithItsCaption)
+{
+    frmFotoArticolo f(QStringLiteral(" A1 "), &lblFileFoto);
+    QString titolo;
+    QSize misura;
+    hooks.onModal = [&](QDialog *d) {
+        auto *c = static_cast<frmCento *>(d);
+        titolo = c->windowTitle();
+        misura = c->Picture1->size();
+        return 0;
+    };
+    f.cmdFullScreen_Click();
+    EXPECT_EQ(titolo, QStringLiteral(" Foto articolo A1"));
+    EXPECT_EQ(misura, immagineSegnaposto().size());
+}
+
+TEST(Cento, RowsSpacingAndDots)
+{
+    EXPECT_EQ(passoRigheCento(600), 8);
+    EXPECT_EQ(passoRigheCento(768), 10);
+    EXPECT_EQ(passoRigheCento(1080), 14);
+
+    frmCento c(immagineSegnaposto(), QStringLiteral(" Foto articolo A1"));
+    c.Timer1->stop();
+    c.setWindowState(Qt::WindowNoState);
+    c.show();
+    c.resize(400, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.passoRighe, 8);
+    EXPECT_EQ(c.Picture1->pos(), QPoint((400 - 295) / 2, (600 - 61) / 2));
+    for (int i = 0; i <= frmCento::kUltimo; ++i) {
+        EXPECT_GE(c.velocita[i], 1);
+        EXPECT_LE(c.velocita[i], 12);
+    }
+    const auto velocita = c.velocita;
+    c.x[0] = 395;
+    c.velocita[0] = 5;
+    c.x[1] = 10;
+    c.Timer1_Timer();
+    EXPECT_EQ(c.x[0], 400); // equal to the width: not yet wrapped
+    EXPECT_EQ(c.superficie().pixel(395, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(c.superficie().pixel(10, 8), qRgb(255, 255, 255));
+    c.Timer1_Timer();
+    EXPECT_EQ(c.x[0], 0);
+    EXPECT_EQ(c.superficie().pixel(395, 0), qRgb(0, 0, 0)); // erased where it was
+    EXPECT_EQ(c.superficie().pixel(10, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(c.superficie().pixel(10 + velocita[1], 8), qRgb(255, 255, 255));
+    for (int i = 1; i <= frmCento::kUltimo; ++i)
+        EXPECT_EQ(c.velocita[i], velocita[i]); // speeds never change
+}

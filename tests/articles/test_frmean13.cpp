@@ -1,0 +1,302 @@
+#include "ArticoliFixture.h"
+#include "articles/EtichettaEan13.h"
+#include "articles/EtichetteDocumento.h"
+#include "articles/frmEAN13.h"
+#include "articles/frmMag.h"
+#include "platform/Shell.h"
+#include "storage/SafeWrite.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace articles;
+
+namespace {
+
+QString contenuto(const QString &odt)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
+    unzip.waitForFinished(10000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+} // namespace
+
+class Ean13Window : public testenv::AppTest {
+protected:
+    frmEAN13 w;
+    void crea(const QString &codice)
+    {
+        w.numeroCodice->setText(codice);
+        w.creaCodice_Click();
+    }
+};
+
+TEST_F(Ean13Window, OpensAtTheSmallestSize)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" Crea codice a barre EAN13"));
+    EXPECT_EQ(w.lblLarghezzaCodice->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.lblAltezzaCodice->text(), QStringLiteral("10"));
+    EXPECT_TRUE(w.aggiungiNumero->isChecked());
+    EXPECT_EQ(w.txtCopie->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.lavagna->isHidden());
+    EXPECT_NEAR(w.lavagna->width() / w.lavagna->pixelPerMm(), 24.62, 0.1);
+}
+
+TEST_F(Ean13Window, TwelveDigitsGetTheirCheckDigit)
+{
+    crea(QStringLiteral("123456789012"));
+    EXPECT_EQ(w.numeroCodice->text(), QStringLiteral("1234567890128"));
+    EXPECT_FALSE(w.lavagna->isHidden());
+    EXPECT_TRUE(hooks.messages.empty());
+    crea(QStringLiteral("400000000000"));
+    EXPECT_EQ(w.numeroCodice->text(), QStringLiteral("4000000000006"));
+    EXPECT_FALSE(w.lavagna->isHidden());
+}
+
+TEST_F(Ean13Window, CreateMessages)
+{
+    const struct {
+        const char *codice, *titolo, *testo, *dopo;
+        bool disegnato;
+    } casi[] = {
+        {"  ", "Attenzione: operazione non applicabile",
+         "Per creare il codice a barre, è necessario specificare il relativo codice numerico di 13 cifre.",
+         "  ", false},
+        {"1234567890127", "Attenzione: valori inesatti", "Il numero del codice è errato.", "", false},
+        {"12345678901", "Attenzione: valori insufficienti",
+         "Il codice a barre deve essere costituito da 13 numeri.", "123456789014", false},
+        {"12345a7890128", nullptr, nullptr, "12345a7890128", false},
+        {"1234567890128", nullptr, nullptr, "1234567890128", true},
+    };
+    for (const auto &c : casi) {
+        hooks.messages.clear();
+        crea(QString::fromLatin1(c.codice));
+        if (c.titolo) {
+            ASSERT_EQ(hooks.messages.size(), 1u) << c.codice;
+            EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo));
+            EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.testo));
+        } else {
+            EXPECT_TRUE(hooks.messages.empty()) << c.codice;
+        }
+        EXPECT_EQ(w.numeroCodice->text(), QString::fromLatin1(c.dopo)) << c.codice;
+        EXPECT_EQ(!w.lavagna->isHidden(), c.disegnato) << c.codice;
+    }
+}
+
+TEST_F(Ean13Window, AnyChangeHidesTheLabel)
+{
+    const std::function<void()> cambi[] = {
+        [&] { w.barraLarghezzaCodice->setValue(61); },
+        [&] { w.barraAltezzaCodice->setValue(41); },
+        [&] { w.aggiungiNumero->click(); },
+        [&] { w.numeroCodice->setText(QStringLiteral("123")); },
+    };
+    for (const auto &cambia : cambi) {
+        crea(QStringLiteral("1234567890128"));
+        ASSERT_FALSE(w.lavagna->isHidden());
+        cambia();
+        EXPECT_TRUE(w.lavagna->isHidden());
+    }
+    EXPECT_EQ(w.lblLarghezzaCodice->text(), QStringLiteral("80"));
+    EXPECT_EQ(w.lblAltezzaCodice->text(), QStringLiteral("50"));
+    EXPECT_NEAR(w.lavagna->height() / w.lavagna->pixelPerMm(), 61.41, 0.1);
+}
+
+TEST_F(Ean13Window, CardHandsItsBarCodeUntrimmedCutTo13)
+{
+    frmMag card;
+    card.txtBarre->setText(QStringLiteral(" 8001234567890123"));
+    QString ricevuto;
+    hooks.onModal = [&](QDialog *d) {
+        ricevuto = static_cast<frmEAN13 *>(d)->numeroCodice->text();
+        return 0;
+    };
+    card.cmdBarCode->click();
+    EXPECT_EQ(ricevuto, QStringLiteral(" 800123456789"));
+    ASSERT_EQ(hooks.modalTitles.size(), 1u);
+}
+
+// The exported picture: at the smallest and the largest size every module is
+// a whole number of pixels, dark where the code says.
+TEST(Ean13Label, BarsAtTheirPlaces)
+{
+    const QString codice = QStringLiteral("4006381333931");
+    const QString moduli = moduliEan13(codice);
+    for (const auto &[w, h] : {std::pair{20.0, 10.0}, std::pair{80.0, 50.0}}) {
+        const MisureEtichetta m{w, h};
+        const QImage img = immagineEtichetta(m, codice, true);
+        const int k = pixelPerModulo(m);
+        const double d = k / double(m.modulo());
+        EXPECT_NEAR(img.width() / d, m.larghezzaTotale(), 0.05);
+        EXPECT_NEAR(img.height() / d, m.altezzaTotale(), 0.05);
+        EXPECT_NEAR(img.dotsPerMeterX() / 1000.0, d, 0.01);
+        const int x0 = int(std::lround(2.31 * d));
+        const int ySotto = int((2.31 + h - 0.33 + 1.0) * d); // below the bars, above the guards' end
+        const int yMezzo = int((2.31 + (h - 0.33) / 2) * d);
+        for (int i = 1; i <= 95; ++i) {
+            const bool scuro = moduli.at(i - 1) == u'1';
+            for (int x : {x0 + (i - 1) * k, x0 + i * k - 1}) {
+                EXPECT_EQ(qGray(img.pixel(x, yMezzo)) < 128, scuro) << "module " << i << " at " << w;
+            }
+            // Only the guards reach below the bars.
+            if (estensioneModulo(i) == 0)
+                EXPECT_GT(qGray(img.pixel(x0 + (i - 1) * k + k / 2, ySotto)), 128) << i;
+            else
+                EXPECT_EQ(qGray(img.pixel(x0 + (i - 1) * k + k / 2, ySotto)) < 128, scuro) << i;
+        }
+        // White margins left and right of the bars.
+        EXPECT_GT(qGray(img.pixel(x0 - 2, yMezzo)), 128);
+        EXPECT_GT(qGray(img.pixel(x0 + 95 * k + 1, yMezzo)), 128);
+    }
+}
+
+// The document: one empty paragraph, then n pictures at the label's size.
+TEST(Ean13Label, DocumentHoldsTheLabels)
+{
+    QTemporaryDir dir;
+    const MisureEtichetta m{31.35, 20};
+    const QImage img = immagineEtichetta(m, QStringLiteral("1234567890128"), true);
+    for (int n : {1, 3, 24}) {
+        const QString odt = dir.filePath(QStringLiteral("etichette%1.odt").arg(n));
+        ASSERT_TRUE(scriviDocumentoEtichette(odt, img, m.larghezzaTotale(), m.altezzaTotale(), n));
+        const QString xml = contenuto(odt);
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_EQ(xml.count(QStringLiteral("<draw:image")), n) << xml.toStdString();
+        // The first paragraph is empty, the pictures are in the second.
+        const QRegularExpression paragrafo(QStringLiteral("<text:p[^>]*?(/>|>(.*?)</text:p>)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+        auto it = paragrafo.globalMatch(xml);
+        ASSERT_TRUE(it.hasNext());
+        const auto primo = it.next();
+        EXPECT_FALSE(primo.captured(2).contains(QStringLiteral("draw:"))) << xml.toStdString();
+        EXPECT_TRUE(primo.captured(2).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).isEmpty());
+        ASSERT_TRUE(it.hasNext());
+        EXPECT_EQ(it.next().captured(2).count(QStringLiteral("<draw:image")), n);
+        const QRegularExpression misura(
+            QStringLiteral("svg:width=\"([0-9.]+)pt\" svg:height=\"([0-9.]+)pt\""));
+        auto mi = misura.globalMatch(xml);
+        int frames = 0;
+        while (mi.hasNext()) {
+            const auto x = mi.next();
+            EXPECT_NEAR(x.captured(1).toDouble() * 25.4 / 72, m.larghezzaTotale(), 0.05);
+            EXPECT_NEAR(x.captured(2).toDouble() * 25.4 / 72, m.altezzaTotale(), 0.05);
+            ++frames;
+        }
+        EXPECT_EQ(frames, n);
+    }
+}
+
+// The export as a user meets it, with a desktop that may or may not have a
+// word processor.
+class Ean13Export : public Ean13Window {
+protected:
+    QTemporaryDir desktop;
+    QString gestiti() const { return desktop.filePath(QStringLiteral("handled")); }
+    void SetUp() override
+    {
+        script(QStringLiteral("query"),
+               "#!/bin/sh\ngrep -qxF \"$3\" '" + gestiti() + "' && echo writer.desktop\nexit 0\n");
+        platform::setDesktopCommandsForTesting(desktop.filePath(QStringLiteral("query")),
+                                               desktop.filePath(QStringLiteral("opener")));
+    }
+    void TearDown() override
+    {
+        platform::setDesktopCommandsForTesting(QString(), QString());
+        storage::clearFault();
+        for (const QUrl &u : hooks.urls)
+            QFile::remove(u.toLocalFile());
+    }
+    void script(const QString &name, const QString &text)
+    {
+        QFile f(desktop.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void installato()
+    {
+        QFile f(gestiti());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("application/vnd.oasis.opendocument.text\n");
+    }
+    bool bmpRimasto() const { return QFile::exists(folder.file(QStringLiteral("Barcode.bmp"))); }
+};
+
+TEST_F(Ean13Export, NothingDrawnNothingExported)
+{
+    w.cmdStampa_Click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral(
+        "E' necessario creare un codice a barre prima di utilizzare questa funzione."));
+    EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);
+    EXPECT_TRUE(hooks.urls.empty());
+}
+
+TEST_F(Ean13Export, TwentyFourLabelsOpenAsADocument)
+{
+    installato();
+    crea(QStringLiteral("123456789012"));
+    w.txtCopie->setText(QStringLiteral("24"));
+    w.cmdStampa_Click();
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+    ASSERT_EQ(hooks.urls.size(), 1u);
+    const QString odt = hooks.urls.front().toLocalFile();
+    EXPECT_TRUE(odt.startsWith(QDir::tempPath()));
+    EXPECT_TRUE(odt.endsWith(QStringLiteral(".odt")));
+    EXPECT_EQ(contenuto(odt).count(QStringLiteral("<draw:image")), 24);
+    EXPECT_FALSE(bmpRimasto());
+    EXPECT_FALSE(w.lavagna->isHidden()); // the same labels can go again at once
+}
+
+TEST_F(Ean13Export, EmptyCopiesCountOne)
+{
+    installato();
+    crea(QStringLiteral("123456789012"));
+    for (const char *copie : {"", "0", "000"}) {
+        hooks.urls.clear();
+        w.txtCopie->setText(QString::fromLatin1(copie));
+        w.cmdStampa_Click();
+        EXPECT_EQ(w.txtCopie->text(), QStringLiteral("1"));
+        ASSERT_EQ(hooks.urls.size(), 1u);
+        EXPECT_EQ(contenuto(hooks.urls.front().toLocalFile()).count(QStringLiteral("<draw:image")), 1);
+        QFile::remove(hooks.urls.front().toLocalFile());
+    }
+}
+
+TEST_F(Ean13Export, FailuresAreShownAndLeaveNoPicture)
+{
+    crea(QStringLiteral("123456789012"));
+    const struct {
+        std::function<void()> prepara;
+        const char *testo;
+    } casi[] = {
+        {[] {}, "Il programma di videoscrittura non è installato su questo computer."},
+        {[&] { installato(); storage::failNth(storage::IoStep::Write, 1); },
+         "Non è stato possibile scrivere l'immagine del codice a barre nella cartella del programma."},
+        {[&] { storage::failNth(storage::IoStep::Rename, 2); },
+         "Non è stato possibile scrivere il documento delle etichette nella cartella temporanea."},
+        {[&] { hooks.shellResult = false; },
+         "Il programma di videoscrittura non ha potuto aprire il documento delle etichette."},
+    };
+    for (const auto &c : casi) {
+        hooks.messages.clear();
+        storage::clearFault();
+        c.prepara();
+        w.cmdStampa_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
+        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.testo));
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impossibile esportare nel programma di videoscrittura"));
+        EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+        EXPECT_FALSE(bmpRimasto()) << c.testo;
+    }
+}

@@ -1,0 +1,252 @@
+#include "ArticoliFixture.h"
+#include "articles/ImmaginiFoto.h"
+#include "articles/core/ImpostazioniSlide.h"
+#include "articles/frmFotoArticolo.h"
+#include "articles/frmImposta.h"
+#include "articles/frmSlide.h"
+#include "platform/Profile.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace articles;
+using articoli_test::aggiungi;
+using articoli_test::scheda;
+
+class Slide : public testenv::AppTest {
+protected:
+    QString foto;
+    void SetUp() override
+    {
+        foto = folder.file(QStringLiteral("vaso.png"));
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        ASSERT_TRUE(img.save(foto));
+    }
+    void tre()
+    {
+        aggiungi(scheda({{campo::CodiceArticolo, QStringLiteral("A1  ")}, {campo::FileFoto, foto}}));
+        aggiungi(scheda({{campo::CodiceArticolo, QStringLiteral("A2")}}));
+        aggiungi(scheda({{campo::CodiceArticolo, QStringLiteral("A3")},
+                         {campo::FileFoto, folder.file(QStringLiteral("cancellata.jpg"))}}));
+    }
+    void scrivi(const QString &intervallo, const QString &colore)
+    {
+        platform::writeProfileString(platform::settingsPath(), QLatin1String(kSezioneSlide),
+                                     QLatin1String(kChiaveIntervallo), intervallo);
+        platform::writeProfileString(platform::settingsPath(), QLatin1String(kSezioneSlide),
+                                     QLatin1String(kChiaveColore), colore);
+    }
+};
+
+TEST_F(Slide, ThreeCardsThenTheQuestion)
+{
+    tre();
+    frmSlide s;
+    EXPECT_EQ(s.windowTitle(), QStringLiteral(" Bolmeris - Slide Show"));
+    EXPECT_EQ(s.Timer1->interval(), 5000);
+    EXPECT_FALSE(s.Timer1->isActive());
+    s.Picture1_Click(); // start
+    EXPECT_TRUE(s.Timer1->isActive());
+    EXPECT_TRUE(s.picImposta->isHidden());
+
+    const struct {
+        const char *titolo;
+        QSize misura;
+    } passi[] = {{" Slide Show - A1", QSize(40, 30)},
+                 {" Slide Show - A2", immagineNonDisponibile().size()},
+                 {" Slide Show - A3", QSize(1, 1)}};
+    for (const auto &p : passi) {
+        s.Timer1_Timer();
+        EXPECT_EQ(s.windowTitle(), QString::fromLatin1(p.titolo));
+        EXPECT_EQ(s.immagine().size(), p.misura);
+    }
+    EXPECT_EQ(s.lblPosizione->text(), QStringLiteral(" 3"));
+
+    // After the last card: Cancel starts again from card 1; the show held
+    // still while the question was open.
+    bool fermo = false;
+    hooks.answer(platform::Answer::Cancel);
+    platform::setMessageHook([&, prima = platform::messageHook()](const platform::MessageRecord &m) {
+        fermo = !s.Timer1->isActive();
+        s.Timer1_Timer(); // a tick that falls due meanwhile asks nothing more
+        return prima(m);
+    });
+    s.Timer1_Timer();
+    EXPECT_TRUE(fermo);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Slide Show terminato"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral(
+        "Sono state visualizzate tutte le foto degli articoli in magazzino.\r\n\r\n"
+        "Premere OK se si desidera tornare alla schermata di lavoro principale.\r\n\r\n"
+        "Premere Annulla se si vuole ripetere la sequenza."));
+    EXPECT_EQ(s.lblPosizione->text(), QString());
+    EXPECT_EQ(s.windowTitle(), QStringLiteral(" Slide Show - A3"));
+}
+
+TEST_F(Slide, OkEndsTheShowAndThePhotoWindow)
+{
+    tre();
+    QLabel lblFileFoto;
+    frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
+    f.txtCarica->setText(QStringLiteral(" /foto/vaso.jpg "));
+    f.show();
+    int domande = 0;
+    hooks.onModal = [&](QDialog *d) {
+        auto *s = static_cast<frmSlide *>(d);
+        s->show();
+        s->Picture1_Click();
+        for (int i = 0; i < 4; ++i)
+            s->Timer1_Timer();
+        domande = int(hooks.messages.size());
+        EXPECT_FALSE(s->isVisible());
+        EXPECT_FALSE(s->Timer1->isActive());
+        return 0;
+    };
+    f.cmdSlideShow_Click();
+    EXPECT_EQ(domande, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(lblFileFoto.text(), QStringLiteral("/foto/vaso.jpg"));
+}
+
+TEST_F(Slide, EmptyArchiveIsReported)
+{
+    frmSlide s;
+    s.show();
+    s.Picture1_Click();
+    s.Timer1_Timer();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("L'archivio non contiene nessuna scheda.\r\n\r\n"
+                                               "Premere OK per tornare alla schermata di lavoro "
+                                               "principale."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: operazione non applicabile"));
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Magazzino.edb"))));
+}
+
+TEST_F(Slide, SecondClickEndsTheShow)
+{
+    frmSlide s;
+    s.show();
+    s.Picture1_Click();
+    s.Picture1_Click();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_FALSE(s.Timer1->isActive());
+}
+
+TEST_F(Slide, ShowReadsItsSettings)
+{
+    const struct {
+        const char *intervallo, *colore;
+        int ms;
+        QColor sfondo;
+    } casi[] = {
+        {"300", "16777215", 300000, Qt::white}, {"2,5", "", 2500, Qt::black},
+        {"lettere", "255", 5000, Qt::black},    {"", "255", 5000, QColor(255, 0, 0)},
+    };
+    for (const auto &c : casi) {
+        scrivi(QString::fromLatin1(c.intervallo), QString::fromLatin1(c.colore));
+        frmSlide s;
+        EXPECT_EQ(s.Timer1->interval(), c.ms) << c.intervallo;
+        EXPECT_EQ(s.sfondo(), c.sfondo) << c.intervallo;
+    }
+}
+
+TEST_F(Slide, SettingsRoundTrip)
+{
+    const struct {
+        const char *intervallo, *colore;
+        const char *casella, *etichetta;
+        QColor corrente;
+        const char *salvato;
+    } casi[] = {
+        {nullptr, nullptr, "5", "5 secondi", Qt::black, "5"},
+        {"007", "255", "007", "007 secondi", QColor(255, 0, 0), "7"},
+        {"0", "", "0", "0 secondi", Qt::black, "5"},
+        {"", "12632064", "5", "5 secondi", QColor(0, 0xC0, 0xC0), "5"},
+        {"2,5", "", "2,5", "2,5 secondi", Qt::black, "2"},
+        {"20", "rosso", "5", "5 secondi", Qt::black, "5"},
+    };
+    for (const auto &c : casi) {
+        QFile::remove(platform::settingsPath());
+        if (c.intervallo)
+            scrivi(QString::fromLatin1(c.intervallo), QString::fromLatin1(c.colore));
+        frmImposta d;
+        EXPECT_EQ(d.txtInterval->text(), QString::fromLatin1(c.casella));
+        EXPECT_EQ(d.lblIntervallo->text(), QString::fromLatin1(c.etichetta));
+        EXPECT_EQ(d.coloreCorrente(), c.corrente);
+        int applicato = 0;
+        d.applica = [&](int ms, const QColor &) { applicato = ms; };
+        d.cmdOK_Click();
+        EXPECT_EQ(leggiIntervallo(), QString::fromLatin1(c.salvato));
+        EXPECT_EQ(leggiColore(), QString::number(numeroColore(c.corrente)));
+        EXPECT_EQ(applicato, QString::fromLatin1(c.salvato).toInt() * 1000);
+    }
+}
+
+TEST_F(Slide, SettingsApplyToTheOpenShowOrNothing)
+{
+    frmSlide s;
+    hooks.onModal = [&](QDialog *dlg) {
+        auto *d = static_cast<frmImposta *>(dlg);
+        QTest::mouseClick(d->campioni.at(18), Qt::LeftButton);
+        d->txtInterval->setText(QStringLiteral("600"));
+        d->cmdOK_Click();
+        return 1;
+    };
+    s.apriImpostazioni();
+    EXPECT_EQ(s.Timer1->interval(), 600000);
+    EXPECT_EQ(s.sfondo(), QColor(0, 0xC0, 0xC0));
+    EXPECT_EQ(leggiColore(), QStringLiteral("12632064"));
+
+    hooks.onModal = [&](QDialog *dlg) {
+        auto *d = static_cast<frmImposta *>(dlg);
+        QTest::mouseClick(d->campioni.at(0), Qt::LeftButton);
+        d->cmdPredefinite_Click();
+        EXPECT_EQ(d->lblIntervallo->text(), QStringLiteral("5 secondi"));
+        d->cmdAnnulla_Click();
+        return 0;
+    };
+    s.apriImpostazioni();
+    EXPECT_EQ(s.Timer1->interval(), 600000);
+    EXPECT_EQ(leggiIntervallo(), QStringLiteral("600"));
+}
+
+TEST_F(Slide, IntervalBoxTakesDigitsOnly)
+{
+    frmImposta d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.txtInterval->setFocus();
+    d.txtInterval->clear();
+    QTest::keyClicks(d.txtInterval, QStringLiteral("1a2345"));
+    EXPECT_EQ(d.txtInterval->text(), QStringLiteral("123"));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione:"));
+}
+
+TEST_F(Slide, ColourChoiceOffersBlackCustomColours)
+{
+    frmImposta d;
+    QColorDialog::setCustomColor(3, Qt::red);
+    bool nere = false;
+    platform::setColorHook([&](const QColor &) {
+        nere = true;
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            nere = nere && QColorDialog::customColor(i) == QColor(Qt::black);
+        return QColor(10, 20, 30);
+    });
+    d.cmdPersonalColors_Click();
+    platform::setColorHook([](const QColor &) {
+        ADD_FAILURE() << "unexpected colour chooser";
+        return QColor();
+    });
+    EXPECT_TRUE(nere);
+    EXPECT_EQ(d.coloreCorrente(), QColor(10, 20, 30));
+}
