@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 
@@ -21,6 +22,8 @@ frmCento::frmCento(const QImage &immagine, const QString &titolo, QWidget *paren
     setObjectName(QStringLiteral("frmCento"));
     setWindowTitle(titolo);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The whole screen even where no window manager maximises it.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);

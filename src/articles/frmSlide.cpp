@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 namespace articles {
@@ -47,6 +48,8 @@ frmSlide::frmSlide(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmSlide"));
     setWindowTitle(QStringLiteral(" Bolmeris - Slide Show"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The whole screen even where no window manager maximises it.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setAutoFillBackground(true);
     platform::setBackground(this, Qt::black);
