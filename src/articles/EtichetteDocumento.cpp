@@ -1,6 +1,6 @@
 #include "articles/EtichetteDocumento.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "storage/SafeWrite.h"
 

@@ -1,7 +1,7 @@
 #include "articles/frmCento.h"
 
 #include "platform/Forms.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 #include <QDateTime>
 #include <QEvent>

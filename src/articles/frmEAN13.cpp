@@ -3,10 +3,11 @@
 #include "articles/EtichettaEan13.h"
 #include "articles/EtichetteDocumento.h"
 
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/Pictures.h"
 
 #include <QApplication>
@@ -34,26 +35,6 @@ const QString kTitoloNonInstallato =
     QStringLiteral("Impossibile esportare nel programma di videoscrittura");
 
 QFont verdana() { return QFont(QStringLiteral("Verdana"), 8); }
-
-QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo, double l, double t,
-                  double w = -1, double h = -1)
-{
-    auto *lbl = new QLabel(testo, parent);
-    lbl->setObjectName(nome);
-    place(lbl, l, t, w, h);
-    return lbl;
-}
-
-QWidget *pannello(QWidget *parent, const QString &nome, const QColor &colore, double l, double t,
-                  double w, double h)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(nome);
-    p->setAutoFillBackground(true);
-    platform::setBackground(p, colore);
-    place(p, l, t, w, h);
-    return p;
-}
 
 QScrollBar *barra(QWidget *parent, const QString &nome, int massimo, double l, double t)
 {
@@ -127,69 +108,59 @@ frmEAN13::frmEAN13(QWidget *parent) : QDialog(parent)
 
     const QColor grigioChiaro = platform::bgr(0xE0E0E0), grigio = platform::bgr(0xC0C0C0);
 
-    picContainer = pannello(this, QStringLiteral("picContainer"), grigioChiaro, 120, 120, 5055, 1095);
-    etichetta(picContainer, QStringLiteral("lblCodice"), QStringLiteral("Codice numerico"), 180, 90);
-    numeroCodice = new QLineEdit(picContainer);
-    numeroCodice->setObjectName(QStringLiteral("numeroCodice"));
-    numeroCodice->setMaxLength(13);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 5055, 1095}, grigioChiaro);
+    auto *lblCodice = platform::makeLabel(picContainer, QStringLiteral("lblCodice"),
+                                          QStringLiteral("Codice numerico"), {180, 90});
+    numeroCodice = platform::makeLineEdit(picContainer, QStringLiteral("numeroCodice"), 13,
+                                          {180, 330, 2715, 405}, QString(),
+                                          platform::makeFont(QStringLiteral("MS Sans Serif"), 12, true));
     numeroCodice->setAlignment(Qt::AlignCenter);
-    numeroCodice->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
-    numeroCodice->setAccessibleName(QStringLiteral("Codice numerico"));
-    place(numeroCodice, 180, 330, 2715, 405);
-    creaCodice = new QPushButton(QStringLiteral("Crea codice a barre"), picContainer);
-    creaCodice->setObjectName(QStringLiteral("creaCodice"));
-    place(creaCodice, 3015, 315, 1905, 435);
+    platform::setBuddy(lblCodice, numeroCodice);
+    creaCodice = platform::makeButton(picContainer, QStringLiteral("creaCodice"),
+                                      QStringLiteral("Crea codice a barre"), {3015, 315, 1905, 435});
     aggiungiNumero = new QCheckBox(QStringLiteral("aggiungi numero in calce"), picContainer);
     aggiungiNumero->setObjectName(QStringLiteral("aggiungiNumero"));
     place(aggiungiNumero, 180, 810, 3000, 240);
 
-    picCoordinate = pannello(this, QStringLiteral("picCoordinate"), grigio, 120, 1335, 5055, 1005);
+    picCoordinate = platform::makePanel(this, QStringLiteral("picCoordinate"), {120, 1335, 5055, 1005}, grigio);
     auto *linea = new QFrame(picCoordinate);
     linea->setFrameShape(QFrame::VLine);
     place(linea, 2520, 60, 15, 885);
-    etichetta(picCoordinate, QStringLiteral("lblLarghezza"), QStringLiteral("Larghezza"), 180, 60);
-    etichetta(picCoordinate, QStringLiteral("lblMin1"), QStringLiteral("20"), 180, 345);
+    platform::makeLabel(picCoordinate, QStringLiteral("lblLarghezza"), QStringLiteral("Larghezza"), {180, 60});
+    platform::makeLabel(picCoordinate, QStringLiteral("lblMin1"), QStringLiteral("20"), {180, 345});
     barraLarghezzaCodice = barra(picCoordinate, QStringLiteral("barraLarghezzaCodice"), 61, 510, 330);
     barraLarghezzaCodice->setAccessibleName(QStringLiteral("Larghezza"));
-    etichetta(picCoordinate, QStringLiteral("lblMax1"), QStringLiteral("80"), 2070, 345);
-    lblLarghezzaCodice = etichetta(picCoordinate, QStringLiteral("lblLarghezzaCodice"),
-                                   QStringLiteral("20"), 510, 660, 1500, 240);
+    platform::makeLabel(picCoordinate, QStringLiteral("lblMax1"), QStringLiteral("80"), {2070, 345});
+    lblLarghezzaCodice = platform::makeLabel(picCoordinate, QStringLiteral("lblLarghezzaCodice"),
+                                             QStringLiteral("20"), {510, 660, 1500, 240});
     lblLarghezzaCodice->setAlignment(Qt::AlignCenter);
-    etichetta(picCoordinate, QStringLiteral("lblAltezza"), QStringLiteral("Altezza"), 2700, 60);
-    etichetta(picCoordinate, QStringLiteral("lblMin2"), QStringLiteral("10"), 2700, 345);
+    platform::makeLabel(picCoordinate, QStringLiteral("lblAltezza"), QStringLiteral("Altezza"), {2700, 60});
+    platform::makeLabel(picCoordinate, QStringLiteral("lblMin2"), QStringLiteral("10"), {2700, 345});
     barraAltezzaCodice = barra(picCoordinate, QStringLiteral("barraAltezzaCodice"), 41, 3030, 330);
     barraAltezzaCodice->setAccessibleName(QStringLiteral("Altezza"));
-    etichetta(picCoordinate, QStringLiteral("lblMax2"), QStringLiteral("50"), 4590, 345);
-    lblAltezzaCodice = etichetta(picCoordinate, QStringLiteral("lblAltezzaCodice"),
-                                 QStringLiteral("10"), 3030, 660, 1500, 240);
+    platform::makeLabel(picCoordinate, QStringLiteral("lblMax2"), QStringLiteral("50"), {4590, 345});
+    lblAltezzaCodice = platform::makeLabel(picCoordinate, QStringLiteral("lblAltezzaCodice"),
+                                           QStringLiteral("10"), {3030, 660, 1500, 240});
     lblAltezzaCodice->setAlignment(Qt::AlignCenter);
 
-    shpSfondo = pannello(this, QStringLiteral("shpSfondo"), Qt::white, 240, 2475, 4815, 3495);
+    shpSfondo = platform::makePanel(this, QStringLiteral("shpSfondo"), {240, 2475, 4815, 3495}, Qt::white);
     lavagna = new Lavagna(shpSfondo);
     lavagna->move(0, 0);
 
-    picControlli = pannello(this, QStringLiteral("picControlli"), grigioChiaro, 0, 6135, 5295, 600);
-    cmdGuida = new QPushButton(QStringLiteral("Guida"), picControlli);
-    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
-    place(cmdGuida, 120, 90, 900, 420);
-    cmdStampa = new platform::PictureButton(
-        QStringLiteral("cmdStampa"),
-        QStringLiteral(" Esporta le etichette nel programma di videoscrittura "), picControlli);
-    platform::setPicture(cmdStampa, QStringLiteral("stampa"), 28);
-    cmdStampa->resize(platform::px(480), platform::px(480));
-    cmdStampa->setAlignment(Qt::AlignCenter);
-    cmdStampa->setDesignPlace(1170, 60);
-    etichetta(picControlli, QStringLiteral("lblN"), QStringLiteral("N."), 1800, 180);
-    txtCopie = new QLineEdit(QStringLiteral("1"), picControlli);
-    txtCopie->setObjectName(QStringLiteral("txtCopie"));
-    txtCopie->setMaxLength(3);
+    picControlli = platform::makePanel(this, QStringLiteral("picControlli"), {0, 6135, 5295, 600}, grigioChiaro);
+    cmdGuida = platform::makeButton(picControlli, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
+                                    {120, 90, 900, 420});
+    cmdStampa = platform::makePictureButton(
+        picControlli, QStringLiteral("cmdStampa"),
+        QStringLiteral(" Esporta le etichette nel programma di videoscrittura "),
+        QStringLiteral("stampa"), 28, {1170, 60, 480, 480});
+    platform::makeLabel(picControlli, QStringLiteral("lblN"), QStringLiteral("N."), {1800, 180});
+    txtCopie = platform::makeLineEdit(picControlli, QStringLiteral("txtCopie"), 3,
+                                      {2070, 120, 495, 345}, QStringLiteral("Numero di etichette"));
     txtCopie->setAlignment(Qt::AlignCenter);
-    txtCopie->setAccessibleName(QStringLiteral("Numero di etichette"));
-    place(txtCopie, 2070, 120, 495, 345);
-    etichetta(picControlli, QStringLiteral("lblEtichette"), QStringLiteral("etichette"), 2640, 180);
-    cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), picControlli);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    place(cmdChiudi, 4200, 90, 975, 420);
+    platform::makeLabel(picControlli, QStringLiteral("lblEtichette"), QStringLiteral("etichette"), {2640, 180});
+    cmdChiudi = platform::makeButton(picControlli, QStringLiteral("cmdChiudi"),
+                                     QStringLiteral("Chiudi"), {4200, 90, 975, 420});
 
     platform::paintOnFocus(numeroCodice);
     platform::paintOnFocus(txtCopie);
@@ -335,7 +306,7 @@ void frmEAN13::cmdStampa_Click()
 void frmEAN13::cmdGuida_Click()
 {
     const QString trattini(35, u'-');
-    frmHelpForm::showTopic(
+    app::mostraGuida(
         this, QStringLiteral("Creazione e stampa di etichette di codici a barre"),
         {QStringLiteral("Il pulsante del codice a barre della scheda di magazzino apre una finestra "
                         "che crea e stampa etichette di codici a barre EAN13, il tipo più diffuso."),

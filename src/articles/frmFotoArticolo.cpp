@@ -5,9 +5,10 @@
 #include "articles/frmCento.h"
 #include "articles/frmSlide.h"
 
-#include "app/frmHelpForm.h"
-#include "platform/Ansi.h"
+#include "app/Servizi.h"
+#include "platform/core/Ansi.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/PictureFile.h"
 #include "platform/Pictures.h"
@@ -39,36 +40,12 @@ QString &cartellaFoto()
     return cartella;
 }
 
-QWidget *pannello(QWidget *parent, const QString &nome, const QColor &colore, double l, double t,
-                  double w, double h)
+QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo,
+                      platform::Twips dove)
 {
-    auto *p = new QFrame(parent);
-    p->setObjectName(nome);
-    p->setAutoFillBackground(true);
-    platform::setBackground(p, colore);
-    place(p, l, t, w, h);
-    return p;
-}
-
-QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo, double l,
-                      double t, double w, double h)
-{
-    auto *b = new QPushButton(testo, parent);
-    b->setObjectName(nome);
+    auto *b = platform::makeButton(parent, nome, testo, dove,
+                                   platform::makeFont(QStringLiteral("Verdana"), 9.75, true));
     b->setCursor(Qt::PointingHandCursor);
-    place(b, l, t, w, h);
-    return b;
-}
-
-platform::PictureButton *pulsanteFigura(QWidget *parent, const QString &nome,
-                                        const QString &suggerimento, const QString &figura,
-                                        double l, double t)
-{
-    auto *b = new platform::PictureButton(nome, suggerimento, parent);
-    platform::setPicture(b, figura, 28);
-    b->setAlignment(Qt::AlignCenter);
-    b->resize(platform::px(480), platform::px(480));
-    b->setDesignPlace(l, t);
     return b;
 }
 
@@ -147,7 +124,8 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
     setFixedSize(platform::px(7845), platform::px(7410));
 
     const QColor grigioChiaro = platform::bgr(0xE0E0E0), grigio = platform::bgr(0xC0C0C0);
-    picContainer = pannello(this, QStringLiteral("picContainer"), grigioChiaro, 60, 60, 7725, 6600);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {60, 60, 7725, 6600},
+                                       grigioChiaro);
     cmdFoto = new QLabel(picContainer);
     cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
     cmdFoto->setAutoFillBackground(true);
@@ -158,13 +136,15 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
     cmdFoto->setAccessibleName(QStringLiteral("Foto articolo"));
     place(cmdFoto, 90, 90, 7545, 5775);
 
-    cmdGuida = pulsanteFigura(picContainer, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                              QStringLiteral("aiuto"), 90, 6000);
-    cmdStampa = pulsanteFigura(picContainer, QStringLiteral("cmdStampa"),
-                               QStringLiteral(" Stampa foto articolo "), QStringLiteral("stampa"),
-                               7155, 6000);
+    cmdGuida = platform::makePictureButton(picContainer, QStringLiteral("cmdGuida"),
+                                           QStringLiteral(" Guida "), QStringLiteral("aiuto"), 28,
+                                           {90, 6000, 480, 480});
+    cmdStampa = platform::makePictureButton(picContainer, QStringLiteral("cmdStampa"),
+                                            QStringLiteral(" Stampa foto articolo "),
+                                            QStringLiteral("stampa"), 28, {7155, 6000, 480, 480});
 
-    picControlli = pannello(picContainer, QStringLiteral("picControlli"), grigio, 690, 6030, 6345, 450);
+    picControlli = platform::makePanel(picContainer, QStringLiteral("picControlli"),
+                                       {690, 6030, 6345, 450}, grigio);
     lblPath = new QLabel(QStringLiteral("Carica file :"), picControlli);
     lblPath->setObjectName(QStringLiteral("lblPath"));
     lblPath->setFont(QFont(QStringLiteral("Verdana"), 8));
@@ -181,20 +161,20 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
     platform::setForeground(txtCarica, platform::bgr(0x808080));
     place(txtCarica, 1170, 75, 4650, 300);
     lblPath->setBuddy(txtCarica);
-    cmdCarica = pulsante(picControlli, QStringLiteral("cmdCarica"), QStringLiteral("..."), 5880, 75,
-                         390, 300);
+    cmdCarica = platform::makeButton(picControlli, QStringLiteral("cmdCarica"), QStringLiteral("..."),
+                                     {5880, 75, 390, 300});
+    cmdCarica->setCursor(Qt::PointingHandCursor);
     cmdCarica->setToolTip(QStringLiteral(" Sfoglia... "));
     cmdCarica->setAccessibleName(QStringLiteral("Sfoglia"));
 
-    picChiudi = pannello(this, QStringLiteral("picChiudi"), grigioChiaro, 0, 6720, 7845, 690);
+    picChiudi = platform::makePanel(this, QStringLiteral("picChiudi"), {0, 6720, 7845, 690},
+                                    grigioChiaro);
     cmdSlideShow = pulsante(picChiudi, QStringLiteral("cmdSlideShow"), QStringLiteral("Slide Show"),
-                            240, 120, 2055, 450);
-    cmdChiudi = pulsante(picChiudi, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), 2895,
-                         120, 2055, 450);
+                            {240, 120, 2055, 450});
+    cmdChiudi = pulsante(picChiudi, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
+                         {2895, 120, 2055, 450});
     cmdFullScreen = pulsante(picChiudi, QStringLiteral("cmdFullScreen"),
-                             QStringLiteral("A tutto schermo"), 5550, 120, 2055, 450);
-    for (QPushButton *b : {cmdSlideShow, cmdChiudi, cmdFullScreen})
-        b->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+                             QStringLiteral("A tutto schermo"), {5550, 120, 2055, 450});
 
     mostra(immagineSegnaposto());
 
@@ -303,7 +283,7 @@ void frmFotoArticolo::cmdChiudi_Click() { reject(); }
 
 void frmFotoArticolo::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(this, titoloGuidaFoto(), paragrafiGuidaFoto());
+    app::mostraGuida(this, titoloGuidaFoto(), paragrafiGuidaFoto());
 }
 
 void frmFotoArticolo::Form_Unload()

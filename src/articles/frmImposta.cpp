@@ -3,10 +3,11 @@
 #include "articles/core/ImpostazioniSlide.h"
 #include "articles/frmFotoArticolo.h"
 
-#include "app/frmHelpForm.h"
+#include "app/Servizi.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,16 +31,12 @@ const Campione kCampioni[24] = {
     {"picBluNotte", 0xC00000},      {"picMagentino", 0xFF80FF},     {"picMagenta", 0xFF00FF},
 };
 
-namespace {
-
-QGroupBox *gruppo(QWidget *parent, const QString &nome, const QString &titolo, double l, double t,
-                  double w, double h)
+quint32 numeroColore(const QColor &colore)
 {
-    auto *g = new QGroupBox(titolo, parent);
-    g->setObjectName(nome);
-    place(g, l, t, w, h);
-    return g;
+    return quint32(colore.red()) | quint32(colore.green()) << 8 | quint32(colore.blue()) << 16;
 }
+
+namespace {
 
 QLabel *riquadro(QWidget *parent, const QString &nome, const QColor &colore)
 {
@@ -80,8 +77,7 @@ frmImposta::frmImposta(QWidget *parent) : QDialog(parent)
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(platform::px(6315), platform::px(5640));
 
-    auto *intervallo = gruppo(this, QStringLiteral("fraIntervallo"),
-                              QStringLiteral(" Intervallo fra immagini "), 120, 120, 3255, 915);
+    auto *intervallo = platform::makeFrame(this, QStringLiteral("fraIntervallo"), QStringLiteral(" Intervallo fra immagini "), {120, 120, 3255, 915});
     txtInterval = new QLineEdit(intervallo);
     txtInterval->setObjectName(QStringLiteral("txtInterval"));
     txtInterval->setMaxLength(3);
@@ -96,16 +92,14 @@ frmImposta::frmImposta(QWidget *parent) : QDialog(parent)
     icona->setPixmap(orologio());
     place(icona, 2640, 360, 360, 360);
 
-    auto *corrente = gruppo(this, QStringLiteral("fraCorrente"),
-                            QStringLiteral(" Intervallo corrente "), 120, 1155, 3255, 735);
+    auto *corrente = platform::makeFrame(this, QStringLiteral("fraCorrente"), QStringLiteral(" Intervallo corrente "), {120, 1155, 3255, 735});
     lblIntervallo = new QLabel(QStringLiteral("5 secondi"), corrente);
     lblIntervallo->setObjectName(QStringLiteral("lblIntervallo"));
     lblIntervallo->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblIntervallo, platform::bgr(0xC00000));
     place(lblIntervallo, 120, 330, 3015, 270);
 
-    auto *colori = gruppo(this, QStringLiteral("fraColori"), QStringLiteral(" Colore sfondo "), 120,
-                          2010, 3255, 3495);
+    auto *colori = platform::makeFrame(this, QStringLiteral("fraColori"), QStringLiteral(" Colore sfondo "), {120, 2010, 3255, 3495});
     for (int i = 0; i < 24; ++i) {
         const Campione &c = kCampioni[i];
         auto *r = riquadro(colori, QString::fromLatin1(c.nome), platform::bgr(c.bgr));
@@ -118,17 +112,13 @@ frmImposta::frmImposta(QWidget *parent) : QDialog(parent)
         campioni.append(r);
     }
 
-    auto *attuale = gruppo(this, QStringLiteral("fraSfondo"), QStringLiteral(" Sfondo corrente "),
-                           3600, 4125, 2595, 1380);
+    auto *attuale = platform::makeFrame(this, QStringLiteral("fraSfondo"), QStringLiteral(" Sfondo corrente "), {3600, 4125, 2595, 1380});
     picSfondoCorrente = riquadro(attuale, QStringLiteral("picSfondoCorrente"), Qt::black);
     place(picSfondoCorrente, 705, 420, 1185, 735);
     picSfondoCorrente->installEventFilter(this);
 
     auto pulsante = [this](const QString &nome, const QString &testo, double t) {
-        auto *b = new QPushButton(testo, this);
-        b->setObjectName(nome);
-        place(b, 3660, t, 2475, 435);
-        return b;
+        return platform::makeButton(this, nome, testo, {3660, t, 2475, 435});
     };
     cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral("?"), 210);
     cmdGuida->setAccessibleName(QStringLiteral("Guida"));
@@ -161,13 +151,13 @@ void frmImposta::Form_Load()
         lblIntervallo->setText(QStringLiteral("5 secondi"));
     }
     const QString colore = leggiColore();
-    QColor c = Qt::black;
-    if (!colore.trimmed().isEmpty() && !coloreDaNumero(colore, &c)) {
+    quint32 n = 0;
+    if (!colore.trimmed().isEmpty() && !coloreDaNumero(colore, &n)) {
         txtInterval->setText(QStringLiteral("5"));
         lblIntervallo->setText(QStringLiteral("5 secondi"));
-        c = Qt::black;
+        n = 0;
     }
-    impostaColore(c);
+    impostaColore(platform::bgr(n));
 }
 
 void frmImposta::impostaColore(const QColor &colore)
@@ -200,7 +190,7 @@ void frmImposta::cmdOK_Click()
 {
     txtInterval->setText(intervalloDaSalvare(txtInterval->text()));
     // A write that fails is not reported: the show keeps the values all the same.
-    salvaImpostazioni(txtInterval->text().trimmed(), m_colore);
+    salvaImpostazioni(txtInterval->text().trimmed(), numeroColore(m_colore));
     if (applica)
         applica(int(platform::leadingValue(txtInterval->text()) * 1000), m_colore);
     accept();
@@ -208,7 +198,7 @@ void frmImposta::cmdOK_Click()
 
 void frmImposta::cmdGuida_Click()
 {
-    frmHelpForm::showTopic(this, titoloGuidaFoto(), paragrafiGuidaFoto());
+    app::mostraGuida(this, titoloGuidaFoto(), paragrafiGuidaFoto());
 }
 
 bool frmImposta::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,9 @@ struct Campione {
 };
 extern const Campione kCampioni[24];
 
+// The number &H00BBGGRR of a colour: red + 256 x green + 65536 x blue.
+quint32 numeroColore(const QColor &colore);
+
 class frmImposta : public QDialog {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/PictureFile.h"
 
 #include <QApplication>
@@ -101,7 +101,7 @@ void frmSlide::Form_Load()
 {
     const ImpostazioniSlide imp = leggiImpostazioni();
     Timer1->setInterval(imp.intervalloMs);
-    platform::setBackground(this, imp.sfondo);
+    platform::setBackground(this, platform::bgr(imp.sfondo));
 }
 
 QColor frmSlide::sfondo() const { return palette().color(QPalette::Window); }

@@ -4,7 +4,8 @@
 #include "articles/frmFotoArticolo.h"
 #include "articles/frmImposta.h"
 #include "articles/frmSlide.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
+#include "platform/core/SettingsKeys.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -37,10 +38,8 @@ protected:
     }
     void scrivi(const QString &intervallo, const QString &colore)
     {
-        platform::writeProfileString(platform::settingsPath(), QLatin1String(kSezioneSlide),
-                                     QLatin1String(kChiaveIntervallo), intervallo);
-        platform::writeProfileString(platform::settingsPath(), QLatin1String(kSezioneSlide),
-                                     QLatin1String(kChiaveColore), colore);
+        platform::writeSetting(platform::settings::kSlideIntervallo, intervallo);
+        platform::writeSetting(platform::settings::kSlideColore, colore);
     }
 };
 

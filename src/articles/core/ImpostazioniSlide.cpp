@@ -1,7 +1,7 @@
 #include "articles/core/ImpostazioniSlide.h"
 
-#include "platform/Numbers.h"
-#include "platform/Profile.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/SettingsKeys.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ bool numeroLocale(const QString &testo, double *valore)
 
 } // namespace
 
-bool coloreDaNumero(const QString &testo, QColor *colore)
+bool coloreDaNumero(const QString &testo, quint32 *colore)
 {
     double v = 0;
     if (!numeroLocale(testo, &v))
@@ -29,14 +29,8 @@ bool coloreDaNumero(const QString &testo, QColor *colore)
     const double n = std::round(v);
     if (n < 0 || n > 16777215.0)
         return false;
-    const qint64 k = qint64(n);
-    *colore = QColor(int(k & 0xFF), int((k >> 8) & 0xFF), int((k >> 16) & 0xFF));
+    *colore = quint32(n);
     return true;
-}
-
-qint64 numeroColore(const QColor &colore)
-{
-    return qint64(colore.red()) + 256 * qint64(colore.green()) + 65536 * qint64(colore.blue());
 }
 
 ImpostazioniSlide interpretaImpostazioni(const QString &intervallo, const QString &colore)
@@ -75,14 +69,12 @@ QString intervalloDaSalvare(const QString &testo)
 
 QString leggiIntervallo()
 {
-    return platform::readProfileString(platform::settingsPath(), QLatin1String(kSezioneSlide),
-                                       QLatin1String(kChiaveIntervallo));
+    return platform::readSetting(platform::settings::kSlideIntervallo);
 }
 
 QString leggiColore()
 {
-    return platform::readProfileString(platform::settingsPath(), QLatin1String(kSezioneSlide),
-                                       QLatin1String(kChiaveColore));
+    return platform::readSetting(platform::settings::kSlideColore);
 }
 
 ImpostazioniSlide leggiImpostazioni()
@@ -90,14 +82,11 @@ ImpostazioniSlide leggiImpostazioni()
     return interpretaImpostazioni(leggiIntervallo(), leggiColore());
 }
 
-bool salvaImpostazioni(const QString &intervallo, const QColor &sfondo)
+bool salvaImpostazioni(const QString &intervallo, quint32 sfondo)
 {
-    const QString path = platform::settingsPath();
-    const bool a = platform::writeProfileString(path, QLatin1String(kSezioneSlide),
-                                                QLatin1String(kChiaveIntervallo), intervallo);
-    const bool b = platform::writeProfileString(path, QLatin1String(kSezioneSlide),
-                                                QLatin1String(kChiaveColore),
-                                                QString::number(numeroColore(sfondo)));
+    const bool a = platform::writeSetting(platform::settings::kSlideIntervallo, intervallo);
+    const bool b = platform::writeSetting(platform::settings::kSlideColore,
+                                          QString::number(sfondo));
     return a && b;
 }
 

@@ -2,14 +2,10 @@
 // The slide show's settings: the interval between two photos and the
 // background colour, in the section "Impostazioni Slide-Show" of the settings
 // file. The colour is kept as the number &H00BBGGRR (blue in the high byte).
-#include <QColor>
 #include <QString>
+#include <QtGlobal>
 
 namespace articles {
-
-inline constexpr const char *kSezioneSlide = "Impostazioni Slide-Show";
-inline constexpr const char *kChiaveIntervallo = "Intervallo in secondi";
-inline constexpr const char *kChiaveColore = "Colore sfondo";
 
 inline constexpr int kIntervalloPredefinitoMs = 5000;
 
@@ -19,15 +15,13 @@ inline constexpr int kIntervalloPredefinitoMs = 5000;
 // not a number or no colour, gives 5 seconds and black together.
 struct ImpostazioniSlide {
     int intervalloMs = kIntervalloPredefinitoMs;
-    QColor sfondo = Qt::black;
+    quint32 sfondo = 0; // &H00BBGGRR, black
 };
 ImpostazioniSlide interpretaImpostazioni(const QString &intervallo, const QString &colore);
 
-// A stored colour number: true and the colour when it is a whole number of
-// 0 to 16777215 after rounding.
-bool coloreDaNumero(const QString &testo, QColor *colore);
-// The number of a colour: red + 256 x green + 65536 x blue.
-qint64 numeroColore(const QColor &colore);
+// A stored colour number: true and the colour &H00BBGGRR when it is a whole
+// number of 0 to 16777215 after rounding.
+bool coloreDaNumero(const QString &testo, quint32 *colore);
 
 // The interval box's preview: "5 secondi" when its value is 0 or it is blank,
 // else its leading value and " secondi" ("007" gives "7 secondi").
@@ -41,6 +35,6 @@ QString leggiIntervallo();
 QString leggiColore();
 ImpostazioniSlide leggiImpostazioni();
 // Both keys; false when the file could not be written.
-bool salvaImpostazioni(const QString &intervallo, const QColor &sfondo);
+bool salvaImpostazioni(const QString &intervallo, quint32 sfondo);
 
 } // namespace articles

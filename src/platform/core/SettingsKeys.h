@@ -37,6 +37,12 @@ inline constexpr const char *kAnnotazioni = "Annotazioni in fattura";
 inline constexpr SettingsKey kNote[3] = {
     {kAnnotazioni, "Note 1"}, {kAnnotazioni, "Note 2"}, {kAnnotazioni, "Note 3"}};
 
+// The article slide show: seconds between two photos, background colour as
+// the number &H00BBGGRR.
+inline constexpr const char *kSlideShow = "Impostazioni Slide-Show";
+inline constexpr SettingsKey kSlideIntervallo{kSlideShow, "Intervallo in secondi"};
+inline constexpr SettingsKey kSlideColore{kSlideShow, "Colore sfondo"};
+
 // The password store "unins000.dll": one section, one key.
 inline constexpr SettingsKey kPasswordStore{"Uninstall", "Settings"};
 

@@ -1,5 +1,5 @@
 #include "articles/core/ImpostazioniSlide.h"
-#include "platform/Profile.h"
+#include "platform/core/Profile.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +11,27 @@ TEST(ImpostazioniSlide, WhatTheShowTakes)
     const struct {
         const char *intervallo, *colore;
         int ms;
-        QRgb sfondo;
+        quint32 sfondo;
     } casi[] = {
-        {"", "", 5000, qRgb(0, 0, 0)},
-        {"5", "16777215", 5000, qRgb(255, 255, 255)},
-        {"300", "255", 300000, qRgb(255, 0, 0)},
-        {"2,5", "", 2500, qRgb(0, 0, 0)},
-        {"007", "12632064", 7000, qRgb(0, 0xC0, 0xC0)},
-        {"999", "", 999000, qRgb(0, 0, 0)},
-        {"0", "16711680", 5000, qRgb(0, 0, 255)}, // 0 waits like a blank
-        {"1000", "255", 5000, qRgb(0, 0, 0)},     // out of range: both fall back
-        {"-1", "255", 5000, qRgb(0, 0, 0)},
-        {"abc", "16777215", 5000, qRgb(0, 0, 0)},
-        {"20", "rosso", 5000, qRgb(0, 0, 0)},
-        {"20", "16777216", 5000, qRgb(0, 0, 0)},
-        {"  ", "  ", 5000, qRgb(0, 0, 0)},
+        {"", "", 5000, 0u},
+        {"5", "16777215", 5000, 16777215u},
+        {"300", "255", 300000, 255u},
+        {"2,5", "", 2500, 0u},
+        {"007", "12632064", 7000, 12632064u},
+        {"999", "", 999000, 0u},
+        {"0", "16711680", 5000, 16711680u}, // 0 waits like a blank
+        {"1000", "255", 5000, 0u},     // out of range: both fall back
+        {"-1", "255", 5000, 0u},
+        {"abc", "16777215", 5000, 0u},
+        {"20", "rosso", 5000, 0u},
+        {"20", "16777216", 5000, 0u},
+        {"  ", "  ", 5000, 0u},
     };
     for (const auto &c : casi) {
         const auto r = interpretaImpostazioni(QString::fromLatin1(c.intervallo),
                                               QString::fromLatin1(c.colore));
         EXPECT_EQ(r.intervalloMs, c.ms) << c.intervallo << " / " << c.colore;
-        EXPECT_EQ(r.sfondo.rgb(), c.sfondo) << c.intervallo << " / " << c.colore;
+        EXPECT_EQ(r.sfondo, c.sfondo) << c.intervallo << " / " << c.colore;
     }
 }
 
@@ -51,18 +51,19 @@ TEST(ImpostazioniSlide, PreviewAndStoredInterval)
 
 TEST(ImpostazioniSlide, ColourNumbers)
 {
-    EXPECT_EQ(numeroColore(QColor(0, 0xC0, 0xC0)), 12632064);
-    EXPECT_EQ(numeroColore(Qt::white), 16777215);
-    QColor c;
+    quint32 c = 1;
     ASSERT_TRUE(coloreDaNumero(QStringLiteral("33023"), &c));
-    EXPECT_EQ(c, QColor(255, 0x80, 0));
+    EXPECT_EQ(c, 33023u);
+    ASSERT_TRUE(coloreDaNumero(QStringLiteral("16777214,6"), &c));
+    EXPECT_EQ(c, 16777215u);
+    EXPECT_FALSE(coloreDaNumero(QStringLiteral("-1"), &c));
 }
 
 class ImpostazioniFile : public testenv::AppTest {};
 
 TEST_F(ImpostazioniFile, StoredAsTheSectionSays)
 {
-    ASSERT_TRUE(salvaImpostazioni(QStringLiteral("7"), QColor(0, 0xC0, 0xC0)));
+    ASSERT_TRUE(salvaImpostazioni(QStringLiteral("7"), 12632064u));
     QFile f(platform::settingsPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString testo = QString::fromLatin1(f.readAll());
@@ -71,5 +72,5 @@ TEST_F(ImpostazioniFile, StoredAsTheSectionSays)
     EXPECT_TRUE(testo.contains(QStringLiteral("Colore sfondo=12632064"))) << testo.toStdString();
     const auto r = leggiImpostazioni();
     EXPECT_EQ(r.intervalloMs, 7000);
-    EXPECT_EQ(r.sfondo, QColor(0, 0xC0, 0xC0));
+    EXPECT_EQ(r.sfondo, 12632064u);
 }
