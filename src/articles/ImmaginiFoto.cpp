@@ -82,6 +82,18 @@ QImage immagineNonDisponibile()
     return img;
 }
 
+QImage immagineFreccia()
+{
+    QImage img(9, 8, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawPolygon(QPolygonF({QPointF(1, 0), QPointF(8, 4), QPointF(1, 8)}));
+    return img;
+}
+
 QImage immagineSenzaPercorso()
 {
     QImage img(1, 1, QImage::Format_RGB32);

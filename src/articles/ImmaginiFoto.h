@@ -12,6 +12,8 @@ QImage immagineSegnaposto();
 QImage immagineInizioSlide();
 // 548 x 101: "Foto non disponibile" in red serif letters on white in a blue frame.
 QImage immagineNonDisponibile();
+// 9 x 8: the red arrow of the slide show's settings link, on white.
+QImage immagineFreccia();
 // One white pixel.
 QImage immagineSenzaPercorso();
 

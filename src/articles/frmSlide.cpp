@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -21,19 +20,6 @@
 namespace articles {
 
 namespace {
-
-// The red arrow of the settings link, 9 x 8 pixels.
-QPixmap freccia()
-{
-    QImage img(9, 8, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 0, 0));
-    p.drawPolygon(QPolygonF({QPointF(1, 0), QPointF(8, 4), QPointF(1, 8)}));
-    return QPixmap::fromImage(img);
-}
 
 // Keeps the application's pointer busy until the end of a scope.
 struct Occupato {
@@ -69,7 +55,7 @@ frmSlide::frmSlide(QWidget *parent) : QDialog(parent)
     picImposta->installEventFilter(this);
     imgArrow = new QLabel(picImposta);
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
-    imgArrow->setPixmap(freccia());
+    imgArrow->setPixmap(QPixmap::fromImage(immagineFreccia()));
     imgArrow->setCursor(Qt::PointingHandCursor);
     imgArrow->setGeometry(8, 10, 9, 8);
     imgArrow->installEventFilter(this);
