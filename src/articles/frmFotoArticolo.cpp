@@ -105,7 +105,7 @@ bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &im
     job.drawImage(QRectF(sinistraCm * kTwipsPerCm, cimaCm * kTwipsPerCm, misura.width(),
                          misura.height()),
                   immagine);
-    if (!job.isActive()) {
+    if (job.failed()) {
         job.abort();
         return false;
     }
@@ -214,7 +214,7 @@ void frmFotoArticolo::cmdCarica_Click()
     // The card keeps the path in a field of 300 characters of its code page:
     // a path that does not fit would come back changed.
     const QString percorso = QDir::toNativeSeparators(scelto);
-    if (percorso.size() > defCampo(campo::FileFoto).width ||
+    if (percorso.size() > kLayoutArticolo.field(campo::FileFoto).width ||
         platform::firstUnmappable(percorso) >= 0) {
         platform::messageBox(
             this, platform::Icon::Exclamation, platform::Buttons::Ok,

@@ -116,14 +116,4 @@ QColor chooseColor(QWidget *parent, const QColor &initial)
     return QColorDialog::getColor(initial, parent);
 }
 
-QColor chooseColorFreshCustoms(QWidget *parent)
-{
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, Qt::black);
-    const QColor chosen = chooseColor(parent, Qt::black);
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, Qt::black);
-    return chosen;
-}
-
 } // namespace platform

@@ -36,10 +36,6 @@ QString existingFolder(QWidget *parent, const QString &title, const QString &fol
 // defined there are not kept once it closes. Returns an invalid colour when
 // cancelled.
 QColor chooseColor(QWidget *parent, const QColor &initial);
-// The colour dialog as the text logo and the slide show open it: its basic
-// form, no colour preset, 16 custom colours all black and made anew each time
-// (what the user defines there is not kept). Invalid when cancelled.
-QColor chooseColorFreshCustoms(QWidget *parent);
 
 // Hooks, for tests and for any other host that must not block.
 using MessageHook = std::function<Answer(const MessageRecord &)>;

@@ -174,7 +174,7 @@ void frmScritta::cmdUnderlined_Click(int n)
 void frmScritta::cmdColor_Click(int n)
 {
     cmdColor[n]->setFocus();
-    const QColor c = platform::chooseColorFreshCustoms(this);
+    const QColor c = platform::chooseColor(this, Qt::black);
     if (!c.isValid())
         return;
     platform::setForeground(Text[n], c);
