@@ -60,14 +60,7 @@ QString rigaCliente(int criterio, const storage::RecordView &r)
 
 QList<shared::CriterioRicerca> criteriClienti()
 {
-    struct Def {
-        const char *cornice, *didascalia, *icona, *casella;
-        int lunghezza;
-        const char *pulsante;
-        int chiave;
-        const char *vuoto, *parola, *suggerimento;
-    };
-    static const Def defs[] = {
+    static const shared::DefinizioneCriterio defs[] = {
         {"fraMittente", " Codice cliente: ", "imgNome", "txtFindQual", 200, "cmdMittente",
          campo::CodiceCliente,
          "Inserire le prime lettere del codice cliente prima di premere il pulsante Trova.",
@@ -84,19 +77,8 @@ QList<shared::CriterioRicerca> criteriClienti()
     };
     QList<shared::CriterioRicerca> out;
     for (int i = 0; i < 4; ++i) {
-        const Def &d = defs[i];
-        shared::CriterioRicerca c;
-        c.nomeCornice = QString::fromUtf8(d.cornice);
-        c.didascaliaCornice = QString::fromUtf8(d.didascalia);
-        c.nomeIcona = QString::fromUtf8(d.icona);
-        c.nomeCasella = QString::fromUtf8(d.casella);
-        c.lunghezza = d.lunghezza;
-        c.nomePulsante = QString::fromUtf8(d.pulsante);
-        c.campoChiave = d.chiave;
-        c.messaggioVuoto = QString::fromUtf8(d.vuoto);
-        c.parola = QString::fromUtf8(d.parola);
-        c.suggerimento = QString::fromUtf8(d.suggerimento);
-        c.riga = [i](const storage::RecordView &r) { return rigaCliente(i, r); };
+        shared::CriterioRicerca c =
+            shared::criterioDa(defs[i], [i](const storage::RecordView &r) { return rigaCliente(i, r); });
         out.append(c);
     }
     return out;

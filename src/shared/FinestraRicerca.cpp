@@ -475,4 +475,22 @@ bool FinestraRicerca::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+CriterioRicerca criterioDa(const DefinizioneCriterio &d,
+                           std::function<QString(const storage::RecordView &record)> riga)
+{
+    CriterioRicerca c;
+    c.nomeCornice = QString::fromUtf8(d.cornice);
+    c.didascaliaCornice = QString::fromUtf8(d.didascalia);
+    c.nomeIcona = QString::fromUtf8(d.icona);
+    c.nomeCasella = QString::fromUtf8(d.casella);
+    c.lunghezza = d.lunghezza;
+    c.nomePulsante = QString::fromUtf8(d.pulsante);
+    c.campoChiave = d.chiave;
+    c.messaggioVuoto = QString::fromUtf8(d.vuoto);
+    c.parola = QString::fromUtf8(d.parola);
+    c.suggerimento = QString::fromUtf8(d.suggerimento);
+    c.riga = std::move(riga);
+    return c;
+}
+
 } // namespace shared

@@ -67,6 +67,18 @@ struct CriterioRicerca {
     std::function<QString(const storage::RecordView &record)> riga;
 };
 
+// A criterion as the search windows write it in their tables; criterioDa
+// turns it into a CriterioRicerca with the line builder of that criterion.
+struct DefinizioneCriterio {
+    const char *cornice, *didascalia, *icona, *casella;
+    int lunghezza;
+    const char *pulsante;
+    int chiave;
+    const char *vuoto, *parola, *suggerimento;
+};
+CriterioRicerca criterioDa(const DefinizioneCriterio &d,
+                           std::function<QString(const storage::RecordView &record)> riga);
+
 struct ParametriRicerca {
     QString nomeFinestra;
     QString titolo;
