@@ -6,6 +6,7 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/frmMag.h"
 #include "platform/core/ProgramFolder.h"
+#include "shared/core/Ricerca.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -79,6 +80,20 @@ void BM_Articoli_RicercaDati(benchmark::State &state)
     }
 }
 
+// The one sort of the lists, on the lines a search found.
+void BM_Articoli_Ordinamento(benchmark::State &state)
+{
+    const QString &p = archivio();
+    const shared::CriterioRicerca c = criteriArticoli().at(0);
+    const QStringList righe =
+        shared::cercaRighe(p, kLayoutArticolo, c, QString::fromLatin1(kChiavi[state.range(0)])).righe;
+    for (auto _ : state) {
+        QStringList r = righe;
+        shared::ordinaRighe(r);
+        benchmark::DoNotOptimize(r.size());
+    }
+}
+
 // The data part of a recall: the chosen line is the last card's.
 void BM_Articoli_RichiamoDati(benchmark::State &state)
 {
@@ -116,6 +131,7 @@ void BM_Articoli_FinestraLista(benchmark::State &state)
 
 BENCHMARK(BM_Articoli_LetturaSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_RicercaDati)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Articoli_Ordinamento)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_RichiamoDati)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace shared {
 
@@ -43,19 +47,125 @@ QString didascaliaCriterio(const QString &parola, const QString &testoCasella)
 
 QString testoConteggio(qsizetype n) { return QString::number(n) + QStringLiteral("  RECORD TROVATI"); }
 
-void ordinaRighe(QStringList &righe)
+namespace {
+
+QCollator collazioneItaliana()
 {
     QCollator coll{QLocale(QLocale::Italian, QLocale::Italy)};
     coll.setCaseSensitivity(Qt::CaseInsensitive);
     coll.setNumericMode(false);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(righe.size()));
-    for (const QString &r : righe)
-        keys.push_back(coll.sortKey(r));
-    std::vector<int> order(size_t(righe.size()));
+    return coll;
+}
+
+// What the collation makes of each character of the first 256, learnt from
+// the collation itself: the rank of its primary weight among the printable
+// ASCII characters (capitals and small letters share one), whether it also
+// carries an accent, or 0 when the character takes the slow road (controls,
+// ligatures, signs with no ASCII letter beneath them).
+struct Pesi {
+    quint8 rango[256] = {};
+    bool accento[256] = {};
+};
+
+const Pesi &pesi()
+{
+    static const Pesi p = [] {
+        Pesi t;
+        const QCollator coll = collazioneItaliana();
+        std::vector<char16_t> ascii;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            ascii.push_back(c);
+        std::stable_sort(ascii.begin(), ascii.end(), [&](char16_t a, char16_t b) {
+            return coll.compare(QString(QChar(a)), QString(QChar(b))) < 0;
+        });
+        quint8 rango = 0;
+        for (size_t i = 0; i < ascii.size(); ++i) {
+            if (i == 0 || coll.compare(QString(QChar(ascii[i - 1])), QString(QChar(ascii[i]))) != 0)
+                ++rango;
+            t.rango[ascii[i]] = rango;
+        }
+        // An accented letter weighs as its ASCII letter first; its accent
+        // counts only between texts whose letters are all alike.
+        // A letter that expands into two (a ligature, the sharp s) fails
+        // the pairs below and takes the slow road.
+        auto comeLaBase = [&](char16_t c, char16_t base) {
+            const std::pair<char16_t, char16_t> coppie[] = {{u'a', u'b'}, {u'b', u'a'}, {u'y', u'z'}, {u'z', u'y'}};
+            for (const auto &[x, y] : coppie)
+                if ((coll.compare(QString(QChar(c)) + QChar(x), QString(QChar(base)) + QChar(y)) < 0) != (x < y))
+                    return false;
+            return coll.compare(QString(QChar(c)), QString(QChar(base))) > 0;
+        };
+        for (char16_t c = 0xC0; c <= 0xFF; ++c)
+            for (char16_t base = u'a'; base <= u'z'; ++base)
+                if (comeLaBase(c, base)) {
+                    t.rango[c] = t.rango[base];
+                    t.accento[c] = true;
+                    break;
+                }
+        return t;
+    }();
+    return p;
+}
+
+} // namespace
+
+void ordinaRighe(QStringList &righe)
+{
+    // Most lines are written with ASCII letters, figures, signs and the
+    // accented vowels: for those the order is decided by their letters'
+    // ranks, byte by byte, and the collation itself is asked only between
+    // lines whose letters are alike but for accents, or that hold other
+    // characters. The outcome is the collation's order, only cheaper.
+    const Pesi &t = pesi();
+    const size_t n = size_t(righe.size());
+    std::string ranghi;
+    std::vector<size_t> inizio(n + 1);
+    std::vector<quint8> tipo(n); // 0 plain, 1 with accents, 2 slow road
+    for (size_t i = 0; i < n; ++i) {
+        inizio[i] = ranghi.size();
+        const QString &r = righe.at(qsizetype(i));
+        quint8 k = 0;
+        for (const QChar ch : r) {
+            const char16_t c = ch.unicode();
+            if (c > 0xFF || t.rango[c] == 0) {
+                k = 2;
+                ranghi.resize(inizio[i]);
+                break;
+            }
+            ranghi.push_back(char(t.rango[c]));
+            if (t.accento[c])
+                k = 1;
+        }
+        tipo[i] = k;
+    }
+    inizio[n] = ranghi.size();
+
+    std::optional<QCollator> coll;
+    std::vector<std::optional<QCollatorSortKey>> chiavi(n);
+    auto chiave = [&](size_t i) -> const QCollatorSortKey & {
+        if (!chiavi[i]) {
+            if (!coll)
+                coll = collazioneItaliana();
+            chiavi[i] = coll->sortKey(righe.at(qsizetype(i)));
+        }
+        return *chiavi[i];
+    };
+    auto vista = [&](size_t i) {
+        return std::string_view(ranghi).substr(inizio[i], tipo[i] == 2 ? 0 : inizio[i + 1] - inizio[i]);
+    };
+    auto prima = [&](int a, int b) {
+        const size_t x = size_t(a), y = size_t(b);
+        if (tipo[x] != 2 && tipo[y] != 2) {
+            if (const int c = vista(x).compare(vista(y)))
+                return c < 0;
+            if (tipo[x] == 0 && tipo[y] == 0)
+                return false;
+        }
+        return chiave(x).compare(chiave(y)) < 0;
+    };
+    std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), prima);
     QStringList sorted;
     sorted.reserve(righe.size());
     for (int i : order)

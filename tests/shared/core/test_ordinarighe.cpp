@@ -1,0 +1,75 @@
+// The list order must be the Italian case-insensitive collation's, whatever
+// shortcut the sort takes: checked against the collation's own sort keys.
+#include "shared/core/Ricerca.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace {
+
+QStringList ordineDellaCollazione(const QStringList &righe)
+{
+    QCollator coll{QLocale(QLocale::Italian, QLocale::Italy)};
+    coll.setCaseSensitivity(Qt::CaseInsensitive);
+    coll.setNumericMode(false);
+    std::vector<QCollatorSortKey> keys;
+    for (const QString &r : righe)
+        keys.push_back(coll.sortKey(r));
+    std::vector<int> order(size_t(righe.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QStringList out;
+    for (int i : order)
+        out.append(righe.at(i));
+    return out;
+}
+
+TEST(OrdinaRighe, KnownOrders)
+{
+    struct Caso {
+        QStringList righe, attese;
+    };
+    const Caso casi[] = {
+        // Numbers are text; letter case ties keep the file order.
+        {{"rossi a  (Rec. 9)", "Rossi a  (Rec. 10)", "ROSSI A  (Rec. 11)"},
+         {"Rossi a  (Rec. 10)", "ROSSI A  (Rec. 11)", "rossi a  (Rec. 9)"}},
+        // An accent counts only after every letter.
+        {{"perché b", "perche a", "perche b"}, {"perche a", "perche b", "perché b"}},
+        {{"Città", "citta", "Citta"}, {"citta", "Citta", "Città"}},
+        // The sharp s weighs as two letters.
+        {{"sz", "ßa", "sta"}, {"ßa", "sta", "sz"}},
+        // Blanks and signs before figures before letters.
+        {{"a1", "a b", "a-b", "ab", "a,b"}, ordineDellaCollazione({"a1", "a b", "a-b", "ab", "a,b"})},
+    };
+    for (const Caso &c : casi) {
+        QStringList r = c.righe;
+        shared::ordinaRighe(r);
+        EXPECT_EQ(r, c.attese) << c.righe.join(u'|').toStdString();
+    }
+}
+
+TEST(OrdinaRighe, SameAsTheCollationOnMixedLines)
+{
+    const QString alfabeto = QStringLiteral("aAbBeEzZ09 -.,()'/&àÀèéÈìòùçÇñßæøÆ€°ªµ\t");
+    QRandomGenerator gen(20261212);
+    for (int giro = 0; giro < 20; ++giro) {
+        QStringList righe;
+        for (int i = 0; i < 400; ++i) {
+            QString r;
+            const int len = gen.bounded(0, 7);
+            for (int k = 0; k < len; ++k)
+                r += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+            righe.append(r);
+        }
+        QStringList ordinate = righe;
+        shared::ordinaRighe(ordinate);
+        ASSERT_EQ(ordinate, ordineDellaCollazione(righe)) << "giro " << giro;
+    }
+}
+
+} // namespace
