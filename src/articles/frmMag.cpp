@@ -9,11 +9,13 @@
 #include "articles/frmEAN13.h"
 #include "articles/frmFotoArticolo.h"
 #include "platform/core/Ansi.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/core/Numbers.h"
 #include "shared/Aspetto.h"
+#include "shared/core/Schede.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,16 +38,7 @@ const QColor kGrigioChiaro = platform::bgr(0xE0E0E0);
 QFrame *gruppo(QWidget *parent, const char *name, const QColor &colour, double l, double t,
                double w, double h, bool border = true)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setAutoFillBackground(true);
-    platform::setBackground(f, colour);
-    if (border) {
-        f->setFrameShape(QFrame::Panel);
-        f->setFrameShadow(QFrame::Sunken);
-    }
-    place(f, l, t, w, h);
-    return f;
+    return platform::makeColouredFrame(parent, QString::fromLatin1(name), {l, t, w, h}, colour, border);
 }
 
 QPushButton *pulsante(QWidget *parent, const char *name, const QString &caption, const QString &tip,
@@ -76,12 +69,8 @@ QHash<QString, Destinazione> &destinazioni()
     return d;
 }
 
-qint64 numeroScheda(const QString &posizione)
-{
-    return static_cast<qint64>(platform::leadingValue(posizione));
-}
-
-QString testoPosizione(qint64 n) { return platform::numberWithSign(n); }
+using shared::numeroScheda;
+using shared::testoPosizione;
 
 const QString kTestoProtezione = QStringLiteral(
     "Accertarsi che il file di archivio non abbia attributi di protezione.");
@@ -403,48 +392,18 @@ void frmMag::esciVerso(const QString &chiave)
 
 QWidget *frmMag::casella(int campo) const { return m_caselle.value(campo - 1); }
 
-QString frmMag::testo(int campo) const
-{
-    QWidget *w = casella(campo);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    return QString();
-}
+QString frmMag::testo(int campo) const { return platform::controlText(casella(campo)); }
 
-void frmMag::impostaTesto(int campo, const QString &t)
-{
-    QWidget *w = casella(campo);
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->setText(t);
-    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-        c->setEditText(t);
-    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-        QString plain = t;
-        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        p->setPlainText(plain);
-    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-        l->setText(t);
-    }
-}
+void frmMag::impostaTesto(int campo, const QString &t) { platform::setControlText(casella(campo), t); }
 
 ValoriArticolo frmMag::valori() const
 {
-    ValoriArticolo v;
-    for (int c = 1; c <= kRecordArticoloFields; ++c)
-        v.append(testo(c));
-    return v;
+    return platform::controlTexts(m_caselle.mid(0, kRecordArticoloFields));
 }
 
 void frmMag::impostaValori(const ValoriArticolo &v)
 {
-    for (int c = 1; c <= kRecordArticoloFields; ++c)
-        impostaTesto(c, v.value(c - 1));
+    platform::setControlTexts(m_caselle.mid(0, kRecordArticoloFields), v);
 }
 
 void frmMag::mostraScheda(const ValoriArticolo &v, qint64 n)
@@ -483,15 +442,7 @@ void frmMag::sfoglia(Meta meta)
         cmdNuovo_Click();
         return;
     }
-    const qint64 shown = numeroScheda(lblPosizione->text());
-    qint64 n = 1;
-    switch (meta) {
-    case Meta::Primo: n = 1; break;
-    case Meta::Indietro: n = shown - 1; break;
-    case Meta::Avanti: n = shown + 1; break;
-    case Meta::Ultimo: n = c; break;
-    }
-    n = qBound<qint64>(1, n, c);
+    const qint64 n = shared::schedaDellaMeta(meta, lblPosizione->text(), c);
     ValoriArticolo v;
     if (!leggiScheda(n, &v))
         return; // the window stays as it was

@@ -7,6 +7,7 @@
 #include "articles/core/RecordArticolo.h"
 
 #include "platform/ScalableWindow.h"
+#include "shared/core/Schede.h"
 
 #include <QList>
 #include <functional>
@@ -92,7 +93,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    enum class Meta { Primo, Indietro, Avanti, Ultimo };
+    using Meta = shared::Meta;
     void sfoglia(Meta meta);
     void Form_Load();
     void collegaCampi();

@@ -9,6 +9,7 @@
 #include "invoices/Provincia.h"
 #include "invoices/core/DatiFattura.h"
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -34,16 +35,7 @@ namespace {
 QFrame *pannello(QWidget *parent, const char *name, const QColor &colour, double l, double t,
                  double w, double h, bool border = true)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setAutoFillBackground(true);
-    platform::setBackground(f, colour);
-    if (border) {
-        f->setFrameShape(QFrame::Panel);
-        f->setFrameShadow(QFrame::Sunken);
-    }
-    place(f, l, t, w, h);
-    return f;
+    return platform::makeColouredFrame(parent, QString::fromLatin1(name), {l, t, w, h}, colour, border);
 }
 
 QPushButton *pulsante(QWidget *parent, const char *name, const QString &tip, const char *meaning,
@@ -364,38 +356,20 @@ void frmScheda::cmdChiudi_Click() { close(); }
 
 QWidget *frmScheda::casella(int campo) const { return m_caselle.value(campo - 1); }
 
-QString frmScheda::testo(int campo) const
-{
-    QWidget *w = casella(campo);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return QString();
-}
+QString frmScheda::testo(int campo) const { return platform::controlText(casella(campo)); }
 
 void frmScheda::impostaTesto(int campo, const QString &t)
 {
+    // The card keeps what its boxes can hold: a longer text (the invoice's
+    // VAT box is wider) is cut to the box.
     QWidget *w = casella(campo);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(t.left(e->maxLength()));
-    else if (auto *c = qobject_cast<QComboBox *>(w))
-        c->setEditText(t);
-    else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-        QString plain = t;
-        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        p->setPlainText(plain); // the change handling cuts it to the limit
-    }
+    auto *e = qobject_cast<QLineEdit *>(w);
+    platform::setControlText(w, e ? t.left(e->maxLength()) : t);
 }
 
 ValoriCliente frmScheda::valori() const
 {
-    ValoriCliente v;
-    for (int c = 1; c <= kRecordClienteFields; ++c)
-        v.append(testo(c));
-    return v;
+    return platform::controlTexts(m_caselle.mid(0, kRecordClienteFields));
 }
 
 void frmScheda::impostaValori(const ValoriCliente &v)
@@ -438,15 +412,7 @@ void frmScheda::sfoglia(Meta meta)
         cmdNuovo_Click();
         return;
     }
-    const qint64 shown = numeroScheda(lblPosizione->text());
-    qint64 n = 1;
-    switch (meta) {
-    case Meta::Primo: n = 1; break;
-    case Meta::Indietro: n = shown - 1; break;
-    case Meta::Avanti: n = shown + 1; break;
-    case Meta::Ultimo: n = c; break;
-    }
-    n = qBound<qint64>(1, n, c);
+    const qint64 n = shared::schedaDellaMeta(meta, lblPosizione->text(), c);
     ValoriCliente v;
     if (!leggiScheda(n, &v))
         return;

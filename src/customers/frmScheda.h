@@ -5,6 +5,7 @@
 // up and show help. Opened modeless from the main menu (which comes back when
 // it closes) or modally from the invoice editor with the invoice's customer.
 #include "customers/core/RecordCliente.h"
+#include "shared/core/Schede.h"
 
 #include <QDialog>
 #include <QList>
@@ -97,7 +98,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    enum class Meta { Primo, Indietro, Avanti, Ultimo };
+    using Meta = shared::Meta;
     void sfoglia(Meta meta);
     void Form_Load();
     void chiama(QLineEdit *numero, const QString &messaggio);

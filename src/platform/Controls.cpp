@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -60,6 +61,19 @@ QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor 
     auto *w = placed(new QWidget(parent), name, at, std::nullopt);
     setBackground(w, colour);
     return w;
+}
+
+QFrame *makeColouredFrame(QWidget *parent, const QString &name, Twips at, const QColor &colour,
+                          bool sunken)
+{
+    auto *f = placed(new QFrame(parent), name, at, std::nullopt);
+    f->setAutoFillBackground(true);
+    setBackground(f, colour);
+    if (sunken) {
+        f->setFrameShape(QFrame::Panel);
+        f->setFrameShadow(QFrame::Sunken);
+    }
+    return f;
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at,
@@ -174,6 +188,8 @@ QString controlText(const QWidget *control)
         return c->currentText();
     if (auto *l = qobject_cast<const QLabel *>(control))
         return l->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(control))
+        return p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return QString();
 }
 
@@ -189,7 +205,26 @@ void setControlText(QWidget *control, const QString &text)
         alignComboList(c);
     } else if (auto *l = qobject_cast<QLabel *>(control)) {
         l->setText(text);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(control)) {
+        QString plain = text;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        p->setPlainText(plain);
     }
+}
+
+QStringList controlTexts(const QList<QWidget *> &controls)
+{
+    QStringList out;
+    out.reserve(controls.size());
+    for (const QWidget *c : controls)
+        out.append(controlText(c));
+    return out;
+}
+
+void setControlTexts(const QList<QWidget *> &controls, const QStringList &texts)
+{
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        setControlText(controls.at(i), texts.value(i));
 }
 
 } // namespace platform

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,9 @@ QFont makeFont(const QString &family, double points = 8.25, bool bold = false);
 
 // A plain panel (a picture box without a picture) filled with `colour`.
 QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor &colour);
+// A frame filled with `colour`, with a sunken border unless `sunken` is false.
+QFrame *makeColouredFrame(QWidget *parent, const QString &name, Twips at, const QColor &colour,
+                          bool sunken = true);
 
 // Every builder sets the object name, places the control in twips and, when
 // given, sets its font; the accessible name is the caption, the tooltip or
@@ -81,12 +85,18 @@ QLineEdit *textBoxOf(QWidget *box);
 void alignComboList(QComboBox *box);
 
 // The text a control shows: a text box's text, a combo box's text, a label's
-// caption; empty for anything else.
+// caption, a multi-line box's text with its lines ended by CR LF as stored;
+// empty for anything else.
 QString controlText(const QWidget *control);
 // Writes a control's text whole: a text box's limit is raised for a longer
 // text (and given back once a text fits again); a combo box makes the list
 // entry that equals the text its current one, silently, so that leaving the
-// box is not taken for a pick; a label gets it as caption.
+// box is not taken for a pick; a label gets it as caption; a multi-line box
+// shows CR LF as one line break.
 void setControlText(QWidget *control, const QString &text);
+// The texts of several controls, in order, and their writing (a missing text
+// writes an empty one).
+QStringList controlTexts(const QList<QWidget *> &controls);
+void setControlTexts(const QList<QWidget *> &controls, const QStringList &texts);
 
 } // namespace platform

@@ -4,13 +4,6 @@
 
 namespace customers {
 
-qint64 numeroScheda(const QString &posizione)
-{
-    return static_cast<qint64>(platform::leadingValue(posizione));
-}
-
-QString testoPosizione(qint64 n) { return platform::numberWithSign(n); }
-
 QString confermaSalvataggio(bool nuova, const QString &posizione, const QString &cognome,
                             const QString &nome, const QString &azienda)
 {

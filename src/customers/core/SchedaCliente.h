@@ -1,15 +1,15 @@
 #pragma once
-// The plain rules of the customer card: the card number, the save's
-// confirmation, the web address completion and the links it opens.
+// The plain rules of the customer card: the save's confirmation, the web address completion and the links it opens.
+#include "shared/core/Schede.h"
+
 #include <QString>
 #include <QUrl>
 
 namespace customers {
 
-// The card number shown in lblPosizione (" 12"), read back as its leading
-// number; 0 for an empty text.
-qint64 numeroScheda(const QString &posizione);
-QString testoPosizione(qint64 n);
+// The card number shown in lblPosizione, and its text.
+using shared::numeroScheda;
+using shared::testoPosizione;
 
 // The save's confirmation: "La scheda n. 8 relativa al cliente Mario Rossi è
 // stata inserita in archivio." and its variants.
