@@ -62,6 +62,44 @@ ParametriBackup parametriComuniBackup()
     return p;
 }
 
+ParametriBackup parametriBackupSchedario(const NomiSchedario &n)
+{
+    ParametriBackup p = parametriComuniBackup();
+    p.nomeFile = n.nomeFile;
+    p.lunghezzaRecord = n.lunghezzaRecord;
+    p.nomeBackup = [prefisso = n.prefissoBackup, estensione = u'.' + n.estensione](const QDate &d) {
+        return nomeBackupDatato(prefisso, d, estensione);
+    };
+    p.filtroRipristino = QStringLiteral("Backup ") + n.oggetto + QStringLiteral(" (*.") + n.estensione +
+                         QStringLiteral(");;Tutti i file (*.*)");
+    p.nomeIniziale = QStringLiteral("frmBak") + n.sigla;
+    p.titoloIniziale = QStringLiteral("Gestione backup ") + n.oggetto;
+    p.nomePaginaBackup = QStringLiteral("frmBak") + n.sigla + QStringLiteral("01");
+    p.titoloBackup = QStringLiteral("Creazione backup ") + n.oggetto;
+    p.nomePaginaRipristino = QStringLiteral("frmRip") + n.sigla + QStringLiteral("01");
+    p.titoloRipristino = QStringLiteral("Ripristino backup ") + n.oggetto;
+    p.benvenuto = QStringLiteral("Benvenuti nella procedura guidata che vi consentirà di effettuare "
+                                 "una copia di sicurezza ") +
+                  n.articolato +
+                  QStringLiteral(" corrente o di ripristinare un file di backup creato in precedenza.");
+    p.opzioneBackup = QStringLiteral(" Effettua il backup ") + n.articolato + QStringLiteral(" corrente. ");
+    p.opzioneRipristino = QStringLiteral(" Ripristina il file di backup di ") + n.indefinito +
+                          QStringLiteral(" creato precedentemente. ");
+    p.misuraBackup = n.soggetto + QStringLiteral(" misura %1 byte e contiene %2 schede.");
+    p.misuraRipristino = n.soggetto + QStringLiteral(" attualmente in uso misura %1 byte e contiene %2 schede.");
+    p.istruzioniRipristino = QStringLiteral("Per effettuare il ripristino di una copia di sicurezza "
+                                            "precedentemente salvata è necessario selezionare il "
+                                            "file di backup con estensione .") +
+                             n.estensione +
+                             QStringLiteral(", dopodiché fare clic sul pulsante Effettua ripristino.");
+    p.domandaBackup = QStringLiteral("ATTENZIONE: nella cartella di destinazione specificata è già "
+                                     "presente una copia di backup ") +
+                      n.articolato +
+                      QStringLiteral(" effettuata in data odierna.\r\n\r\nSi vuole sovrascrivere la "
+                                     "copia esistente?");
+    return p;
+}
+
 QString nomeBackupDatato(const QString &prefisso, const QDate &data, const QString &estensione)
 {
     return prefisso + QString::number(data.day()) + u'_' + QString::number(data.month()) + u'_' +

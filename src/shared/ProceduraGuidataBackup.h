@@ -72,6 +72,21 @@ struct ParametriBackup {
 // help topic. Each file's own values are set on top of them.
 ParametriBackup parametriComuniBackup();
 
+// The words that set one card file's wizard apart from another's.
+struct NomiSchedario {
+    QString nomeFile;        // "Clienti.edb"
+    int lunghezzaRecord = 1;
+    QString prefissoBackup;  // "Backup_Clienti_"
+    QString estensione;      // "bkc"
+    QString sigla;           // "Clienti": frmBakClienti, frmBakClienti01, frmRipClienti01
+    QString oggetto;         // "archivio clienti": the titles and the file filter
+    QString articolato;      // "dell'archivio clienti"
+    QString soggetto;        // "L'archivio clienti"
+    QString indefinito;      // "un archivio clienti"
+};
+// The wizard of a card file: the common values with the file's own words.
+ParametriBackup parametriBackupSchedario(const NomiSchedario &n);
+
 // "Backup_Clienti_" + "5_3_2024" + ".bkc": day and month without a leading zero.
 QString nomeBackupDatato(const QString &prefisso, const QDate &data, const QString &estensione);
 // The size sentence's record count: whole, or with its decimals (comma).

@@ -4,6 +4,8 @@
 // Every operation opens the file, does its work and closes it again.
 #include "customers/core/RecordCliente.h"
 
+#include "shared/core/Schede.h"
+
 #include <QString>
 
 namespace customers {
@@ -12,22 +14,17 @@ inline constexpr const char *kNomeArchivio = kLayoutCliente.fileName;
 
 QString percorsoArchivio();
 
-enum class Esito {
-    Fatto,
-    Errore,          // the file could not be opened, read or written
-    FuoriIntervallo, // a card number outside 1 to the count (count + 1 for a save)
-    NonIntero,       // the file's length is not a whole number of cards
-};
-
-// The number of cards; opening creates a missing file empty. -1 when the file
-// cannot be opened.
-qint64 contaSchede();
-// Card n (1 <= n <= count), each field trimmed. False when it cannot be read.
-bool leggiScheda(qint64 n, ValoriCliente *valori);
-// Writes card n: overwrites 1..count in place, appends at count + 1. Never
-// writes into a file that holds a part of a card.
-Esito scriviScheda(qint64 n, const ValoriCliente &valori);
-// Removes card k, moving the later cards down, through "Clienti.tmp".
-Esito eliminaScheda(qint64 k);
+// The card file's operations (shared/core/Schede.h) on this layout.
+using shared::Esito;
+inline qint64 contaSchede() { return shared::contaSchede(kLayoutCliente); }
+inline bool leggiScheda(qint64 n, ValoriCliente *valori)
+{
+    return shared::leggiScheda(kLayoutCliente, n, valori);
+}
+inline Esito scriviScheda(qint64 n, const ValoriCliente &valori)
+{
+    return shared::scriviScheda(kLayoutCliente, n, valori);
+}
+inline Esito eliminaScheda(qint64 k) { return shared::eliminaScheda(kLayoutCliente, k); }
 
 } // namespace customers

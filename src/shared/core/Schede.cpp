@@ -1,10 +1,47 @@
 #include "shared/core/Schede.h"
 
 #include "platform/core/Numbers.h"
+#include "storage/RecordArchive.h"
 
 #include <QtGlobal>
 
 namespace shared {
+
+namespace {
+Esito esitoDi(storage::Outcome o)
+{
+    switch (o) {
+    case storage::Outcome::Done: return Esito::Fatto;
+    case storage::Outcome::OutOfRange: return Esito::FuoriIntervallo;
+    case storage::Outcome::NotWhole: return Esito::NonIntero;
+    case storage::Outcome::Failed: break;
+    }
+    return Esito::Errore;
+}
+} // namespace
+
+qint64 contaSchede(const storage::RecordLayout &layout)
+{
+    storage::RecordArchive a(layout);
+    return a.open() ? a.count() : -1;
+}
+
+bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *valori)
+{
+    storage::RecordArchive a(layout);
+    return a.openReadOnly() && a.read(n, valori);
+}
+
+Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringList &valori)
+{
+    storage::RecordArchive a(layout);
+    return a.open() ? esitoDi(a.write(n, valori)) : Esito::Errore;
+}
+
+Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k)
+{
+    return esitoDi(storage::RecordArchive(layout).remove(k));
+}
 
 qint64 numeroScheda(const QString &posizione)
 {

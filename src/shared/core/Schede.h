@@ -1,9 +1,35 @@
 #pragma once
-// The plain part of the card windows (customers, articles): the card number
-// their position label shows, and where the four browse buttons lead.
+// The plain part of the card windows (customers, articles): their card file,
+// the card number their position label shows, and where the four browse
+// buttons lead.
+#include "storage/RecordLayout.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace shared {
+
+// What became of a card file operation.
+enum class Esito {
+    Fatto,
+    Errore,          // the file could not be opened, read or written: it is as it was
+    FuoriIntervallo, // a card number outside 1 to the count (count + 1 for a save)
+    NonIntero,       // the file's length is not a whole number of cards
+};
+
+// The card file of `layout` in the program folder, cards one after another,
+// no header. Every operation opens the file, does its work and closes it.
+// The number of whole cards; a missing file is created empty. -1 when the
+// file cannot be opened.
+qint64 contaSchede(const storage::RecordLayout &layout);
+// Card n (1 <= n <= count), each field trimmed. False when it cannot be read.
+bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *valori);
+// Writes card n: overwrites 1..count in place, appends at count + 1. Never
+// writes into a file that holds a part of a card.
+Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringList &valori);
+// Removes card k, moving the later cards down, through the layout's temporary
+// file: the compacted copy is built from the untouched file and renamed over it.
+Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k);
 
 // The number of the card shown by a position label ("+8" gives 8; an empty
 // label, a new card, gives 0).
