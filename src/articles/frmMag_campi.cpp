@@ -174,20 +174,11 @@ bool frmMag::tastoNumerico(QLineEdit *box, int c)
         return false;
     if ((box == txtCosto || box == txtGiace) && !txtValore->text().trimmed().isEmpty())
         txtValore->clear();
-    const QString titolo = QStringLiteral("Attenzione:");
-    if (c == '.') {
-        avviso(int(platform::Icon::Exclamation), titolo,
-               box == txtCosto || box == txtPrezzo ? kVirgolaCentesimi : kVirgolaFrazioni);
-        return true;
-    }
-    if (c == ',' && box->text().contains(QLatin1Char(','))) {
-        avviso(int(platform::Icon::Exclamation), titolo,
-               QStringLiteral("La virgola è già stata utilizzata."));
-        return true;
-    }
-    if (c == 8 || c == ',' || (c >= '0' && c <= '9'))
+    const QString m = rifiutoTastoDecimale(
+        c, box->text(), box == txtCosto || box == txtPrezzo ? kVirgolaCentesimi : kVirgolaFrazioni);
+    if (m.isEmpty())
         return false;
-    avviso(int(platform::Icon::Exclamation), titolo, QStringLiteral("Digitare solo caratteri numerici."));
+    avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione:"), m);
     return true;
 }
 

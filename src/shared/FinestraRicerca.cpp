@@ -334,6 +334,17 @@ void FinestraRicerca::cerca(int i)
     const RisultatoRicerca r =
         cercaRighe(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
     QApplication::restoreOverrideCursor();
+    if (!r.letto) {
+        // An unread file is no empty one: the list and the page stay as they were.
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"),
+                             QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
+                                            "Accertarsi che il file esista e non sia protetto "
+                                            "dalla lettura."));
+        if (box)
+            box->setFocus();
+        return;
+    }
     mostraRighe(r.righe);
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
     lblCerca->setText(c.suggerimento);
@@ -344,12 +355,6 @@ void FinestraRicerca::cerca(int i)
     txtCerca->clear();
     txtCerca_Change();
     txtCerca->setFocus();
-    if (!r.letto)
-        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione"),
-                             QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
-                                            "Accertarsi che il file esista e non sia protetto "
-                                            "dalla lettura."));
 }
 
 void FinestraRicerca::mostraRighe(QStringList righe)
@@ -383,16 +388,21 @@ void FinestraRicerca::richiama()
     const qint64 n = trovaRecord(storage::programFilePath(*m_par.layout), *m_par.layout,
                                  m_par.criteri.at(c), riga, &record);
     if (n <= 0) {
-        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione"),
-                             n < 0 ? QStringLiteral("Impossibile leggere il file di archivio.")
-                                   : QStringLiteral("La voce selezionata non corrisponde più a "
-                                                    "nessuna scheda dell'archivio.\r\n\r\n"
-                                                    "Ripetere la ricerca."));
+        avvisaNessunRecord(n);
         return;
     }
     if (m_par.richiama && m_par.richiama(record, n))
         accept();
+}
+
+void FinestraRicerca::avvisaNessunRecord(qint64 esito)
+{
+    platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                         QStringLiteral("Attenzione"),
+                         esito < 0 ? QStringLiteral("Impossibile leggere il file di archivio.")
+                                   : QStringLiteral("La voce selezionata non corrisponde più a "
+                                                    "nessuna scheda dell'archivio.\r\n\r\n"
+                                                    "Ripetere la ricerca."));
 }
 
 void FinestraRicerca::txtCerca_Change()

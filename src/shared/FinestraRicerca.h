@@ -140,13 +140,17 @@ public slots:
     // Search by criterion i (0-based).
     void cerca(int i);
     // The recall of the selected line (double click, Enter in the find box).
-    void richiama();
-    void txtCerca_Change();
-    void lstTrovati_Click();
+    virtual void richiama();
+    virtual void txtCerca_Change();
+    virtual void lstTrovati_Click();
     void cmdIndietro_Click();
     void cmdStampa_Click();
     void cmdGuida_Click();
     void cmdChiudi_Click();
+
+    // Says why the chosen line gave no record: trovaRecord's 0 (the record
+    // changed or went) or -1 (the file cannot be read).
+    void avvisaNessunRecord(qint64 esito);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

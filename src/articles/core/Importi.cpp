@@ -8,6 +8,17 @@ namespace articles {
 
 bool virgolaSola(const QString &testo) { return testo.trimmed() == QLatin1String(","); }
 
+QString rifiutoTastoDecimale(int c, const QString &testo, const QString &punto)
+{
+    if (c == '.')
+        return punto;
+    if (c == ',' && testo.contains(QLatin1Char(',')))
+        return QStringLiteral("La virgola è già stata utilizzata.");
+    if (c == 8 || c == ',' || (c >= '0' && c <= '9'))
+        return QString();
+    return QStringLiteral("Digitare solo caratteri numerici.");
+}
+
 bool valoreDi(const QString &testo, double *valore)
 {
     double v = 0;

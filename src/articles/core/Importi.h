@@ -10,6 +10,10 @@ namespace articles {
 
 // The box holds nothing but a comma (blanks around it ignored).
 bool virgolaSola(const QString &testo);
+// The key rule of a box for a decimal number: the message that refuses
+// character c (8 Backspace) typed into a box holding `testo`, `punto` for a
+// dot; empty when the key is taken (a digit, Backspace, a first comma).
+QString rifiutoTastoDecimale(int c, const QString &testo, const QString &punto);
 // The value of a box: its trimmed text with a decimal comma ("12,5", "5,",
 // ",5"). False (and 0) for a text that is not such a number.
 bool valoreDi(const QString &testo, double *valore);

@@ -1,0 +1,217 @@
+// The import window at work: the find box and the selection that loads the
+// article's stock, the quantity box's keys and leaving, and the import that
+// takes the quantity off the stock and fills the invoice line.
+#include "articles/frmImpArt.h"
+
+#include "articles/core/ArchivioMagazzino.h"
+#include "articles/core/Importi.h"
+#include "articles/core/RecordArticolo.h"
+#include "invoices/core/RigheFattura.h"
+#include "invoices/frmFattura.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "storage/RecordArchive.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace articles {
+
+void frmImpArt::abilitaSituazione(bool si)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdImporta, lblAttuale, lblGiacenza,
+                                                        lblQuanto, txtDecurta, optSi, optNo})
+        w->setEnabled(si);
+}
+
+void frmImpArt::svuotaSituazione()
+{
+    abilitaSituazione(false);
+    lblGiacenza->clear();
+    imgMano->hide();
+}
+
+void frmImpArt::txtCerca_Change()
+{
+    shared::FinestraRicerca::txtCerca_Change();
+    lblFaiClic->hide();
+    if (rigaSelezionata() < 0)
+        svuotaSituazione();
+}
+
+qint64 frmImpArt::recordSelezionato(int *criterio, QByteArray *record) const
+{
+    *criterio = criterioDaDidascalia(lblCriterio->text());
+    const int sel = rigaSelezionata();
+    if (sel < 0 || *criterio < 0)
+        return 0;
+    return shared::trovaRecord(percorsoArchivio(), kLayoutArticolo, m_criteri.at(*criterio),
+                               righe().at(sel), record);
+}
+
+void frmImpArt::lstTrovati_Click()
+{
+    if (rigaSelezionata() < 0)
+        return; // the find box that cleared the selection disables the frame
+    int criterio = -1;
+    QByteArray record;
+    const qint64 n = recordSelezionato(&criterio, &record);
+    if (n <= 0) {
+        svuotaSituazione();
+        for (QLabel *l : {lblCosto, lblValore, lblRecord})
+            l->clear();
+        avvisaNessunRecord(n);
+        return;
+    }
+    const Giacenza g = giacenzaDi(record);
+    lblGiacenza->setText(g.giacenza);
+    lblCosto->setText(g.costo);
+    lblValore->setText(g.valore);
+    lblRecord->setText(QLatin1Char(' ') + QString::number(n));
+    abilitaSituazione(true);
+}
+
+void frmImpArt::richiama()
+{
+    if (imgMano->isHidden())
+        imgMano->show();
+}
+
+void frmImpArt::avviso(const QString &titolo, const QString &testo)
+{
+    platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titolo, testo);
+}
+
+void frmImpArt::cmdImporta_Click()
+{
+    int criterio = -1;
+    QByteArray record;
+    const qint64 n = recordSelezionato(&criterio, &record);
+    if (rigaSelezionata() < 0)
+        return;
+    if (n <= 0) {
+        avvisaNessunRecord(n);
+        return;
+    }
+    const int riga = rigaDellaParola(lblMemory->text());
+    if (riga == 0) {
+        // No invoice line to fill: nothing is taken off the stock either.
+        accept();
+        return;
+    }
+    if (optSi->isChecked() && !txtDecurta->text().trimmed().isEmpty() &&
+        !decurtaGiacenza(n, record))
+        return;
+    riempiRiga(riga, record);
+    accept();
+}
+
+// The stock decrease; false, with the reason said and nothing written, when
+// the import is not to go on.
+bool frmImpArt::decurtaGiacenza(qint64 n, const QByteArray &record)
+{
+    const QString titolo = QStringLiteral("Aggiornamento non applicabile");
+    // The quantity the invoice line will refuse is not taken off the stock.
+    const righe::Messaggio limite =
+        righe::controllaLimite(righe::Colonna::Quanto, txtDecurta->text().trimmed());
+    if (!limite.vuoto()) {
+        platform::messageBox(this, limite.icona, platform::Buttons::Ok, limite.titolo, limite.testo);
+        return false;
+    }
+    // The card as it is now, not as it was when its line was selected.
+    const Giacenza attuale = giacenzaDi(record);
+    const Decurtazione d = decurta(attuale, txtDecurta->text());
+    if (d.esito != EsitoDecurtazione::Fatto) {
+        avviso(titolo, messaggioDecurtazione(d.esito));
+        return false;
+    }
+    switch (scriviGiacenza(n, record, d.nuova)) {
+    case EsitoScrittura::Fatto: break;
+    case EsitoScrittura::Cambiata:
+        avvisaNessunRecord(0);
+        return false;
+    case EsitoScrittura::Errore:
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: messaggio di errore"),
+                             QStringLiteral("Impossibile aggiornare la giacenza nel file di "
+                                            "archivio.\r\n\r\nL'articolo non è stato importato e "
+                                            "la giacenza non è cambiata."));
+        return false;
+    }
+    lblGiacenza->setText(d.nuova.giacenza);
+    lblCosto->setText(d.nuova.costo);
+    lblValore->setText(d.nuova.valore);
+    return true;
+}
+
+void frmImpArt::riempiRiga(int riga, QByteArrayView record)
+{
+    const storage::RecordLayout &l = kLayoutArticolo;
+    invoices::DatiRiga r = m_editor->leggiRiga(riga);
+    r.quanto = txtDecurta->text().trimmed();
+    r.art = l.decodeField(record, campo::CodiceArticolo);
+    r.desc = l.decodeField(record, campo::Descrizione);
+    r.unit = l.decodeField(record, campo::Imponibile);
+    r.sconto = l.decodeField(record, campo::Sconto);
+    r.iva = l.decodeField(record, campo::AliquotaIva);
+    m_editor->scriviRiga(riga, r);
+    // A changed line makes the totals stale, as the user's typing does.
+    m_editor->svuotaTotali(righe::svuotaPerModifica(righe::Colonna::Quanto), riga);
+}
+
+bool frmImpArt::txtDecurta_KeyPress(int keyAscii)
+{
+    const QString m = rifiutoTastoDecimale(
+        keyAscii, txtDecurta->text(),
+        QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere valori frazionari."));
+    if (m.isEmpty())
+        return false;
+    avviso(QStringLiteral("Attenzione!"), m);
+    txtDecurta->setFocus();
+    return true;
+}
+
+void frmImpArt::txtDecurta_LostFocus()
+{
+    const QString t = txtDecurta->text();
+    if (m_uscendo || t.trimmed().isEmpty())
+        return;
+    m_uscendo = true;
+    if (virgolaSola(t)) {
+        avviso(QStringLiteral("Quantità non valida"),
+               QStringLiteral("Attenzione: è stata digitata solo una virgola."));
+        txtDecurta->clear();
+        txtDecurta->setFocus();
+    } else {
+        txtDecurta->setText(testoUscita(t));
+    }
+    m_uscendo = false;
+}
+
+bool frmImpArt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtDecurta) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                return false;
+            const int c = platform::keyAscii(k);
+            return c >= 0 && txtDecurta_KeyPress(c);
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // A message box or another window taking the focus is no leaving.
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                txtDecurta_LostFocus();
+            return false;
+        }
+    }
+    return shared::FinestraRicerca::eventFilter(watched, event);
+}
+
+} // namespace articles
