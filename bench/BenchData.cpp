@@ -1,5 +1,7 @@
 #include "BenchData.h"
 
+#include "articles/core/ArchivioMagazzino.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -127,6 +129,50 @@ QString realisticArchive()
         return p;
     }();
     return path;
+}
+
+QString archivioArticoli()
+{
+    using namespace articles;
+    namespace ca = articles::campo;
+    static const QString path = [] {
+        const QString p = percorsoArchivio();
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QByteArray all;
+        all.reserve(qsizetype(kArticoli) * kRecordArticoloLength);
+        for (int n = 0; n < kArticoli; ++n) {
+            ValoriArticolo v = kLayoutArticolo.blankValues();
+            const int k = int((qint64(n) * 7919) % kArticoli);
+            v[ca::CodiceArticolo - 1] = QStringLiteral("A%1").arg(k, 5, 10, QLatin1Char('0'));
+            v[ca::CodiceBarre - 1] = QStringLiteral("800%1").arg(k, 10, 10, QLatin1Char('0'));
+            v[ca::Tipologia - 1] = QStringLiteral("Tipo %1").arg(k % 40);
+            v[ca::Descrizione - 1] = QStringLiteral("Articolo di prova numero %1 città").arg(k);
+            v[ca::Fornitore - 1] = QStringLiteral("Fornitore %1 S.r.l.").arg(k % 10);
+            v[ca::Prezzo - 1] = QStringLiteral("%1,50").arg(k % 1000);
+            v[ca::Giacenza - 1] = QString::number(k % 100 + 10);
+            v[ca::CostoUnitario - 1] = QStringLiteral("%1,25").arg(k % 500);
+            v[ca::Valore - 1] = QStringLiteral("0,00");
+            v[ca::Note - 1] = QStringLiteral("Note dell'articolo");
+            all.append(kLayoutArticolo.encode(v));
+        }
+        f.write(all);
+        return p;
+    }();
+    return path;
+}
+
+qint64 letturaSemplice(const QString &path)
+{
+    static QByteArray block(1 << 20, Qt::Uninitialized);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 total = 0;
+    qint64 r = 0;
+    while ((r = f.read(block.data(), block.size())) > 0)
+        total += r;
+    return total;
 }
 
 } // namespace bench

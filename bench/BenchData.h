@@ -21,4 +21,13 @@ invoices::ValoriFattura realisticInvoice(int n);
 // lines, notes and company filled it is the most a record holds.
 invoices::ValoriFattura invoiceWithLines(int lines);
 
+// "Magazzino.edb" of kArticoli cards in the program folder, built once: codes
+// A00000..A49999 in a scrambled order, bar codes 800..., forty types, ten
+// suppliers, prices with decimals, stock, cost and value filled.
+inline constexpr int kArticoli = 50000;
+QString archivioArticoli();
+
+// Reads a file once in blocks of a megabyte, as a plain read; its length.
+qint64 letturaSemplice(const QString &path);
+
 } // namespace bench

@@ -2,6 +2,7 @@
 // plain read of the same file in the same run: the data part of a search and
 // of a recall must stay within twice the read, the window's list within
 // 100 ms.
+#include "BenchData.h"
 #include "articles/RicercaArticoli.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/frmMag.h"
@@ -17,47 +18,19 @@ using namespace articles;
 
 namespace {
 
-constexpr int kArticoli = 50000;
+using bench::kArticoli;
 
-// "Magazzino.edb" of 50,000 cards in the program folder, built once: codes
-// A00000..A49999 in a scrambled order, ten suppliers, prices with decimals.
 const QString &archivio()
 {
-    static const QString path = [] {
-        const QString p = percorsoArchivio();
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QByteArray all;
-        all.reserve(qsizetype(kArticoli) * kRecordArticoloLength);
-        for (int n = 0; n < kArticoli; ++n) {
-            ValoriArticolo v = kLayoutArticolo.blankValues();
-            const int k = int((qint64(n) * 7919) % kArticoli);
-            v[campo::CodiceArticolo - 1] = QStringLiteral("A%1").arg(k, 5, 10, QLatin1Char('0'));
-            v[campo::CodiceBarre - 1] = QStringLiteral("800%1").arg(k, 10, 10, QLatin1Char('0'));
-            v[campo::Tipologia - 1] = QStringLiteral("Tipo %1").arg(k % 40);
-            v[campo::Descrizione - 1] = QStringLiteral("Articolo di prova numero %1 città").arg(k);
-            v[campo::Fornitore - 1] = QStringLiteral("Fornitore %1 S.r.l.").arg(k % 10);
-            v[campo::Prezzo - 1] = QStringLiteral("%1,50").arg(k % 1000);
-            v[campo::Note - 1] = QStringLiteral("Note dell'articolo");
-            all.append(kLayoutArticolo.encode(v));
-        }
-        f.write(all);
-        return p;
-    }();
+    static const QString path = bench::archivioArticoli();
     return path;
 }
 
 void BM_Articoli_LetturaSemplice(benchmark::State &state)
 {
     const QString &p = archivio();
-    QByteArray block(1 << 20, Qt::Uninitialized);
     for (auto _ : state) {
-        QFile f(p);
-        f.open(QIODevice::ReadOnly);
-        qint64 total = 0;
-        qint64 r = 0;
-        while ((r = f.read(block.data(), block.size())) > 0)
-            total += r;
+        const qint64 total = bench::letturaSemplice(p);
         if (total != qint64(kArticoli) * kRecordArticoloLength)
             state.SkipWithError("short read");
         benchmark::DoNotOptimize(total);

@@ -72,16 +72,21 @@ qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
                    const CriterioRicerca &criterio, const QString &riga, QByteArray *record)
 {
     // Every line ends with its record's number, so only that record can
-    // rebuild the same line: try it first, and rebuild it to be sure.
+    // rebuild the same line: read it alone, and rebuild it to be sure. When
+    // it no longer gives the line, no other record can.
     if (const qint64 n = numeroInFondo(riga); n > 0) {
         storage::RecordArchive a(path, layout);
-        if (a.openReadOnly() && n <= a.count()) {
-            const QByteArray rec = a.readBytes(n);
-            if (!rec.isEmpty() && criterio.riga(storage::RecordView(rec, layout, n)) == riga) {
-                *record = rec;
-                return n;
-            }
-        }
+        if (!a.openReadOnly())
+            return QFileInfo::exists(path) ? -1 : 0;
+        if (n > a.count())
+            return 0;
+        const QByteArray rec = a.readBytes(n);
+        if (rec.isEmpty())
+            return -1;
+        if (criterio.riga(storage::RecordView(rec, layout, n)) != riga)
+            return 0;
+        *record = rec;
+        return n;
     }
     qint64 found = 0;
     const bool letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {

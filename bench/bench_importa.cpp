@@ -1,0 +1,79 @@
+// Times the article import window on a file of 50,000 cards, each figure
+// beside the plain read of the same file in the same run
+// (BM_Articoli_LetturaSemplice): the data part of each search and of the
+// selection's rescan must stay within twice the read, the window's list
+// within 100 ms.
+#include "BenchData.h"
+#include "articles/core/ArchivioMagazzino.h"
+#include "articles/frmImpArt.h"
+#include "invoices/frmFattura.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+using namespace articles;
+
+namespace {
+
+// One key per criterion, each finding many cards: code "a" (50,000), bar
+// code "800" (50,000), type "tipo 1" (13,750), supplier "fornitore" (50,000).
+const char *const kChiavi[] = {"a", "800", "tipo 1", "fornitore"};
+
+void BM_Importa_RicercaDati(benchmark::State &state)
+{
+    const QString p = bench::archivioArticoli();
+    const int i = int(state.range(0));
+    const shared::CriterioRicerca c = criteriImportazione().at(i);
+    const QString chiave = QString::fromLatin1(kChiavi[i]);
+    qsizetype righe = 0;
+    for (auto _ : state) {
+        const shared::RisultatoRicerca r = shared::cercaRighe(p, kLayoutArticolo, c, chiave);
+        righe = r.righe.size();
+        benchmark::DoNotOptimize(righe);
+    }
+    state.counters["righe"] = double(righe);
+}
+
+// The selection's rescan: the line of the last card (found), and a line of
+// a card that has changed since the search (no card gives it: the worst case).
+void BM_Importa_SelezioneDati(benchmark::State &state)
+{
+    const QString p = bench::archivioArticoli();
+    const shared::CriterioRicerca c = criteriImportazione().at(0);
+    QString riga;
+    for (const QString &s : shared::cercaRighe(p, kLayoutArticolo, c, QStringLiteral("a")).righe)
+        if (s.endsWith(QStringLiteral("(Rec. %1)").arg(bench::kArticoli)))
+            riga = s;
+    if (state.range(0) == 1)
+        riga.replace(QStringLiteral("Prezzo:"), QStringLiteral("Prezzo: 1"));
+    for (auto _ : state) {
+        QByteArray rec;
+        const qint64 n = shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec);
+        if ((n > 0) != (state.range(0) == 0))
+            state.SkipWithError("unexpected result");
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+// The whole search in the window, list shown (sort included): 50,000 and
+// 10,000 lines.
+void BM_Importa_FinestraLista(benchmark::State &state)
+{
+    bench::archivioArticoli();
+    frmFattura editor;
+    frmImpArt w(&editor, &editor);
+    w.show();
+    w.caselle.at(0)->setText(state.range(0) == 0 ? QStringLiteral("a") : QStringLiteral("a0"));
+    for (auto _ : state) {
+        w.cerca(0);
+        QCoreApplication::processEvents();
+        w.cmdIndietro_Click();
+    }
+}
+
+BENCHMARK(BM_Importa_RicercaDati)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
