@@ -16,15 +16,18 @@ using namespace articles;
 
 namespace {
 
-// One key per criterion, each finding many cards: code "a" (50,000), bar
-// code "800" (50,000), type "tipo 1" (13,750), supplier "fornitore" (50,000).
-const char *const kChiavi[] = {"a", "800", "tipo 1", "fornitore"};
+// Two keys per criterion (code, bar code, type, supplier): one finding
+// many cards ("a" 50,000, "800" 50,000, "tipo 1" 13,750, "fornitore" 50,000),
+// then one finding fewer ("a4999" 10, "8000000049" 1,000, "tipo 39" 1,250,
+// "fornitore 9" 5,000).
+const char *const kChiavi[] = {"a",     "800",        "tipo 1",  "fornitore",
+                               "a4999", "8000000049", "tipo 39", "fornitore 9"};
 
 void BM_Importa_RicercaDati(benchmark::State &state)
 {
     const QString p = bench::archivioArticoli();
     const int i = int(state.range(0));
-    const shared::CriterioRicerca c = criteriImportazione().at(i);
+    const shared::CriterioRicerca c = criteriImportazione().at(i % 4);
     const QString chiave = QString::fromLatin1(kChiavi[i]);
     qsizetype righe = 0;
     for (auto _ : state) {
@@ -72,7 +75,7 @@ void BM_Importa_FinestraLista(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Importa_RicercaDati)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_RicercaDati)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importa_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
