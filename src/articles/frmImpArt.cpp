@@ -81,7 +81,6 @@ frmImpArt::frmImpArt(frmFattura *editor, QWidget *parent)
     : shared::FinestraRicerca(parametriImportaArticolo(), parent),
       m_editor(editor), m_criteri(criteriImportazione())
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     impagina();
     costruisciSituazione();
     ordinaTabulazione();

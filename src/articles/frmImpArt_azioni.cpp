@@ -78,7 +78,8 @@ void frmImpArt::lstTrovati_Click()
 
 void frmImpArt::richiama()
 {
-    if (imgMano->isHidden())
+    // The hand points at the import only when there is an article to import.
+    if (imgMano->isHidden() && cmdImporta->isEnabled())
         imgMano->show();
 }
 
@@ -89,11 +90,11 @@ void frmImpArt::avviso(const QString &titolo, const QString &testo)
 
 void frmImpArt::cmdImporta_Click()
 {
+    if (rigaSelezionata() < 0)
+        return;
     int criterio = -1;
     QByteArray record;
     const qint64 n = recordSelezionato(&criterio, &record);
-    if (rigaSelezionata() < 0)
-        return;
     if (n <= 0) {
         avvisaNessunRecord(n);
         return;

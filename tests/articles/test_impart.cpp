@@ -174,6 +174,8 @@ TEST_F(ImportaArticoloTest, SelectionLoadsTheStock)
     EXPECT_FALSE(w.cmdImporta->isEnabled());
     EXPECT_TRUE(w.lblGiacenza->text().isEmpty());
     EXPECT_TRUE(w.lblRecord->text().isEmpty());
+    w.richiama();
+    EXPECT_FALSE(w.imgMano->isVisibleTo(&w)); // nothing to point at
     // After the back button and a new search nothing is selected.
     w.cmdIndietro_Click();
     cerca(w, 0, QStringLiteral("a"));
@@ -436,4 +438,37 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
     EXPECT_TRUE(hooks.lastText().startsWith(
         QStringLiteral("Si è verificato un errore durante l'operazione di stampa.")));
+}
+
+TEST_F(ImportaArticoloTest, ImportWithoutDecreaseLeavesTheStock)
+{
+    struct Caso {
+        bool si;
+        const char *quantita, *quanto, *messaggio;
+    };
+    const Caso casi[] = {
+        {true, "  ", "", nullptr},
+        {false, "3", "3", nullptr},
+        // The line refuses the quantity and says so; the rest is filled.
+        {false, "6000000", "", "Attenzione: il valore della quantità non può essere superiore a 5 milioni."},
+    };
+    for (const Caso &k : casi) {
+        frmFattura f;
+        frmImpArt w(&f, &f);
+        w.lblMemory->setText(QStringLiteral("Tre"));
+        w.txtDecurta->setText(QString::fromUtf8(k.quantita));
+        cerca(w, 2, QStringLiteral("viti"));
+        scegli(w, QStringLiteral("viti"));
+        (k.si ? w.optSi : w.optNo)->setChecked(true);
+        const size_t messaggi = hooks.messages.size();
+        w.cmdImporta_Click();
+        EXPECT_EQ(w.result(), int(QDialog::Accepted)) << k.quantita;
+        EXPECT_EQ(f.txtQuanto[3]->text(), QString::fromUtf8(k.quanto)) << k.quantita;
+        EXPECT_EQ(f.txtArt[3]->text(), QStringLiteral("A12"));
+        EXPECT_EQ(hooks.messages.size(), messaggi + (k.messaggio ? 1 : 0));
+        if (k.messaggio) {
+            EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.messaggio));
+        }
+        EXPECT_EQ(bytesOf(percorsoArchivio()), prima);
+    }
 }
