@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -112,6 +113,19 @@ TEST_F(ImportaArticoloTest, FourSearches)
         EXPECT_FALSE(w.cmdImporta->isEnabled());
     }
     EXPECT_EQ(hooks.messages.size(), 4u);
+
+    QString titolo, testo;
+    hooks.onModal = [&](QDialog *d) {
+        titolo = d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
+        testo = d->findChild<QPlainTextEdit *>(QStringLiteral("txtTesto"))->toPlainText();
+        return 0;
+    };
+    w.cmdGuida_Click();
+    EXPECT_EQ(titolo, QStringLiteral("Importazione articoli dal magazzino con aggiornamento giacenza"));
+    const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(paragrafi.size(), 7);
+    EXPECT_TRUE(paragrafi.first().startsWith(QStringLiteral("L'applicativo per l'emissione")));
+    EXPECT_TRUE(paragrafi.last().startsWith(QStringLiteral("Importante: il riquadro della lista")));
 }
 
 TEST(ImportaArticoloFile, MissingFileIsCreatedAndAnUnreadableOneSaysSo)
