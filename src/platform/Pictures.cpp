@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QRadialGradient>
+#include <cmath>
 #include <functional>
 
 namespace platform {
@@ -112,10 +115,167 @@ void key(QPainter &p, int s)
     p.drawLine(QPointF(s * 0.68, s * 0.48), QPointF(s * 0.68, s * 0.6));
 }
 
+using Area = std::function<void(QPainter &, QSizeF)>;
+
+// Words in bold black letters with a grey shadow: one line on a wide box,
+// one word a line on a box about square.
+Area scritta(const QString &text)
+{
+    return [text](QPainter &p, QSizeF s) {
+        const QStringList lines =
+            s.width() >= 2.5 * s.height() ? QStringList{text} : text.split(QLatin1Char(' '));
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setBold(true);
+        f.setPixelSize(100);
+        double widest = 1;
+        for (const QString &l : lines)
+            widest = qMax(widest, QFontMetricsF(f).horizontalAdvance(l));
+        const double size = qMin(s.height() * 0.8 / (lines.size() * 1.1), 100 * s.width() * 0.94 / widest);
+        f.setPixelSize(qMax(1, int(size)));
+        p.setFont(f);
+        const double off = qMax(1.0, size / 12), line = s.height() / lines.size();
+        const Qt::Alignment align = Qt::AlignVCenter | (lines.size() > 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRectF r(0, i * line, s.width() - off, line - off);
+            p.setPen(QColor(128, 128, 128));
+            p.drawText(r.translated(off, off), align, lines.at(i));
+            p.setPen(Qt::black);
+            p.drawText(r, align, lines.at(i));
+        }
+    };
+}
+
+// A cardboard box seen from the front, with its tape and a label.
+void scatola(QPainter &p, const QRectF &r, QColor cartone, bool etichetta)
+{
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, cartone.lighter(115));
+    g.setColorAt(1, cartone.darker(120));
+    p.setPen(QPen(cartone.darker(170), qMax(0.6, r.width() / 60)));
+    p.setBrush(g);
+    p.drawRect(r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 170, 110, 200));
+    p.drawRect(QRectF(r.center().x() - r.width() / 14, r.top(), r.width() / 7, r.height()));
+    if (etichetta) {
+        p.setBrush(QColor(245, 245, 240));
+        p.drawRect(QRectF(r.left() + r.width() * 0.12, r.top() + r.height() * 0.55, r.width() * 0.3,
+                          r.height() * 0.25));
+    }
+}
+
+// The room behind the goods: a grey wall, a concrete floor and a lamp's light.
+void capannone(QPainter &p, QSizeF s)
+{
+    QLinearGradient muro(0, 0, 0, s.height());
+    muro.setColorAt(0, QColor(205, 210, 215));
+    muro.setColorAt(0.78, QColor(160, 166, 172));
+    muro.setColorAt(0.78, QColor(150, 144, 132));
+    muro.setColorAt(1, QColor(115, 110, 100));
+    p.fillRect(QRectF(QPointF(0, 0), s), muro);
+    QRadialGradient luce(s.width() * 0.5, 0, s.width() * 0.6);
+    luce.setColorAt(0, QColor(255, 250, 225, 120));
+    luce.setColorAt(1, QColor(255, 250, 225, 0));
+    p.fillRect(QRectF(QPointF(0, 0), s), luce);
+}
+
+void cornice(QPainter &p, QSizeF s)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1));
+}
+
+// A warehouse rack of three shelves with boxes of every size.
+void scaffalature(QPainter &p, QSizeF s)
+{
+    capannone(p, s);
+    const double w = s.width(), h = s.height(), montante = qMax(1.0, w / 40);
+    const QColor blu(30, 70, 150), arancio(230, 120, 20);
+    const QColor cartoni[] = {QColor(190, 140, 80), QColor(170, 120, 65), QColor(205, 160, 95)};
+    const double ripiani[] = {0.30, 0.55, 0.80};
+    int k = 0;
+    for (double y : ripiani) {
+        double x = w * 0.08;
+        while (x < w * 0.9) {
+            const double bw = w * (0.12 + 0.05 * ((k * 7) % 3)), bh = h * (0.12 + 0.04 * ((k * 5) % 3));
+            if (x + bw > w * 0.92)
+                break;
+            scatola(p, QRectF(x, h * y - bh, bw, bh), cartoni[k % 3], k % 2 == 0);
+            x += bw + w * 0.015;
+            ++k;
+        }
+        p.fillRect(QRectF(w * 0.05, h * y, w * 0.9, qMax(1.0, h / 30)), arancio);
+    }
+    for (double x : {0.05, 0.5, 0.95})
+        p.fillRect(QRectF(w * x - montante / 2, h * 0.08, montante, h * 0.8), blu);
+    cornice(p, s);
+}
+
+// A pallet stacked with boxes of one kind, all with the same label.
+void bancale(QPainter &p, QSizeF s)
+{
+    capannone(p, s);
+    const double w = s.width(), h = s.height();
+    const QRectF pallet(w * 0.18, h * 0.8, w * 0.64, h * 0.07);
+    p.fillRect(pallet, QColor(160, 120, 70));
+    for (double x : {0.2, 0.47, 0.74})
+        p.fillRect(QRectF(w * x, pallet.bottom(), w * 0.06, h * 0.05), QColor(120, 85, 45));
+    const double bw = pallet.width() / 3, bh = h * 0.2;
+    for (int riga = 0; riga < 3; ++riga)
+        for (int col = 0; col < 3; ++col)
+            scatola(p, QRectF(pallet.left() + col * bw, pallet.top() - (riga + 1) * bh, bw, bh),
+                    QColor(195, 150, 90), true);
+    cornice(p, s);
+}
+
+// A euro coin of one or two euro: a ring and a centre of the two metals.
+Area moneta(int euro)
+{
+    return [euro](QPainter &p, QSizeF s) {
+        const QColor oro(214, 180, 70), argento(200, 202, 208);
+        const double r = qMin(s.width(), s.height()) / 2 - 1;
+        const QPointF c(s.width() / 2, s.height() / 2);
+        auto disco = [&](double raggio, QColor colore) {
+            QRadialGradient g(c - QPointF(raggio / 3, raggio / 3), raggio * 1.6);
+            g.setColorAt(0, colore.lighter(130));
+            g.setColorAt(1, colore.darker(140));
+            p.setPen(QPen(colore.darker(170), qMax(0.8, r / 30)));
+            p.setBrush(g);
+            p.drawEllipse(c, raggio, raggio);
+        };
+        disco(r, euro == 2 ? argento : oro);
+        disco(r * 0.7, euro == 2 ? oro : argento);
+        // The twelve stars on the ring.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 90, 90, 160));
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.85, r * 0.045, r * 0.045);
+        }
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setBold(true);
+        f.setPixelSize(qMax(1, int(r * 0.8)));
+        p.setFont(f);
+        p.setPen(QColor(70, 60, 30));
+        p.drawText(QRectF(c.x() - r, c.y() - r * 0.62, 2 * r, r), Qt::AlignCenter, QString::number(euro));
+        f.setPixelSize(qMax(1, int(r * 0.2)));
+        p.setFont(f);
+        p.drawText(QRectF(c.x() - r, c.y() + r * 0.2, 2 * r, r * 0.3), Qt::AlignCenter, QStringLiteral("EURO"));
+    };
+}
+
 struct Entry {
     const char *theme; // freedesktop icon name, or nullptr: drawn only
     Draw draw;
+    Area area = nullptr; // set for the pictures drawn to any width and height
 };
+
+// A picture drawn to a rectangle, also served square.
+Entry wide(Area area)
+{
+    return {nullptr, [area](QPainter &p, int s) { area(p, QSizeF(s, s)); }, area};
+}
 
 const QHash<QString, Entry> &table()
 {
@@ -184,9 +344,29 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("corsivo"), {nullptr, sign(QStringLiteral("C"), navy)});
         h.insert(QStringLiteral("sottolineato"), {nullptr, sign(QStringLiteral("S"), navy)});
         h.insert(QStringLiteral("colore"), {nullptr, sign(QStringLiteral("\u25CF"), QColor(200, 40, 40))});
+        h.insert(QStringLiteral("foto magazzino"), wide(scaffalature));
+        h.insert(QStringLiteral("foto scatole"), wide(bancale));
+        h.insert(QStringLiteral("due euro"), wide(moneta(2)));
+        h.insert(QStringLiteral("un euro"), wide(moneta(1)));
+        for (const char *words : {"Inventario completo", "Inventario parziale", "Listino prezzi completo",
+                                  "Listino prezzi parziale", "Seleziona tipologia:"}) {
+            const QString text = QString::fromUtf8(words);
+            h.insert(QStringLiteral("scritta ") + text.toLower(), wide(scritta(text)));
+        }
         return h;
     }();
     return t;
+}
+
+QPixmap drawnArea(const Area &area, QSize size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    area(p, QSizeF(size));
+    return pm;
 }
 
 QPixmap drawn(const Draw &draw, int size)
@@ -255,6 +435,21 @@ QPixmap picture(const QString &meaning, int size)
         return drawn(e->draw, size);
     if (pm.width() != size || pm.height() != size)
         pm = pm.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pm;
+}
+
+QPixmap picture(const QString &meaning, QSize size)
+{
+    size = size.expandedTo(QSize(1, 1));
+    const auto &t = table();
+    auto e = t.constFind(meaning);
+    if (e != t.constEnd() && e->area)
+        return drawnArea(e->area, size);
+    const int side = qMin(size.width(), size.height());
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.drawPixmap((size.width() - side) / 2, (size.height() - side) / 2, picture(meaning, side));
     return pm;
 }
 

@@ -22,7 +22,12 @@
 // cartella, ripristina, mano (a hand pointing at the next step), clienti,
 // attenzione, modifica, logo testuale, euro, gomma, normale, grassetto,
 // corsivo, sottolineato, colore, foto, codice a barre, inventario, listino,
-// scorporo, articolo, giacenza, fornitore, vendita.
+// scorporo, articolo, giacenza, fornitore, vendita; drawn to any width and
+// height: foto magazzino (a rack of boxes), foto scatole (a pallet of boxes of
+// one kind), due euro, un euro (the coins), and the captions "scritta " plus
+// their words in lower case (scritta inventario completo, scritta inventario
+// parziale, scritta listino prezzi completo, scritta listino prezzi parziale,
+// scritta seleziona tipologia:).
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -36,6 +41,9 @@ namespace platform {
 QIcon icon(const QString &meaning);
 // The picture at size x size pixels.
 QPixmap picture(const QString &meaning, int size);
+// The picture filling width x height: the pictures drawn to any size fill it,
+// the others are drawn square at the smaller side, centred.
+QPixmap picture(const QString &meaning, QSize size);
 // Every meaning the registry knows.
 QStringList pictureMeanings();
 

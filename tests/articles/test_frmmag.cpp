@@ -507,6 +507,10 @@ TEST_F(MagTest, AmountButtons)
 TEST_F(MagTest, ClosingLeadsWhereLblUnloadSays)
 {
     // Without the list menus the two buttons do nothing.
+    const Destinazione inventario = destinazioneDi(QStringLiteral("inventario"));
+    const Destinazione listino = destinazioneDi(QStringLiteral("listino"));
+    registraDestinazione(QStringLiteral("inventario"), {});
+    registraDestinazione(QStringLiteral("listino"), {});
     w->cmdInventario_Click();
     w->cmdListino_Click();
     EXPECT_TRUE(w->isVisible());
@@ -518,7 +522,8 @@ TEST_F(MagTest, ClosingLeadsWhereLblUnloadSays)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(testenv::visibleWindow<frmVardelio>(), nullptr);
-    registraDestinazione(QStringLiteral("inventario"), {});
+    registraDestinazione(QStringLiteral("inventario"), inventario);
+    registraDestinazione(QStringLiteral("listino"), listino);
 
     w->show();
     w->cmdChiudi_Click();

@@ -1,0 +1,287 @@
+#include "articles/MenuElenchi.h"
+
+#include "articles/ElenchiArticoli.h"
+#include "articles/core/Tipologie.h"
+#include "articles/frmMag.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "shared/Aspetto.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace articles {
+
+namespace {
+
+using platform::px;
+
+// The window and its parts, in twips.
+constexpr int kLarghezza = 6300, kAltezza = 6810;
+const QRect kPannelloSopra(120, 120, 6060, 4110), kPannelloSotto(120, 4350, 6060, 1800);
+constexpr int kLarghezzaScritta = 3990, kAltezzaScritta = 480;
+const QRect kSeleziona(1185, 1185, 2880, 360), kLista(300, 1650, 5460, 2190);
+// The lines that lead from the by-type button to the list: a stem, a branch
+// to "Seleziona tipologia:", the four sides of the list's frame and its shadow.
+const QRect kLinee[7] = {{885, 990, 0, 600},   {885, 1365, 270, 0},  {240, 1590, 5580, 0},
+                         {5820, 1590, 0, 2310}, {240, 3900, 5580, 0}, {240, 1590, 0, 2310},
+                         {300, 3960, 5580, 0}};
+const QRect kGuida(120, 6240, 450, 450), kChiudi(5730, 6240, 450, 450);
+
+const DisegnoMenu kInventari{Elenco::Inventario,
+                             "frmInventari",
+                             " Inventario articoli",
+                             "foto magazzino",
+                             "foto scatole",
+                             "scritta inventario completo",
+                             "scritta inventario parziale",
+                             {165, 180, 1560, 1200},
+                             {165, 135, 1560, 840},
+                             {1935, 540},
+                             {1935, 315}};
+
+const DisegnoMenu kListini{Elenco::Listino,
+                           "frmListini",
+                           " Listino prezzi",
+                           "due euro",
+                           "un euro",
+                           "scritta listino prezzi completo",
+                           "scritta listino prezzi parziale",
+                           {165, 150, 1560, 1500},
+                           {165, 135, 1560, 840},
+                           {1935, 680},
+                           {1935, 315}};
+
+void muovi(QWidget *w, const QPoint &twips) { w->move(px(twips.x()), px(twips.y())); }
+void colloca(QWidget *w, const QRect &twips)
+{
+    platform::place(w, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+// The caption's press effect: 20 twips right and down from where it stands.
+void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(20))); }
+
+template <typename Menu>
+void mostraMenu()
+{
+    auto *m = new Menu;
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        m->move(s->availableGeometry().center() - m->rect().center());
+    m->show();
+}
+
+// The article card window leads here as it closes.
+const bool registrati = [] {
+    registraDestinazione(QStringLiteral("inventario"), [] { mostraMenu<frmInventari>(); });
+    registraDestinazione(QStringLiteral("listino"), [] { mostraMenu<frmListini>(); });
+    return true;
+}();
+
+} // namespace
+
+MenuElenchi::MenuElenchi(const DisegnoMenu &disegno, QWidget *parent)
+    : QWidget(parent), m_disegno(disegno)
+{
+    setObjectName(QString::fromLatin1(disegno.nome));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(disegno.titolo));
+    setWindowIcon(platform::icon(disegno.elenco == Elenco::Inventario ? QStringLiteral("inventario")
+                                                                      : QStringLiteral("listino")));
+    // A fixed dialog border without any title-bar button, kept at its design size.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(kLarghezza), px(kAltezza));
+    platform::setBackground(this, QColor(192, 192, 192));
+    costruisciPannelli();
+    costruisciPulsanti();
+    Form_Load();
+}
+
+QLabel *MenuElenchi::immagine(QWidget *panel, const QString &name, const QString &meaning,
+                              const QRect &twips)
+{
+    auto *l = new QLabel(panel);
+    l->setObjectName(name);
+    colloca(l, twips);
+    l->setPixmap(platform::picture(meaning, l->size()));
+    return l;
+}
+
+void MenuElenchi::costruisciPannelli()
+{
+    const DisegnoMenu &d = m_disegno;
+    picContainer02 = platform::makePanel(this, QStringLiteral("picContainer02"),
+                                         {double(kPannelloSopra.x()), double(kPannelloSopra.y()),
+                                          double(kPannelloSopra.width()), double(kPannelloSopra.height())},
+                                         Qt::white);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"),
+                                       {double(kPannelloSotto.x()), double(kPannelloSotto.y()),
+                                        double(kPannelloSotto.width()), double(kPannelloSotto.height())},
+                                       Qt::white);
+    for (int i = 0; i < 7; ++i) {
+        Line[size_t(i)] = new QFrame(picContainer02);
+        Line[size_t(i)]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        const QRect r = kLinee[i];
+        colloca(Line[size_t(i)], {r.x(), r.y(), qMax(r.width(), 15), qMax(r.height(), 15)});
+        platform::setBackground(Line[size_t(i)], i == 6 ? QColor(160, 160, 160) : QColor(0, 0, 128));
+    }
+
+    const QString parziale = QString::fromUtf8(d.scrittaParziale).mid(8);
+    const QString completo = QString::fromUtf8(d.scrittaCompleto).mid(8);
+    imgParziale = immagine(picContainer02, QStringLiteral("imgParziale"),
+                           QString::fromUtf8(d.fotoParziale), d.imgParziale);
+    picParziale = immagine(picContainer02, QStringLiteral("picParziale"), QString::fromUtf8(d.scrittaParziale),
+                           {d.riposoParziale, QSize(kLarghezzaScritta, kAltezzaScritta)});
+    imgSeleziona = immagine(picContainer02, QStringLiteral("imgSeleziona"),
+                            QStringLiteral("scritta seleziona tipologia:"), kSeleziona);
+    imgCompleto = immagine(picContainer, QStringLiteral("imgCompleto"), QString::fromUtf8(d.fotoCompleto),
+                           d.imgCompleto);
+    picCompleto = immagine(picContainer, QStringLiteral("picCompleto"), QString::fromUtf8(d.scrittaCompleto),
+                           {d.riposoCompleto, QSize(kLarghezzaScritta, kAltezzaScritta)});
+    // The words of the pictures name the buttons.
+    const auto nomina = [](QLabel *l, const QString &parole) {
+        l->setAccessibleName(parole.left(1).toUpper() + parole.mid(1));
+        l->setCursor(Qt::PointingHandCursor);
+    };
+    for (QLabel *l : {imgParziale, picParziale})
+        nomina(l, parziale);
+    for (QLabel *l : {imgCompleto, picCompleto})
+        nomina(l, completo);
+    imgSeleziona->setAccessibleName(QStringLiteral("Seleziona tipologia:"));
+    for (QLabel *l : {imgParziale, picParziale, imgCompleto, picCompleto})
+        l->installEventFilter(this);
+
+    lstTipologia = new QListWidget(picContainer02);
+    lstTipologia->setObjectName(QStringLiteral("lstTipologia"));
+    lstTipologia->setAccessibleName(QStringLiteral("Seleziona tipologia"));
+    lstTipologia->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTipologia->setUniformItemSizes(true);
+    lstTipologia->setFont(shared::verdana(9.75));
+    colloca(lstTipologia, kLista);
+    platform::setBackground(lstTipologia, QColor(224, 224, 224));
+    platform::setForeground(lstTipologia, QColor(0, 0, 128));
+    lstTipologia->viewport()->installEventFilter(this);
+}
+
+void MenuElenchi::costruisciPulsanti()
+{
+    const auto pulsante = [this](const QString &name, const QString &tip, const QString &meaning,
+                                 const QRect &at) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setAccessibleName(tip.trimmed());
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+        colloca(b, at);
+        platform::setPicture(b, meaning, b->height() - 8);
+        return b;
+    };
+    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), QStringLiteral("aiuto"), kGuida);
+    cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), QStringLiteral("chiudi"), kChiudi);
+    connect(cmdGuida, &QPushButton::clicked, this, &MenuElenchi::cmdGuida_Click);
+    connect(cmdChiudi, &QPushButton::clicked, this, &MenuElenchi::cmdChiudi_Click);
+}
+
+void MenuElenchi::Form_Load()
+{
+    lstTipologia->clear();
+    lstTipologia->addItems(caricaTipologie());
+    lstTipologia->clearSelection();
+    lstTipologia->setCurrentRow(-1);
+}
+
+QString MenuElenchi::tipologiaSelezionata() const
+{
+    const QList<QListWidgetItem *> scelte = lstTipologia->selectedItems();
+    return scelte.isEmpty() ? QString() : scelte.first()->text();
+}
+
+void MenuElenchi::picCompleto_MouseDown() { premi(picCompleto); }
+
+void MenuElenchi::picCompleto_MouseUp()
+{
+    muovi(picCompleto, m_disegno.riposoCompleto);
+    apriElenco(m_disegno.elenco, this, std::nullopt);
+}
+
+void MenuElenchi::picParziale_MouseDown() { premi(picParziale); }
+
+void MenuElenchi::picParziale_MouseUp()
+{
+    muovi(picParziale, m_disegno.riposoParziale);
+    if (lstTipologia->count() == 0) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Operazione non applicabile"),
+                             QStringLiteral("Non è stata archiviata nessuna tipologia di articolo."));
+        return;
+    }
+    const QString tipo = tipologiaSelezionata();
+    if (tipo.isEmpty()) {
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Nessuna tipologia specificata"),
+                             QStringLiteral("Selezionare una tipologia di articolo dall'elenco sottostante."));
+        return;
+    }
+    apriElenco(m_disegno.elenco, this, tipo);
+}
+
+void MenuElenchi::lstTipologia_DblClick() { apriElenco(m_disegno.elenco, this, tipologiaSelezionata()); }
+
+void MenuElenchi::cmdGuida_Click() { mostraGuidaElenco(this, m_disegno.elenco); }
+
+void MenuElenchi::cmdChiudi_Click()
+{
+    apriDaMenu();
+    m_chiusura = true;
+    close();
+}
+
+bool MenuElenchi::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (watched == lstTipologia->viewport()) {
+        if (t == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            lstTipologia_DblClick();
+        return QWidget::eventFilter(watched, event);
+    }
+    const bool completo = watched == imgCompleto || watched == picCompleto;
+    const bool parziale = watched == imgParziale || watched == picParziale;
+    if (!completo && !parziale)
+        return QWidget::eventFilter(watched, event);
+    // Any mouse button presses and releases; where the pointer is does not count.
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+        completo ? picCompleto_MouseDown() : picParziale_MouseDown();
+        return true;
+    }
+    if (t == QEvent::MouseButtonRelease) {
+        completo ? picCompleto_MouseUp() : picParziale_MouseUp();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MenuElenchi::closeEvent(QCloseEvent *e)
+{
+    // No close box: only cmdChiudi closes the menu.
+    if (!m_chiusura) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+frmInventari::frmInventari(QWidget *parent) : MenuElenchi(kInventari, parent) {}
+
+frmListini::frmListini(QWidget *parent) : MenuElenchi(kListini, parent) {}
+
+} // namespace articles

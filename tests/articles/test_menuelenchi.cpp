@@ -1,0 +1,247 @@
+#include "ArticoliFixture.h"
+#include "app/frmHelpForm.h"
+#include "articles/ElenchiArticoli.h"
+#include "articles/MenuElenchi.h"
+#include "articles/frmMag.h"
+#include "platform/Forms.h"
+#include "support/Windows.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace articles;
+using namespace articoli_test;
+using platform::px;
+
+namespace {
+
+// What a menu asked of its list windows.
+struct Apertura {
+    Elenco elenco;
+    QWidget *menu;
+    std::optional<QString> tipologia;
+};
+
+class MenuTest : public testenv::AppTest {
+protected:
+    std::vector<Apertura> aperte;
+    ApriElenco inventari = aperturaElenco(Elenco::Inventario);
+    ApriElenco listini = aperturaElenco(Elenco::Listino);
+
+    void SetUp() override
+    {
+        for (Elenco e : {Elenco::Inventario, Elenco::Listino})
+            registraElenco(e, [this, e](QWidget *menu, const std::optional<QString> &tipo) {
+                aperte.push_back({e, menu, tipo});
+            });
+    }
+    void TearDown() override
+    {
+        registraElenco(Elenco::Inventario, inventari);
+        registraElenco(Elenco::Listino, listini);
+    }
+    static void tipi(const QStringList &t)
+    {
+        for (const QString &s : t)
+            aggiungi(scheda({{campo::Tipologia, s}}));
+    }
+    static std::unique_ptr<MenuElenchi> menu(Elenco e)
+    {
+        std::unique_ptr<MenuElenchi> m;
+        if (e == Elenco::Inventario)
+            m.reset(new frmInventari);
+        else
+            m.reset(new frmListini);
+        m->setAttribute(Qt::WA_DeleteOnClose, false);
+        m->show();
+        return m;
+    }
+    static void clic(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(w, b);
+        QTest::mouseRelease(w, b);
+    }
+};
+
+const Elenco kMenus[] = {Elenco::Inventario, Elenco::Listino};
+
+TEST_F(MenuTest, TwoMenusOfOneDesign)
+{
+    struct Case {
+        Elenco elenco;
+        const char *nome, *titolo;
+        int completoTop;
+    };
+    const Case cases[] = {{Elenco::Inventario, "frmInventari", " Inventario articoli", 540},
+                          {Elenco::Listino, "frmListini", " Listino prezzi", 680}};
+    tipi({"  viti", "Bulloni", "VITI", ""});
+    for (const Case &k : cases) {
+        auto m = menu(k.elenco);
+        EXPECT_EQ(m->objectName(), QString::fromLatin1(k.nome));
+        EXPECT_EQ(m->windowTitle(), QString::fromUtf8(k.titolo));
+        EXPECT_EQ(m->lstTipologia->count(), 2);
+        EXPECT_EQ(m->lstTipologia->item(0)->text(), QStringLiteral("Bulloni"));
+        EXPECT_EQ(m->lstTipologia->item(1)->text(), QStringLiteral("viti"));
+        EXPECT_TRUE(m->lstTipologia->selectedItems().isEmpty());
+        EXPECT_EQ(m->picCompleto->pos(), QPoint(px(1935), px(k.completoTop)));
+        EXPECT_EQ(m->picParziale->pos(), QPoint(px(1935), px(315)));
+        // Only cmdChiudi closes it.
+        m->close();
+        EXPECT_TRUE(m->isVisible()) << k.nome;
+    }
+}
+
+TEST_F(MenuTest, ByTypeButtonRefusesWithoutATypeToOpen)
+{
+    struct Case {
+        QStringList tipi;
+        int scelta; // row selected, -1 for none
+        const char *titolo, *testo;
+    };
+    const Case cases[] = {
+        {{}, -1, "Operazione non applicabile", "Non è stata archiviata nessuna tipologia di articolo."},
+        {{"", "   "}, -1, "Operazione non applicabile", "Non è stata archiviata nessuna tipologia di articolo."},
+        {{"Viti"}, -1, "Nessuna tipologia specificata",
+         "Selezionare una tipologia di articolo dall'elenco sottostante."},
+        {{"Viti", "Chiodi"}, 1, nullptr, nullptr},
+    };
+    for (Elenco e : kMenus) {
+        for (const Case &k : cases) {
+            testenv::ProgramFolder folder;
+            tipi(k.tipi);
+            auto m = menu(e);
+            m->lstTipologia->setCurrentRow(k.scelta);
+            hooks.messages.clear();
+            aperte.clear();
+            clic(m->picParziale);
+            if (k.titolo) {
+                ASSERT_EQ(hooks.messages.size(), 1u);
+                EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);
+                EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(k.titolo));
+                EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.testo));
+                EXPECT_TRUE(aperte.empty());
+            } else {
+                EXPECT_TRUE(hooks.messages.empty());
+                ASSERT_EQ(aperte.size(), 1u);
+                EXPECT_EQ(aperte.back().elenco, e);
+                EXPECT_EQ(aperte.back().menu, m.get());
+                EXPECT_EQ(aperte.back().tipologia, std::optional<QString>(QStringLiteral("Viti")));
+            }
+            // The full list opens whatever the file holds, and the selection stays.
+            aperte.clear();
+            clic(m->imgCompleto);
+            ASSERT_EQ(aperte.size(), 1u);
+            EXPECT_EQ(aperte.back().tipologia, std::nullopt);
+            EXPECT_EQ(m->lstTipologia->currentRow(), k.scelta);
+        }
+    }
+}
+
+TEST_F(MenuTest, DoubleClickOpensTheListedTypeWithoutChecks)
+{
+    tipi({"Chiodi", "Viti"});
+    for (Elenco e : kMenus) {
+        auto m = menu(e);
+        QWidget *vista = m->lstTipologia->viewport();
+        // Nothing selected: the window of the empty type.
+        aperte.clear();
+        QTest::mouseDClick(vista, Qt::LeftButton, {}, QPoint(5, vista->height() - 3));
+        ASSERT_EQ(aperte.size(), 1u);
+        EXPECT_EQ(aperte.back().tipologia, std::optional<QString>(QString()));
+        // A listed type.
+        aperte.clear();
+        const QRect riga = m->lstTipologia->visualItemRect(m->lstTipologia->item(1));
+        QTest::mouseClick(vista, Qt::LeftButton, {}, riga.center());
+        QTest::mouseDClick(vista, Qt::LeftButton, {}, riga.center());
+        ASSERT_EQ(aperte.size(), 1u);
+        EXPECT_EQ(aperte.back().tipologia, std::optional<QString>(QStringLiteral("Viti")));
+        EXPECT_TRUE(hooks.messages.empty());
+    }
+}
+
+TEST_F(MenuTest, AnyMouseButtonWorksThePictureButtons)
+{
+    tipi({"Viti"});
+    for (Elenco e : kMenus) {
+        auto m = menu(e);
+        m->lstTipologia->setCurrentRow(0);
+        struct Case {
+            QLabel *premuto, *scritta, *immagine;
+            std::optional<QString> tipologia;
+        };
+        const Case cases[] = {{m->picCompleto, m->picCompleto, m->imgCompleto, std::nullopt},
+                              {m->imgCompleto, m->picCompleto, m->imgCompleto, std::nullopt},
+                              {m->picParziale, m->picParziale, m->imgParziale, QStringLiteral("Viti")},
+                              {m->imgParziale, m->picParziale, m->imgParziale, QStringLiteral("Viti")}};
+        for (const Case &k : cases) {
+            for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+                const QPoint riposo = k.scritta->pos(), foto = k.immagine->pos();
+                aperte.clear();
+                QTest::mousePress(k.premuto, b);
+                EXPECT_EQ(k.scritta->pos(), riposo + QPoint(px(20), px(20)));
+                EXPECT_EQ(k.immagine->pos(), foto);
+                EXPECT_TRUE(aperte.empty());
+                // Released away from the button: it acts all the same.
+                QTest::mouseRelease(k.premuto, b, {}, QPoint(-50, -50));
+                EXPECT_EQ(k.scritta->pos(), riposo);
+                ASSERT_EQ(aperte.size(), 1u);
+                EXPECT_EQ(aperte.back().tipologia, k.tipologia);
+            }
+        }
+    }
+}
+
+TEST_F(MenuTest, HelpShowsTheListsTopic)
+{
+    for (Elenco e : kMenus) {
+        auto m = menu(e);
+        QString titolo;
+        hooks.onModal = [&](QDialog *d) {
+            if (auto *h = qobject_cast<frmHelpForm *>(d))
+                titolo = h->lblTitolo->text();
+            return 0;
+        };
+        QTest::mouseClick(m->cmdGuida, Qt::LeftButton);
+        EXPECT_EQ(titolo, titoloGuidaElenco(e));
+    }
+}
+
+TEST_F(MenuTest, CardToMenuAndBackToAFreshCard)
+{
+    struct Case {
+        void (frmMag::*pulsante)();
+        Elenco elenco;
+    };
+    const Case cases[] = {{&frmMag::cmdInventario_Click, Elenco::Inventario},
+                          {&frmMag::cmdListino_Click, Elenco::Listino}};
+    tipi({"Viti"});
+    for (const Case &k : cases) {
+        QPointer<frmMag> scheda = qobject_cast<frmMag *>(apriDaMenu());
+        ASSERT_NE(scheda, nullptr);
+        (scheda->*k.pulsante)();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(scheda.isNull());
+        QPointer<MenuElenchi> m = k.elenco == Elenco::Inventario
+                                      ? static_cast<MenuElenchi *>(testenv::visibleWindow<frmInventari>())
+                                      : testenv::visibleWindow<frmListini>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->lstTipologia->count(), 1);
+        EXPECT_EQ(testenv::visibleWindow<frmMag>(), nullptr);
+
+        QTest::mouseClick(m->cmdChiudi, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m.isNull());
+        frmMag *nuova = testenv::visibleWindow<frmMag>();
+        ASSERT_NE(nuova, nullptr);
+        EXPECT_EQ(nuova->lblUnload->text(), QStringLiteral("menu"));
+        EXPECT_TRUE(nuova->lblPosizione->text().isEmpty());
+        delete nuova;
+    }
+}
+
+} // namespace
