@@ -163,7 +163,6 @@ void MenuElenchi::costruisciPannelli()
     lstTipologia->setObjectName(QStringLiteral("lstTipologia"));
     lstTipologia->setAccessibleName(QStringLiteral("Seleziona tipologia"));
     lstTipologia->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstTipologia->setUniformItemSizes(true);
     lstTipologia->setFont(shared::verdana(9.75));
     colloca(lstTipologia, kLista);
     platform::setBackground(lstTipologia, QColor(224, 224, 224));
