@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <array>
 
 namespace articles {
 
@@ -16,9 +17,14 @@ QStringList caricaTipologie(const QString &percorso)
         storage::RecordArchive(percorso, kLayoutArticolo).open();
 
     QStringList tipi;
-    QSet<QString> chiavi;     // the types found, folded to one case
-    QSet<QByteArray> visti;   // the stored spellings already handled
-    QString testo;
+    // The types found, as stored bytes in upper case: one type whatever the
+    // case of its letters, accented ones included, compared without decoding.
+    QSet<QByteArray> chiavi;
+    QSet<QByteArray> visti; // the stored spellings already handled
+    QByteArray chiave;
+    std::array<char, 256> maiuscola;
+    for (int b = 0; b < 256; ++b)
+        maiuscola[size_t(b)] = char(storage::upperAnsi((unsigned char)b));
     // A read that fails part-way keeps the types found before it.
     storage::scanRecords(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
         const QByteArrayView tipo = storage::trimBlanks(r.fieldBytes(campo::Tipologia));
@@ -29,11 +35,13 @@ QStringList caricaTipologie(const QString &percorso)
         if (visti.contains(grezzo))
             return true;
         visti.insert(QByteArray(tipo.data(), tipo.size()));
-        r.field(campo::Tipologia, testo);
-        const QString chiave = testo.toCaseFolded();
+        chiave.resize(tipo.size());
+        char *c = chiave.data();
+        for (qsizetype i = 0; i < tipo.size(); ++i)
+            c[i] = maiuscola[(unsigned char)tipo[i]];
         if (!chiavi.contains(chiave)) {
             chiavi.insert(chiave);
-            tipi.append(testo);
+            tipi.append(storage::decodeField(tipo));
         }
         return true;
     });
