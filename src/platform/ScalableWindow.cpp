@@ -8,36 +8,40 @@
 
 namespace platform {
 
-ScalableWindow::ScalableWindow(QWidget *parent) : QWidget(parent) {}
-
-bool ScalableWindow::adattaAlloSchermo()
+bool adattaAlloSchermo(QWidget *form)
 {
     const QSize screen = screenPixels();
-    if (screen.width() == kDesignWidth || screen.height() == kDesignHeight)
+    if (screen.width() == Scalable<QWidget>::kDesignWidth ||
+        screen.height() == Scalable<QWidget>::kDesignHeight)
         return false;
-    AdattaRisoluzione(kDesignWidth, kDesignHeight);
+    adattaRisoluzione(form, Scalable<QWidget>::kDesignWidth, Scalable<QWidget>::kDesignHeight, screen);
     return true;
 }
 
-void ScalableWindow::AdattaRisoluzione(int designWidth, int designHeight)
+void uniformaAltezze(QWidget *form, int altezza)
 {
-    adattaRisoluzione(this, designWidth, designHeight, screenPixels());
-}
-
-void ScalableWindow::CentraContenitore() { centraContenitore(this, picContainer); }
-
-void ScalableWindow::uniformaAltezze(int altezza)
-{
-    const auto edits = findChildren<QLineEdit *>();
+    const auto edits = form->findChildren<QLineEdit *>();
     for (QLineEdit *e : edits)
         if (!qobject_cast<QComboBox *>(e->parentWidget()))
             e->resize(e->width(), altezza);
 }
 
-void ScalableWindow::resizeEvent(QResizeEvent *e)
+template <class Base>
+void Scalable<Base>::AdattaRisoluzione(int designWidth, int designHeight)
 {
-    QWidget::resizeEvent(e);
-    CentraContenitore();
+    adattaRisoluzione(this, designWidth, designHeight, screenPixels());
 }
+
+template <class Base>
+void Scalable<Base>::CentraContenitore()
+{
+    centraContenitore(this, picContainer);
+}
+
+template class Scalable<QWidget>;
+template class Scalable<QDialog>;
+
+ScalableWindow::ScalableWindow(QWidget *parent) : Scalable<QWidget>(parent) {}
+ScalableDialog::ScalableDialog(QWidget *parent) : Scalable<QDialog>(parent) {}
 
 } // namespace platform

@@ -2,7 +2,9 @@
 // The base of the windows laid out for an 800 x 600 screen whose whole content
 // lies on one borderless panel, `picContainer`: on a screen of another size
 // (neither as wide nor as high) they rescale when loaded, and the panel stays
-// centred in the window whenever its size changes.
+// centred in the window whenever its size changes. ScalableWindow for the
+// windows shown modeless, ScalableDialog for those shown modally
+// (platform::execModal).
 //
 //     class frmScheda : public platform::ScalableWindow {
 //         frmScheda() {
@@ -12,14 +14,19 @@
 //                 uniformaAltezze(txtPrv->height());
 //         }
 //     };
+#include <QDialog>
 #include <QWidget>
 
 namespace platform {
 
-class ScalableWindow : public QWidget {
-    Q_OBJECT
+// The steps the two bases share, on any window.
+bool adattaAlloSchermo(QWidget *form);
+void uniformaAltezze(QWidget *form, int altezza);
+
+template <class Base>
+class Scalable : public Base {
 public:
-    explicit ScalableWindow(QWidget *parent = nullptr);
+    explicit Scalable(QWidget *parent = nullptr) : Base(parent) {}
 
     // The panel that holds every control; set by the window while building.
     QWidget *picContainer = nullptr;
@@ -31,15 +38,31 @@ protected:
     // Rescales the window and all its controls from the design screen to the
     // screen in use, when that screen is neither as wide nor as high as the
     // design; true when it did.
-    bool adattaAlloSchermo();
+    bool adattaAlloSchermo() { return platform::adattaAlloSchermo(this); }
     void AdattaRisoluzione(int designWidth, int designHeight);
     // Puts picContainer in the middle of the window, without resizing it.
     void CentraContenitore();
     // Gives every single-line text box of the window this height (combo
     // boxes' own edits excepted).
-    void uniformaAltezze(int altezza);
+    void uniformaAltezze(int altezza) { platform::uniformaAltezze(this, altezza); }
 
-    void resizeEvent(QResizeEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override
+    {
+        Base::resizeEvent(e);
+        CentraContenitore();
+    }
+};
+
+class ScalableWindow : public Scalable<QWidget> {
+    Q_OBJECT
+public:
+    explicit ScalableWindow(QWidget *parent = nullptr);
+};
+
+class ScalableDialog : public Scalable<QDialog> {
+    Q_OBJECT
+public:
+    explicit ScalableDialog(QWidget *parent = nullptr);
 };
 
 } // namespace platform

@@ -38,6 +38,18 @@ void ColumnsModel::clear()
     setColumns(std::move(empty));
 }
 
+void ColumnsModel::removeRow(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    beginRemoveRows({}, row, row);
+    for (QStringList &c : m_columns)
+        if (row < c.size())
+            c.removeAt(row);
+    --m_rows;
+    endRemoveRows();
+}
+
 SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
     : QWidget(parent), m_columns(columns)
 {
@@ -122,12 +134,21 @@ void SyncedLists::resizeEvent(QResizeEvent *e)
 
 void SyncedLists::layoutLists()
 {
-    int x = 0;
+    int total = 0;
+    for (const Column &c : m_columns)
+        total += std::max(c.widthPixels, 0);
+    if (total <= 0)
+        return;
+    // Each list from its share of the widths before it to its share of the
+    // widths up to its own end, so the last one ends at the table's edge.
+    const double scale = double(width()) / total;
+    int before = 0;
     for (size_t c = 0; c < m_lists.size(); ++c) {
         if (m_columns[c].widthPixels <= 0)
             continue;
-        m_lists[c]->setGeometry(x, 0, m_columns[c].widthPixels, height());
-        x += m_columns[c].widthPixels;
+        const int left = qRound(before * scale);
+        before += m_columns[c].widthPixels;
+        m_lists[c]->setGeometry(left, 0, qRound(before * scale) - left, height());
     }
 }
 

@@ -4,7 +4,8 @@
 // it in all of them, and scrolling one list scrolls the others to the same top
 // row, as the per-customer summary and the article lists show their tables.
 // The model holds plain texts and fills in one go, so thousands of rows show
-// at once.
+// at once. The columns keep their widths' proportions when the table is
+// resized (a rescaled window).
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     // Replaces every column (shorter columns read as empty texts below their end).
     void setColumns(std::vector<QStringList> columns);
     void clear();
+    // Takes row `row` out of every column.
+    void removeRow(int row);
     const QStringList &column(int c) const { return m_columns[size_t(c)]; }
 
 private:
@@ -46,6 +49,7 @@ public:
 
     void setColumns(std::vector<QStringList> columns) { m_model.setColumns(std::move(columns)); }
     void clear() { m_model.clear(); }
+    void removeRow(int row) { m_model.removeRow(row); }
     int rowCount() const { return m_model.rowCount(); }
     const QStringList &column(int c) const { return m_model.column(c); }
     QListView *list(int c) const { return m_lists[size_t(c)]; }

@@ -80,7 +80,7 @@ bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVi
     return true;
 }
 
-KeyMatch::KeyMatch(const QString &typed)
+KeyMatch::KeyMatch(const QString &typed, Mode mode) : m_mode(mode)
 {
     const QStringView key = trimBlanks(QStringView(typed));
     m_key = platform::toAnsi(key.toString());
@@ -92,6 +92,11 @@ KeyMatch::KeyMatch(const QString &typed)
 
 bool KeyMatch::matches(QByteArrayView field) const
 {
+    if (m_mode == Whole) {
+        field = trimBlanks(field);
+        if (field.size() != m_key.size())
+            return false;
+    }
     if (!m_storable || m_key.size() > field.size())
         return false;
     const auto &up = upperTable();

@@ -64,15 +64,21 @@ bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVi
 // a field that begins with a blank never matches, a key longer than the
 // field never does, and a key with a character the code page cannot hold
 // matches nothing. An empty key matches every field.
+//
+// Whole: the field, without the blanks at its ends, must be the whole key
+// (one customer's fiscal code, one article type); an empty key then matches
+// the blank fields only.
 class KeyMatch {
 public:
-    explicit KeyMatch(const QString &typed);
+    enum Mode { Prefix, Whole };
+    explicit KeyMatch(const QString &typed, Mode mode = Prefix);
     bool matches(QByteArrayView field) const;
     bool isEmpty() const { return m_key.isEmpty() && m_storable; }
 
 private:
     QByteArray m_key; // folded to upper case
     bool m_storable = true;
+    Mode m_mode = Prefix;
 };
 
 // The code page's byte of the upper-case form of byte b (b itself when the

@@ -1,8 +1,7 @@
 #include "summaries/StampaCliente.h"
 
-#include "printing/core/PiePagina.h"
 #include "platform/Surface.h"
-#include "summaries/Misure.h"
+#include "printing/RigheAColonne.h"
 
 #include <utility>
 #include <vector>
@@ -11,60 +10,13 @@ namespace summaries {
 
 namespace {
 
-constexpr double kInizioRiga = 600; // x = 0 lies this far right of the printable area
-
-class Righe {
-public:
-    explicit Righe(platform::Surface &f) : m_f(f) {}
-    void font(double punti, bool sottolineato = false)
-    {
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(punti);
-        font.setBold(false);
-        font.setItalic(false);
-        font.setUnderline(sottolineato);
-        m_f.setFont(font);
-    }
-    // One line of texts, each at its column (1 for the first).
-    void riga(const std::vector<std::pair<int, QString>> &testi)
-    {
-        const double h = altezzaRiga(m_f);
-        const double media = larghezzaMedia(m_f);
-        spazio(h);
-        double fine = 0;
-        for (const auto &[colonna, testo] : testi) {
-            const double x = (colonna - 1) * media;
-            if (fine > x) {
-                m_y += h;
-                spazio(h);
-            }
-            m_f.drawText(kInizioRiga + x, m_y, testo);
-            fine = x + m_f.textWidth(testo);
-        }
-        m_y += h;
-    }
-    void riga(const QString &testo) { riga({{1, testo}}); }
-
-private:
-    // A line that would run past the page's end starts the next page.
-    void spazio(double h)
-    {
-        if (m_y > 0 && m_y + h > m_f.scaleHeight()) {
-            m_f.newPage();
-            m_y = 0;
-        }
-    }
-    platform::Surface &m_f;
-    double m_y = 0;
-};
-
 const QString kRegola = QString(55, QLatin1Char('_'));
 
 } // namespace
 
 void disegnaStampaCliente(platform::Surface &f, const StampaCliente &s, const QDateTime &quando)
 {
-    Righe r(f);
+    printing::RigheAColonne r(f);
     r.font(18);
     r.riga(QStringLiteral(" "));
     r.riga(s.titolo.trimmed());
@@ -108,8 +60,7 @@ void disegnaStampaCliente(platform::Surface &f, const StampaCliente &s, const QD
     r.riga({{1, QStringLiteral("TOTALE PAGATO :")}, {110, s.totali[4].trimmed()}});
     r.font(18);
     r.riga(kRegola);
-    r.font(10);
-    r.riga(printing::pieDiPaginaLista(quando));
+    printing::stampaPieDiPaginaLista(r, quando);
 }
 
 } // namespace summaries

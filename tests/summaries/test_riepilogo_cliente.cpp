@@ -6,7 +6,7 @@
 #include "summaries/core/RiepilogoCliente.h"
 
 #include "platform/RecordingSurface.h"
-#include "summaries/Misure.h"
+#include "printing/RigheAColonne.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/Printer.h"
 #include "platform/SyncedLists.h"
@@ -144,7 +144,7 @@ TEST(StampaClienteRighe, ColumnsFlowAndFooter)
         QFont font(QStringLiteral("Times New Roman"));
         font.setPointSizeF(punti);
         m.setFont(font);
-        return larghezzaMedia(m);
+        return printing::larghezzaMedia(m);
     };
     const auto *titolo = f.findText(QStringLiteral("Riepilogo fatture anno solare 2024"));
     ASSERT_NE(titolo, nullptr);

@@ -22,19 +22,13 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
         return e;
     // The key is compared on the stored bytes, both sides without their
     // blanks at the ends and in capitals.
-    QByteArray cercata = platform::toAnsi(storage::trimBlanks(QStringView(chiave)).toString());
-    for (char &c : cercata)
-        c = char(storage::upperAnsi(uchar(c)));
+    const storage::KeyMatch cercata(chiave, storage::KeyMatch::Whole);
     const int campoChiave = tipo == Chiave::CodiceFiscale ? CodiceFiscaleCliente : PartitaIvaCliente;
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
     const QString codice = mese.trimmed();
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
-        const QByteArrayView k = storage::trimBlanks(r.fieldBytes(campoChiave));
-        if (k.size() != cercata.size())
+        if (!cercata.matches(r.fieldBytes(campoChiave)))
             return true;
-        for (qsizetype i = 0; i < k.size(); ++i)
-            if (storage::upperAnsi(uchar(k[i])) != uchar(cercata[i]))
-                return true;
         if (!annuale && r.field(Mese) != codice)
             return true;
         e.colonne[ColNumFatt] << r.field(NumeroFattura);

@@ -1,0 +1,288 @@
+// The article list windows: their table of differences, layout and loading.
+// The handlers are in FinestraElenco_eventi.cpp.
+#include "articles/FinestraElenco.h"
+
+#include "articles/core/ArchivioMagazzino.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "platform/SyncedLists.h"
+#include "shared/Aspetto.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace articles {
+
+using platform::place;
+
+namespace {
+
+const QColor kGrigio(192, 192, 192);
+
+ModelloElenco inventario(bool perTipo)
+{
+    ModelloElenco m{
+        perTipo ? QStringLiteral("frmParziale") : QStringLiteral("frmInventa"),
+        perTipo ? QStringLiteral("Inventario parziale") : QStringLiteral("Inventario completo"),
+        Elenco::Inventario,
+        perTipo,
+        {QStringLiteral("Codice articolo"), QStringLiteral("Descrizione"), QStringLiteral("Costo unitario"),
+         QStringLiteral("Giacenza"), QStringLiteral("Valore")},
+        campiInventario(),
+        {1, 35, 132, 152, 172},
+        QStringLiteral("Stampa inventario"),
+        QStringLiteral("Inventario articoli in magazzino"),
+        QStringLiteral("Stampa inventario articoli"),
+        QStringLiteral("Attenzione: Stampa non applicabile"),
+        perTipo ? QStringLiteral("parziale") : QStringLiteral("completo"),
+        // Panel top and height, buttons' and count label's tops.
+        perTipo ? 225.0 : 270.0, perTipo ? 8130.0 : 8040.0, perTipo ? 7605.0 : 7560.0,
+        perTipo ? 7695.0 : 7650.0};
+    return m;
+}
+
+ModelloElenco listino(bool perTipo)
+{
+    ModelloElenco m{
+        perTipo ? QStringLiteral("frmListinoParziale") : QStringLiteral("frmListinoCompleto"),
+        perTipo ? QStringLiteral("Listino prezzi parziale") : QStringLiteral("Listino prezzi completo"),
+        Elenco::Listino,
+        perTipo,
+        {QStringLiteral("Codice articolo"), QStringLiteral("Descrizione"), QStringLiteral("Prezzo al pubblico"),
+         QStringLiteral("Giacenza"), QStringLiteral("Sconto %")},
+        campiListino(),
+        {1, 35, 122, 152, 172},
+        QStringLiteral("Stampa listino prezzi"),
+        QStringLiteral("Listino prezzi"),
+        QStringLiteral("Stampa listino prezzi"),
+        QStringLiteral("Attenzione: stampa non applicabile"),
+        perTipo ? QStringLiteral("parziale") : QStringLiteral("completo"),
+        225.0, 8130.0, 7605.0, 7695.0};
+    return m;
+}
+
+// The banner: the list's name in large letters over "completo" or
+// "parziale", between two pictures of what it lists.
+QPixmap banner(const ModelloElenco &m, QSize size)
+{
+    const bool inv = m.elenco == Elenco::Inventario;
+    const qreal scala = 2; // drawn at twice the size: it stays sharp when the window grows
+    QPixmap pm(size * scala);
+    pm.setDevicePixelRatio(scala);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int h = size.height();
+    const int lato = h - 12;
+    const QString immagine = inv ? QStringLiteral("inventario") : QStringLiteral("euro");
+    const QPixmap figura = platform::picture(immagine, int(lato * scala));
+    p.drawPixmap(QRect(12, 6, lato, lato), figura);
+    p.drawPixmap(QRect(size.width() - 12 - lato, 6, lato, lato), figura);
+    QFont grande = shared::carattere(QStringLiteral("Times New Roman"), 1, true);
+    grande.setPixelSize(h * 45 / 100);
+    p.setFont(grande);
+    p.setPen(inv ? QColor(192, 0, 0) : QColor(128, 0, 0));
+    const QString nome = inv ? QStringLiteral("Inventario") : QStringLiteral("Listino prezzi");
+    p.drawText(QRect(0, h * 6 / 100, size.width(), h * 55 / 100), Qt::AlignCenter, nome);
+    QFont piccolo = shared::carattere(QStringLiteral("Verdana"), 1, true);
+    piccolo.setPixelSize(h * 20 / 100);
+    p.setFont(piccolo);
+    p.setPen(inv ? QColor(0, 0, 192) : QColor(128, 0, 0));
+    p.drawText(QRect(0, h * 62 / 100, size.width(), h * 30 / 100), Qt::AlignCenter, m.parolaBanner);
+    return pm;
+}
+
+QFrame *cornice(QWidget *parent, const char *name, double l, double t, double w, double h)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    place(f, l, t, w, h);
+    return f;
+}
+
+} // namespace
+
+const ModelloElenco &modelloElenco(Elenco elenco, bool perTipo)
+{
+    static const ModelloElenco modelli[2][2] = {{inventario(false), inventario(true)},
+                                                {listino(false), listino(true)}};
+    return modelli[elenco == Elenco::Inventario ? 0 : 1][perTipo ? 1 : 0];
+}
+
+FinestraElenco::FinestraElenco(Elenco elenco, const std::optional<QString> &tipologia, QWidget *parent)
+    : platform::ScalableDialog(parent), m_modello(modelloElenco(elenco, tipologia.has_value()))
+{
+    setObjectName(m_modello.nome);
+    setWindowTitle(m_modello.didascalia);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(platform::icon(elenco == Elenco::Inventario ? QStringLiteral("inventario")
+                                                               : QStringLiteral("listino")));
+    resize(platform::px(11880), platform::px(8595));
+    setAutoFillBackground(true);
+    platform::setBackground(this, kGrigio);
+    costruisci();
+    Form_Load(tipologia);
+}
+
+void FinestraElenco::costruisci()
+{
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"),
+                                       {180, m_modello.pannelloTop, 11550, m_modello.pannelloAltezza}, kGrigio);
+    QWidget *p = picContainer;
+
+    cmdLogo = new QLabel(p);
+    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    cmdLogo->setFrameShape(QFrame::Panel);
+    cmdLogo->setFrameShadow(QFrame::Raised);
+    cmdLogo->setLineWidth(2);
+    cmdLogo->setScaledContents(true);
+    cmdLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cmdLogo->setAccessibleName(m_modello.didascalia);
+    place(cmdLogo, 90, 135, 11310, 1770);
+    cmdLogo->setPixmap(banner(m_modello, cmdLogo->size()));
+
+    // The five lists: heads above, each list from its left to the next one's.
+    static const char *const nomi[kColonneElenco] = {"CodArt", "Desc", "Costo", "Giace", "Valore"};
+    const double sinistre[kColonneElenco + 1] = {90, 2205, 6795, 8760, 10215, 11400};
+    const QColor sfondi[kColonneElenco] = {QColor(192, 255, 192), QColor(255, 255, 192),
+                                           QColor(255, 192, 255), QColor(255, 224, 192), Qt::white};
+    const QFont verdana = shared::verdana(8.25);
+    std::vector<platform::SyncedLists::Column> colonne;
+    for (int c = 0; c < kColonneElenco; ++c) {
+        const QString nome = QString::fromLatin1(nomi[c]);
+        teste[size_t(c)] = platform::makeLabel(p, QStringLiteral("lbl") + nome, m_modello.teste[size_t(c)],
+                                               {sinistre[c], 2160, sinistre[c + 1] - sinistre[c], 240}, verdana);
+        platform::setForeground(teste[size_t(c)], platform::kNavy);
+        colonne.push_back({QStringLiteral("lst") + nome, m_modello.teste[size_t(c)],
+                           platform::px(sinistre[c + 1] - sinistre[c])});
+    }
+    liste = new platform::SyncedLists(p, colonne);
+    liste->setObjectName(QStringLiteral("lstElenco"));
+    liste->setFont(verdana);
+    place(liste, 90, 2430, 11310, 3960);
+    for (int c = 0; c < kColonneElenco; ++c) {
+        QListView *l = lista(c);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Base, sfondi[c]);
+        pal.setColor(QPalette::Text, Qt::black);
+        l->setPalette(pal);
+        l->viewport()->installEventFilter(this);
+        l->viewport()->setMouseTracking(true);
+    }
+    costruisciPulsanti(p);
+}
+
+void FinestraElenco::costruisciPulsanti(QWidget *p)
+{
+    const QFont arial = shared::arial(9);
+    const bool conTotale = m_modello.elenco == Elenco::Inventario;
+    fraElimina = cornice(p, "fraElimina", 90, 6570, 3075, 825);
+    cmdElimina = platform::makeButton(fraElimina, QStringLiteral("cmdElimina"),
+                                      QStringLiteral("Elimina articolo dalla lista"), {135, 225, 2805, 465}, arial);
+    cmdElimina->setEnabled(false);
+
+    lblTrovati = new QLabel(p);
+    lblTrovati->setObjectName(QStringLiteral("lblTrovati"));
+    lblTrovati->setFont(shared::arial(9.75));
+    lblTrovati->setAlignment(Qt::AlignCenter);
+    lblTrovati->setText(QStringLiteral(" Ci sono 0 articoli in magazzino "));
+    lblTrovati->hide();
+    if (conTotale) {
+        // Removal, print and total in a row; the count at the bottom centre.
+        fraStampa = cornice(p, "fraStampa", 3330, 6570, 3075, 825);
+        fraTotale = cornice(p, "fraTotale", 6570, 6570, 4830, 825);
+        cmdTotale = platform::makeButton(fraTotale, QStringLiteral("cmdTotale"),
+                                         QStringLiteral("Calcola valore totale"), {135, 225, 2415, 465}, arial);
+        lblTotVal = new QLabel(fraTotale);
+        lblTotVal->setObjectName(QStringLiteral("lblTotVal"));
+        lblTotVal->setFont(arial);
+        lblTotVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblTotVal->setAccessibleName(QStringLiteral("Valore totale"));
+        platform::setForeground(lblTotVal, platform::kNavy);
+        place(lblTotVal, 2640, 225, 2055, 465);
+        place(lblTrovati, 3330, m_modello.trovatiTop, 4845, 285);
+    } else {
+        // Removal, count and print in a row.
+        fraConta = cornice(p, "fraConta", 3330, 6570, 4845, 825);
+        lblTrovati->setParent(fraConta);
+        place(lblTrovati, 135, 300, 4575, 285);
+        fraStampa = cornice(p, "fraStampa", 8340, 6570, 3075, 825);
+    }
+    cmdStampa = platform::makeButton(fraStampa, QStringLiteral("cmdStampa"), m_modello.testoStampa,
+                                     {135, 225, 2805, 465}, arial);
+    cmdGuida = platform::makePictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                                           QStringLiteral("aiuto"), 20, {90, m_modello.pulsantiTop, 375, 375});
+    cmdChiudi = platform::makePictureButton(p, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                                            QStringLiteral("chiudi"), 20, {11070, m_modello.pulsantiTop, 375, 375});
+    for (QPushButton *b : {cmdElimina, cmdStampa, cmdTotale})
+        if (b) {
+            b->setAutoDefault(false);
+            b->setCursor(Qt::PointingHandCursor);
+        }
+
+    connect(cmdElimina, &QPushButton::clicked, this, &FinestraElenco::cmdElimina_Click);
+    connect(cmdStampa, &QPushButton::clicked, this, &FinestraElenco::cmdStampa_Click);
+    if (cmdTotale)
+        connect(cmdTotale, &QPushButton::clicked, this, &FinestraElenco::cmdTotale_Click);
+    connect(cmdGuida, &platform::PictureButton::released, this, &FinestraElenco::cmdGuida_Click);
+    connect(cmdChiudi, &platform::PictureButton::released, this, &FinestraElenco::cmdChiudi_Click);
+    connect(liste->list(0)->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { rigaCambiata(); });
+    // Scrolling the last list with its scroll bar is a click on it.
+    connect(lista(kColonneElenco - 1)->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        if (m_sincronizzazione)
+            return;
+        m_sincronizzazione = true;
+        lista_Click(kColonneElenco - 1);
+        m_sincronizzazione = false;
+    });
+}
+
+void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
+{
+    adattaAlloSchermo();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RigheElenco r = caricaRighe(percorsoArchivio(), m_modello.campi, tipologia);
+    liste->setColumns(std::vector<QStringList>(r.colonne.begin(), r.colonne.end()));
+    lblTrovati->setText(testoConteggio(r.righe()));
+    lblTrovati->show();
+    if (tipologia)
+        setWindowTitle(m_modello.didascalia + QStringLiteral(" - Tipologia selezionata: ") +
+                       tipologia->trimmed());
+    QApplication::restoreOverrideCursor();
+}
+
+QListView *FinestraElenco::lista(int colonna) const { return liste->list(colonna); }
+
+// ------------------------------------------------------------------ opening
+
+namespace {
+
+void apri(Elenco elenco, QWidget *menu, const std::optional<QString> &tipologia)
+{
+    FinestraElenco w(elenco, tipologia, menu);
+    w.setWindowState(Qt::WindowMaximized);
+    platform::execModal(&w);
+}
+
+const RegistraElenco registraInventario(Elenco::Inventario,
+                                        [](QWidget *menu, const std::optional<QString> &tipologia) {
+                                            apri(Elenco::Inventario, menu, tipologia);
+                                        });
+const RegistraElenco registraListino(Elenco::Listino,
+                                     [](QWidget *menu, const std::optional<QString> &tipologia) {
+                                         apri(Elenco::Listino, menu, tipologia);
+                                     });
+
+} // namespace
+
+} // namespace articles

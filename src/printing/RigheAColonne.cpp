@@ -1,0 +1,78 @@
+#include "printing/RigheAColonne.h"
+
+#include "platform/Surface.h"
+#include "printing/core/PiePagina.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace printing {
+
+double altezzaRiga(const platform::Surface &s)
+{
+    // A device of 1200 dots per inch, as the printers measure.
+    static const QImage misura = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(qRound(1200 / 0.0254));
+        i.setDotsPerMeterY(qRound(1200 / 0.0254));
+        return i;
+    }();
+    QFontMetricsF fm(platform::installedFont(s.font()), const_cast<QImage *>(&misura));
+    return fm.height() * 1440.0 / 1200.0;
+}
+
+double larghezzaMedia(const platform::Surface &s)
+{
+    // Per-mille weights of a to z, then of the blank.
+    static const int pesi[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                 56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+    double somma = 0;
+    for (int i = 0; i < 27; ++i)
+        somma += pesi[i] * s.textWidth(i < 26 ? QString(QChar(u'a' + i)) : QStringLiteral(" "));
+    return somma / 1000.0;
+}
+
+void RigheAColonne::font(double punti, bool sottolineato)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(punti);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(sottolineato);
+    m_s.setFont(font);
+}
+
+void RigheAColonne::riga(const std::vector<std::pair<int, QString>> &testi)
+{
+    const double h = altezzaRiga(m_s);
+    const double media = larghezzaMedia(m_s);
+    spazio(h);
+    double fine = 0;
+    for (const auto &[colonna, testo] : testi) {
+        const double x = (colonna - 1) * media;
+        if (fine > x) {
+            m_y += h;
+            spazio(h);
+        }
+        m_s.drawText(kInizioRiga + x, m_y, testo);
+        fine = x + m_s.textWidth(testo);
+    }
+    m_y += h;
+}
+
+// A line that would run past the page's end starts the next page.
+void RigheAColonne::spazio(double h)
+{
+    if (m_y > 0 && m_y + h > m_s.scaleHeight()) {
+        m_s.newPage();
+        m_y = 0;
+    }
+}
+
+void stampaPieDiPaginaLista(RigheAColonne &r, const QDateTime &quando)
+{
+    r.font(10);
+    r.riga(pieDiPaginaLista(quando));
+}
+
+} // namespace printing

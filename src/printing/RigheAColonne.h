@@ -1,0 +1,54 @@
+#pragma once
+// The printed lists' lines: texts placed at columns counted in the font's
+// average character width, from 600 twips right of the printable area's left
+// edge; a text whose column the line has already passed starts at that column
+// of the next line, and a line that no longer fits goes to the top of the next
+// page. Drawn on any surface: a print job on paper, the recorder in tests.
+//
+//     printing::RigheAColonne r(job);
+//     r.font(10, true);                       // Times New Roman, underlined
+//     r.riga({{1, "Codice"}, {35, "Descrizione"}});
+//     printing::stampaPieDiPaginaLista(r);    // the lists' footer
+#include <QDateTime>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Surface;
+}
+
+namespace printing {
+
+// The height of a line of text in the surface's current font, measured as a
+// printer does.
+double altezzaRiga(const platform::Surface &s);
+// The average character width of the current font: the widths of the small
+// letters and the blank weighted by their frequency in text, as fonts state
+// their average width, measured with the surface's own metrics.
+double larghezzaMedia(const platform::Surface &s);
+
+class RigheAColonne {
+public:
+    // Where column 1 starts, in twips from the printable area's left edge.
+    static constexpr double kInizioRiga = 600;
+
+    explicit RigheAColonne(platform::Surface &s) : m_s(s) {}
+    // Times New Roman at `punti`, regular, underlined or not.
+    void font(double punti, bool sottolineato = false);
+    // One line of texts, each at its column (1 for the first).
+    void riga(const std::vector<std::pair<int, QString>> &testi);
+    void riga(const QString &testo) { riga({{1, testo}}); }
+    platform::Surface &superficie() { return m_s; }
+
+private:
+    void spazio(double h);
+    platform::Surface &m_s;
+    double m_y = 0;
+};
+
+// The lists' footer ("Scheda stampata in data ... alle ore ...") as a line at
+// 10 points, regular.
+void stampaPieDiPaginaLista(RigheAColonne &r, const QDateTime &quando = QDateTime::currentDateTime());
+
+} // namespace printing
