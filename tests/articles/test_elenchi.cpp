@@ -1,0 +1,383 @@
+// The inventory and price-list windows on a small article file: rows, count,
+// caption and total of each window, synchronisation, removal from the view
+// only, the tooltip, the printout read back from PDF, and the opening through
+// the menus' entry point.
+#include "ElenchiFixture.h"
+#include "articles/ElenchiArticoli.h"
+#include "articles/FinestraElenco.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/RecordingSurface.h"
+#include "platform/SyncedLists.h"
+#include "printing/RigheAColonne.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace articles;
+using namespace articoli_test;
+
+namespace {
+
+class ElenchiTest : public testenv::AppTest {
+protected:
+    void SetUp() override { scriviMagazzinoElenchi(); }
+    static int messaggiTotale(const testenv::Hooks &h)
+    {
+        int n = 0;
+        for (const auto &m : h.messages)
+            n += m.text == QStringLiteral("Impossibile effettuare il totale.") &&
+                 m.title == QStringLiteral("Attenzione: Importi non validi") &&
+                 m.icon == platform::Icon::Information;
+        return n;
+    }
+};
+
+TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
+{
+    struct Caso {
+        Elenco elenco;
+        std::optional<QString> tipo;
+        const char *nome, *didascalia;
+        QStringList codici;
+        const char *totale; // nullptr: the total fails; "-": none in this window
+    };
+    const QStringList tutti{"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09"};
+    const Caso casi[] = {
+        {Elenco::Inventario, std::nullopt, "frmInventa", "Inventario completo", tutti, nullptr},
+        {Elenco::Inventario, QStringLiteral("vini"), "frmParziale",
+         "Inventario parziale - Tipologia selezionata: vini", {"A01", "A02", "A03"}, "38,25"},
+        {Elenco::Inventario, QStringLiteral("Birre"), "frmParziale",
+         "Inventario parziale - Tipologia selezionata: Birre", {"A08", "A09"}, "1,00"},
+        {Elenco::Inventario, QStringLiteral("Liquori"), "frmParziale",
+         "Inventario parziale - Tipologia selezionata: Liquori", {"A06"}, nullptr},
+        {Elenco::Inventario, QString(), "frmParziale", "Inventario parziale - Tipologia selezionata: ",
+         {"A05"}, nullptr},
+        {Elenco::Inventario, QStringLiteral("Nessuno"), "frmParziale",
+         "Inventario parziale - Tipologia selezionata: Nessuno", {}, "0,00"},
+        {Elenco::Listino, std::nullopt, "frmListinoCompleto", "Listino prezzi completo", tutti, "-"},
+        {Elenco::Listino, QStringLiteral("VINI"), "frmListinoParziale",
+         "Listino prezzi parziale - Tipologia selezionata: VINI", {"A01", "A02", "A03"}, "-"},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.didascalia);
+        hooks.messages.clear();
+        FinestraElenco w(k.elenco, k.tipo);
+        EXPECT_EQ(w.objectName(), QString::fromLatin1(k.nome));
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(k.didascalia));
+        EXPECT_EQ(w.liste->column(0), k.codici);
+        EXPECT_EQ(w.lblTrovati->text(), testoConteggio(int(k.codici.size())));
+        EXPECT_FALSE(w.lblTrovati->isHidden());
+        EXPECT_FALSE(w.cmdElimina->isEnabled());
+        EXPECT_TRUE(w.cmdStampa->isEnabled());
+        if (k.totale && QByteArray(k.totale) == "-") {
+            EXPECT_EQ(w.cmdTotale, nullptr);
+            EXPECT_EQ(w.lblTotVal, nullptr);
+            continue;
+        }
+        ASSERT_NE(w.cmdTotale, nullptr);
+        w.cmdTotale->click();
+        EXPECT_EQ(w.lblTotVal->text(), k.totale ? QString::fromLatin1(k.totale) : QString());
+        EXPECT_EQ(messaggiTotale(hooks), k.totale ? 0 : 1);
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ElenchiTest, AClickAlignsTheListsAndTotalsOncePerList)
+{
+    FinestraElenco w(Elenco::Inventario, std::nullopt);
+    w.show();
+    // Clicking row 4 of the stock list selects it in all five.
+    const QRect r = w.lista(3)->visualRect(w.liste->model()->index(3, 3));
+    QTest::mouseClick(w.lista(3)->viewport(), Qt::LeftButton, {}, r.center());
+    for (int c = 0; c < kColonneElenco; ++c)
+        EXPECT_EQ(w.lista(c)->currentIndex().row(), 3) << c;
+    EXPECT_TRUE(w.cmdElimina->isEnabled());
+    // A value that is no number: the total's message for each list's click
+    // handling, and a message box does not start the chain again.
+    EXPECT_EQ(messaggiTotale(hooks), 5);
+    const platform::MessageHook prima = platform::messageHook();
+    int visti = 0;
+    platform::setMessageHook([&](const platform::MessageRecord &m) {
+        ++visti;
+        w.liste->setCurrentRow(visti); // the lists move while the box is up
+        return prima(m);
+    });
+    w.liste->setCurrentRow(6);
+    platform::setMessageHook(prima);
+    EXPECT_EQ(visti, 5);
+}
+
+TEST_F(ElenchiTest, ThePriceListNeverTotals)
+{
+    FinestraElenco w(Elenco::Listino, std::nullopt);
+    w.show();
+    w.liste->setCurrentRow(5);
+    w.cmdElimina->click();
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ElenchiTest, ScrollingTheValueListEnablesRemovalThatRemovesNothing)
+{
+    FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
+    w.show();
+    w.lista(4)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_TRUE(w.cmdElimina->isEnabled());
+    EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("38,25"));
+    w.cmdElimina->click();
+    EXPECT_EQ(w.liste->rowCount(), 3);
+    EXPECT_TRUE(w.cmdElimina->isEnabled());
+}
+
+TEST_F(ElenchiTest, RemovalChangesTheViewOnlyUntilTheNextOpening)
+{
+    const QByteArray prima = bytesOf(percorsoArchivio());
+    {
+        FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
+        w.show();
+        w.liste->setCurrentRow(0);
+        EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("38,25"));
+        // A double click on a row of the stock list removes it from all five.
+        const QRect r = w.lista(3)->visualRect(w.liste->model()->index(2, 3));
+        QTest::mouseClick(w.lista(3)->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(w.lista(3)->viewport(), Qt::LeftButton, {}, r.center());
+        EXPECT_EQ(w.liste->column(0), (QStringList{"A01", "A02"}));
+        EXPECT_EQ(w.liste->column(4), (QStringList{"21", "-12,75"}));
+        EXPECT_EQ(w.liste->currentRow(), -1);
+        EXPECT_FALSE(w.cmdElimina->isEnabled());
+        EXPECT_TRUE(w.lblTotVal->text().isEmpty());
+        EXPECT_TRUE(w.lblTrovati->isHidden());
+        w.cmdTotale->click();
+        EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("8,25"));
+        // Emptied: the three buttons off, the empty-list text shown.
+        for (int i = 0; i < 2; ++i) {
+            w.liste->setCurrentRow(0);
+            w.cmdElimina->click();
+        }
+        EXPECT_EQ(w.liste->rowCount(), 0);
+        EXPECT_FALSE(w.cmdElimina->isEnabled());
+        EXPECT_FALSE(w.cmdStampa->isEnabled());
+        EXPECT_FALSE(w.cmdTotale->isEnabled());
+        EXPECT_FALSE(w.lblTrovati->isHidden());
+        EXPECT_EQ(w.lblTrovati->text(), QStringLiteral("La lista non contiene nessun articolo"));
+    }
+    EXPECT_EQ(bytesOf(percorsoArchivio()), prima);
+    FinestraElenco di_nuovo(Elenco::Inventario, QStringLiteral("vini"));
+    EXPECT_EQ(di_nuovo.liste->rowCount(), 3);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ElenchiTest, ADoubleClickOnAListEmptyFromTheStartEmptiesTheWindow)
+{
+    FinestraElenco w(Elenco::Listino, QStringLiteral("Nessuno"));
+    w.show();
+    QTest::mouseDClick(w.lista(1)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(w.cmdStampa->isEnabled());
+    EXPECT_EQ(w.lblTrovati->text(), QStringLiteral("La lista non contiene nessun articolo"));
+}
+
+TEST_F(ElenchiTest, RowTooltipOnCodeAndDescriptionOnly)
+{
+    FinestraElenco w(Elenco::Inventario, std::nullopt);
+    w.show();
+    const QPoint riga2(5, w.lista(1)->visualRect(w.liste->model()->index(1, 1)).center().y());
+    EXPECT_EQ(w.suggerimento(1, riga2), QStringLiteral(" Chianti "));
+    EXPECT_EQ(w.suggerimento(0, riga2), QStringLiteral(" A02 "));
+    EXPECT_EQ(w.suggerimento(2, riga2), QString());
+    EXPECT_EQ(w.suggerimento(1, QPoint(5, w.lista(1)->viewport()->height() - 2)), QString());
+}
+
+TEST_F(ElenchiTest, EmptyListRefusesToPrintWithEachPartsTitle)
+{
+    for (Elenco e : {Elenco::Inventario, Elenco::Listino}) {
+        hooks.messages.clear();
+        FinestraElenco w(e, QStringLiteral("Nessuno"));
+        w.cmdStampa->click();
+        ASSERT_FALSE(hooks.messages.empty());
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessun articolo."));
+        EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Exclamation);
+        EXPECT_EQ(hooks.lastTitle(), e == Elenco::Inventario ? QStringLiteral("Attenzione: Stampa non applicabile")
+                                                             : QStringLiteral("Attenzione: stampa non applicabile"));
+    }
+}
+
+// ------------------------------------------------------------------ printouts
+
+class StampaElenchiTest : public ElenchiTest {
+protected:
+    QString pdf;
+    void SetUp() override
+    {
+        ElenchiTest::SetUp();
+        pdf = folder.file(QStringLiteral("elenco.pdf"));
+        platform::setPrintToPdfFile(pdf);
+    }
+    void TearDown() override { platform::setPrintToPdfFile(QString()); }
+    static QString info(const QString &file)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {file});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static bool orizzontale(const QString &file)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info(file));
+        return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
+    }
+    // The x of the first word `testo` on the first page, in points.
+    static double x(const std::vector<testenv::PdfWord> &parole, const QString &testo)
+    {
+        for (const auto &p : parole)
+            if (p.text == testo)
+                return p.xMin;
+        return -1;
+    }
+};
+
+TEST_F(StampaElenchiTest, InventoryOfOneTypePrintsLandscapeInColumns)
+{
+    FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
+    w.liste->setCurrentRow(1);
+    w.cmdElimina->click(); // Chianti leaves the printout too
+    hooks.answer(platform::Answer::Cancel);
+    w.cmdStampa->click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa inventario articoli"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
+    EXPECT_EQ(hooks.messages.back().icon, platform::Icon::None);
+    EXPECT_FALSE(QFile::exists(pdf));
+    w.cmdStampa->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(orizzontale(pdf)) << info(pdf).toStdString();
+    const QString t = testenv::pdfText(pdf);
+    EXPECT_TRUE(t.contains(QStringLiteral("Inventario articoli in magazzino")));
+    EXPECT_FALSE(t.contains(QStringLiteral("vini")));
+    EXPECT_TRUE(t.contains(QRegularExpression(
+        QStringLiteral("Codice articolo\\s+Descrizione\\s+Costo unitario\\s+Giacenza\\s+Valore"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("A01\\s+Barolo\\s+10,5\\s+2\\s+21\\n"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("A03\\s+Lambrusco\\s+3\\s+10\\s+30\\n"))));
+    EXPECT_FALSE(t.contains(QStringLiteral("Chianti")));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("VALORE TOTALE :\\s+51,00"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("NUMERO ARTICOLI IN ELENCO :\\s+2\\n"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(
+        QStringLiteral("Scheda stampata in data \\d\\d/\\d\\d/\\d{4} alle ore \\d\\d:\\d\\d:\\d\\d\\."))));
+    // Column 1 starts 600 twips (30 points) right of the printable area.
+    const auto parole = testenv::pdfWords(pdf);
+    const double codice = x(parole, QStringLiteral("A01"));
+    EXPECT_NEAR(codice - x(parole, QStringLiteral("Inventario")), 0, 0.5);
+    EXPECT_LT(codice, x(parole, QStringLiteral("Barolo")));
+    EXPECT_LT(x(parole, QStringLiteral("Barolo")), x(parole, QStringLiteral("10,5")));
+    EXPECT_LT(x(parole, QStringLiteral("10,5")), x(parole, QStringLiteral("21")));
+    EXPECT_NEAR(x(parole, QStringLiteral("Valore")), x(parole, QStringLiteral("51,00")), 0.5);
+}
+
+TEST_F(StampaElenchiTest, PriceListPrintsItsOwnColumnsAndNoTotal)
+{
+    FinestraElenco w(Elenco::Listino, std::nullopt);
+    w.cmdStampa->click();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa listino prezzi"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(orizzontale(pdf));
+    const QString t = testenv::pdfText(pdf);
+    EXPECT_TRUE(t.contains(QStringLiteral("Listino prezzi")));
+    EXPECT_TRUE(t.contains(QRegularExpression(
+        QStringLiteral("Codice articolo\\s+Descrizione\\s+Prezzo al pubblico\\s+Giacenza\\s+Sconto %"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("A09\\s+Weizen\\s+1,80\\s+1\\s+3\\n"))));
+    EXPECT_FALSE(t.contains(QStringLiteral("VALORE TOTALE")));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("NUMERO ARTICOLI IN ELENCO :\\s+9\\n"))));
+    EXPECT_EQ(hooks.messages.size(), 1u);
+}
+
+TEST_F(StampaElenchiTest, AFailingPrinterIsReportedAndLeavesNothing)
+{
+    platform::setPrintToPdfFile(QStringLiteral("/nonexistent-folder/x/elenco.pdf"));
+    FinestraElenco w(Elenco::Listino, std::nullopt);
+    w.cmdStampa->click();
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
+    EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+}
+
+TEST(StampaElencoRighe, ALongDescriptionPushesTheRestToItsColumnsOnTheNextLine)
+{
+    platform::RecordingSurface s(16838 - 567, 3000); // landscape width, a short page
+    StampaElenco e;
+    e.titolo = QStringLiteral("Listino prezzi");
+    e.teste = {QStringLiteral("Codice articolo"), QStringLiteral("Descrizione"),
+               QStringLiteral("Prezzo al pubblico"), QStringLiteral("Giacenza"), QStringLiteral("Sconto %")};
+    e.colonne = {1, 35, 122, 152, 172};
+    e.righe = {QStringList{"A1", "A2"}, QStringList{QString(80, QLatin1Char('W')), "Corta"},
+               QStringList{"1,00", "2,00"}, QStringList{"1", "2"}, QStringList{"5", ""}};
+    disegnaStampaElenco(s, e, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+    platform::RecordingSurface m;
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(10);
+    m.setFont(f);
+    const double media = printing::larghezzaMedia(m);
+    const auto *lunga = s.findText(QString(80, QLatin1Char('W')));
+    const auto *prezzo = s.findText(QStringLiteral("1,00"));
+    ASSERT_TRUE(lunga && prezzo);
+    EXPECT_NEAR(prezzo->rect.x(), 600 + 121 * media, 1e-6);
+    EXPECT_TRUE(prezzo->page > lunga->page || prezzo->rect.y() > lunga->rect.y());
+    EXPECT_NEAR(s.findText(QStringLiteral("Corta"))->rect.x(), 600 + 34 * media, 1e-6);
+    EXPECT_TRUE(s.findText(QStringLiteral("Sconto %"))->font.underline());
+    EXPECT_FALSE(s.findText(QStringLiteral("A1"))->font.underline());
+    EXPECT_EQ(s.findText(QString(90, QLatin1Char('_')))->font.pointSizeF(), 18);
+    EXPECT_GT(s.page, 1); // the short page flowed
+    EXPECT_NE(s.findText(QStringLiteral("Scheda stampata in data 12/12/2026 alle ore 09:05:07.")), nullptr);
+}
+
+// ------------------------------------------------------------------ opening
+
+TEST_F(ElenchiTest, TheMenusOpenEachListModallyOverThemselves)
+{
+    QWidget menu;
+    struct Visto {
+        QString nome, didascalia;
+        int righe;
+        bool modale;
+    };
+    std::vector<Visto> visti;
+    hooks.onModal = [&](QDialog *d) {
+        auto *w = qobject_cast<FinestraElenco *>(d);
+        visti.push_back({d->objectName(), d->windowTitle(), w ? w->liste->rowCount() : -1,
+                         d->parentWidget() == &menu});
+        return int(QDialog::Rejected);
+    };
+    apriElenco(Elenco::Inventario, &menu, std::nullopt);
+    apriElenco(Elenco::Inventario, &menu, QStringLiteral("Birre"));
+    apriElenco(Elenco::Listino, &menu, std::nullopt);
+    apriElenco(Elenco::Listino, &menu, QString());
+    ASSERT_EQ(visti.size(), 4u);
+    EXPECT_EQ(visti[0].nome, QStringLiteral("frmInventa"));
+    EXPECT_EQ(visti[0].righe, 9);
+    EXPECT_EQ(visti[1].didascalia, QStringLiteral("Inventario parziale - Tipologia selezionata: Birre"));
+    EXPECT_EQ(visti[1].righe, 2);
+    EXPECT_EQ(visti[2].nome, QStringLiteral("frmListinoCompleto"));
+    EXPECT_EQ(visti[3].didascalia, QStringLiteral("Listino prezzi parziale - Tipologia selezionata: "));
+    EXPECT_EQ(visti[3].righe, 1);
+    for (const Visto &v : visti)
+        EXPECT_TRUE(v.modale) << v.nome.toStdString();
+}
+
+TEST_F(ElenchiTest, HelpShowsTheListsTopic)
+{
+    for (Elenco e : {Elenco::Inventario, Elenco::Listino}) {
+        hooks.modalTitles.clear();
+        FinestraElenco w(e, std::nullopt);
+        w.cmdGuida_Click();
+        ASSERT_EQ(hooks.modalTitles.size(), 1u);
+    }
+}
+
+} // namespace
