@@ -1,10 +1,7 @@
 #include "articles/StampaElenco.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Printer.h"
+#include "platform/Surface.h"
 #include "printing/RigheAColonne.h"
-
-#include <QApplication>
 
 namespace articles {
 
@@ -56,25 +53,8 @@ void disegnaStampaElenco(platform::Surface &s, const StampaElenco &e, const QDat
 
 bool stampaElenco(QWidget *parent, const StampaElenco &e)
 {
-    platform::PrintJob job(e.titolo);
-    if (job.cancelled())
-        return true; // the user gave up choosing the PDF file: nothing to say
-    bool riuscita = job.isValid();
-    if (riuscita) {
-        // The orientation belongs to this job alone.
-        job.setPortrait(false);
-        disegnaStampaElenco(job, e);
-        riuscita = !job.failed() && job.endDoc();
-    }
-    if (!riuscita) {
-        job.abort();
-        QApplication::beep();
-        platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: Operazione non eseguibile"),
-                             QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                            "Accertarsi che la stampante sia configurata correttamente."));
-    }
-    return riuscita;
+    return printing::stampaLista(parent, e.titolo, false, QStringLiteral("Attenzione: Operazione non eseguibile"),
+                                 [&](platform::Surface &s) { disegnaStampaElenco(s, e); });
 }
 
 } // namespace articles

@@ -1,8 +1,10 @@
 #include "printing/RigheAColonne.h"
 
-#include "platform/Surface.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
 #include "printing/core/PiePagina.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -73,6 +75,28 @@ void stampaPieDiPaginaLista(RigheAColonne &r, const QDateTime &quando)
 {
     r.font(10);
     r.riga(pieDiPaginaLista(quando));
+}
+
+bool stampaLista(QWidget *parent, const QString &documento, bool verticale, const QString &titoloErrore,
+                 const std::function<void(platform::Surface &)> &disegna)
+{
+    platform::PrintJob job(documento);
+    if (job.cancelled())
+        return true;
+    bool riuscita = job.isValid();
+    if (riuscita) {
+        job.setPortrait(verticale);
+        disegna(job);
+        riuscita = !job.failed() && job.endDoc();
+    }
+    if (!riuscita) {
+        job.abort();
+        QApplication::beep();
+        platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok, titoloErrore,
+                             QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+                                            "Accertarsi che la stampante sia configurata correttamente."));
+    }
+    return riuscita;
 }
 
 } // namespace printing

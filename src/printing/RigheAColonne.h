@@ -11,9 +11,11 @@
 //     printing::stampaPieDiPaginaLista(r);    // the lists' footer
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
+class QWidget;
 namespace platform {
 class Surface;
 }
@@ -50,5 +52,14 @@ private:
 // The lists' footer ("Scheda stampata in data ... alle ore ...") as a line at
 // 10 points, regular.
 void stampaPieDiPaginaLista(RigheAColonne &r, const QDateTime &quando = QDateTime::currentDateTime());
+
+// Prints a list on the program's current printer as a job of its own, in the
+// orientation given (it never reaches a later job): `disegna` draws it, then
+// the document ends. A job that fails is dropped, so nothing half-printed
+// goes out, and the user hears a beep and reads the print error message under
+// `titoloErrore`; false then. A user who gives up choosing the PDF file is
+// told nothing.
+bool stampaLista(QWidget *parent, const QString &documento, bool verticale, const QString &titoloErrore,
+                 const std::function<void(platform::Surface &)> &disegna);
 
 } // namespace printing

@@ -5,6 +5,8 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/SyncedLists.h"
+#include "platform/Surface.h"
+#include "printing/RigheAColonne.h"
 #include "summaries/SceltaArchivio.h"
 #include "summaries/StampaCliente.h"
 #include "summaries/StampaRiepilogo.h"
@@ -329,24 +331,8 @@ void frmRiepClienteDif::cmdStampa_Click()
     for (int i = 0; i < 5; ++i)
         s.totali[size_t(i)] = etichette[size_t(i)]->text();
 
-    platform::PrintJob job(titolo);
-    if (job.cancelled())
-        return;
-    bool riuscita = job.isValid();
-    if (riuscita) {
-        job.setPortrait(true);
-        disegnaStampaCliente(job, s);
-        riuscita = !job.failed() && job.endDoc();
-    }
-    if (!riuscita) {
-        // Nothing half-printed goes out.
-        job.abort();
-        QApplication::beep();
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: operazione non eseguibile"),
-                             QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                            "Accertarsi che la stampante sia configurata correttamente."));
-    }
+    printing::stampaLista(this, titolo, true, QStringLiteral("Attenzione: operazione non eseguibile"),
+                          [&](platform::Surface &f) { disegnaStampaCliente(f, s); });
 }
 
 void frmRiepClienteDif::closeEvent(QCloseEvent *e)

@@ -55,12 +55,8 @@ QString testoConteggio(int righe)
 bool totaleValori(const QStringList &valori, QString *testo)
 {
     double somma = 0;
-    for (const QString &v : valori) {
-        double x = 0;
-        if (!platform::parseAmount(v, &x))
-            return false;
-        somma += x;
-    }
+    if (!calcolo::sommaImporti(valori, &somma))
+        return false;
     // The sum is shown, then its shown text is read back and rounded.
     double mostrato = 0;
     if (!std::isfinite(somma) || !platform::parseAmount(platform::formatNumber(somma), &mostrato))

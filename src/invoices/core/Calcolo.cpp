@@ -135,6 +135,19 @@ double arrotonda(double valore, int decimali)
     return intero / scala;
 }
 
+bool sommaImporti(const QStringList &testi, double *somma)
+{
+    double s = 0;
+    for (const QString &t : testi) {
+        double v = 0;
+        if (!platform::parseAmount(t, &v))
+            return false;
+        s += v;
+    }
+    *somma = s;
+    return true;
+}
+
 bool vuoto(const QString &testo)
 {
     for (QChar c : testo)

@@ -11,6 +11,7 @@
 #include "platform/core/Message.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace calcolo {
@@ -19,6 +20,10 @@ namespace calcolo {
 // floor(valore * 10^decimali + 0.5) / 10^decimali, each step a double
 // (1.005 to 2 decimals gives 1, 2.675 gives 2.68, -0.125 gives -0.12).
 double arrotonda(double valore, int decimali);
+
+// The sum, in order, of a column of amount texts (comma decimal); false at
+// the first text that is not an amount, an empty one included.
+bool sommaImporti(const QStringList &testi, double *somma);
 
 // Widths of the record fields that keep a line amount and a total.
 inline constexpr int kLarghezzaImportoRiga = 14;

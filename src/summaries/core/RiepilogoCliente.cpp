@@ -1,5 +1,6 @@
 #include "summaries/core/RiepilogoCliente.h"
 
+#include "invoices/core/Calcolo.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
@@ -57,12 +58,8 @@ QString testoTrovate(int n) { return QStringLiteral("Trovate %1 fatture").arg(n)
 bool totaleColonna(const QStringList &righe, QString *testo)
 {
     double somma = 0;
-    for (const QString &r : righe) {
-        double v = 0;
-        if (!platform::parseAmount(r, &v))
-            return false;
-        somma += v;
-    }
+    if (!calcolo::sommaImporti(righe, &somma))
+        return false;
     *testo = testoImporto(somma);
     return true;
 }
