@@ -30,7 +30,9 @@ RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
         // Opening the archive creates a missing file empty, as every opening
         // of the article file does.
         storage::RecordArchive a(percorso, kLayoutArticolo);
-        a.open();
+        if (a.open() && !tipologia)
+            for (QStringList &c : e.colonne)
+                c.reserve(a.count());
     }
     const std::optional<storage::KeyMatch> tipo =
         tipologia ? std::optional(storage::KeyMatch(*tipologia, storage::KeyMatch::Whole)) : std::nullopt;
