@@ -5,15 +5,20 @@
 #include "ElenchiFixture.h"
 #include "articles/ElenchiArticoli.h"
 #include "articles/FinestraElenco.h"
+#include "articles/MenuElenchi.h"
+#include "articles/frmMag.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
 #include "platform/SyncedLists.h"
 #include "printing/RigheAColonne.h"
+#include "support/Windows.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -368,6 +373,59 @@ TEST_F(ElenchiTest, TheMenusOpenEachListModallyOverThemselves)
     EXPECT_EQ(visti[3].righe, 1);
     for (const Visto &v : visti)
         EXPECT_TRUE(v.modale) << v.nome.toStdString();
+}
+
+// The user's walk: from the article card to a menu, its two lists over it,
+// and back to the card.
+TEST_F(ElenchiTest, FromTheCardThroughEachMenuToItsListsAndBack)
+{
+    struct Caso {
+        void (frmMag::*pulsante)();
+        bool inventario;
+        const char *completo, *parziale;
+    };
+    const Caso casi[] = {
+        {&frmMag::cmdInventario_Click, true, "frmInventa",
+         "Inventario parziale - Tipologia selezionata: Birre"},
+        {&frmMag::cmdListino_Click, false, "frmListinoCompleto",
+         "Listino prezzi parziale - Tipologia selezionata: Birre"},
+    };
+    for (const Caso &k : casi) {
+        QPointer<frmMag> scheda = qobject_cast<frmMag *>(apriDaMenu());
+        ASSERT_NE(scheda, nullptr);
+        (scheda->*k.pulsante)();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<MenuElenchi> m = k.inventario
+                                      ? static_cast<MenuElenchi *>(testenv::visibleWindow<frmInventari>())
+                                      : testenv::visibleWindow<frmListini>();
+        ASSERT_NE(m, nullptr);
+        std::vector<std::pair<QString, int>> visti;
+        hooks.onModal = [&](QDialog *d) {
+            auto *w = qobject_cast<FinestraElenco *>(d);
+            EXPECT_EQ(d->parentWidget(), m.data());
+            visti.emplace_back(d->objectName() + u'|' + d->windowTitle(), w ? w->liste->rowCount() : -1);
+            return int(QDialog::Rejected);
+        };
+        m->picCompleto_MouseUp();
+        const QList<QListWidgetItem *> birre =
+            m->lstTipologia->findItems(QStringLiteral("Birre"), Qt::MatchExactly);
+        ASSERT_EQ(birre.size(), 1);
+        m->lstTipologia->setCurrentItem(birre.first());
+        m->picParziale_MouseUp();
+        ASSERT_EQ(visti.size(), 2u);
+        EXPECT_TRUE(visti[0].first.startsWith(QString::fromLatin1(k.completo) + u'|'));
+        EXPECT_EQ(visti[0].second, 9);
+        EXPECT_TRUE(visti[1].first.endsWith(QString::fromUtf8(k.parziale))) << visti[1].first.toStdString();
+        EXPECT_EQ(visti[1].second, 2);
+        hooks.onModal = nullptr;
+
+        QTest::mouseClick(m->cmdChiudi, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m.isNull());
+        frmMag *nuova = testenv::visibleWindow<frmMag>();
+        ASSERT_NE(nuova, nullptr);
+        delete nuova;
+    }
 }
 
 TEST_F(ElenchiTest, HelpShowsTheListsTopic)
