@@ -79,11 +79,14 @@ QPixmap banner(const ModelloElenco &m, QSize size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const int h = size.height();
-    const int lato = h - 12;
-    const QString immagine = inv ? QStringLiteral("inventario") : QStringLiteral("euro");
-    const QPixmap figura = platform::picture(immagine, int(lato * scala));
-    p.drawPixmap(QRect(12, 6, lato, lato), figura);
-    p.drawPixmap(QRect(size.width() - 12 - lato, 6, lato, lato), figura);
+    // Boxes and shelves for the inventory, two coins for the price list: the
+    // pictures of the menus' buttons.
+    const int alto = h - 12, largo = inv ? alto * 4 / 3 : alto;
+    const QSize misura(int(largo * scala), int(alto * scala));
+    const QString sinistra = inv ? QStringLiteral("foto scatole") : QStringLiteral("due euro");
+    const QString destra = inv ? QStringLiteral("foto magazzino") : QStringLiteral("un euro");
+    p.drawPixmap(QRect(12, 6, largo, alto), platform::picture(sinistra, misura));
+    p.drawPixmap(QRect(size.width() - 12 - largo, 6, largo, alto), platform::picture(destra, misura));
     QFont grande = shared::carattere(QStringLiteral("Times New Roman"), 1, true);
     grande.setPixelSize(h * 45 / 100);
     p.setFont(grande);
