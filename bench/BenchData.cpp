@@ -131,17 +131,24 @@ QString realisticArchive()
     return path;
 }
 
+void scriviArticoli(const QString &path, int schede, const std::function<QByteArray(int n)> &scheda)
+{
+    QByteArray all;
+    all.reserve(qsizetype(schede) * articles::kRecordArticoloLength);
+    for (int n = 0; n < schede; ++n)
+        all.append(scheda(n));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 QString archivioArticoli()
 {
     using namespace articles;
     namespace ca = articles::campo;
     static const QString path = [] {
         const QString p = percorsoArchivio();
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QByteArray all;
-        all.reserve(qsizetype(kArticoli) * kRecordArticoloLength);
-        for (int n = 0; n < kArticoli; ++n) {
+        scriviArticoli(p, kArticoli, [](int n) {
             ValoriArticolo v = kLayoutArticolo.blankValues();
             const int k = int((qint64(n) * 7919) % kArticoli);
             v[ca::CodiceArticolo - 1] = QStringLiteral("A%1").arg(k, 5, 10, QLatin1Char('0'));
@@ -154,9 +161,8 @@ QString archivioArticoli()
             v[ca::CostoUnitario - 1] = QStringLiteral("%1,25").arg(k % 500);
             v[ca::Valore - 1] = QStringLiteral("0,00");
             v[ca::Note - 1] = QStringLiteral("Note dell'articolo");
-            all.append(kLayoutArticolo.encode(v));
-        }
-        f.write(all);
+            return kLayoutArticolo.encode(v);
+        });
         return p;
     }();
     return path;

@@ -6,6 +6,7 @@
 #include "invoices/core/RecordFattura.h"
 
 #include <QString>
+#include <functional>
 
 namespace bench {
 
@@ -26,6 +27,9 @@ invoices::ValoriFattura invoiceWithLines(int lines);
 // suppliers, prices with decimals, stock, cost and value filled.
 inline constexpr int kArticoli = 50000;
 QString archivioArticoli();
+// Writes `path` whole: `schede` cards, card n (from 0) made by `scheda`.
+void scriviArticoli(const QString &path, int schede,
+                    const std::function<QByteArray(int n)> &scheda);
 
 // Reads a file once in blocks of a megabyte, as a plain read; its length.
 qint64 letturaSemplice(const QString &path);

@@ -23,11 +23,7 @@ const QString &archivio(int tipiDiversi)
     QString &p = paths[tipiDiversi];
     if (p.isEmpty()) {
         p = bench::folder() + QStringLiteral("/Tipologie%1.edb").arg(tipiDiversi);
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QByteArray all;
-        all.reserve(qsizetype(kSchede) * kRecordArticoloLength);
-        for (int n = 0; n < kSchede; ++n) {
+        bench::scriviArticoli(p, kSchede, [tipiDiversi](int n) {
             ValoriArticolo v = kLayoutArticolo.blankValues();
             v[campo::CodiceArticolo - 1] = QStringLiteral("A%1").arg(n, 5, 10, QLatin1Char('0'));
             v[campo::Descrizione - 1] = QStringLiteral("Articolo di prova numero %1 città").arg(n);
@@ -40,9 +36,8 @@ const QString &archivio(int tipiDiversi)
             QByteArray rec = kLayoutArticolo.encode(v);
             QByteArray campo = (n % 3 == 2 ? QByteArray("  ") : QByteArray()) + tipo.toLatin1();
             rec.replace(66, campo.size(), campo);
-            all.append(rec);
-        }
-        f.write(all);
+            return rec;
+        });
     }
     return p;
 }
@@ -50,13 +45,8 @@ const QString &archivio(int tipiDiversi)
 void BM_Tipologie_LetturaSemplice(benchmark::State &state)
 {
     const QString &p = archivio(int(state.range(0)));
-    QByteArray block(1 << 20, Qt::Uninitialized);
     for (auto _ : state) {
-        QFile f(p);
-        f.open(QIODevice::ReadOnly);
-        qint64 total = 0, r = 0;
-        while ((r = f.read(block.data(), block.size())) > 0)
-            total += r;
+        const qint64 total = bench::letturaSemplice(p);
         if (total != qint64(kSchede) * kRecordArticoloLength)
             state.SkipWithError("short read");
         benchmark::DoNotOptimize(total);
