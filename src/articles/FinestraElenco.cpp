@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace articles {
 
@@ -241,12 +243,24 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
     connect(liste->list(0)->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { rigaCambiata(); });
     // Scrolling the last list with its scroll bar is a click on it.
-    connect(lista(kColonneElenco - 1)->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+    QScrollBar *barra = lista(kColonneElenco - 1)->verticalScrollBar();
+    connect(barra, &QScrollBar::actionTriggered, this, [this, barra] {
         if (m_sincronizzazione)
             return;
         m_sincronizzazione = true;
+        m_avvisato = false;
         lista_Click(kColonneElenco - 1);
         m_sincronizzazione = false;
+        // A message box shown meanwhile took the release of a held arrow:
+        // give it back, or the bar goes on stepping (and totalling) behind
+        // every answer. Given once the bar has finished handling its press.
+        if (m_avvisato)
+            QTimer::singleShot(0, barra, [barra] {
+                QMouseEvent rilascio(QEvent::MouseButtonRelease, QPointF(-1, -1),
+                                     barra->mapToGlobal(QPointF(-1, -1)), Qt::LeftButton, Qt::NoButton,
+                                     Qt::NoModifier);
+                QCoreApplication::sendEvent(barra, &rilascio);
+            });
     });
 }
 

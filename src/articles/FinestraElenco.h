@@ -93,6 +93,7 @@ private:
     // True while a synchronisation runs: a total's message shown inside it
     // must not let the lists start another.
     bool m_sincronizzazione = false;
+    bool m_avvisato = false; // a total's message was shown
 };
 
 } // namespace articles

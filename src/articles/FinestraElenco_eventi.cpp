@@ -68,6 +68,7 @@ void FinestraElenco::cmdTotale_Click()
         return;
     QString testo;
     if (!totaleValori(liste->column(kColonneElenco - 1), &testo)) {
+        m_avvisato = true;
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: Importi non validi"),
                              QStringLiteral("Impossibile effettuare il totale."));

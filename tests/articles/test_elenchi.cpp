@@ -129,6 +129,28 @@ TEST_F(ElenchiTest, ThePriceListNeverTotals)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// Holding the scroll bar's arrow steps again and again; a total that fails
+// shows its message, which takes the arrow's release: the stepping stops
+// there, instead of bringing the message back behind every answer.
+TEST_F(ElenchiTest, AFailedTotalWhileScrollingStopsTheHeldArrow)
+{
+    for (int n = 0; n < 80; ++n)
+        aggiungi(scheda({{campo::CodiceArticolo, QStringLiteral("Z%1").arg(n)}}));
+    FinestraElenco w(Elenco::Inventario, std::nullopt);
+    w.show();
+    w.liste->setCurrentRow(0);
+    QTest::qWait(20);
+    hooks.messages.clear();
+    QScrollBar *barra = w.lista(4)->verticalScrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    QTest::mousePress(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 3));
+    const int valore = barra->value();
+    QTest::qWait(900); // past the held arrow's first repeat
+    EXPECT_EQ(messaggiTotale(hooks), 1);
+    EXPECT_EQ(barra->value(), valore);
+    QTest::mouseRelease(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 3));
+}
+
 TEST_F(ElenchiTest, ScrollingTheValueListEnablesRemovalThatRemovesNothing)
 {
     FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
