@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/SyncedLists.h"
+#include "shared/core/Ricerca.h"
 #include "shared/Aspetto.h"
 
 #include <QApplication>
@@ -276,6 +277,10 @@ void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
         setWindowTitle(m_modello.didascalia + QStringLiteral(" - Tipologia selezionata: ") +
                        tipologia->trimmed());
     QApplication::restoreOverrideCursor();
+    // An unread file is no empty one: the list says nothing it has not read.
+    if (!r.letto)
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"), shared::testoLetturaFallita());
 }
 
 QListView *FinestraElenco::lista(int colonna) const { return liste->list(colonna); }

@@ -5,6 +5,7 @@
 #include "articles/frmMag.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "shared/core/Ricerca.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "shared/Aspetto.h"
@@ -193,9 +194,14 @@ void MenuElenchi::costruisciPulsanti()
 void MenuElenchi::Form_Load()
 {
     lstTipologia->clear();
-    lstTipologia->addItems(caricaTipologie());
+    bool letto = true;
+    lstTipologia->addItems(caricaTipologie(&letto));
     lstTipologia->clearSelection();
     lstTipologia->setCurrentRow(-1);
+    // A file that cannot be read is not a file without types: say so.
+    if (!letto)
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione"), shared::testoLetturaFallita());
 }
 
 QString MenuElenchi::tipologiaSelezionata() const

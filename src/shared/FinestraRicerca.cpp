@@ -343,9 +343,7 @@ void FinestraRicerca::cerca(int i)
         // An unread file is no empty one: the list and the page stay as they were.
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione"),
-                             QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
-                                            "Accertarsi che il file esista e non sia protetto "
-                                            "dalla lettura."));
+                             testoLetturaFallita());
         if (box)
             box->setFocus();
         return;

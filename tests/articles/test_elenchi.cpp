@@ -12,9 +12,12 @@
 #include "platform/RecordingSurface.h"
 #include "platform/SyncedLists.h"
 #include "printing/RigheAColonne.h"
+#include "shared/core/Ricerca.h"
 #include "support/Windows.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -448,6 +451,23 @@ TEST_F(ElenchiTest, FromTheCardThroughEachMenuToItsListsAndBack)
         ASSERT_NE(nuova, nullptr);
         delete nuova;
     }
+}
+
+// A file that cannot be read is no empty one: the menu and the list say so.
+TEST_F(ElenchiTest, AnUnreadableFileSaysSoInTheMenuAndTheList)
+{
+    ASSERT_TRUE(QFile::remove(percorsoArchivio()));
+    ASSERT_TRUE(QDir().mkdir(percorsoArchivio()));
+    frmInventari menu;
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(menu.lstTipologia->count(), 0);
+    FinestraElenco w(Elenco::Inventario, std::nullopt);
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    for (const auto &m : hooks.messages) {
+        EXPECT_EQ(m.text, shared::testoLetturaFallita());
+        EXPECT_EQ(m.icon, platform::Icon::Exclamation);
+    }
+    EXPECT_EQ(w.liste->rowCount(), 0);
 }
 
 TEST_F(ElenchiTest, HelpShowsTheListsTopic)

@@ -46,7 +46,11 @@ RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
         }
         return true;
     });
-    return letto ? e : RigheElenco();
+    if (!letto) {
+        e = RigheElenco();
+        e.letto = false;
+    }
+    return e;
 }
 
 QString testoConteggio(int righe)

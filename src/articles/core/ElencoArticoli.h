@@ -21,6 +21,8 @@ CampiElenco campiListino();
 struct RigheElenco {
     // Each field as stored without the blanks at its ends, one list per column.
     std::array<QStringList, kColonneElenco> colonne;
+    // False when the file could not be read (then there are no rows).
+    bool letto = true;
     int righe() const { return int(colonne[0].size()); }
 };
 
@@ -28,7 +30,7 @@ struct RigheElenco {
 // with `tipologia` only the cards whose type equals it without regard to case
 // and to blanks at either end (an empty type: the cards without one). Only
 // whole cards are read; a missing file is created empty; a file that cannot
-// be read gives no rows.
+// be read gives no rows and `letto` false.
 RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
                         const std::optional<QString> &tipologia);
 

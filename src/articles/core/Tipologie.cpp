@@ -10,7 +10,7 @@
 
 namespace articles {
 
-QStringList caricaTipologie(const QString &percorso)
+QStringList caricaTipologie(const QString &percorso, bool *letto)
 {
     // Opening the file as the card window does creates it when it is missing.
     if (!QFileInfo::exists(percorso))
@@ -26,7 +26,7 @@ QStringList caricaTipologie(const QString &percorso)
     for (int b = 0; b < 256; ++b)
         maiuscola[size_t(b)] = char(storage::upperAnsi((unsigned char)b));
     // A read that fails part-way keeps the types found before it.
-    storage::scanRecords(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
+    const bool tutto = storage::scanRecords(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
         const QByteArrayView tipo = storage::trimBlanks(r.fieldBytes(campo::Tipologia));
         if (tipo.isEmpty())
             return true;
@@ -45,10 +45,12 @@ QStringList caricaTipologie(const QString &percorso)
         }
         return true;
     });
+    if (letto)
+        *letto = tutto;
     shared::ordinaRighe(tipi);
     return tipi;
 }
 
-QStringList caricaTipologie() { return caricaTipologie(percorsoArchivio()); }
+QStringList caricaTipologie(bool *letto) { return caricaTipologie(percorsoArchivio(), letto); }
 
 } // namespace articles

@@ -11,9 +11,10 @@ namespace articles {
 // texts are equal regardless of letter case, and the spelling of the first
 // card (in file order) that carries it is the one listed. Sorted with the
 // search lists' Italian collation. A missing file is created empty; only whole
-// cards are read; a file that cannot be opened gives no type.
-QStringList caricaTipologie(const QString &percorso);
+// cards are read; a file that cannot be read gives the types found before the
+// failure, and `letto` (when given) false.
+QStringList caricaTipologie(const QString &percorso, bool *letto = nullptr);
 // The same for "Magazzino.edb" in the program folder.
-QStringList caricaTipologie();
+QStringList caricaTipologie(bool *letto = nullptr);
 
 } // namespace articles

@@ -45,6 +45,12 @@ QString didascaliaCriterio(const QString &parola, const QString &testoCasella)
     return parola + testoCasella.left(18).trimmed() + QStringLiteral("...");
 }
 
+QString testoLetturaFallita()
+{
+    return QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
+                          "Accertarsi che il file esista e non sia protetto dalla lettura.");
+}
+
 QString testoConteggio(qsizetype n) { return QString::number(n) + QStringLiteral("  RECORD TROVATI"); }
 
 namespace {

@@ -17,6 +17,9 @@ void aggiungiNumero(QString &riga, qint64 n);
 // The criterion caption: the word and the key, the key's first 18 characters
 // and "..." when it is longer.
 QString didascaliaCriterio(const QString &parola, const QString &testoCasella);
+// What a window says when a data file cannot be read: "Impossibile leggere il
+// file di archivio." and what to check.
+QString testoLetturaFallita();
 // "n  RECORD TROVATI".
 QString testoConteggio(qsizetype n);
 

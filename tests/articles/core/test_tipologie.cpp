@@ -65,13 +65,16 @@ TEST(Tipologie, MissingOrUnopenableFile)
     testenv::ProgramFolder folder;
     const QString path = percorsoArchivio();
     // A missing file is created empty.
-    EXPECT_TRUE(caricaTipologie().isEmpty());
+    bool letto = false;
+    EXPECT_TRUE(caricaTipologie(&letto).isEmpty());
+    EXPECT_TRUE(letto);
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
-    // A file that cannot be opened gives no type.
+    // A file that cannot be opened gives no type, and says it was not read.
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_TRUE(caricaTipologie().isEmpty());
+    EXPECT_TRUE(caricaTipologie(&letto).isEmpty());
+    EXPECT_FALSE(letto);
 }
 
 } // namespace
