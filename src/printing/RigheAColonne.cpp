@@ -46,8 +46,14 @@ void RigheAColonne::font(double punti, bool sottolineato)
 
 void RigheAColonne::riga(const std::vector<std::pair<int, QString>> &testi)
 {
-    const double h = altezzaRiga(m_s);
-    const double media = larghezzaMedia(m_s);
+    // The line height and the average width change only with the font.
+    if (!m_misurato || m_s.font() != m_fontMisurato) {
+        m_fontMisurato = m_s.font();
+        m_altezza = altezzaRiga(m_s);
+        m_media = larghezzaMedia(m_s);
+        m_misurato = true;
+    }
+    const double h = m_altezza, media = m_media;
     spazio(h);
     double fine = 0;
     for (const auto &[colonna, testo] : testi) {

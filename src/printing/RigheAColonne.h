@@ -10,6 +10,7 @@
 //     r.riga({{1, "Codice"}, {35, "Descrizione"}});
 //     printing::stampaPieDiPaginaLista(r);    // the lists' footer
 #include <QDateTime>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -47,6 +48,9 @@ private:
     void spazio(double h);
     platform::Surface &m_s;
     double m_y = 0;
+    bool m_misurato = false;
+    QFont m_fontMisurato;
+    double m_altezza = 0, m_media = 0;
 };
 
 // The lists' footer ("Scheda stampata in data ... alle ore ...") as a line at
