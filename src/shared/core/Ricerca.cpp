@@ -73,6 +73,49 @@ struct Pesi {
     bool accento[256] = {};
 };
 
+// Appends each character's rank to `out`. 0 for a text of plain ranks, 1 when
+// it has accents, 2 when a character takes the slow road (`out` unchanged).
+quint8 aggiungiRanghi(const QString &testo, const Pesi &t, std::string &out)
+{
+    const size_t da = out.size();
+    quint8 tipo = 0;
+    for (const QChar ch : testo) {
+        const char16_t c = ch.unicode();
+        if (c > 0xFF || t.rango[c] == 0) {
+            out.resize(da);
+            return 2;
+        }
+        out.push_back(char(t.rango[c]));
+        if (t.accento[c])
+            tipo = 1;
+    }
+    return tipo;
+}
+
+// True when the ranks order a set of telling texts (signs inside words,
+// figures, capitals, accents) exactly as the collation does.
+bool ranghiFedeli(const Pesi &t, const QCollator &coll)
+{
+    static const char *const prove[] = {
+        "D'Ugo", "Dante",  "dugo", "a-b",  "ab",   "a b",       "a.b",      "a,b",     "a/b",
+        "a1",    "a",      "A",    "a_",   "_a",   "(Rec. 10)", "(Rec. 9)", "Rossi a", "rossi",
+        "x-y z", "xy",     "#1",   "1#",   "&b",   "b&",        "0",        "9",       "z",
+        "Z",     "o'",     "o",    "a+b",  "a=b",  "a@b",       "a;b",      "a:b",     "a\"b"};
+    std::vector<QString> testi;
+    for (const char *p : prove)
+        testi.push_back(QString::fromLatin1(p));
+    for (const QString &a : testi)
+        for (const QString &b : testi) {
+            std::string ra, rb;
+            if (aggiungiRanghi(a, t, ra) == 2 || aggiungiRanghi(b, t, rb) == 2)
+                return false;
+            const int veloce = ra.compare(rb), vero = coll.compare(a, b);
+            if ((veloce < 0) != (vero < 0) || (veloce > 0) != (vero > 0))
+                return false;
+        }
+    return true;
+}
+
 const Pesi &pesi()
 {
     static const Pesi p = [] {
@@ -108,6 +151,11 @@ const Pesi &pesi()
                     t.accento[c] = true;
                     break;
                 }
+        // The ranks hold only for a collation that weighs every sign where it
+        // stands. One that passes over apostrophes or hyphens would order
+        // "D'Ugo" and "Dante" otherwise: then every line takes the slow road.
+        if (!ranghiFedeli(t, coll))
+            t = Pesi();
         return t;
     }();
     return p;
@@ -129,20 +177,7 @@ void ordinaRighe(QStringList &righe)
     std::vector<quint8> tipo(n); // 0 plain, 1 with accents, 2 slow road
     for (size_t i = 0; i < n; ++i) {
         inizio[i] = ranghi.size();
-        const QString &r = righe.at(qsizetype(i));
-        quint8 k = 0;
-        for (const QChar ch : r) {
-            const char16_t c = ch.unicode();
-            if (c > 0xFF || t.rango[c] == 0) {
-                k = 2;
-                ranghi.resize(inizio[i]);
-                break;
-            }
-            ranghi.push_back(char(t.rango[c]));
-            if (t.accento[c])
-                k = 1;
-        }
-        tipo[i] = k;
+        tipo[i] = aggiungiRanghi(righe.at(qsizetype(i)), t, ranghi);
     }
     inizio[n] = ranghi.size();
 
