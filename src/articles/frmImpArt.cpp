@@ -79,7 +79,7 @@ shared::ParametriRicerca parametriImportaArticolo()
 
 frmImpArt::frmImpArt(frmFattura *editor, QWidget *parent)
     : shared::FinestraRicerca(parametriImportaArticolo(), parent),
-      m_editor(editor), m_criteri(criteriImportazione())
+      m_editor(editor)
 {
     impagina();
     costruisciSituazione();

@@ -62,7 +62,6 @@ private:
     void avviso(const QString &titolo, const QString &testo);
 
     frmFattura *m_editor;
-    QList<shared::CriterioRicerca> m_criteri;
     bool m_uscendo = false;
 };
 

@@ -47,11 +47,7 @@ void frmImpArt::txtCerca_Change()
 qint64 frmImpArt::recordSelezionato(int *criterio, QByteArray *record) const
 {
     *criterio = criterioDaDidascalia(lblCriterio->text());
-    const int sel = rigaSelezionata();
-    if (sel < 0 || *criterio < 0)
-        return 0;
-    return shared::trovaRecord(percorsoArchivio(), kLayoutArticolo, m_criteri.at(*criterio),
-                               righe().at(sel), record);
+    return recordDellaRiga(*criterio, record);
 }
 
 void frmImpArt::lstTrovati_Click()

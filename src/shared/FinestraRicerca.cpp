@@ -378,18 +378,24 @@ int FinestraRicerca::criterioDellaDidascalia() const
     return -1;
 }
 
+qint64 FinestraRicerca::recordDellaRiga(int c, QByteArray *record) const
+{
+    const int sel = rigaSelezionata();
+    if (sel < 0 || c < 0 || c >= m_par.criteri.size())
+        return 0;
+    return trovaRecord(storage::programFilePath(*m_par.layout), *m_par.layout, m_par.criteri.at(c),
+                       m_model->stringList().at(sel), record);
+}
+
 void FinestraRicerca::richiama()
 {
     const int c = criterioDellaDidascalia();
     if (c < 0)
         return;
-    const int sel = rigaSelezionata();
-    if (sel < 0)
+    if (rigaSelezionata() < 0)
         return;
-    const QString riga = m_model->stringList().at(sel);
     QByteArray record;
-    const qint64 n = trovaRecord(storage::programFilePath(*m_par.layout), *m_par.layout,
-                                 m_par.criteri.at(c), riga, &record);
+    const qint64 n = recordDellaRiga(c, &record);
     if (n <= 0) {
         avvisaNessunRecord(n);
         return;

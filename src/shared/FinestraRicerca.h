@@ -154,6 +154,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The record that gives the selected line by criterion `c` (trovaRecord's
+    // outcome; 0 when no line is selected).
+    qint64 recordDellaRiga(int c, QByteArray *record) const;
 
 private:
     int criterioDellaDidascalia() const;
