@@ -20,8 +20,7 @@ bool loadPicture(const QString &path, QImage *picture)
 
 QString pictureFileFilter()
 {
-    return QStringLiteral("Bitmap (*.bmp);;Jpeg (*.jpg);;CompuServe Gif (*.gif);;"
-                          "Windows Meta File (*.wmf);;Tutti i file (*)");
+    return QStringLiteral("Bitmap (*.bmp);;Jpeg (*.jpg);;CompuServe Gif (*.gif);;Tutti i file (*)");
 }
 
 } // namespace platform

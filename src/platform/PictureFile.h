@@ -12,7 +12,8 @@ namespace platform {
 // *picture is left alone.
 bool loadPicture(const QString &path, QImage *picture);
 
-// The filters of a picture chooser: bitmap, JPEG, GIF, metafile, every file.
+// The filters of a picture chooser: bitmap, JPEG, GIF (formats Qt reads here),
+// every file.
 QString pictureFileFilter();
 
 } // namespace platform

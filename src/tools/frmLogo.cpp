@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/PictureFile.h"
 #include "platform/Pictures.h"
 #include "printing/frmPrnFattura01.h"
 #include "platform/Shell.h"
@@ -104,7 +105,7 @@ frmLogo::frmLogo(QWidget *parent) : QDialog(parent)
     fraInfo->setFrameStyle(QFrame::Box | QFrame::Plain);
     place(fraInfo, 120, 120, 7545, 900);
     lblInfo = new QLabel(QStringLiteral("Premere questo pulsante per selezionare un file di immagine "
-                                        "(.bmp, .jpg, .gif, .wmf) da inserire come logo nella "
+                                        "(.bmp, .jpg, .gif) da inserire come logo nella "
                                         "stampa delle fatture."),
                          fraInfo);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -191,9 +192,7 @@ void frmLogo::cmdFileBmp_Click()
     QString &folder = cartellaImmagini();
     const QString chosen = platform::openFileName(
         this, QStringLiteral("Selezionare un file di immagine e premere Apri"),
-        folder.isEmpty() ? QDir::currentPath() : folder,
-        QStringLiteral("Bitmap (*.bmp);;Jpeg (*.jpg);;CompuServe Gif (*.gif);;"
-                       "Windows Meta File (*.wmf);;Tutti i file (*.*)"));
+        folder.isEmpty() ? QDir::currentPath() : folder, platform::pictureFileFilter());
     if (chosen.isEmpty())
         return;
     folder = QFileInfo(chosen).absolutePath();
@@ -253,8 +252,7 @@ QStringList frmLogo::paragrafiGuida()
                        "grafici supportati sono i seguenti:"),
         QStringLiteral("   - Bitmap (*.bmp)\r\n"
                        "   - Graphics Interchange Format di CompuServe (*.gif)\r\n"
-                       "   - JPEG (*.jpg)\r\n"
-                       "   - Windows Metafile (*.wmf)"),
+                       "   - JPEG (*.jpg)"),
         QStringLiteral("E' possibile impostare la stampa dei documenti senza logo, eliminando "
                        "l'immagine corrente con il bottoncino della gomma. Il programma  propone "
                        "come logo di default il simbolo dell'euro, che può essere in ogni momento "

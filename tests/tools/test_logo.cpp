@@ -1,5 +1,6 @@
 #include "invoices/EditorFixture.h"
 #include "platform/Forms.h"
+#include "platform/PictureFile.h"
 #include "platform/Pictures.h"
 #include "printing/frmPrnFattura01.h"
 #include "storage/SafeWrite.h"
@@ -10,6 +11,7 @@
 
 #include <QImageReader>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtEndian>
@@ -189,11 +191,39 @@ TEST_F(LogoTest, HelpTopic)
     EXPECT_TRUE(help.startsWith(QStringLiteral("Il pulsante con il simbolo del copyright")));
     EXPECT_TRUE(help.contains(QStringLiteral("seguenti:\r\n\r\n   - Bitmap (*.bmp)\r\n   - Graphics "
                                              "Interchange Format di CompuServe (*.gif)\r\n   - JPEG "
-                                             "(*.jpg)\r\n   - Windows Metafile (*.wmf)\r\n\r\nE' "
-                                             "possibile")));
+                                             "(*.jpg)\r\n\r\nE' possibile")));
     EXPECT_TRUE(help.contains(QStringLiteral("Il programma  propone")));
     EXPECT_TRUE(help.endsWith(QStringLiteral("salvare il file LOGO.BMP nella cartella del programma.")));
-    EXPECT_EQ(help.count(QStringLiteral("\r\n")), 8 + 3);
+    EXPECT_EQ(help.count(QStringLiteral("\r\n")), 8 + 2);
+}
+
+// The chooser, the window's label and its help name only formats that the
+// program's picture loader reads.
+TEST_F(LogoTest, OffersOnlyReadableFormats)
+{
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const auto formatsIn = [&](const QString &text) {
+        QStringList found;
+        for (const QRegularExpressionMatch &m : pattern.globalMatch(text))
+            found << m.captured(1);
+        return found;
+    };
+    const QStringList offered = formatsIn(platform::pictureFileFilter());
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("gif")}));
+    for (const QString &f : offered)
+        EXPECT_TRUE(readable.contains(f.toLatin1())) << f.toStdString();
+    EXPECT_TRUE(platform::pictureFileFilter().endsWith(QStringLiteral(";;Tutti i file (*)")));
+
+    frmLogo w(nullptr);
+    EXPECT_EQ(w.lblInfo->text(), QStringLiteral("Premere questo pulsante per selezionare un file di "
+                                                "immagine (.bmp, .jpg, .gif) da inserire come logo "
+                                                "nella stampa delle fatture."));
+    QStringList inHelp = formatsIn(frmLogo::paragrafiGuida().join(QString()));
+    inHelp.sort();
+    QStringList sorted = offered;
+    sorted.sort();
+    EXPECT_EQ(inHelp, sorted);
 }
 
 class ScrittaTest : public LogoTest {
