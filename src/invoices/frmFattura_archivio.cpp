@@ -3,6 +3,7 @@
 #include "invoices/frmFattura.h"
 
 #include "invoices/core/ArchivioAnnuale.h"
+#include "invoices/core/Numerazione.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/Controls.h"
@@ -360,18 +361,15 @@ void frmFattura::scriviOggi()
 QString frmFattura::numeroAutomatico()
 {
     qint64 n = 0;
+    QStringList numeri;
     {
         ArchivioAnnuale archivio(lblFile->text().trimmed());
         // The whole records that browsing shows: a partial tail takes no number.
         if (archivio.apriLettura())
             n = archivio.conteggio();
         archivio.chiudi();
+        numeri = archivio.numeri();
     }
-    const QString key = platform::readSetting(platform::settings::kNumeroPrimaFattura);
-    const double s = platform::leadingValue(key);
-    if (s > 0)
-        return platform::formatNumber(double(n) + s);
-    if (s == 0)
-        return platform::formatNumber(double(n + 1));
-    return QString();
+    return invoices::numeroProposto(n, platform::readSetting(platform::settings::kNumeroPrimaFattura),
+                                    numeri);
 }

@@ -402,6 +402,20 @@ TEST_F(NewInvoiceTest, NumberFollowsCountAndStartNumber)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+TEST_F(NewInvoiceTest, AfterADeletionTheNumberIsNoneAlreadyStored)
+{
+    writeArchive(archive, 3);
+    {
+        ArchivioAnnuale a(archive);
+        ASSERT_EQ(a.remove(2), storage::Outcome::Done);
+    }
+    w->cmdNuovo_Click();
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
+    w->cmdCancella_Click();
+    EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
 {
     const QDate today = QDate::currentDate();

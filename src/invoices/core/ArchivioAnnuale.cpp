@@ -9,4 +9,14 @@ QString percorsoArchivio(const QString &folder, const QString &year)
     return platform::joinPath(folder, year.trimmed() + QStringLiteral(".iva"));
 }
 
+QStringList ArchivioAnnuale::numeri() const
+{
+    QStringList numeri;
+    const bool letto = scan([&](const storage::RecordView &r) {
+        numeri.append(r.field(campo::NumeroFattura));
+        return true;
+    });
+    return letto ? numeri : QStringList();
+}
+
 } // namespace invoices

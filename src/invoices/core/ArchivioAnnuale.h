@@ -10,6 +10,7 @@
 #include "storage/RecordArchive.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace invoices {
 
@@ -35,6 +36,10 @@ public:
     // True when the length is a whole number of records (an archive whose
     // length is not is damaged and is never written into).
     bool integro() const { return isWhole(); }
+
+    // The invoice numbers of the whole records, in file order, read in large
+    // blocks (the file need not be open); none when it cannot be read.
+    QStringList numeri() const;
 
     // Reads whole record n (1..conteggio()).
     bool leggi(qint64 n, ValoriFattura *out) { return read(n, out); }
