@@ -241,8 +241,7 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
         connect(cmdTotale, &QPushButton::clicked, this, &FinestraElenco::cmdTotale_Click);
     connect(cmdGuida, &platform::PictureButton::released, this, &FinestraElenco::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &FinestraElenco::cmdChiudi_Click);
-    connect(liste->list(0)->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { rigaCambiata(); });
+    connect(liste, &platform::SyncedLists::rowSelected, this, [this] { rigaCambiata(); });
     // Scrolling the last list with its scroll bar is a click on it.
     QScrollBar *barra = lista(kColonneElenco - 1)->verticalScrollBar();
     connect(barra, &QScrollBar::actionTriggered, this, [this, barra] {

@@ -6,6 +6,27 @@
 
 namespace platform {
 
+namespace {
+
+// A column list that takes the focus without a click keeps no current row
+// when none is selected: Qt would make the first row current, which looks
+// chosen and makes the first Down skip it. Without it the first Down selects
+// the first row.
+class ColumnList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QListView::focusInEvent(e);
+        if (selectionModel() && !selectionModel()->hasSelection() && currentIndex().isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
+} // namespace
+
 int ColumnsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 int ColumnsModel::columnCount(const QModelIndex &parent) const
 {
@@ -56,7 +77,7 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
     m_model.setColumns(std::vector<QStringList>(columns.size()));
     m_selection = new QItemSelectionModel(&m_model, this);
     for (size_t c = 0; c < columns.size(); ++c) {
-        auto *l = new QListView(this);
+        auto *l = new ColumnList(this);
         l->setObjectName(columns[c].name);
         l->setAccessibleName(columns[c].accessibleName);
         l->setModel(&m_model);
@@ -75,15 +96,17 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, &SyncedLists::scrolled);
         m_lists.push_back(l);
     }
-    // Selecting a row brings it into view in every list.
-    connect(m_selection, &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (!current.isValid())
-                    return;
-                for (size_t c = 0; c < m_lists.size(); ++c)
-                    if (m_lists[c]->isVisible())
-                        m_lists[c]->scrollTo(m_model.index(current.row(), int(c)));
-            });
+    // Selecting a row brings it into view in every list. Only a selection
+    // counts: the current row that focus sets without one is nobody's choice.
+    connect(m_selection, &QItemSelectionModel::selectionChanged, this, [this] {
+        const int row = currentRow();
+        if (row < 0)
+            return;
+        for (size_t c = 0; c < m_lists.size(); ++c)
+            if (m_lists[c]->isVisible())
+                m_lists[c]->scrollTo(m_model.index(row, int(c)));
+        emit rowSelected(row);
+    });
     for (auto l = m_lists.rbegin(); l != m_lists.rend(); ++l)
         if (m_columns[size_t(m_lists.rend() - l - 1)].widthPixels > 0) {
             (*l)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -94,8 +117,10 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
 
 int SyncedLists::currentRow() const
 {
-    const QModelIndex i = m_selection->currentIndex();
-    return i.isValid() && m_selection->isRowSelected(i.row()) ? i.row() : -1;
+    // Read from the selection itself: while a selection is being made the
+    // current index still names the row before it.
+    const QModelIndexList s = m_selection->selectedIndexes();
+    return s.isEmpty() ? -1 : s.first().row();
 }
 
 void SyncedLists::setCurrentRow(int row)

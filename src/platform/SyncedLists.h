@@ -6,6 +6,10 @@
 // The model holds plain texts and fills in one go, so thousands of rows show
 // at once. The columns keep their widths' proportions when the table is
 // resized (a rescaled window).
+//
+// A window acts on the row a user selected (a click, the arrow keys) or that
+// code selected, told by rowSelected(); never on the current row alone: a
+// list that takes the focus without a click gets a current row nobody chose.
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -54,11 +58,16 @@ public:
     const QStringList &column(int c) const { return m_model.column(c); }
     QListView *list(int c) const { return m_lists[size_t(c)]; }
     ColumnsModel *model() { return &m_model; }
-    // The selected row, -1 when none.
+    // The selected row, -1 when none (a current row without a selection is none).
     int currentRow() const;
     void setCurrentRow(int row);
     // The first visible row of every list.
     int topRow() const;
+
+signals:
+    // A row became selected, by the mouse, the keyboard or setCurrentRow; it
+    // has been brought into view in every list.
+    void rowSelected(int row);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -15,6 +15,7 @@
 #include "shared/core/Ricerca.h"
 #include "support/Windows.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,15 @@ TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
         SCOPED_TRACE(k.didascalia);
         hooks.messages.clear();
         FinestraElenco w(k.elenco, k.tipo);
+        // Opened as a user sees it: the focus lands in a list, which selects nothing.
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(hooks.messages.empty());
+        EXPECT_EQ(w.liste->currentRow(), -1);
+        if (w.lblTotVal)
+            EXPECT_TRUE(w.lblTotVal->text().isEmpty());
         EXPECT_EQ(w.objectName(), QString::fromLatin1(k.nome));
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(k.didascalia));
         EXPECT_EQ(w.liste->column(0), k.codici);
@@ -121,6 +131,66 @@ TEST_F(ElenchiTest, AClickAlignsTheListsAndTotalsOncePerList)
     w.liste->setCurrentRow(6);
     platform::setMessageHook(prima);
     EXPECT_EQ(visti, 5);
+}
+
+// A list that takes the focus from the keyboard selects nothing and runs no
+// click handling; the arrow keys select, and the handling runs for each.
+TEST_F(ElenchiTest, TheKeyboardActsOnlyOnARowItSelects)
+{
+    FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QCoreApplication::processEvents();
+    w.cmdStampa->setFocus();
+    for (int i = 0; i < 12 && !w.lista(1)->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(w.lista(1)->hasFocus());
+    EXPECT_EQ(w.liste->currentRow(), -1);
+    EXPECT_FALSE(w.cmdElimina->isEnabled());
+    EXPECT_TRUE(w.lblTotVal->text().isEmpty());
+    // The first Down selects the first row in all five lists.
+    QTest::keyClick(w.lista(1), Qt::Key_Down);
+    EXPECT_EQ(w.liste->currentRow(), 0);
+    EXPECT_EQ(w.lista(4)->currentIndex().row(), 0);
+    EXPECT_TRUE(w.cmdElimina->isEnabled());
+    EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("38,25"));
+    QTest::keyClick(w.lista(1), Qt::Key_Down);
+    EXPECT_EQ(w.liste->currentRow(), 1);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+// After a removal nothing is selected: tabbing back into the lists leaves the
+// removal button off and the total empty, and a click on a row turns them on.
+TEST_F(ElenchiTest, AfterARemovalTabbingBackSelectsNothing)
+{
+    FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QCoreApplication::processEvents();
+    const QRect r = w.lista(0)->visualRect(w.liste->model()->index(1, 0));
+    QTest::mouseClick(w.lista(0)->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(w.cmdElimina->isEnabled());
+    QTest::mouseClick(w.cmdElimina, Qt::LeftButton);
+    ASSERT_EQ(w.liste->column(0), (QStringList{"A01", "A03"}));
+    ASSERT_FALSE(w.cmdElimina->isEnabled());
+    w.cmdStampa->setFocus();
+    for (int i = 0; i < 12 && !w.lista(0)->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(w.lista(0)->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.cmdElimina->isEnabled());
+    EXPECT_TRUE(w.lblTotVal->text().isEmpty());
+    EXPECT_EQ(w.liste->currentRow(), -1);
+    // Pressing the removal button now could not happen; a click on the first
+    // row is a choice (the row focus would have made current before).
+    const QRect primo = w.lista(0)->visualRect(w.liste->model()->index(0, 0));
+    QTest::mouseClick(w.lista(0)->viewport(), Qt::LeftButton, {}, primo.center());
+    EXPECT_EQ(w.liste->currentRow(), 0);
+    EXPECT_TRUE(w.cmdElimina->isEnabled());
+    EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("51,00"));
+    EXPECT_TRUE(hooks.messages.empty());
 }
 
 TEST_F(ElenchiTest, ThePriceListNeverTotals)

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace summaries;
@@ -310,6 +311,51 @@ TEST_F(WizardTest, KeyBoxesFocusAndTheVatBoxSelectsItsOption)
     w->cmdAvanti->click();
     EXPECT_EQ(w->lblTrovati->text(), QStringLiteral("Trovate 3 fatture"));
     EXPECT_EQ(w->getCliente->text(), QStringLiteral("Rossi  Studio Rossi"));
+}
+
+// The lists scrolled down stay where they are when the keyboard brings the
+// focus into them: no row is selected and none is brought into view.
+TEST_F(WizardTest, ListsTakingTheFocusKeepTheirPlaceAndSelectNothing)
+{
+    {
+        QFile f(archivio);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        for (int n = 0; n < 60; ++n) {
+            Cliente c = kClienti[2];
+            const QByteArray numero = QByteArray::number(100 + n);
+            c.numero = numero.constData();
+            f.write(record(c));
+        }
+    }
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    finoAPagina3(true);
+    QTest::keyClicks(w->txtCodice, QStringLiteral("RSSMRA80A01H501U"));
+    QTest::mouseClick(w->cmdAvanti, Qt::LeftButton);
+    ASSERT_EQ(w->liste->rowCount(), 64);
+    QCoreApplication::processEvents();
+    QScrollBar *barra = w->liste->list(ColTotRA)->verticalScrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 30));
+    const int cima = w->liste->topRow();
+    ASSERT_GT(cima, 0);
+    w->cmdCalcola->setFocus();
+    for (int i = 0; i < 20 && !w->liste->list(ColNumFatt)->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(w->liste->list(ColNumFatt)->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->liste->currentRow(), -1);
+    EXPECT_EQ(w->liste->topRow(), cima);
+    EXPECT_EQ(w->liste->list(ColImposta)->verticalScrollBar()->value(), cima);
+    // A click selects its row in every column, where the lists are.
+    const QModelIndex i = w->liste->model()->index(cima + 2, ColImposta);
+    QTest::mouseClick(w->liste->list(ColImposta)->viewport(), Qt::LeftButton, {},
+                      w->liste->list(ColImposta)->visualRect(i).center());
+    EXPECT_EQ(w->liste->currentRow(), cima + 2);
+    EXPECT_EQ(w->liste->list(ColNumFatt)->currentIndex().row(), cima + 2);
+    EXPECT_EQ(w->liste->topRow(), cima);
+    EXPECT_TRUE(hooks.messages.empty());
 }
 
 TEST_F(WizardTest, TotalsPrintAndFailures)
