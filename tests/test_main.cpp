@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "app/Pictures.h"
 #include "platform/Desktop.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::prepareDesktop();
+    platform::prepareDesktop(pictures::programIcon());
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installFailingHooks();
     return RUN_ALL_TESTS();

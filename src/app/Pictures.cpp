@@ -4,6 +4,8 @@
 
 
 #include <QFont>
+#include <QIcon>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,14 +25,11 @@ QFont boldFont(const QString &family, double px)
 }
 } // namespace
 
-QPixmap banner(int width, int height)
+namespace {
+// The emblem: a white "B" on a blue rounded square.
+void drawEmblem(QPainter &p, const QRectF &emblem)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int e = height - 12;
-    QRectF emblem(8, 6, e, e);
+    const double e = emblem.width();
     QLinearGradient g(emblem.topLeft(), emblem.bottomRight());
     g.setColorAt(0, QColor(0, 51, 153));
     g.setColorAt(1, QColor(0, 120, 200));
@@ -40,6 +39,36 @@ QPixmap banner(int width, int height)
     p.setPen(Qt::white);
     p.setFont(boldFont(QStringLiteral("Liberation Serif"), e * 0.7));
     p.drawText(emblem, Qt::AlignCenter, QStringLiteral("B"));
+}
+} // namespace
+
+QImage emblem(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawEmblem(p, QRectF(0, 0, size, size));
+    return img;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : kProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(emblem(size)));
+    return icon;
+}
+
+QPixmap banner(int width, int height)
+{
+    QPixmap pm(width, height);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int e = height - 12;
+    drawEmblem(p, QRectF(8, 6, e, e));
     p.setPen(QColor(0, 0, 128));
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), height * 0.5));
     p.drawText(QRectF(e + 20, 0, width - e - 24, height), Qt::AlignVCenter | Qt::AlignLeft,

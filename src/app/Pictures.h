@@ -4,10 +4,18 @@
 // Small pictures with a meaning (help, print, copy...) come from the one
 // registry, platform/Pictures.h.
 #include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace pictures {
+
+// The program's emblem (the banner's "B" on blue), size x size on transparent:
+// the icon of every window and of the desktop's launcher.
+QImage emblem(int size);
+inline constexpr int kProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QIcon programIcon();
 
 // The product banner: emblem and name on white.
 QPixmap banner(int width, int height);

@@ -1,4 +1,5 @@
 #include "app/frmPassword.h"
+#include "app/Pictures.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Shell.h"
@@ -9,11 +10,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Bolmeris"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Bolmeris"));
     // Temporary files that an interrupted write left behind.
     storage::removeLeftoverTemps(platform::programFolder());
-    platform::prepareDesktop();
+    platform::prepareDesktop(pictures::programIcon());
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())

@@ -33,8 +33,11 @@ public:
 
 } // namespace
 
-void prepareDesktop()
+void prepareDesktop(const QIcon &programIcon)
 {
+    QGuiApplication::setApplicationName(QLatin1String(kWindowClass));
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
+    QApplication::setWindowIcon(programIcon);
     installItalianTranslation();
     // Qt's own dialogs show dates and numbers the Italian way too (the file
     // chooser's modification dates). The program's amounts never go through

@@ -1,0 +1,131 @@
+// Every window's title is its caption exactly: the program sets no display
+// name that Qt would append to each title, and every window carries the
+// program's icon.
+#include "app/frmCF.h"
+#include "app/frmCalcIva.h"
+#include "app/frmCarta.h"
+#include "app/frmChkDate.h"
+#include "app/frmEmail.h"
+#include "app/frmHelpForm.h"
+#include "app/frmInfo.h"
+#include "app/frmInfoFatture.h"
+#include "app/frmSelezione.h"
+#include "app/frmSetNumFatt.h"
+#include "app/frmVardelio.h"
+#include "app/Pictures.h"
+#include "articles/frmEAN13.h"
+#include "articles/frmImpArt.h"
+#include "articles/frmMag.h"
+#include "articles/frmSlide.h"
+#include "articles/MenuElenchi.h"
+#include "customers/frmScheda.h"
+#include "customers/frmStampa.h"
+#include "invoices/EditorFixture.h"
+#include "invoices/frmNote.h"
+#include "platform/Desktop.h"
+#include "printing/frmStampaFatt.h"
+#include "queries/frmFindFatt.h"
+#include "queries/frmToExcel01.h"
+#include "summaries/frmManagerFatt.h"
+#include "summaries/frmRiepAnnFatt.h"
+#include "summaries/frmRiepClienteDif.h"
+#include "summaries/frmRiepMensFatt.h"
+#include "summaries/frmRiepTrimFatt.h"
+#include "tools/frmEliminaFatt.h"
+
+#include <QGuiApplication>
+#include <memory>
+
+using namespace articles;
+using namespace customers;
+using namespace printing;
+using namespace queries;
+using namespace summaries;
+using namespace tools;
+
+namespace {
+
+class Titoli : public EditorTest {};
+
+TEST_F(Titoli, EveryWindowsTitleIsItsCaption)
+{
+    struct Finestra {
+        const char *classe;
+        std::function<QWidget *()> crea;
+        const char *didascalia;
+        bool iconaPropria = false; // a window drawn with its own icon keeps it
+    };
+    frmFattura *editor = w;
+    const Finestra finestre[] = {
+        {"frmSelezione", [] { return new frmSelezione; }, " Bolmeris - Selezione archivio annuale"},
+        {"frmChkDate", [] { return new frmChkDate; }, " Controllo formato data"},
+        {"frmHelpForm", [] { return new frmHelpForm; }, " Guida in linea"},
+        {"frmEmail", [] { return new frmEmail; }, " Invio e-mail"},
+        {"frmVardelio", [] { return new frmVardelio; }, " Bolmeris 3.0"},
+        {"frmInfo", [] { return new frmInfo; }, "Informazioni su Bolmeris 3.0"},
+        {"frmInfoFatture", [] { return new frmInfoFatture; }, "Bolmeris 3.0"},
+        {"frmSetNumFatt", [] { return new frmSetNumFatt; }, " Impostazioni archivio fatture"},
+        {"frmCF", [] { return new frmCF; }, "Controllo codice fiscale"},
+        {"frmCalcIva", [] { return new frmCalcIva; }, "Controllo partita IVA"},
+        {"frmCarta", [] { return new frmCarta; }, "Controllo carta di credito"},
+        {"frmNote", [=] { return new frmNote(editor); }, " Importa note"},
+        {"frmStampaFatt", [=] { return new frmStampaFatt(*editor); }, " Stampa fattura", true},
+        {"frmFindFatt", [=] { return new frmFindFatt(editor); }, "Trova fattura"},
+        {"frmToExcel01", [=] { return new frmToExcel01(editor); }, " Esporta archivio in foglio di MS Excel"},
+        {"frmEliminaFatt", [=] { return new frmEliminaFatt(*editor); }, "Eliminazione fattura"},
+        {"frmImpArt", [=] { return new frmImpArt(editor); }, "Importa dati articolo"},
+        {"frmScheda", [] { return new frmScheda; }, "Gestione clienti"},
+        {"frmMag", [] { return new frmMag; }, "Gestione magazzino"},
+        {"frmEAN13", [] { return new frmEAN13; }, " Crea codice a barre EAN13"},
+        {"frmSlide", [] { return new frmSlide; }, " Bolmeris - Slide Show"},
+        {"frmInventari", [] { return new frmInventari; }, " Inventario articoli", true},
+        {"frmListini", [] { return new frmListini; }, " Listino prezzi", true},
+        {"frmManagerFatt", [] { return new frmManagerFatt; }, "Riepiloghi fatture emesse"},
+        {"frmRiepAnnFatt", [] { return new frmRiepAnnFatt; }, " Riepilogo annuale fatture"},
+        {"frmRiepTrimFatt", [] { return new frmRiepTrimFatt; }, " Riepilogo fatture per trimestre IVA"},
+        {"frmRiepMensFatt", [] { return new frmRiepMensFatt; }, " Riepilogo fatture mensile"},
+        {"frmRiepClienteDif", [] { return new frmRiepClienteDif; }, " Riepilogo fatture per cliente"},
+    };
+    const QIcon programma = pictures::programIcon();
+    for (const Finestra &f : finestre) {
+        std::unique_ptr<QWidget> finestra(f.crea());
+        EXPECT_EQ(finestra->windowTitle(), QString::fromUtf8(f.didascalia)) << f.classe;
+        const bool delProgramma =
+            finestra->windowIcon().pixmap(48).toImage() == programma.pixmap(48).toImage();
+        EXPECT_NE(delProgramma, f.iconaPropria) << f.classe;
+    }
+    // A window opened from another still has its own caption.
+    frmScheda scheda;
+    frmStampa stampa(&scheda);
+    EXPECT_EQ(stampa.windowTitle(), QStringLiteral(" Stampa scheda corrente"));
+}
+
+// Qt appends a display name to every title on X11 only when one is set; an
+// unset display name follows the application's name.
+TEST(Identita, NoDisplayNameIsAppendedToTitles)
+{
+    platform::prepareDesktop(pictures::programIcon());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Bolmeris"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("bolmeris"));
+    const QString nome = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("nome di prova"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("nome di prova"));
+    QCoreApplication::setApplicationName(nome);
+}
+
+TEST(Identita, ProgramIconIsTheEmblemAtEverySize)
+{
+    const QIcon icona = pictures::programIcon();
+    for (int size : pictures::kProgramIconSizes) {
+        const QImage img = icona.pixmap(size).toImage();
+        EXPECT_EQ(img.size(), QSize(size, size));
+        EXPECT_EQ(img, pictures::emblem(size).convertToFormat(img.format())) << size;
+    }
+    // The emblem: blue in the middle of its left edge, transparent corners.
+    const QImage e = pictures::emblem(64);
+    EXPECT_EQ(e.pixelColor(0, 0).alpha(), 0);
+    EXPECT_GT(e.pixelColor(3, 32).blue(), 120);
+    EXPECT_LT(e.pixelColor(3, 32).red(), 40);
+}
+
+} // namespace
