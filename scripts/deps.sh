@@ -5,10 +5,13 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own dialogs and menus in Italian; adwaita-icon-theme:
 # the pictures of the picture registry; xdg-utils: the desktop's hand-overs
 # (xdg-open, and xdg-mime to learn whether a program handles a link or a file);
-# unzip: the tests read the word-processor documents the program writes.
+# unzip: the tests read the word-processor documents the program writes;
+# desktop-file-utils: the tests validate the launcher the set-up step writes;
+# hicolor-icon-theme: the theme the launcher's icon belongs to.
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
           libxlsxwriter-dev unzip fonts-liberation fonts-dejavu-core poppler-utils locales
-          qt6-translations-l10n adwaita-icon-theme xdg-utils)
+          qt6-translations-l10n adwaita-icon-theme xdg-utils desktop-file-utils
+          hicolor-icon-theme)
 if [ "${1:-}" = "--gui" ]; then
   # Looking at the windows as a user would, with the accessibility bus.
   packages+=(xvfb xauth xdotool imagemagick at-spi2-core python3-pyatspi dbus-x11)

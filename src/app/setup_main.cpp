@@ -1,8 +1,11 @@
 // The installation step: puts the password store with the first-access
 // password into a program folder that has none, and the manual "Guida.pdf"
 // when it is missing. An existing store is left as it is, so a password the
-// user chose stays in force.
+// user chose stays in force. Then it writes the launcher of the desktop's
+// applications menu and the program's icon into the user's data folder,
+// replacing the ones an earlier run wrote.
 #include "app/Manuale.h"
+#include "app/VoceMenu.h"
 #include "app/core/PasswordStore.h"
 
 #include <QApplication>
@@ -31,5 +34,8 @@ int main(int argc, char *argv[])
     const QString manual = QDir(folder).filePath(QStringLiteral("Guida.pdf"));
     if (!QFileInfo::exists(manual) && !manuale::write(manual))
         std::fprintf(stderr, "Impossibile scrivere la guida %s.\n", qPrintable(manual));
+    const QString datiUtente = app::cartellaDatiUtente();
+    if (!app::installaVoceMenu(QDir(folder).filePath(QStringLiteral("bolmeris")), datiUtente))
+        std::fprintf(stderr, "Impossibile scrivere l'icona di avvio in %s.\n", qPrintable(datiUtente));
     return 0;
 }
