@@ -5,10 +5,8 @@
 #include "storage/SafeWrite.h"
 
 #include <QBuffer>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -22,34 +20,30 @@ namespace {
 // The ODF writer measures pictures in pixels of 96 to the inch.
 double pixelOdf(double mm) { return mm / 25.4 * 96; }
 
-QString nuovoDocumento()
-{
-    QTemporaryFile riserva(QDir::temp().filePath(QStringLiteral("Etichette_XXXXXX.odt")));
-    riserva.setAutoRemove(false);
-    if (!riserva.open())
-        return {};
-    return riserva.fileName();
-}
-
 } // namespace
 
 bool scriviDocumentoEtichette(const QString &percorso, const QImage &etichetta,
                               double larghezzaMm, double altezzaMm, int copie)
 {
     QTextDocument doc;
-    QFont font(QStringLiteral("Arial"));
+    QFont font{QString::fromLatin1(kCarattereEtichette)};
     font.setPointSizeF(10);
     doc.setDefaultFont(font);
     const QUrl nome(QStringLiteral("Barcode.bmp"));
     doc.addResource(QTextDocument::ImageResource, nome, etichetta);
 
     QTextCursor c(&doc);
+    // The family is named on every run, the pictures' too. The ODF writer
+    // reads the family from the older single-family property only, and writes
+    // "Sans" for a run without it.
     QTextCharFormat carattere;
     carattere.setFont(font);
+    carattere.setProperty(QTextFormat::OldFontFamily, font.family());
     c.setBlockCharFormat(carattere);
     c.setCharFormat(carattere);
     c.insertBlock(QTextBlockFormat(), carattere);
     QTextImageFormat img;
+    img.merge(carattere);
     img.setName(nome.toString());
     img.setWidth(pixelOdf(larghezzaMm));
     img.setHeight(pixelOdf(altezzaMm));
@@ -67,11 +61,12 @@ bool scriviDocumentoEtichette(const QString &percorso, const QImage &etichetta,
     if (!writer.write(&doc))
         return false;
     buffer.close();
+    storage::removeLeftoverTemps(QFileInfo(percorso).absolutePath(), QLatin1String(kEstensioneDocumento));
     return storage::replaceFile(percorso, bytes);
 }
 
 EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, double altezzaMm,
-                                int copie, QString *documento)
+                                int copie, const QString &documento)
 {
     const QString bmp = platform::programFile(QLatin1String(kNomeImmagineEtichetta));
     struct Rimuovi {
@@ -86,24 +81,17 @@ EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, dou
         if (!etichetta.save(&buffer, "BMP"))
             return EsitoEtichette::ErroreImmagine;
     }
-    const bool scritta = storage::replaceFile(bmp, bytes);
-    if (!platform::canOpenType(QLatin1String(kTipoDocumentoTesto)))
-        return EsitoEtichette::NonInstallato;
     QImage letta;
-    if (!scritta || !letta.load(bmp, "BMP"))
+    if (!storage::replaceFile(bmp, bytes) || !letta.load(bmp, "BMP"))
         return EsitoEtichette::ErroreImmagine;
-
-    const QString percorso = nuovoDocumento();
-    if (percorso.isEmpty() ||
-        !scriviDocumentoEtichette(percorso, letta, larghezzaMm, altezzaMm, copie)) {
-        if (!percorso.isEmpty())
-            QFile::remove(percorso);
+    if (!scriviDocumentoEtichette(documento, letta, larghezzaMm, altezzaMm, copie))
         return EsitoEtichette::ErroreDocumento;
-    }
-    if (documento)
-        *documento = percorso;
     QFile::remove(bmp);
-    if (!platform::openDocument(percorso))
+    // Only a program for OpenDocument texts itself, never one of a parent
+    // type (an archive manager takes any zip file).
+    if (!platform::canOpenType(QLatin1String(kTipoDocumentoTesto)))
+        return EsitoEtichette::NessunProgramma;
+    if (!platform::openDocument(documento))
         return EsitoEtichette::ErroreApertura;
     return EsitoEtichette::Fatto;
 }

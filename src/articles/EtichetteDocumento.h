@@ -1,10 +1,10 @@
 #pragma once
 // The labels handed to the word processor: the label picture is saved as
-// "Barcode.bmp" in the program folder, a new OpenDocument text is written in
-// the system's temporary folder with an empty first paragraph in the 10-point
-// sans and then the label n times in one paragraph, each at its size in
-// millimetres, and the desktop opens it. "Barcode.bmp" is removed on every
-// path.
+// "Barcode.bmp" in the program folder, a new OpenDocument text is written
+// where the user chose, with an empty first paragraph in Arial's metric twin at
+// 10 points and then the label n times in one paragraph, each at its size in
+// millimetres, and the desktop's program for OpenDocument texts opens it.
+// "Barcode.bmp" is removed on every path.
 #include <QImage>
 #include <QString>
 
@@ -13,22 +13,28 @@ namespace articles {
 inline constexpr const char *kNomeImmagineEtichetta = "Barcode.bmp";
 inline constexpr const char *kTipoDocumentoTesto = "application/vnd.oasis.opendocument.text";
 
+inline constexpr const char *kEstensioneDocumento = ".odt";
+// The font the word processor finds for Arial: its metric twin, installed with
+// the program.
+inline constexpr const char *kCarattereEtichette = "Liberation Sans";
+
 enum class EsitoEtichette {
     Fatto,
-    NonInstallato,     // the desktop has no program for the document's type
+    NessunProgramma,   // written, but the desktop has no program for its type
     ErroreImmagine,    // "Barcode.bmp" could not be written or read back
     ErroreDocumento,   // the document could not be written
     ErroreApertura,    // no program opened the document
 };
 
-// Writes the document with `copie` labels and hands it to the desktop.
-// larghezzaMm, altezzaMm: the label's size on the page. *documento receives
-// the document's path once it is written.
+// Writes the document with `copie` labels at `documento` and hands it to the
+// desktop. larghezzaMm, altezzaMm: the label's size on the page.
 EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, double altezzaMm,
-                                int copie, QString *documento = nullptr);
+                                int copie, const QString &documento);
 
 // Writes the document only (no picture file, no hand-over): the part the
-// export and its tests share.
+// export and its tests share. The document goes under a temporary name beside
+// the target first; document temporaries an interrupted write left in that
+// folder are removed.
 bool scriviDocumentoEtichette(const QString &percorso, const QImage &etichetta,
                               double larghezzaMm, double altezzaMm, int copie);
 

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/Pictures.h"
 
 #include <QApplication>
@@ -272,31 +273,43 @@ void frmEAN13::cmdStampa_Click()
                                             "utilizzare questa funzione."));
         return;
     }
+    const QString documento = platform::saveFileName(
+        this, QStringLiteral("Salva il documento delle etichette"),
+        platform::programFile(QStringLiteral("Etichette.odt")),
+        QStringLiteral("Documento di testo OpenDocument (*.odt)"));
+    if (documento.isEmpty())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const MisureEtichetta m = lavagna->misure();
     const EsitoEtichette esito =
         esportaEtichette(immagineEtichetta(m, lavagna->codice(), lavagna->conCifre()),
                          m.larghezzaTotale(), m.altezzaTotale(),
-                         std::max(1, int(platform::leadingValue(txtCopie->text()))));
+                         std::max(1, int(platform::leadingValue(txtCopie->text()))), documento);
     QApplication::restoreOverrideCursor();
+    const QString salvato = QStringLiteral("Il documento delle etichette è stato salvato in\r\n") +
+                            documento + QStringLiteral("\r\n\r\n");
     QString testo;
     switch (esito) {
     case EsitoEtichette::Fatto:
         return;
-    case EsitoEtichette::NonInstallato:
-        testo = QStringLiteral("Il programma di videoscrittura non è installato su questo computer.");
-        break;
+    case EsitoEtichette::NessunProgramma:
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Documento delle etichette salvato"),
+                             salvato + QStringLiteral("Su questo computer non è stato trovato un "
+                                                      "programma di videoscrittura con cui aprirlo."));
+        return;
     case EsitoEtichette::ErroreImmagine:
         testo = QStringLiteral("Non è stato possibile scrivere l'immagine del codice a barre "
                                "nella cartella del programma.");
         break;
     case EsitoEtichette::ErroreDocumento:
-        testo = QStringLiteral("Non è stato possibile scrivere il documento delle etichette "
-                               "nella cartella temporanea.");
+        testo = QStringLiteral("Non è stato possibile scrivere il documento delle etichette\r\n") +
+                documento +
+                QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta "
+                               "dalla scrittura e che il disco non sia pieno.");
         break;
     case EsitoEtichette::ErroreApertura:
-        testo = QStringLiteral("Il programma di videoscrittura non ha potuto aprire il documento "
-                               "delle etichette.");
+        testo = salvato + QStringLiteral("ma il programma di videoscrittura non ha potuto aprirlo.");
         break;
     }
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,

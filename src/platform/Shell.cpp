@@ -89,15 +89,7 @@ QString handOverType(const QUrl &url)
     return QStringLiteral("x-scheme-handler/") + url.scheme().toLower();
 }
 
-bool canOpenType(const QString &mimeType)
-{
-    QStringList types{mimeType};
-    if (!mimeType.startsWith(QLatin1String("x-scheme-handler/")))
-        for (const QString &parent : QMimeDatabase().mimeTypeForName(mimeType).allAncestors())
-            if (parent != QLatin1String("application/octet-stream"))
-                types.append(parent);
-    return desktopHandlesAny(types) == Known::Yes;
-}
+bool canOpenType(const QString &mimeType) { return desktopHandles(mimeType) == Known::Yes; }
 
 bool openUrl(const QUrl &url)
 {

@@ -21,9 +21,11 @@ bool openUrl(const QUrl &url);
 // missing or no program handles its type.
 bool openDocument(const QString &path);
 
-// Does the desktop have a program for this type? A MIME type
+// Does the desktop have a program for exactly this type? A MIME type
 // ("application/pdf", "application/vnd.oasis.opendocument.text") or a link
-// scheme as "x-scheme-handler/mailto". False when the desktop cannot tell.
+// scheme as "x-scheme-handler/mailto"; a program for a parent type (an archive
+// manager for zip files, which a workbook also is) does not count. False when
+// the desktop cannot tell.
 bool canOpenType(const QString &mimeType);
 // The type under which the desktop looks up the program for a link or a file.
 QString handOverType(const QUrl &url);

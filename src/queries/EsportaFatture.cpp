@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #ifdef BOLMERIS_HAVE_XLSXWRITER
 #include <xlsxwriter.h>
@@ -52,13 +51,10 @@ bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe)
     const QFileInfo info(target);
     if (info.isDir() || (info.exists() && !info.isWritable()) || !info.absoluteDir().exists())
         return false;
-    // The program's own temporary naming, so that a leftover is recognised.
-    const QString temp = info.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.bolmeris-tmp")
-            .arg(info.fileName())
-            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    if (!storage::isOwnTempName(QFileInfo(temp).fileName()))
-        return false;
+    // A workbook an earlier export left half-written (a killed program) goes
+    // first; this one is written under the program's own temporary naming.
+    storage::removeLeftoverTemps(info.absolutePath(), QLatin1String(kEstensioneCartella));
+    const QString temp = storage::ownTempPath(info.absoluteFilePath());
 
     lxw_workbook *wb = workbook_new(QFile::encodeName(temp).constData());
     if (!wb)

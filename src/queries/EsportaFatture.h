@@ -19,6 +19,9 @@ struct RigheEsportazione {
 RigheEsportazione righeEsportazione(const QString &path,
                                     const std::function<void(qint64 n)> &avanzamento = {});
 
+inline constexpr const char *kEstensioneCartella = ".xlsx";
+inline constexpr const char *kTipoCartella = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
 // "Fatture_" + year + ".xlsx" in the program folder.
 QString nomeCartellaPredefinito(const QString &anno);
 
@@ -26,7 +29,8 @@ QString nomeCartellaPredefinito(const QString &anno);
 // cell only for a plain whole number, every other cell text; columns as wide
 // as their texts. The file is written under a temporary name beside the
 // target and put in its place only when complete; on failure the target is
-// left as it was and false is returned.
+// left as it was, the temporary file removed, and false is returned. Workbook
+// temporaries an interrupted export left in the folder are removed first.
 bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe);
 
 } // namespace queries

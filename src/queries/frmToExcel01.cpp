@@ -24,8 +24,6 @@ using shared::verdana;
 
 namespace {
 
-const QString kTipoXlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-
 QLabel *immagine(QWidget *parent, const QString &name, const QString &meaning, double l, double t,
                  double size)
 {
@@ -128,13 +126,6 @@ void frmToExcel01::cmdEsporta_Click()
 {
     if (!m_editor)
         return;
-    if (!platform::canOpenType(kTipoXlsx)) {
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Impossibile esportare in Microsoft Excel"),
-                             QStringLiteral("L'applicativo Microsoft Excel non è installato su "
-                                            "questo computer."));
-        return;
-    }
     const QString anno = m_editor->windowTitle().right(4).trimmed();
     const QString target = platform::saveFileName(
         this, QStringLiteral("Salva il foglio di lavoro"), nomeCartellaPredefinito(anno),
@@ -165,6 +156,19 @@ void frmToExcel01::cmdEsporta_Click()
         fallita(QStringLiteral("Impossibile salvare il foglio di lavoro\r\n") + target +
                 QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta "
                                "dalla scrittura e che il disco non sia pieno."));
+        return;
+    }
+    // The workbook is written whatever the desktop offers; it is handed to
+    // the desktop's program for its own type, never to one of a parent type
+    // (an archive manager takes any zip file).
+    if (!platform::canOpenType(QLatin1String(kTipoCartella))) {
+        QApplication::restoreOverrideCursor();
+        platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Esportazione completata"),
+                             QStringLiteral("Il foglio di lavoro è stato salvato in\r\n") + target +
+                                 QStringLiteral("\r\n\r\nSu questo computer non è stato trovato un "
+                                                "foglio di calcolo con cui aprirlo."));
+        accept();
         return;
     }
     if (!platform::openDocument(target)) {

@@ -101,14 +101,7 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
     if (info.isDir() || (info.exists() && !info.isWritable()))
         return false;
     const QDir dir = info.absoluteDir();
-    QString tempPath;
-    if (!tempName.isEmpty())
-        tempPath = dir.filePath(tempName);
-    else
-        tempPath = dir.filePath(QStringLiteral(".%1.%2%3")
-                                    .arg(info.fileName())
-                                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                                    .arg(kTempSuffix));
+    const QString tempPath = tempName.isEmpty() ? ownTempPath(target) : dir.filePath(tempName);
     if (QFileInfo(tempPath).absoluteFilePath() == info.absoluteFilePath())
         return false;
 
@@ -133,19 +126,33 @@ bool replaceFile(const QString &target, QByteArrayView content)
     return replaceFile(target, [content](QFile &f) { return writeAll(f, content); });
 }
 
+QString ownTempPath(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QStringLiteral(".%1.%2%3")
+                                           .arg(info.fileName())
+                                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                           .arg(kTempSuffix));
+}
+
 bool isOwnTempName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kTempSuffix);
 }
 
-void removeLeftoverTemps(const QString &folder)
+void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
 {
     const QDir dir(folder);
     const QStringList names =
         dir.entryList({QStringLiteral(".*") + kTempSuffix}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        if (isOwnTempName(name))
+    for (const QString &name : names) {
+        if (!isOwnTempName(name))
+            continue;
+        // ".<target>.<8 hex digits>.bolmeris-tmp": the target's name.
+        const QString target = name.chopped(kTempSuffix.size()).section(QLatin1Char('.'), 0, -2);
+        if (targetSuffix.isEmpty() || target.endsWith(targetSuffix, Qt::CaseInsensitive))
             QFile::remove(dir.filePath(name));
+    }
 }
 
 } // namespace storage

@@ -48,10 +48,15 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
                  const QString &tempName = QString());
 bool replaceFile(const QString &target, QByteArrayView content);
 
+// A fresh temporary path of the program's own naming beside target, for a
+// writer that must write to a path itself (a library that takes a file name):
+// write there, then renameOver() it onto target, and remove it on failure.
+QString ownTempPath(const QString &target);
 // True for a file name of the program's own temporary naming.
 bool isOwnTempName(const QString &fileName);
 // Removes the temporary files of the program's own naming that an interrupted
-// write left in folder; nothing else is touched.
-void removeLeftoverTemps(const QString &folder);
+// write left in folder; nothing else is touched. With targetSuffix, only those
+// of targets whose name ends with it (".xlsx": the leftovers of workbooks).
+void removeLeftoverTemps(const QString &folder, const QString &targetSuffix = QString());
 
 } // namespace storage

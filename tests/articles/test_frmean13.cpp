@@ -247,15 +247,45 @@ TEST_F(Ean13Export, TwentyFourLabelsOpenAsADocument)
     installato();
     crea(QStringLiteral("123456789012"));
     w.txtCopie->setText(QStringLiteral("24"));
+    const QString odt = folder.file(QStringLiteral("Etichette.odt"));
+    hooks.files.push_back(odt);
     w.cmdStampa_Click();
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     ASSERT_EQ(hooks.urls.size(), 1u);
-    const QString odt = hooks.urls.front().toLocalFile();
-    EXPECT_TRUE(odt.startsWith(QDir::tempPath()));
-    EXPECT_TRUE(odt.endsWith(QStringLiteral(".odt")));
+    EXPECT_EQ(hooks.urls.front(), QUrl::fromLocalFile(odt));
     EXPECT_EQ(contenuto(odt).count(QStringLiteral("<draw:image")), 24);
     EXPECT_FALSE(bmpRimasto());
     EXPECT_FALSE(w.lavagna->isHidden()); // the same labels can go again at once
+    // Written where the user chose, nothing beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Etichette.odt")});
+}
+
+// The labels' text is in Arial's metric twin, named as the word processor knows it.
+TEST(Ean13Label, DocumentFontIsArialsMetricTwin)
+{
+    QTemporaryDir dir;
+    const MisureEtichetta m{31.35, 20};
+    const QString odt = dir.filePath(QStringLiteral("e.odt"));
+    ASSERT_TRUE(scriviDocumentoEtichette(odt, immagineEtichetta(m, QStringLiteral("1234567890128"), true),
+                                         m.larghezzaTotale(), m.altezzaTotale(), 2));
+    const QString xml = contenuto(odt);
+    // Every text style of the document names the twin at 10 points; the
+    // writer's own default style ("Sans", no size) is referred to by nothing.
+    EXPECT_GE(xml.count(QStringLiteral("fo:font-family=\"Liberation Sans\" fo:font-size=\"10pt\"")), 2)
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("fo:font-family=\"Arial\""))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("style-name=\"c0\""))) << xml.toStdString();
+}
+
+TEST_F(Ean13Export, CancelledChooserWritesNothing)
+{
+    installato();
+    crea(QStringLiteral("123456789012"));
+    w.cmdStampa_Click(); // no answer queued: the chooser is cancelled
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_TRUE(hooks.urls.empty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(Ean13Export, EmptyCopiesCountOne)
@@ -264,39 +294,126 @@ TEST_F(Ean13Export, EmptyCopiesCountOne)
     crea(QStringLiteral("123456789012"));
     for (const char *copie : {"", "0", "000"}) {
         hooks.urls.clear();
+        hooks.files.push_back(folder.file(QStringLiteral("Etichette.odt")));
         w.txtCopie->setText(QString::fromLatin1(copie));
         w.cmdStampa_Click();
         EXPECT_EQ(w.txtCopie->text(), QStringLiteral("1"));
         ASSERT_EQ(hooks.urls.size(), 1u);
         EXPECT_EQ(contenuto(hooks.urls.front().toLocalFile()).count(QStringLiteral("<draw:image")), 1);
-        QFile::remove(hooks.urls.front().toLocalFile());
+    }
+}
+
+// Without a word processor the document is still written where the user
+// chose, and the user is told where; a program for zip files (which an
+// OpenDocument text also is) does not count.
+TEST_F(Ean13Export, WithoutAWordProcessorTheDocumentIsWrittenAndTheUserToldWhere)
+{
+    crea(QStringLiteral("123456789012"));
+    for (const char *gestito : {"", "application/zip\n"}) {
+        {
+            QFile f(gestiti());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(gestito);
+        }
+        hooks.messages.clear();
+        const QString odt = folder.file(QStringLiteral("Etichette di prova.odt"));
+        QFile::remove(odt);
+        hooks.files.push_back(odt);
+        hooks.answer(platform::Answer::Ok);
+        w.cmdStampa_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u) << gestito;
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Documento delle etichette salvato"));
+        EXPECT_EQ(hooks.lastText(),
+                  QStringLiteral("Il documento delle etichette è stato salvato in\r\n") + odt +
+                      QStringLiteral("\r\n\r\nSu questo computer non è stato trovato un programma "
+                                     "di videoscrittura con cui aprirlo."));
+        EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);
+        EXPECT_FALSE(hooks.lastText().contains(QStringLiteral("Microsoft")));
+        EXPECT_FALSE(hooks.lastTitle().contains(QStringLiteral("Microsoft")));
+        EXPECT_TRUE(hooks.urls.empty());
+        EXPECT_EQ(contenuto(odt).count(QStringLiteral("<draw:image")), 1);
+        EXPECT_FALSE(bmpRimasto());
     }
 }
 
 TEST_F(Ean13Export, FailuresAreShownAndLeaveNoPicture)
 {
     crea(QStringLiteral("123456789012"));
+    const QString odt = folder.file(QStringLiteral("Etichette.odt"));
     const struct {
         std::function<void()> prepara;
-        const char *testo;
+        QString testo;
     } casi[] = {
-        {[] {}, "Il programma di videoscrittura non è installato su questo computer."},
         {[&] { installato(); storage::failNth(storage::IoStep::Write, 1); },
-         "Non è stato possibile scrivere l'immagine del codice a barre nella cartella del programma."},
+         QStringLiteral("Non è stato possibile scrivere l'immagine del codice a barre nella cartella del programma.")},
         {[&] { storage::failNth(storage::IoStep::Rename, 2); },
-         "Non è stato possibile scrivere il documento delle etichette nella cartella temporanea."},
+         QStringLiteral("Non è stato possibile scrivere il documento delle etichette\r\n") + odt +
+             QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta dalla "
+                            "scrittura e che il disco non sia pieno.")},
         {[&] { hooks.shellResult = false; },
-         "Il programma di videoscrittura non ha potuto aprire il documento delle etichette."},
+         QStringLiteral("Il documento delle etichette è stato salvato in\r\n") + odt +
+             QStringLiteral("\r\n\r\nma il programma di videoscrittura non ha potuto aprirlo.")},
     };
     for (const auto &c : casi) {
         hooks.messages.clear();
         storage::clearFault();
         c.prepara();
+        hooks.files.push_back(odt);
+        hooks.answer(platform::Answer::Ok);
         w.cmdStampa_Click();
-        ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
-        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.testo));
+        ASSERT_EQ(hooks.messages.size(), 1u) << c.testo.toStdString();
+        EXPECT_EQ(hooks.lastText(), c.testo);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impossibile esportare nel programma di videoscrittura"));
         EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
-        EXPECT_FALSE(bmpRimasto()) << c.testo;
+        EXPECT_FALSE(bmpRimasto()) << c.testo.toStdString();
+        // No temporary file of a failed write stays behind.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
+                  QStringList());
     }
+}
+
+// A document write that a killed program left behind (its temporary file)
+// goes with the next label document written into that folder; other kinds'
+// temporaries stay for their own next write. A failed write never leaves a
+// half document under the chosen name.
+TEST_F(Ean13Export, LeftoverOfAKilledWriteGoesWithTheNextDocument)
+{
+    installato();
+    crea(QStringLiteral("123456789012"));
+    QTemporaryDir altrove;
+    const QString odt = altrove.filePath(QStringLiteral("Etichette.odt"));
+    const QString rimasto = altrove.filePath(QStringLiteral(".Etichette.odt.0a1b2c3d.bolmeris-tmp"));
+    const QString altroTipo = altrove.filePath(QStringLiteral(".Fatture_2014.xlsx.0a1b2c3d.bolmeris-tmp"));
+    for (const QString &f : {rimasto, altroTipo}) {
+        QFile t(f);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("PK\x03\x04 mezzo file");
+    }
+    {
+        QFile vecchio(odt);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("documento di prima");
+    }
+    // The write fails at its last step: the chosen name keeps the old document.
+    storage::failNth(storage::IoStep::Rename, 2);
+    hooks.files.push_back(odt);
+    hooks.answer(platform::Answer::Ok);
+    w.cmdStampa_Click();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    storage::clearFault();
+    {
+        QFile vecchio(odt);
+        ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+        EXPECT_EQ(vecchio.readAll(), QByteArray("documento di prima"));
+    }
+    EXPECT_FALSE(QFile::exists(rimasto));
+    EXPECT_TRUE(QFile::exists(altroTipo));
+    EXPECT_EQ(QDir(altrove.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".Fatture_2014.xlsx.0a1b2c3d.bolmeris-tmp"),
+                           QStringLiteral("Etichette.odt")}));
+
+    hooks.files.push_back(odt);
+    w.cmdStampa_Click();
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(contenuto(odt).count(QStringLiteral("<draw:image")), 1);
 }

@@ -214,23 +214,92 @@ TEST_F(EsportaTest, EmptyOrMissingArchiveExportsTheHeaderRow)
     EXPECT_FALSE(c.contains(QStringLiteral("A2")));
 }
 
-TEST_F(EsportaTest, NoSpreadsheetProgramAndCancelLeaveTheWindowReady)
+// Without a spreadsheet program the workbook is still written where the user
+// chose, and the user is told where; a program for zip files (which a
+// workbook also is) does not count.
+TEST_F(EsportaTest, WithoutASpreadsheetProgramTheWorkbookIsWrittenAndTheUserToldWhere)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    for (const char *gestito : {"", "application/zip\n"}) {
+        frmToExcel01 x(w);
+        {
+            QFile f(spreadsheetTypes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(gestito);
+        }
+        hooks.messages.clear();
+        const QString target = folder.file(QStringLiteral("Fatture 2014.xlsx"));
+        QFile::remove(target);
+        hooks.files.push_back(target);
+        hooks.answer(platform::Answer::Ok);
+        x.cmdEsporta_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u) << gestito;
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Esportazione completata"));
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("Il foglio di lavoro è stato salvato in\r\n") + target +
+                                        QStringLiteral("\r\n\r\nSu questo computer non è stato trovato "
+                                                       "un foglio di calcolo con cui aprirlo."));
+        EXPECT_FALSE(hooks.lastText().contains(QStringLiteral("Microsoft")));
+        EXPECT_FALSE(hooks.lastTitle().contains(QStringLiteral("Microsoft")));
+        EXPECT_TRUE(hooks.urls.empty());
+        EXPECT_EQ(x.result(), int(QDialog::Accepted));
+        EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
+    }
+}
+
+TEST_F(EsportaTest, CancelledChooserLeavesTheWindowReady)
 {
     ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
     frmToExcel01 x(w);
-    setSpreadsheetProgram(false);
-    x.cmdEsporta_Click();
-    ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
-    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impossibile esportare in Microsoft Excel"));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("L'applicativo Microsoft Excel non è installato su questo computer."));
-    expectReady(x);
-
-    setSpreadsheetProgram(true);
     x.cmdEsporta_Click(); // the file chooser is cancelled
-    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_TRUE(hooks.messages.empty());
     expectReady(x);
     EXPECT_TRUE(hooks.urls.empty());
+}
+
+// A workbook write that a killed program left behind (its temporary file)
+// goes with the next export into that folder; other kinds' temporaries stay
+// for their own next write. A failed write never leaves a half workbook under
+// the chosen name.
+TEST_F(EsportaTest, LeftoverOfAKilledExportGoesWithTheNextExport)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    QTemporaryDir altrove;
+    const QString target = altrove.filePath(QStringLiteral("Fatture_2014.xlsx"));
+    const QString rimasto = altrove.filePath(QStringLiteral(".Fatture_2014.xlsx.0a1b2c3d.bolmeris-tmp"));
+    const QString altroTipo = altrove.filePath(QStringLiteral(".Etichette.odt.0a1b2c3d.bolmeris-tmp"));
+    for (const QString &f : {rimasto, altroTipo}) {
+        QFile t(f);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("PK\x03\x04 mezzo file");
+    }
+    {
+        QFile vecchio(target);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("foglio di prima");
+    }
+    frmToExcel01 x(w);
+    storage::failNth(storage::IoStep::Rename, 1);
+    hooks.files.push_back(target);
+    hooks.answer(platform::Answer::Ok);
+    x.cmdEsporta_Click();
+    storage::clearFault();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    {
+        QFile vecchio(target);
+        ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+        EXPECT_EQ(vecchio.readAll(), QByteArray("foglio di prima"));
+    }
+    EXPECT_EQ(QDir(altrove.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".Etichette.odt.0a1b2c3d.bolmeris-tmp"),
+                           QStringLiteral("Fatture_2014.xlsx")}));
+
+    hooks.files.push_back(target);
+    x.cmdEsporta_Click();
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(x.result(), int(QDialog::Accepted));
+    EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
 }
 
 TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
