@@ -84,11 +84,6 @@ frmImpArt::frmImpArt(frmFattura *editor, QWidget *parent)
     impagina();
     costruisciSituazione();
     ordinaTabulazione();
-    // The loading of a line follows the selection, whether the mouse, the
-    // keyboard or the find box sets it.
-    disconnect(lstTrovati, &QListView::clicked, this, nullptr);
-    connect(lstTrovati->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &frmImpArt::lstTrovati_Click);
     svuotaSituazione();
 }
 

@@ -270,7 +270,10 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     lstTrovati->viewport()->setMouseTracking(true);
     lstTrovati->viewport()->installEventFilter(this);
     place(lstTrovati, 120, 2040, 6255, 2400);
-    connect(lstTrovati, &QListView::clicked, this, &FinestraRicerca::lstTrovati_Click);
+    // A line becomes selected by the mouse, by the keys or by the find box:
+    // each runs the selection's handling (a window may refine it).
+    connect(lstTrovati->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FinestraRicerca::lstTrovati_Click);
     connect(lstTrovati, &QListView::doubleClicked, this, &FinestraRicerca::richiama);
     lblFaiClic = etichetta(picLista, QStringLiteral("lblFaiClic"),
                            QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
@@ -421,7 +424,11 @@ void FinestraRicerca::txtCerca_Change()
     lblFaiClic->setVisible(i >= 0);
 }
 
-void FinestraRicerca::lstTrovati_Click() { lblFaiClic->show(); }
+void FinestraRicerca::lstTrovati_Click()
+{
+    if (rigaSelezionata() >= 0)
+        lblFaiClic->show();
+}
 
 void FinestraRicerca::cmdIndietro_Click()
 {

@@ -1,0 +1,94 @@
+// The search windows' hint "Fare doppio clic sulla voce selezionata", walked
+// as a user walks it: shown for a line the keyboard, the mouse or the find box
+// selects, hidden while none is.
+#include "articles/ArticoliFixture.h"
+#include "articles/RicercaArticoli.h"
+#include "articles/frmMag.h"
+#include "customers/ClientiFixture.h"
+#include "customers/RicercaClienti.h"
+#include "customers/frmScheda.h"
+#include "shared/FinestraRicerca.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class SuggerimentoTest : public testenv::AppTest {};
+
+TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
+{
+    namespace ca = articles::campo;
+    namespace cc = customers::campo;
+    for (const char *codice : {"A12", "ab7"})
+        articoli_test::aggiungi(articoli_test::scheda({{ca::CodiceArticolo, QString::fromLatin1(codice)}}));
+    for (const char *cognome : {"Rossi", "rossini"})
+        clienti_test::aggiungi(clienti_test::scheda({{cc::Cognome, QString::fromLatin1(cognome)}}));
+
+    struct Caso {
+        const char *finestra, *casella, *chiave;
+        std::function<std::unique_ptr<shared::FinestraRicerca>()> apri;
+    };
+    customers::frmScheda schedaCliente;
+    articles::frmMag schedaArticolo;
+    const Caso casi[] = {
+        {"frmFindInviata", "txtFindCog", "ross",
+         [&] { return std::make_unique<shared::FinestraRicerca>(customers::parametriTrovaCliente(&schedaCliente)); }},
+        {"frmFindArticolo", "txtFindQual", "a",
+         [&] { return std::make_unique<shared::FinestraRicerca>(articles::parametriTrovaArticolo(&schedaArticolo)); }},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.finestra);
+        const std::unique_ptr<shared::FinestraRicerca> w = k.apri();
+        ASSERT_EQ(w->objectName(), QString::fromLatin1(k.finestra));
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        auto *casella = w->findChild<QLineEdit *>(QString::fromLatin1(k.casella));
+        QTest::mouseClick(casella, Qt::LeftButton);
+        QTest::keyClicks(casella, QString::fromLatin1(k.chiave));
+        QTest::keyClick(casella, Qt::Key_Return);
+        ASSERT_EQ(w->righe().size(), 2);
+        ASSERT_TRUE(w->txtCerca->hasFocus());
+        EXPECT_TRUE(w->lblFaiClic->isHidden());
+
+        // The keyboard: into the list (nothing selected yet), then a line.
+        for (int i = 0; i < 12 && !w->lstTrovati->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(w->lstTrovati->hasFocus());
+        EXPECT_EQ(w->rigaSelezionata(), -1);
+        EXPECT_TRUE(w->lblFaiClic->isHidden());
+        QTest::keyClick(w->lstTrovati, Qt::Key_Down);
+        EXPECT_GE(w->rigaSelezionata(), 0);
+        EXPECT_FALSE(w->lblFaiClic->isHidden());
+
+        // The find box: a text no line begins with selects none and hides it.
+        QTest::mouseClick(w->txtCerca, Qt::LeftButton);
+        QTest::keyClicks(w->txtCerca, QStringLiteral("zz"));
+        EXPECT_EQ(w->rigaSelezionata(), -1);
+        EXPECT_TRUE(w->lblFaiClic->isHidden());
+        QTest::keyClick(w->txtCerca, Qt::Key_Backspace);
+        QTest::keyClick(w->txtCerca, Qt::Key_Backspace);
+        QTest::keyClicks(w->txtCerca, QString::fromLatin1(k.chiave));
+        EXPECT_EQ(w->rigaSelezionata(), 0);
+        EXPECT_FALSE(w->lblFaiClic->isHidden());
+        QTest::keyClicks(w->txtCerca, QStringLiteral("zz"));
+        EXPECT_TRUE(w->lblFaiClic->isHidden());
+
+        // The mouse.
+        const QRect r = w->lstTrovati->visualRect(w->lstTrovati->model()->index(1, 0));
+        QTest::mouseClick(w->lstTrovati->viewport(), Qt::LeftButton, {}, r.center());
+        EXPECT_EQ(w->rigaSelezionata(), 1);
+        EXPECT_FALSE(w->lblFaiClic->isHidden());
+        w->reject();
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+} // namespace
