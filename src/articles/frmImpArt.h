@@ -63,6 +63,8 @@ private:
 
     frmFattura *m_editor;
     bool m_uscendo = false;
+    // The last leave of the quantity box refused its text.
+    bool m_quantitaRifiutata = false;
 };
 
 // Opens the import for invoice line `riga` of the editor, modally.

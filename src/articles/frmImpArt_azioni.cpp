@@ -8,6 +8,7 @@
 #include "articles/core/RecordArticolo.h"
 #include "invoices/core/RigheFattura.h"
 #include "invoices/frmFattura.h"
+#include "invoices/frmFattura_righe.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "storage/RecordArchive.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace articles {
 
@@ -86,6 +88,10 @@ void frmImpArt::avviso(const QString &titolo, const QString &testo)
 
 void frmImpArt::cmdImporta_Click()
 {
+    // The press that left the quantity box with a refused text imports
+    // nothing: the user is putting the quantity right.
+    if (std::exchange(m_quantitaRifiutata, false))
+        return;
     if (rigaSelezionata() < 0)
         return;
     int criterio = -1;
@@ -117,7 +123,7 @@ bool frmImpArt::decurtaGiacenza(qint64 n, const QByteArray &record)
     const righe::Messaggio limite =
         righe::controllaLimite(righe::Colonna::Quanto, txtDecurta->text().trimmed());
     if (!limite.vuoto()) {
-        platform::messageBox(this, limite.icona, platform::Buttons::Ok, limite.titolo, limite.testo);
+        righe::mostra(this, limite);
         return false;
     }
     // The card as it is now, not as it was when its line was selected.
@@ -175,17 +181,20 @@ bool frmImpArt::txtDecurta_KeyPress(int keyAscii)
 
 void frmImpArt::txtDecurta_LostFocus()
 {
-    const QString t = txtDecurta->text();
-    if (m_uscendo || t.trimmed().isEmpty())
+    if (m_uscendo)
         return;
+    // The quantity becomes the invoice line's: the line's own leave rule
+    // (a lone comma, or a text that is no number, is refused with its
+    // message; a number is rounded to four decimals).
     m_uscendo = true;
-    if (virgolaSola(t)) {
-        avviso(QStringLiteral("Quantità non valida"),
-               QStringLiteral("Attenzione: è stata digitata solo una virgola."));
+    const righe::EsitoUscita u = righe::uscita(righe::Colonna::Quanto, txtDecurta->text());
+    m_quantitaRifiutata = u.azione == righe::EsitoUscita::Rifiuta;
+    if (m_quantitaRifiutata) {
+        righe::mostra(this, u.messaggio);
         txtDecurta->clear();
         txtDecurta->setFocus();
-    } else {
-        txtDecurta->setText(testoUscita(t));
+    } else if (u.azione == righe::EsitoUscita::Riscrivi) {
+        txtDecurta->setText(u.testo);
     }
     m_uscendo = false;
 }

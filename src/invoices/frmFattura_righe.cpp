@@ -228,11 +228,13 @@ void RigheFattura::cambio(const Posto &p)
 
 void RigheFattura::svuota(Svuota s, int riga) { m_w->svuotaTotali(s, riga); }
 
-void RigheFattura::mostra(const righe::Messaggio &m)
+void righe::mostra(QWidget *finestra, const Messaggio &m)
 {
     if (!m.vuoto())
-        platform::messageBox(m_w, m.icona, platform::Buttons::Ok, m.titolo, m.testo);
+        platform::messageBox(finestra, m.icona, platform::Buttons::Ok, m.titolo, m.testo);
 }
+
+void RigheFattura::mostra(const righe::Messaggio &m) { righe::mostra(m_w, m); }
 
 void RigheFattura::vaiA(const righe::Casella &c, Qt::FocusReason perche)
 {

@@ -13,6 +13,12 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace righe {
+// Shows a rule's message over `finestra`, with its title and icon and an OK
+// button; an empty message shows nothing.
+void mostra(QWidget *finestra, const Messaggio &m);
+} // namespace righe
+
 // Binds the rules above to the 20 lines of a `frmFattura`: key filters, focus
 // colours, Enter navigation, leave checks, limits and the emptying of stale
 // totals on every change the user makes.

@@ -5,6 +5,8 @@
 #include "storage/SafeWrite.h"
 #include "support/WriteFaults.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -388,20 +390,33 @@ TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
     }
     const char *const uscite[][2] = {
         {"2,50000", "2,5"}, {"0,12345", "0,1235"}, {"007", "7"}, {",5", "0,5"},
-        {"5,", "5"},        {"1a2", "0"},          {"", ""},     {"  ", "  "},
+        {"5,", "5"},        {"-3", "-3"},          {"", ""},     {"  ", "  "},
     };
     for (const auto &u : uscite) {
         w.txtDecurta->setText(QString::fromUtf8(u[0]));
+        const size_t prima = hooks.messages.size();
         w.txtDecurta_LostFocus();
         EXPECT_EQ(w.txtDecurta->text(), QString::fromUtf8(u[1])) << u[0];
+        EXPECT_EQ(hooks.messages.size(), prima) << u[0];
     }
-    const size_t prima = hooks.messages.size();
-    w.txtDecurta->setText(QStringLiteral(","));
-    w.txtDecurta_LostFocus();
-    ASSERT_EQ(hooks.messages.size(), prima + 1);
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Attenzione: è stata digitata solo una virgola."));
-    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Quantità non valida"));
-    EXPECT_TRUE(w.txtDecurta->text().isEmpty());
+    // Texts that are no quantity are refused with a message and emptied.
+    const char *const rifiuti[][2] = {
+        {",", "Attenzione: è stata digitata solo una virgola."},
+        {"1a2", "Attenzione: il valore digitato non è un numero valido."},
+        {"1,,5", "Attenzione: il valore digitato non è un numero valido."},
+        {"1.5", "Attenzione: il valore digitato non è un numero valido."},
+    };
+    for (const auto &r : rifiuti) {
+        w.txtDecurta->setText(QString::fromUtf8(r[0]));
+        const size_t prima = hooks.messages.size();
+        hooks.answer(platform::Answer::Ok);
+        w.txtDecurta_LostFocus();
+        ASSERT_EQ(hooks.messages.size(), prima + 1) << r[0];
+        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(r[1]));
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Quantità non valida"));
+        EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Exclamation);
+        EXPECT_TRUE(w.txtDecurta->text().isEmpty()) << r[0];
+    }
 
     // Typed for real: the dot is refused, the digits arrive; leaving rounds.
     cerca(w, 0, QStringLiteral("a12"));
@@ -415,6 +430,71 @@ TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
     QTest::keyClicks(w.txtDecurta, QStringLiteral(",50"));
     w.optSi->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w.txtDecurta->text(), QStringLiteral("15,5"));
+}
+
+// A text pasted into the quantity box that is no number is refused when the
+// box is left, by Tab or by pressing the import button: the box is emptied
+// and keeps the focus, and that press imports nothing. A quantity that is
+// read is rounded on leaving and imported.
+TEST_F(ImportaArticoloTest, APastedQuantityThatIsNoNumberIsRefusedOnLeaving)
+{
+    frmFattura f;
+    f.txtQuanto[1]->setText(QStringLiteral("3"));
+    frmImpArt w(&f, &f);
+    w.lblMemory->setText(QStringLiteral("Uno"));
+    w.txtDecurta->setText(QStringLiteral("3"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.caselle[0], Qt::LeftButton);
+    QTest::keyClicks(w.caselle[0], QStringLiteral("a12"));
+    QTest::keyClick(w.caselle[0], Qt::Key_Return);
+    ASSERT_EQ(w.righe().size(), 1);
+    QTest::mouseClick(w.lstTrovati->viewport(), Qt::LeftButton, {},
+                      w.lstTrovati->visualRect(w.lstTrovati->model()->index(0, 0)).center());
+    ASSERT_TRUE(w.cmdImporta->isEnabled());
+
+    auto incolla = [&](const QString &testo) {
+        QTest::mouseClick(w.txtDecurta, Qt::LeftButton);
+        ASSERT_TRUE(w.txtDecurta->hasFocus());
+        QTest::keyClick(w.txtDecurta, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(testo);
+        QTest::keyClick(w.txtDecurta, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(w.txtDecurta->text(), testo);
+    };
+    auto rifiutato = [&](size_t prima) {
+        ASSERT_EQ(hooks.messages.size(), prima + 1);
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("Attenzione: il valore digitato non è un numero valido."));
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Quantità non valida"));
+        EXPECT_TRUE(w.txtDecurta->text().isEmpty());
+        EXPECT_TRUE(w.txtDecurta->hasFocus());
+    };
+
+    // Left by Tab.
+    incolla(QStringLiteral("abc"));
+    hooks.answer(platform::Answer::Ok);
+    QTest::keyClick(w.txtDecurta, Qt::Key_Tab);
+    rifiutato(0);
+
+    // Left by pressing the import button: refused, nothing imported.
+    incolla(QStringLiteral("abc"));
+    hooks.answer(platform::Answer::Ok);
+    QTest::mouseClick(w.cmdImporta, Qt::LeftButton);
+    rifiutato(1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_EQ(f.leggiRiga(1).art, QString());
+    EXPECT_EQ(f.txtQuanto[1]->text(), QStringLiteral("3"));
+
+    // A quantity that is read: rounded on leaving, then imported.
+    incolla(QStringLiteral("2,50000"));
+    QTest::mouseClick(w.cmdImporta, Qt::LeftButton);
+    EXPECT_EQ(w.txtDecurta->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f.leggiRiga(1).quanto, QStringLiteral("2,5"));
+    EXPECT_EQ(f.leggiRiga(1).art, QStringLiteral("A12"));
+    EXPECT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(bytesOf(percorsoArchivio()), prima); // optNo: the stock stays
 }
 
 TEST_F(ImportaArticoloTest, ListPrintReadsBack)
