@@ -10,8 +10,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Temporary files that an interrupted write left behind.
-    storage::removeLeftoverTemps(platform::programFolder());
+    // Temporary files and journals that an interrupted write left behind.
+    storage::cleanUpFolder(platform::programFolder());
     platform::prepareDesktop(pictures::programIcon());
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;

@@ -395,12 +395,13 @@ QString PaginaCopiaBackup::nessunaScelta() const
 void PaginaCopiaBackup::Form_Load()
 {
     const QString path = platform::programFile(m_p.nomeFile);
-    const qint64 l = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
     {
-        // Opening the data file as the card window does creates it empty.
+        // Opening the data file as the card window does creates it empty (and
+        // rolls back what a killed save left, so the size is the file's own).
         storage::RecordFile f(path, m_p.lunghezzaRecord);
         f.open();
     }
+    const qint64 l = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
     const QString frase = (m_ripristino ? m_p.misuraRipristino : m_p.misuraBackup)
                               .arg(QString::number(l), numeroSchede(l, m_p.lunghezzaRecord));
     lblInfo01->setText(frase + QStringLiteral("\r\n\r\n") +

@@ -21,6 +21,9 @@ bool RecordFile::open(bool createIfMissing)
         return false;
     if (QFileInfo(m_path).isDir())
         return false;
+    Rollback through;
+    if (recoverJournal(m_path, &through) != Recovery::Clean)
+        return false;
     // Unbuffered: a write that fails leaves nothing behind in a buffer that a
     // later flush or close could still put into the file.
     return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
@@ -31,6 +34,9 @@ bool RecordFile::openReadOnly()
     close();
     if (QFileInfo(m_path).isDir())
         return false;
+    Rollback through;
+    if (recoverJournal(m_path, &through) == Recovery::ReadThrough)
+        m_through = through;
     return m_file.open(QIODevice::ReadOnly);
 }
 
@@ -38,11 +44,17 @@ void RecordFile::close()
 {
     if (m_file.isOpen())
         m_file.close();
+    m_through.reset();
 }
 
 bool RecordFile::isOpen() const { return m_file.isOpen(); }
 
-qint64 RecordFile::size() const { return m_file.isOpen() ? m_file.size() : QFileInfo(m_path).size(); }
+qint64 RecordFile::size() const
+{
+    if (!m_file.isOpen())
+        return QFileInfo(m_path).size();
+    return m_through ? m_through->length(m_file.size()) : m_file.size();
+}
 
 qint64 RecordFile::count() const { return size() / m_length; }
 
@@ -57,6 +69,8 @@ QByteArray RecordFile::read(qint64 n)
     QByteArray b = m_file.read(m_length);
     if (b.size() != m_length)
         return {};
+    if (m_through)
+        m_through->overlay(b.data(), (n - 1) * m_length, m_length);
     return b;
 }
 
@@ -68,30 +82,7 @@ bool RecordFile::write(qint64 n, const QByteArray &record)
     const qint64 whole = oldSize / m_length;
     if (record.size() != m_length || n < 1 || n > whole + 1)
         return false;
-    const qint64 at = (n - 1) * m_length;
-    // An append goes after the last whole record; a rewrite keeps the old
-    // bytes to put back if it fails part-way.
-    const bool appending = n == whole + 1;
-    QByteArray old;
-    if (!appending) {
-        if (!m_file.seek(at))
-            return false;
-        old = m_file.read(m_length);
-        if (old.size() != m_length)
-            return false;
-    }
-    if (!m_file.seek(at))
-        return false;
-    if (writeAll(m_file, record) && flushAndSync(m_file))
-        return true;
-    if (appending) {
-        // No partial record is left behind: the file goes back to its old length.
-        m_file.resize(oldSize);
-    } else if (m_file.seek(at)) {
-        m_file.write(old);
-    }
-    m_file.flush();
-    return false;
+    return writeJournaled(m_file, (n - 1) * m_length, record);
 }
 
 bool RecordFile::cutTo(qint64 length)
@@ -117,12 +108,15 @@ bool RecordFile::setAsidePartialTail(const QString &keepPath)
 namespace {
 
 // Copies count bytes from in's position into out, a megabyte at a time
-// (count < 0: up to the end of in).
-bool copyBytes(QFile &in, QFile &out, qint64 count)
+// (count < 0: up to the end of in), read through a journal when one is given.
+bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nullptr)
 {
     constexpr qint64 kChunk = 1 << 20;
     while (count != 0 && !in.atEnd()) {
-        const QByteArray chunk = in.read(count < 0 ? kChunk : qMin(count, kChunk));
+        const qint64 at = in.pos();
+        QByteArray chunk = in.read(count < 0 ? kChunk : qMin(count, kChunk));
+        if (through && !chunk.isEmpty())
+            through->overlay(chunk.data(), at, chunk.size());
         if (chunk.isEmpty() || !writeAll(out, chunk))
             return false;
         if (count > 0)
@@ -135,6 +129,9 @@ bool copyBytes(QFile &in, QFile &out, qint64 count)
 
 bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName)
 {
+    Rollback through;
+    if (recoverJournal(path, &through) != Recovery::Clean)
+        return false;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -155,10 +152,15 @@ bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString
 
 bool copyFile(const QString &from, const QString &to)
 {
+    // A record file is copied as its journal leaves it: a backup never holds
+    // a torn record.
+    Rollback through;
+    const bool readThrough = recoverJournal(from, &through) == Recovery::ReadThrough;
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return replaceFile(to, [&](QFile &out) { return copyBytes(in, out, -1); });
+    const qint64 count = readThrough ? through.length(in.size()) : -1;
+    return replaceFile(to, [&](QFile &out) { return copyBytes(in, out, count, readThrough ? &through : nullptr); });
 }
 
 } // namespace storage

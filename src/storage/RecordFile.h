@@ -1,9 +1,15 @@
 #pragma once
 // A random-access file of fixed-length records, numbered from 1, with no
 // header. Opened for one operation and closed again before the handler ends.
+// Every open first recovers the file's rollback journal, and every write goes
+// through it (see Journal.h): at any instant of a write, killed or cut by a
+// power loss, each record is its old or its new version.
+#include "storage/Journal.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
 
 namespace storage {
 
@@ -13,9 +19,11 @@ public:
     ~RecordFile();
 
     // Opens for reading and writing; a missing file is created empty (the
-    // folder must exist). With createIfMissing false a missing file fails.
+    // folder must exist). With createIfMissing false a missing file fails, and
+    // so does a file whose journal cannot be rolled back.
     bool open(bool createIfMissing = true);
-    // Opens for reading only; never creates.
+    // Opens for reading only; never creates. When the journal cannot be
+    // rolled back (a read-only folder), the file is read through it.
     bool openReadOnly();
     void close();
     bool isOpen() const;
@@ -50,6 +58,8 @@ private:
     QString m_path;
     int m_length;
     QFile m_file;
+    // What a journal that could not be rolled back puts back, for reading.
+    std::optional<Rollback> m_through;
 };
 
 // Removes record k by moving every later record down one place, through a

@@ -1,6 +1,7 @@
 #include "storage/RecordScan.h"
 
 #include "platform/core/Ansi.h"
+#include "storage/Journal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,11 +59,14 @@ bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVi
         return false;
     if (!info.exists())
         return true;
+    // A journal is rolled back first, or read through (see Journal.h).
+    Rollback through;
+    const bool readThrough = recoverJournal(path, &through) == Recovery::ReadThrough;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 len = layout.length;
-    const qint64 count = file.size() / len;
+    const qint64 count = (readThrough ? through.length(file.size()) : file.size()) / len;
     const qint64 perBlock = qMax<qint64>(1, kBlockBytes / len);
     qint64 n = qMax<qint64>(from, 1);
     if (n > count || !file.seek((n - 1) * len))
@@ -73,6 +77,8 @@ bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVi
         block.resize(take * len);
         if (!readFully(file, block.data(), block.size()))
             return false;
+        if (readThrough)
+            through.overlay(block.data(), (n - 1) * len, block.size());
         for (qint64 i = 0; i < take; ++i, ++n)
             if (!visit(RecordView(QByteArrayView(block.constData() + i * len, len), layout, n)))
                 return true;

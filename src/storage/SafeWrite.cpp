@@ -1,5 +1,7 @@
 #include "storage/SafeWrite.h"
 
+#include "storage/Journal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace storage {
@@ -17,9 +20,10 @@ struct Seam {
     IoStep step = IoStep::Write;
     int failAt = 0; // 0: no fault
     bool shortWrite = false;
-    int counts[4] = {0, 0, 0, 0};
+    int counts[kIoSteps] = {};
 };
 Seam g_seam;
+CrashPoint g_crash = CrashPoint::None;
 
 // Counts one operation of the step; true when it is the one set to fail.
 bool injected(IoStep step)
@@ -30,18 +34,35 @@ bool injected(IoStep step)
 
 const QLatin1StringView kTempSuffix(".bolmeris-tmp");
 
+// Removes a leftover file unless a live process holds its write lock.
+void removeUnlessLocked(const QString &path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly) && lockForWriting(f))
+        QFile::remove(path);
+}
+
+} // namespace
+
 void syncFolder(const QString &folder)
 {
-    // Makes the rename itself durable; a folder that cannot be opened or
-    // synced changes nothing about the result, which is already in place.
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    // A folder that cannot be opened or synced changes nothing about the
+    // result, which is already in place.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-} // namespace
+bool lockForWriting(QFile &file)
+{
+    int r;
+    do {
+        r = ::flock(file.handle(), LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
 
 void failNth(IoStep step, int n, bool shortWrite)
 {
@@ -51,9 +72,23 @@ void failNth(IoStep step, int n, bool shortWrite)
     g_seam.shortWrite = shortWrite;
 }
 
-void clearFault() { g_seam = Seam{}; }
+void clearFault()
+{
+    g_seam = Seam{};
+    g_crash = CrashPoint::None;
+}
 
 int ioCount(IoStep step) { return g_seam.counts[int(step)]; }
+
+void crashAfter(CrashPoint point) { g_crash = point; }
+
+bool stopsAt(CrashPoint point)
+{
+    if (point == CrashPoint::None || g_crash != point)
+        return false;
+    g_crash = CrashPoint::None;
+    return true;
+}
 
 bool writeAll(QFile &file, QByteArrayView data)
 {
@@ -94,6 +129,13 @@ bool renameOver(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+bool removeFile(const QString &path)
+{
+    if (injected(IoStep::Remove))
+        return false;
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
 bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build, const QString &tempName)
 {
     const QFileInfo info(target);
@@ -105,18 +147,34 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
     if (QFileInfo(tempPath).absoluteFilePath() == info.absoluteFilePath())
         return false;
 
-    QFile temp(tempPath);
-    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A record file's journal is rolled back before the file is replaced: it
+    // would otherwise put old bytes into the new content at the next open.
+    Rollback pending;
+    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean)
         return false;
+
+    // The temporary file is locked while it is written, so that a clean-up
+    // leaves it alone; one that a killed process left is taken over.
+    QFile temp(tempPath);
+    if (!temp.open(QIODevice::ReadWrite))
+        return false;
+    if (!lockForWriting(temp))
+        return false;
+    if (!temp.resize(0)) {
+        QFile::remove(tempPath);
+        return false;
+    }
     // The new file keeps the permissions of the one it replaces.
     if (info.exists())
         temp.setPermissions(QFile::permissions(target));
     const bool ok = build(temp) && flushAndSync(temp);
-    temp.close();
+    if (stopsAt(CrashPoint::TempWritten))
+        return false;
     if (!ok || temp.error() != QFileDevice::NoError || !renameOver(tempPath, info.absoluteFilePath())) {
         QFile::remove(tempPath);
         return false;
     }
+    temp.close();
     syncFolder(dir.absolutePath());
     return true;
 }
@@ -151,7 +209,22 @@ void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
         // ".<target>.<8 hex digits>.bolmeris-tmp": the target's name.
         const QString target = name.chopped(kTempSuffix.size()).section(QLatin1Char('.'), 0, -2);
         if (targetSuffix.isEmpty() || target.endsWith(targetSuffix, Qt::CaseInsensitive))
-            QFile::remove(dir.filePath(name));
+            removeUnlessLocked(dir.filePath(name));
+    }
+}
+
+void cleanUpFolder(const QString &folder, const QStringList &fixedNames)
+{
+    removeLeftoverTemps(folder);
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (fixedNames.contains(name, Qt::CaseInsensitive)) {
+            removeUnlessLocked(dir.filePath(name));
+        } else if (isJournalName(name)) {
+            Rollback pending;
+            recoverJournal(journaledFile(dir.filePath(name)), &pending);
+        }
     }
 }
 

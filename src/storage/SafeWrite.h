@@ -5,11 +5,13 @@
 // is left byte-identical and the temporary file is removed. Record appends and
 // in-place rewrites use the checked primitives below.
 //
-// The write seam lets tests make the n-th write, flush, sync or rename fail,
-// the way a full disk or a failing device would.
+// The write seam lets tests make the n-th write, flush, sync, rename or
+// removal fail, the way a full disk or a failing device would, and stop a
+// write after any of its steps, the way a kill or a power loss would.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFile;
@@ -18,7 +20,8 @@ namespace storage {
 
 // ------------------------------------------------------------ write seam
 
-enum class IoStep { Write, Flush, Sync, Rename };
+enum class IoStep { Write, Flush, Sync, Rename, Remove };
+inline constexpr int kIoSteps = 5;
 
 // From now on the n-th operation of that step (counted from 1) fails. With
 // shortWrite, a failing write first stores half of its bytes, as a disk that
@@ -29,6 +32,17 @@ void clearFault();
 // How many operations of a step ran since the last failNth() / clearFault().
 int ioCount(IoStep step);
 
+// The points where a killed process can leave a write: the steps of a
+// journaled write (see Journal.h), and a replaced file's temporary file
+// written but not yet renamed.
+enum class CrashPoint { None, JournalWritten, JournalSynced, RecordWritten, FileSynced, JournalRemoved, TempWritten };
+// The next write that reaches point stops right after it (whether the step
+// succeeded or not), as a process killed there would: nothing is cleaned up
+// or rolled back, and it reports failure. Cleared by clearFault().
+void crashAfter(CrashPoint point);
+// For the writers: true when the running write must stop at point.
+bool stopsAt(CrashPoint point);
+
 // ------------------------------------------------------------ checked primitives
 
 // Writes all of data at the current position; false on any short write.
@@ -37,6 +51,13 @@ bool writeAll(QFile &file, QByteArrayView data);
 bool flushAndSync(QFile &file);
 // Renames from over to in one step (to is replaced if it exists).
 bool renameOver(const QString &from, const QString &to);
+// Removes a file; true when it is gone.
+bool removeFile(const QString &path);
+// Makes the creation, renaming and removal of files in folder durable.
+void syncFolder(const QString &folder);
+// Takes the lock a process holds on a file while it writes it, without
+// waiting; false when another process holds it. Released on close.
+bool lockForWriting(QFile &file);
 
 // ------------------------------------------------------------ replacing a file
 
@@ -55,8 +76,14 @@ QString ownTempPath(const QString &target);
 // True for a file name of the program's own temporary naming.
 bool isOwnTempName(const QString &fileName);
 // Removes the temporary files of the program's own naming that an interrupted
-// write left in folder; nothing else is touched. With targetSuffix, only those
-// of targets whose name ends with it (".xlsx": the leftovers of workbooks).
+// write left in folder; nothing else is touched, nor a file that a live
+// process is writing. With targetSuffix, only those of targets whose name ends
+// with it (".xlsx": the leftovers of workbooks).
 void removeLeftoverTemps(const QString &folder, const QString &targetSuffix = QString());
+// Cleans up after the writes that a killed process left in folder: its own
+// temporary files (removeLeftoverTemps), those named in fixedNames (the record
+// files' compaction files), unless a live process is writing them, and the
+// record file of every journal, recovered (see Journal.h).
+void cleanUpFolder(const QString &folder, const QStringList &fixedNames = {});
 
 } // namespace storage

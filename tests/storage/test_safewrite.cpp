@@ -92,8 +92,8 @@ TEST_F(SafeWriteTest, EveryWriterKeepsItsTargetOnEveryFailure)
         ASSERT_TRUE(w.write(d));
         const QByteArray after = contentOf(target);
         EXPECT_NE(after, w.before);
-        int counts[4];
-        for (int s = 0; s < 4; ++s)
+        int counts[kIoSteps];
+        for (int s = 0; s < kIoSteps; ++s)
             counts[s] = ioCount(IoStep(s));
         EXPECT_GT(counts[int(IoStep::Write)], 0);
         EXPECT_GT(counts[int(IoStep::Sync)], 0);
@@ -104,7 +104,7 @@ TEST_F(SafeWriteTest, EveryWriterKeepsItsTargetOnEveryFailure)
         };
         for (Failure f : {Failure{IoStep::Write, false}, Failure{IoStep::Write, true},
                           Failure{IoStep::Flush, false}, Failure{IoStep::Sync, false},
-                          Failure{IoStep::Rename, false}}) {
+                          Failure{IoStep::Rename, false}, Failure{IoStep::Remove, false}}) {
             for (int n = 1; n <= counts[int(f.step)]; ++n) {
                 SCOPED_TRACE(testing::Message() << "step " << int(f.step) << " short " << f.shortWrite
                                                 << " n " << n);

@@ -1,7 +1,7 @@
 #pragma once
 // Every failure a write meets: a clean run counts the operations of each step
-// of the write path, then each write (whole or short), flush, sync and rename
-// is made to fail in turn.
+// of the write path, then each write (whole or short), flush, sync, rename and
+// removal is made to fail in turn.
 #include "storage/SafeWrite.h"
 
 #include <QFile>
@@ -42,8 +42,8 @@ inline std::vector<WriteFault> faultsOf(const std::function<bool()> &cleanRun)
 {
     storage::clearFault();
     EXPECT_TRUE(cleanRun());
-    int counts[4];
-    for (int s = 0; s < 4; ++s)
+    int counts[storage::kIoSteps];
+    for (int s = 0; s < storage::kIoSteps; ++s)
         counts[s] = storage::ioCount(storage::IoStep(s));
     // Every writer writes and syncs something: a run that did not is no test.
     EXPECT_GT(counts[int(storage::IoStep::Write)], 0);
@@ -52,7 +52,7 @@ inline std::vector<WriteFault> faultsOf(const std::function<bool()> &cleanRun)
     using storage::IoStep;
     for (auto [step, shortWrite] : {std::pair{IoStep::Write, false}, std::pair{IoStep::Write, true},
                                     std::pair{IoStep::Flush, false}, std::pair{IoStep::Sync, false},
-                                    std::pair{IoStep::Rename, false}})
+                                    std::pair{IoStep::Rename, false}, std::pair{IoStep::Remove, false}})
         for (int n = 1; n <= counts[int(step)]; ++n)
             faults.push_back({step, shortWrite, n});
     return faults;
