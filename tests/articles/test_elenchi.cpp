@@ -38,6 +38,23 @@ namespace {
 class ElenchiTest : public testenv::AppTest {
 protected:
     void SetUp() override { scriviMagazzinoElenchi(); }
+    // Shown and active as a user opens it, its first events processed.
+    static bool apriComeUnUtente(QWidget &w)
+    {
+        w.show();
+        w.activateWindow();
+        const bool attiva = QTest::qWaitForWindowActive(&w);
+        QCoreApplication::processEvents();
+        return attiva;
+    }
+    // From `da`, Tab until `a` has the focus.
+    static bool tabulaFino(QWidget *da, QWidget *a)
+    {
+        da->setFocus();
+        for (int i = 0; i < 12 && !a->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return a->hasFocus();
+    }
     static int messaggiTotale(const testenv::Hooks &h)
     {
         int n = 0;
@@ -80,10 +97,7 @@ TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
         hooks.messages.clear();
         FinestraElenco w(k.elenco, k.tipo);
         // Opened as a user sees it: the focus lands in a list, which selects nothing.
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(apriComeUnUtente(w));
         EXPECT_TRUE(hooks.messages.empty());
         EXPECT_EQ(w.liste->currentRow(), -1);
         if (w.lblTotVal)
@@ -138,14 +152,8 @@ TEST_F(ElenchiTest, AClickAlignsTheListsAndTotalsOncePerList)
 TEST_F(ElenchiTest, TheKeyboardActsOnlyOnARowItSelects)
 {
     FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QCoreApplication::processEvents();
-    w.cmdStampa->setFocus();
-    for (int i = 0; i < 12 && !w.lista(1)->hasFocus(); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(w.lista(1)->hasFocus());
+    ASSERT_TRUE(apriComeUnUtente(w));
+    ASSERT_TRUE(tabulaFino(w.cmdStampa, w.lista(1)));
     EXPECT_EQ(w.liste->currentRow(), -1);
     EXPECT_FALSE(w.cmdElimina->isEnabled());
     EXPECT_TRUE(w.lblTotVal->text().isEmpty());
@@ -165,20 +173,14 @@ TEST_F(ElenchiTest, TheKeyboardActsOnlyOnARowItSelects)
 TEST_F(ElenchiTest, AfterARemovalTabbingBackSelectsNothing)
 {
     FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(apriComeUnUtente(w));
     const QRect r = w.lista(0)->visualRect(w.liste->model()->index(1, 0));
     QTest::mouseClick(w.lista(0)->viewport(), Qt::LeftButton, {}, r.center());
     ASSERT_TRUE(w.cmdElimina->isEnabled());
     QTest::mouseClick(w.cmdElimina, Qt::LeftButton);
     ASSERT_EQ(w.liste->column(0), (QStringList{"A01", "A03"}));
     ASSERT_FALSE(w.cmdElimina->isEnabled());
-    w.cmdStampa->setFocus();
-    for (int i = 0; i < 12 && !w.lista(0)->hasFocus(); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(w.lista(0)->hasFocus());
+    ASSERT_TRUE(tabulaFino(w.cmdStampa, w.lista(0)));
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.cmdElimina->isEnabled());
     EXPECT_TRUE(w.lblTotVal->text().isEmpty());
