@@ -1,31 +1,12 @@
 #include "platform/SyncedLists.h"
 
+#include "platform/PickList.h"
+
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QScrollBar>
 
 namespace platform {
-
-namespace {
-
-// A column list that takes the focus without a click keeps no current row
-// when none is selected: Qt would make the first row current, which looks
-// chosen and makes the first Down skip it. Without it the first Down selects
-// the first row.
-class ColumnList : public QListView {
-public:
-    using QListView::QListView;
-
-protected:
-    void focusInEvent(QFocusEvent *e) override
-    {
-        QListView::focusInEvent(e);
-        if (selectionModel() && !selectionModel()->hasSelection() && currentIndex().isValid())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-};
-
-} // namespace
 
 int ColumnsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 int ColumnsModel::columnCount(const QModelIndex &parent) const
@@ -77,7 +58,7 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
     m_model.setColumns(std::vector<QStringList>(columns.size()));
     m_selection = new QItemSelectionModel(&m_model, this);
     for (size_t c = 0; c < columns.size(); ++c) {
-        auto *l = new ColumnList(this);
+        auto *l = new PickList(this);
         l->setObjectName(columns[c].name);
         l->setAccessibleName(columns[c].accessibleName);
         l->setModel(&m_model);

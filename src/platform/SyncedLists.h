@@ -8,8 +8,8 @@
 // resized (a rescaled window).
 //
 // A window acts on the row a user selected (a click, the arrow keys) or that
-// code selected, told by rowSelected(); never on the current row alone: a
-// list that takes the focus without a click gets a current row nobody chose.
+// code selected, told by rowSelected(); never on the current row alone. The
+// lists are platform::PickList: taking the focus they make no row current.
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>

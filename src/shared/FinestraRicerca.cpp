@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/PickList.h"
 #include "platform/Printer.h"
 #include "platform/core/ProgramFolder.h"
 #include "storage/RecordArchive.h"
@@ -251,7 +252,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     place(txtCerca, 120, 1605, 6255, 360);
     txtCerca->installEventFilter(this);
     connect(txtCerca, &QLineEdit::textChanged, this, &FinestraRicerca::txtCerca_Change);
-    lstTrovati = new QListView(picLista);
+    lstTrovati = new platform::PickList(picLista);
     lstTrovati->setObjectName(QStringLiteral("lstTrovati"));
     lstTrovati->setAccessibleName(QStringLiteral("Voci trovate"));
     lstTrovati->setFont(verdana(8.25));

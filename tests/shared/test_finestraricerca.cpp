@@ -64,8 +64,8 @@ TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
         ASSERT_TRUE(w->lstTrovati->hasFocus());
         EXPECT_EQ(w->rigaSelezionata(), -1);
         EXPECT_TRUE(w->lblFaiClic->isHidden());
-        QTest::keyClick(w->lstTrovati, Qt::Key_Down);
-        EXPECT_GE(w->rigaSelezionata(), 0);
+        QTest::keyClick(w->lstTrovati, Qt::Key_Down); // the first Down: the first line
+        EXPECT_EQ(w->rigaSelezionata(), 0);
         EXPECT_FALSE(w->lblFaiClic->isHidden());
 
         // The find box: a text no line begins with selects none and hides it.
