@@ -1,9 +1,9 @@
+#include "app/core/Avvio.h"
 #include "app/frmPassword.h"
 #include "app/Pictures.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Shell.h"
-#include "storage/SafeWrite.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Temporary files and journals that an interrupted write left behind.
-    storage::cleanUpFolder(platform::programFolder());
+    app::pulisciCartellaProgramma();
     platform::prepareDesktop(pictures::programIcon());
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;

@@ -152,6 +152,10 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
     Rollback pending;
     if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean)
         return false;
+    // What an earlier write of the same kind into this folder left when its
+    // process was killed goes now.
+    removeLeftoverTemps(dir.absolutePath(),
+                        info.suffix().isEmpty() ? info.fileName() : QLatin1Char('.') + info.suffix());
 
     // The temporary file is locked while it is written, so that a clean-up
     // leaves it alone; one that a killed process left is taken over.

@@ -63,8 +63,10 @@ bool lockForWriting(QFile &file);
 
 // Builds the new content through build(), which writes into the open temporary
 // file with writeAll() and returns false to give up. tempName, when given, is
-// the temporary file's name in the target's folder; otherwise a name of the
-// program's own temporary naming is used.
+// the temporary file's name in the target's folder (one that a killed write
+// left is taken over); otherwise a name of the program's own temporary naming
+// is used. The temporary files that killed writes of targets of the same
+// extension left in the folder are removed first (removeLeftoverTemps).
 bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build,
                  const QString &tempName = QString());
 bool replaceFile(const QString &target, QByteArrayView content);
