@@ -16,8 +16,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <csignal>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace storage;
 using testenv::contentOf;
@@ -335,6 +339,67 @@ TEST_F(JournalTest, AJournalInUseIsReadThroughAndLeftAlone)
     EXPECT_EQ(kOpeners[1].view(path, l), before);
     EXPECT_EQ(contentOf(path), before);
     EXPECT_FALSE(QFile::exists(journalPath(path)));
+}
+
+// A process saving customer card 3 over and over, killed at random moments:
+// at the next start every card is whole, and card 3 is the last save reported
+// done or the one that was under way.
+TEST_F(JournalTest, KilledCardSavesLeaveWholeCardsAndTheLastSaveDone)
+{
+    const RecordLayout &l = customers::kLayoutCliente;
+    const QString path = programFilePath(l);
+    put(path, cards(l, 4));
+    auto card = [&](int version) {
+        QStringList v = l.blankValues();
+        for (QString &f : v)
+            f = QStringLiteral("V%1").arg(version);
+        return v;
+    };
+    ASSERT_EQ(shared::scriviScheda(l, 3, card(0)), shared::Esito::Fatto);
+    QRandomGenerator rng(20261212);
+    int done = 0;
+    for (int round = 0; round < 12; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            for (int version = done + 1;; ++version) {
+                if (shared::scriviScheda(l, 3, card(version)) != shared::Esito::Fatto)
+                    _exit(3);
+                // Reported done only now.
+                if (::write(pipeFds[1], &version, sizeof version) != sizeof version)
+                    _exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        ::usleep(20000 + rng.bounded(80000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << WEXITSTATUS(status);
+        int version = 0;
+        while (::read(pipeFds[0], &version, sizeof version) == sizeof version)
+            done = version;
+        ::close(pipeFds[0]);
+
+        // The next start.
+        cleanUpFolder(folder.path());
+        EXPECT_FALSE(journalLeft());
+        RecordArchive a(path, l);
+        ASSERT_TRUE(a.openReadOnly());
+        ASSERT_TRUE(a.isWhole());
+        ASSERT_EQ(a.count(), 4);
+        for (qint64 n : {1, 2, 4})
+            EXPECT_EQ(a.readBytes(n), cards(l, 4).mid((n - 1) * l.length, l.length));
+        const QByteArray found = a.readBytes(3);
+        if (found == l.encode(card(done + 1)))
+            ++done;
+        else
+            EXPECT_EQ(found, l.encode(card(done))) << "card 3 is neither save " << done << " nor the next";
+    }
+    EXPECT_GT(done, 6);
 }
 
 } // namespace
