@@ -48,12 +48,18 @@ void frmFattura::ordinaTabulazione()
                                     txtIvaCliente,   txtCodiceCliente,  txtRife,
                                     txtNote,         txtPaga,           txtBanca};
     for (int i = 1; i <= kLines; ++i)
-        order.insert(order.end(), {txtQuanto[i], txtArt[i], txtDesc[i], txtUnit[i], txtSconto[i], txtIva[i]});
+        order.insert(order.end(), {txtQuanto[i], txtArt[i], txtDesc[i], txtUnit[i], txtSconto[i],
+                                   txtTot[i], txtIva[i]});
     order.insert(order.end(), {txtNomeDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
                                txtIvaDitta, txtFaxDitta, txtTelDitta, txtImpresaDitta, txtPercRA,
                                cmdCalcola});
-    for (size_t k = 1; k < order.size(); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    // Then the picture buttons, as they are read: the toolbar first.
+    QList<QWidget *> pulsanti;
+    for (platform::PictureButton *b : picContainer->findChildren<platform::PictureButton *>())
+        pulsanti.append(b);
+    QList<QWidget *> chain(order.begin(), order.end());
+    chain.append(platform::readingOrder(pulsanti));
+    platform::setTabChain(chain);
 }
 
 void frmFattura::collegaPulsanti()

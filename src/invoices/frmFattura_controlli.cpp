@@ -81,9 +81,10 @@ void frmFattura::costruisciControlli()
     costruisciNascosti();
     ordinaTabulazione();
     // A picture button takes the focus when pressed, so the box being edited is
-    // left (its completion and checks run) before the button's action.
+    // left (its completion and checks run) before the button's action; Tab
+    // reaches it too.
     for (PictureButton *b : picContainer->findChildren<PictureButton *>())
-        b->setFocusPolicy(Qt::ClickFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
 
     mostraPagina(1);
     txtNumFatt->setFocus();
@@ -305,8 +306,9 @@ void frmFattura::costruisciRiga(QWidget *fr, int i, double top, const char *cons
         cols[c][i] = makeLineEdit(fr, QStringLiteral("%1_%2").arg(latin(names[c])).arg(i), maxLen[c],
                                   {colLeft[c], top, colWidth[c], 315},
                                   QStringLiteral("%1 %2").arg(utf8(heads[c])).arg(i));
+    // The line total takes the focus by a click or Tab like the rest of its
+    // line (a text box's own focus policy).
     txtTot[i]->setReadOnly(true);
-    txtTot[i]->setFocusPolicy(Qt::NoFocus);
     txtTot[i]->setAlignment(Qt::AlignRight);
     platform::setBackground(txtTot[i], QColor(0xE0, 0xE0, 0xE0));
     for (QLineEdit *e : {txtQuanto[i], txtUnit[i], txtSconto[i]})

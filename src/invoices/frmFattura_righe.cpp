@@ -53,10 +53,8 @@ RigheFattura::RigheFattura(frmFattura *w) : m_w(w)
             connect(e, &QLineEdit::textEdited, this, [this, c, i] { modificaUtente({c, i}); });
             connect(e, &QLineEdit::textChanged, this, [this, c, i] { cambio({c, i}); });
         }
-        // The line total takes the focus by a click or Tab like the rest of
-        // its line, and answers typing with a pointer to "Calcola".
-        m_w->txtTot[i]->setFocusPolicy(Qt::StrongFocus);
-        // Nothing can be typed or dropped into it: the pointer says so.
+        // The line total answers typing with a pointer to "Calcola"; nothing
+        // can be typed or dropped into it: the pointer says so.
         m_w->txtTot[i]->setCursor(Qt::ForbiddenCursor);
         // A rate picked from the list (mouse or arrow keys) changes the value
         // as typing does.

@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 
+#include "platform/EnterOnButtons.h"
 #include "platform/core/Locale.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ void prepareDesktop(const QIcon &programIcon)
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     if (!dynamic_cast<FocusMarkStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
+    pressFocusedButtonsOnEnter();
 }
 
 } // namespace platform

@@ -3,7 +3,8 @@
 // object exists and before the first window: the program's name for the
 // desktop (its window class and its launcher's name) and the icon every window
 // carries, Qt's own dialogs and menus in Italian (texts, dates and numbers),
-// and a style that marks the focused button visibly.
+// a style that marks the focused button visibly, and Enter pressing the
+// focused button in every window.
 //
 // No display name is set: Qt would append it to every window title, and each
 // title is the window's caption exactly.

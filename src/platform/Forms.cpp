@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -84,6 +87,31 @@ void keepBoxesSingleLine(QWidget *window)
     }
 }
 
+void setTabChain(const QList<QWidget *> &order)
+{
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+QList<QWidget *> readingOrder(QList<QWidget *> controls)
+{
+    auto topLeft = [](const QWidget *w) { return w->mapTo(w->window(), QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget *a, const QWidget *b) {
+        return topLeft(a).y() < topLeft(b).y();
+    });
+    for (qsizetype first = 0; first < controls.size();) {
+        const int top = topLeft(controls[first]).y();
+        const int reach = top + std::max(1, controls[first]->height() / 2);
+        qsizetype end = first + 1;
+        while (end < controls.size() && topLeft(controls[end]).y() < reach)
+            ++end;
+        std::stable_sort(controls.begin() + first, controls.begin() + end,
+                         [&](const QWidget *a, const QWidget *b) { return topLeft(a).x() < topLeft(b).x(); });
+        first = end;
+    }
+    return controls;
+}
+
 void paintOnFocus(QWidget *box, const QColor &left)
 {
     box->installEventFilter(new FocusPainter(box, left));
@@ -96,6 +124,7 @@ PictureButton::PictureButton(const QString &name, const QString &tooltip, QWidge
     setToolTip(tooltip);
     setAccessibleName(tooltip.trimmed());
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::setDesignPlace(double leftTwips, double topTwips)
@@ -104,18 +133,97 @@ void PictureButton::setDesignPlace(double leftTwips, double topTwips)
     move(m_design);
 }
 
-void PictureButton::mousePressEvent(QMouseEvent *e)
+void PictureButton::pressDown()
 {
     move(pos() + QPoint(px(20), px(20)));
     emit pressed();
+}
+
+void PictureButton::letGo()
+{
+    move(m_design);
+    emit released();
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *e)
+{
+    pressDown();
     e->accept();
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent *e)
 {
-    move(m_design);
     e->accept();
-    emit released();
+    letGo();
+}
+
+namespace {
+bool isEnter(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           !(e->modifiers() & ~Qt::KeypadModifier);
+}
+bool isSpace(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Space && !(e->modifiers() & ~Qt::KeypadModifier);
+}
+} // namespace
+
+void PictureButton::keyPressEvent(QKeyEvent *e)
+{
+    if (isSpace(e)) {
+        e->accept();
+        if (!e->isAutoRepeat() && !m_spaceDown) {
+            m_spaceDown = true;
+            pressDown();
+        }
+        return;
+    }
+    if (isEnter(e)) {
+        e->accept();
+        if (!e->isAutoRepeat() && !m_spaceDown) {
+            pressDown();
+            letGo();
+        }
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *e)
+{
+    if (isSpace(e)) {
+        e->accept();
+        if (!e->isAutoRepeat() && m_spaceDown) {
+            m_spaceDown = false;
+            letGo();
+        }
+        return;
+    }
+    QLabel::keyReleaseEvent(e);
+}
+
+// The focus leaving while Space is held lets the button go without pressing it.
+void PictureButton::focusOutEvent(QFocusEvent *e)
+{
+    if (m_spaceDown) {
+        m_spaceDown = false;
+        move(m_design);
+    }
+    QLabel::focusOutEvent(e);
+}
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // Dotted and inverting, as a focus rectangle is drawn: seen on any picture.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent) : QLabel(text, parent)

@@ -3,6 +3,7 @@
 // boxes painted light yellow while they hold the focus, picture buttons that
 // look pressed while a mouse button is down.
 #include <QColor>
+#include <QList>
 #include <QLabel>
 #include <QPoint>
 #include <QString>
@@ -45,9 +46,21 @@ void paintOnFocus(QWidget *box, const QColor &left = Qt::white);
 // that the user pastes into blanks: a box holds one line.
 void keepBoxesSingleLine(QWidget *window);
 
+// Chains the controls for Tab in the order given, each after the one before.
+void setTabChain(const QList<QWidget *> &order);
+
+// The controls in the order a reader meets them in their window: row by row
+// from the top, each row from left to right. Controls whose tops lie within
+// half the height of the row's first control share its row.
+QList<QWidget *> readingOrder(QList<QWidget *> controls);
+
 // A borderless picture used as a button: it moves 20 twips right and down while
 // a mouse button is down and goes back to its design place on release, where
 // `released` fires (whichever button, wherever the pointer is).
+// The keyboard reaches it too: Tab gives it the focus (a click does not, so the
+// box being edited keeps it), a dotted rectangle shows the focus, Space presses
+// it as the mouse does (down on the key, `released` on letting go) and Enter
+// presses and releases it at once. A key held down presses it once.
 class PictureButton : public QLabel {
     Q_OBJECT
 public:
@@ -62,9 +75,17 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
+    void pressDown();
+    void letGo();
+
     QPoint m_design;
+    bool m_spaceDown = false;
 };
 
 // A label used as a link: underlined, navy, hand pointer; dark red while pressed.

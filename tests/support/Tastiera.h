@@ -1,0 +1,70 @@
+#pragma once
+// Walking a window with the keyboard in tests, and leaving the screen clear.
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include "support/Windows.h"
+
+namespace testenv {
+
+// Closes and deletes every top-level window a test left (closing a summary
+// brings its menu back, for one), so the next test starts on a clear screen.
+class SchermoPulito {
+public:
+    SchermoPulito()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            m_prima.append(w);
+    }
+    ~SchermoPulito()
+    {
+        for (int giro = 0; giro < 3; ++giro)
+            testenv::closeAllWindows();
+        QList<QPointer<QWidget>> nuove;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!m_prima.contains(w))
+                nuove.append(w);
+        for (const QPointer<QWidget> &w : nuove)
+            delete w.data(); // a window deleted with its owner is null by now
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    QList<QPointer<QWidget>> m_prima;
+};
+
+// The controls Tab visits from the one with the focus, once round the window.
+inline QList<QWidget *> giroTab(QWidget *window)
+{
+    QList<QWidget *> visti;
+    QWidget *start = QApplication::focusWidget();
+    if (!start)
+        return visti;
+    visti.append(start);
+    for (int n = 0; n < 400; ++n) {
+        QWidget *prima = QApplication::focusWidget();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == prima) // a multi-line box keeps Tab
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        QWidget *ora = QApplication::focusWidget();
+        if (!ora || ora == prima || ora == start)
+            break;
+        visti.append(ora);
+    }
+    return visti;
+}
+
+// The object names of `ws`, in order.
+inline QStringList nomi(const QList<QWidget *> &ws)
+{
+    QStringList out;
+    for (QWidget *w : ws)
+        out << w->objectName();
+    return out;
+}
+
+} // namespace testenv
