@@ -277,16 +277,16 @@ frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
                 txtLuogo, txtCas, txtUff, txtFax, txtCel, txtEma, txtWeb, txtIva, txtCodFisc,
                 txtCarta, txtNot};
 
-    // Tab order: the boxes, then the buttons.
+    // Tab order: the boxes, then the buttons; the four large buttons as they
+    // are read, left to right.
     QList<QWidget *> tab = m_catena;
     tab.append(txtCarica);
     for (QWidget *b : std::initializer_list<QWidget *>{
              cmdEmail, cmdCello, cmdFax, cmdUff, cmdWeb, cmdCasa, cmdCheckIva, cmdCheckFisc,
-             cmdPrimo, cmdUltimo, cmdIndietro, cmdAvanti, cmdTrova, cmdStampa, cmdSalva, cmdNuovo,
-             cmdCarta, cmdGuida, cmdChiudi, cmdBackup})
+             cmdPrimo, cmdUltimo, cmdIndietro, cmdAvanti, cmdNuovo, cmdSalva, cmdStampa, cmdTrova,
+             cmdCarta, cmdGuida, cmdChiudi, picVuoto, cmdBackup})
         tab.append(b);
-    for (int i = 0; i + 1 < tab.size(); ++i)
-        QWidget::setTabOrder(tab.at(i), tab.at(i + 1));
+    platform::setTabChain(tab);
 
     collegaCampi();
     platform::keepBoxesSingleLine(this);

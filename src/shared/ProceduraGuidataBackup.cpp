@@ -204,7 +204,9 @@ QPushButton *pulsante(QWidget *parent, const char *name, const QString &text, co
     b->setFont(arial());
     platform::setPicture(b, QString::fromLatin1(meaning), 24);
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
+    // Enter presses the button with the focus (as everywhere) and no other:
+    // Enter on an option does not leave the wizard through the first button.
+    b->setAutoDefault(false);
     place(b, l, t, w, h);
     return b;
 }
@@ -302,7 +304,9 @@ PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *pa
     imgDex->hide();
     connect(cmdEsci, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdEsci_Click);
     connect(cmdAvanti, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdAvanti_Click);
-    cmdEsci->setFocus();
+    // The page opens on its choice (none made yet), not on leaving: an Enter
+    // typed at once does not end the wizard.
+    optBakDDT->setFocus();
 }
 
 bool PaginaInizialeBackup::ripristino() const { return optRipDDT->isChecked(); }

@@ -193,6 +193,11 @@ void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraP
     fraPeriodo = periodo;
 }
 
+void RiepilogoPeriodico::ordinaPeriodo(const QList<QWidget *> &controlli)
+{
+    platform::setTabChain(QList<QWidget *>{cmdSeleziona} + controlli);
+}
+
 void RiepilogoPeriodico::coloriNormali(QWidget *w)
 {
     const QPalette app = QApplication::palette(w);

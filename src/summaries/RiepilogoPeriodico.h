@@ -68,6 +68,9 @@ protected:
     // The top panel of the two period windows: the year frame (calendar,
     // lblAnno, cmdSeleziona) and the period frame, captioned.
     void costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraPeriodo, const QString &titoloPeriodo);
+    // Tab reads the top panel first: the period frame's controls, given in
+    // their reading order, follow cmdSeleziona, before the buttons at the bottom.
+    void ordinaPeriodo(const QList<QWidget *> &controlli);
     // Gives a control inside a coloured frame the usual text colours again,
     // greyed while it is disabled.
     static void coloriNormali(QWidget *w);

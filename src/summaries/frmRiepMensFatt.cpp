@@ -34,6 +34,7 @@ frmRiepMensFatt::frmRiepMensFatt()
                                      QStringLiteral("Mostra Riepilogo"), {135, 630, 1905, 330}, verdana);
     coloriNormali(cmdMostra);
     cmdMostra->setEnabled(false);
+    ordinaPeriodo({cboMese, cmdMostra});
 
     connect(cmdSeleziona, &QPushButton::clicked, this, &frmRiepMensFatt::cmdSeleziona_Click);
     connect(cmdMostra, &QPushButton::clicked, this, &frmRiepMensFatt::cmdMostra_Click);

@@ -61,6 +61,7 @@ frmRiepTrimFatt::frmRiepTrimFatt()
         connect(o, &QRadioButton::clicked, this, [this, q] { optTrim_Click(q); });
         optTrim[q] = o;
     }
+    ordinaPeriodo({optTrim[1], optTrim[2], optTrim[3], optTrim[4]});
     linea(fraTrimIVA, 1035, 225, 1050, 1080, QColor(160, 160, 160));
     linea(fraTrimIVA, 0, 585, 2160, 600, QColor(160, 160, 160));
 
