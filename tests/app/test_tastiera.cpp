@@ -192,7 +192,24 @@ protected:
         schermo = std::make_unique<testenv::SchermoPulito>();
         ASSERT_TRUE(password::installFirstAccessStore(folder.path()));
     }
-    void TearDown() override { schermo.reset(); }
+    std::vector<std::unique_ptr<QWidget>> owner;
+    QWidget *w = nullptr;
+
+    void TearDown() override
+    {
+        delete w;
+        owner.clear();
+        schermo.reset();
+    }
+    // Opens the window shown and active, as the user meets it.
+    void apri()
+    {
+        w = GetParam().apri(owner);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
 };
 
 // The probe: the button's own actions are unhooked, so a press opens nothing;
@@ -218,12 +235,7 @@ int premuto(QWidget *b, QWidget *window, Qt::Key key)
 
 TEST_P(Tastiera, TabReachesEveryButton)
 {
-    std::vector<std::unique_ptr<QWidget>> owner;
-    QWidget *w = GetParam().apri(owner);
-    ASSERT_NE(w, nullptr);
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(apri());
     const QList<QWidget *> buttons = pulsanti(w);
     if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != w)
         buttons.first()->setFocus(Qt::OtherFocusReason);
@@ -231,17 +243,11 @@ TEST_P(Tastiera, TabReachesEveryButton)
     for (QWidget *b : buttons)
         EXPECT_TRUE(visti.contains(b)) << b->objectName().toStdString();
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
-    delete w;
 }
 
 TEST_P(Tastiera, EveryButtonIsPressedByEnterAndBySpace)
 {
-    std::vector<std::unique_ptr<QWidget>> owner;
-    QWidget *w = GetParam().apri(owner);
-    ASSERT_NE(w, nullptr);
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(apri());
     const QList<QWidget *> buttons = pulsanti(w);
     EXPECT_FALSE(buttons.isEmpty());
     for (QWidget *b : buttons) {
@@ -255,7 +261,6 @@ TEST_P(Tastiera, EveryButtonIsPressedByEnterAndBySpace)
     }
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
-    delete w;
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, Tastiera, ::testing::ValuesIn(finestre()),
