@@ -151,20 +151,25 @@ void frmPassword::txtPW_Change() { cmdAccedi->setEnabled(!txtPW->text().trimmed(
 
 void frmPassword::Timer1_Timer()
 {
+    // The two pictures of the help mark take turns; the keyboard focus, when
+    // one of them has it, goes with the one shown.
+    const bool focused = picGuida->hasFocus() || picGuida2->hasFocus();
+    auto mostra = [&](platform::PictureButton *shown, platform::PictureButton *hidden) {
+        shown->show();
+        if (focused)
+            shown->setFocus(Qt::OtherFocusReason);
+        hidden->hide();
+    };
     int count = lblConta->text().toInt();
     if (count >= 10) {
         Timer1->stop();
-        picGuida2->hide();
-        picGuida->show();
+        mostra(picGuida, picGuida2);
         return;
     }
-    if (picGuida2->isHidden()) {
-        picGuida2->show();
-        picGuida->hide();
-    } else if (picGuida->isHidden()) {
-        picGuida->show();
-        picGuida2->hide();
-    }
+    if (picGuida2->isHidden())
+        mostra(picGuida2, picGuida);
+    else if (picGuida->isHidden())
+        mostra(picGuida, picGuida2);
     lblConta->setText(QString::number(count + 1));
 }
 

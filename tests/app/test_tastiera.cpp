@@ -56,6 +56,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -92,7 +93,14 @@ const std::vector<Finestra> &finestre()
 {
     using O = std::vector<std::unique_ptr<QWidget>>;
     static const std::vector<Finestra> all = {
-        {"frmPassword", [](O &) -> QWidget * { return new frmPassword; }},
+        {"frmPassword",
+         [](O &) -> QWidget * {
+             // The help mark blinks for a second at opening: let it end.
+             auto *login = new frmPassword;
+             while (login->Timer1->isActive())
+                 login->Timer1_Timer();
+             return login;
+         }},
         {"frmCambiaPW", [](O &) -> QWidget * { return new frmCambiaPW; }},
         {"frmVardelio", [](O &) -> QWidget * { return new frmVardelio; }},
         {"frmSelezione", [](O &) -> QWidget * { return new frmSelezione; }},
@@ -269,5 +277,27 @@ INSTANTIATE_TEST_SUITE_P(Finestre, Tastiera, ::testing::ValuesIn(finestre()),
                              n.remove(QLatin1Char(' '));
                              return n.toStdString();
                          });
+
+using LoginTastiera = testenv::AppTest;
+
+// While the help mark blinks at the log-in, the keyboard focus stays on it.
+TEST_F(LoginTastiera, HelpMarkKeepsTheFocusWhileItBlinks)
+{
+    testenv::SchermoPulito schermo;
+    ASSERT_TRUE(password::installFirstAccessStore(folder.path()));
+    auto *login = new frmPassword;
+    login->show();
+    login->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login));
+    login->Timer1->stop();
+    PictureButton *shown = login->picGuida->isVisible() ? login->picGuida : login->picGuida2;
+    shown->setFocus(Qt::TabFocusReason);
+    for (int tick = 0; tick < 12; ++tick) {
+        login->Timer1_Timer();
+        PictureButton *now = login->picGuida->isVisible() ? login->picGuida : login->picGuida2;
+        EXPECT_EQ(QApplication::focusWidget(), now) << tick;
+    }
+    EXPECT_TRUE(login->picGuida->isVisible());
+}
 
 } // namespace
