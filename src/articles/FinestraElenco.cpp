@@ -235,6 +235,12 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
             b->setCursor(Qt::PointingHandCursor);
         }
 
+    // Tab takes the row of buttons left to right, then the two pictures.
+    QList<QWidget *> riga = {cmdElimina, cmdStampa};
+    if (cmdTotale)
+        riga.append(cmdTotale);
+    platform::setTabChain(riga + QList<QWidget *>{cmdGuida, cmdChiudi});
+
     connect(cmdElimina, &QPushButton::clicked, this, &FinestraElenco::cmdElimina_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &FinestraElenco::cmdStampa_Click);
     if (cmdTotale)

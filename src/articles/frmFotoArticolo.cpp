@@ -176,6 +176,9 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
     cmdFullScreen = pulsante(picChiudi, QStringLiteral("cmdFullScreen"),
                              QStringLiteral("A tutto schermo"), {5550, 120, 2055, 450});
 
+    // Tab reads the rows from the left: help, file, browse, print; then the bottom buttons.
+    platform::setTabChain({cmdGuida, txtCarica, cmdCarica, cmdStampa, cmdSlideShow, cmdChiudi, cmdFullScreen});
+
     mostra(immagineSegnaposto());
 
     lblPath->installEventFilter(this);

@@ -93,6 +93,7 @@ frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
                                            QStringLiteral("aiuto"), 28, {120, 3795, 480, 480});
     cmdChiudi = platform::makePictureButton(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
                                             QStringLiteral("chiudi"), 28, {5700, 3795, 480, 480});
+    platform::setTabChain({cmdGuida, cmdEsporta, cmdChiudi}); // the bottom row, left to right
     connect(cmdGuida, &platform::PictureButton::released, this, &frmToExcel01::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &frmToExcel01::cmdChiudi_Click);
 

@@ -1,15 +1,20 @@
 // Tab walks a window in the order it is read: the toolbars left to right,
 // the top panel before the bottom buttons, the editor's buttons after its
 // boxes, and a wizard opens on its choice rather than on leaving.
+#include "articles/FinestraElenco.h"
+#include "articles/frmFotoArticolo.h"
 #include "customers/BackupClienti.h"
 #include "customers/frmScheda.h"
 #include "invoices/frmFattura.h"
+#include "queries/frmToExcel01.h"
 #include "shared/ProceduraGuidataBackup.h"
 #include "summaries/frmRiepMensFatt.h"
 #include "support/Tastiera.h"
 #include "support/TestEnv.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -97,6 +102,36 @@ TEST_F(OrdineTab, BackupWizardOpensOnItsChoiceNotOnLeaving)
     EXPECT_FALSE(pagina.cmdAvanti->isEnabled());
     const QStringList visti = testenv::nomi(testenv::giroTab(&pagina));
     EXPECT_EQ(inOrdine(testenv::giroTab(&pagina), {"imgGuida", "cmdEsci"}).size(), 2) << visti.join(' ').toStdString();
+}
+
+// A row of buttons is walked left to right.
+TEST_F(OrdineTab, RowsOfButtonsLeftToRight)
+{
+    struct Caso {
+        const char *finestra;
+        std::function<QWidget *()> apri;
+        QStringList ordine;
+    };
+    frmFattura editor;
+    QLabel foto;
+    const Caso casi[] = {
+        {"frmToExcel01", [&] { return new queries::frmToExcel01(&editor); },
+         {"cmdGuida", "cmdEsporta", "cmdChiudi"}},
+        {"FinestraElenco",
+         [] { return new articles::FinestraElenco(articles::Elenco::Inventario, std::nullopt); },
+         {"cmdStampa", "cmdTotale", "cmdGuida", "cmdChiudi"}},
+        {"frmFotoArticolo", [&] { return new articles::frmFotoArticolo(QStringLiteral("A1"), &foto); },
+         {"cmdGuida", "txtCarica", "cmdCarica", "cmdStampa", "cmdSlideShow", "cmdChiudi", "cmdFullScreen"}},
+    };
+    for (const Caso &c : casi) {
+        std::unique_ptr<QWidget> w(c.apri());
+        mostra(w.get());
+        w->findChild<QWidget *>(c.ordine.first())->setFocus();
+        const QList<QWidget *> visti = testenv::giroTab(w.get());
+        EXPECT_EQ(inOrdine(visti, c.ordine), c.ordine)
+            << c.finestra << ": " << testenv::nomi(visti).join(' ').toStdString();
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 } // namespace

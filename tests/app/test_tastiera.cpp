@@ -301,3 +301,4 @@ TEST_F(LoginTastiera, HelpMarkKeepsTheFocusWhileItBlinks)
 }
 
 } // namespace
+
