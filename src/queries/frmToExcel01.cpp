@@ -106,7 +106,7 @@ void frmToExcel01::Form_Load()
     QString conteggio;
     if (m_editor) {
         invoices::ArchivioAnnuale archivio(m_editor->lblFile->text().trimmed());
-        if (archivio.apri())
+        if (archivio.openToRead())
             conteggio = QString::number(archivio.conteggio());
         archivio.chiudi();
     }

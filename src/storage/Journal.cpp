@@ -184,7 +184,7 @@ bool writeJournaled(QFile &file, qint64 at, QByteArrayView data)
 
     const QString journal = journalPath(path);
     QFile j(journal);
-    if (!j.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!openChecked(j, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     if (!lockForWriting(j))
         return false; // another process is writing this file

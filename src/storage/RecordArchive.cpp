@@ -28,6 +28,13 @@ bool RecordArchive::openReadOnly()
     return !path().trimmed().isEmpty() && m_file.openReadOnly();
 }
 
+bool RecordArchive::openToRead()
+{
+    if (!QFileInfo::exists(path()) && !open())
+        return false;
+    return openReadOnly();
+}
+
 bool RecordArchive::read(qint64 n, QStringList *values)
 {
     const QByteArray rec = m_file.read(n);

@@ -40,6 +40,9 @@ public:
     bool open();
     // Opens for reading only: needs no write access and never creates.
     bool openReadOnly();
+    // Opens for reading only, creating a missing file empty first as open()
+    // does: a file on a read-only folder still opens.
+    bool openToRead();
     void close() { m_file.close(); }
     bool isOpen() const { return m_file.isOpen(); }
 

@@ -26,7 +26,7 @@ bool RecordFile::open(bool createIfMissing)
         return false;
     // Unbuffered: a write that fails leaves nothing behind in a buffer that a
     // later flush or close could still put into the file.
-    return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    return openChecked(m_file, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 bool RecordFile::openReadOnly()

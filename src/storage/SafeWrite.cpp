@@ -20,6 +20,7 @@ struct Seam {
     IoStep step = IoStep::Write;
     int failAt = 0; // 0: no fault
     bool shortWrite = false;
+    bool readOnly = false; // every open for writing fails
     int counts[kIoSteps] = {};
 };
 Seam g_seam;
@@ -88,6 +89,15 @@ bool stopsAt(CrashPoint point)
         return false;
     g_crash = CrashPoint::None;
     return true;
+}
+
+void refuseWriteOpens() { g_seam.readOnly = true; }
+
+bool openChecked(QFile &file, QIODevice::OpenMode mode)
+{
+    if (g_seam.readOnly && (mode & (QIODevice::WriteOnly | QIODevice::Append)))
+        return false;
+    return file.open(mode);
 }
 
 bool writeAll(QFile &file, QByteArrayView data)
@@ -160,7 +170,7 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
     // The temporary file is locked while it is written, so that a clean-up
     // leaves it alone; one that a killed process left is taken over.
     QFile temp(tempPath);
-    if (!temp.open(QIODevice::ReadWrite))
+    if (!openChecked(temp, QIODevice::ReadWrite))
         return false;
     if (!lockForWriting(temp))
         return false;

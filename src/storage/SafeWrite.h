@@ -6,10 +6,12 @@
 // in-place rewrites use the checked primitives below.
 //
 // The write seam lets tests make the n-th write, flush, sync, rename or
-// removal fail, the way a full disk or a failing device would, and stop a
+// removal fail, the way a full disk or a failing device would, refuse every
+// open for writing, the way a read-only disk or folder does, and stop a
 // write after any of its steps, the way a kill or a power loss would.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +33,9 @@ void failNth(IoStep step, int n, bool shortWrite = false);
 void clearFault();
 // How many operations of a step ran since the last failNth() / clearFault().
 int ioCount(IoStep step);
+// From now on every open that asks for write access fails, as on a read-only
+// disk; opens for reading go on. Ended by clearFault() or failNth().
+void refuseWriteOpens();
 
 // The points where a killed process can leave a write: the steps of a
 // journaled write (see Journal.h), and a replaced file's temporary file
@@ -44,6 +49,9 @@ void crashAfter(CrashPoint point);
 bool stopsAt(CrashPoint point);
 
 // ------------------------------------------------------------ checked primitives
+
+// Opens file in mode; every open for writing goes through here.
+bool openChecked(QFile &file, QIODevice::OpenMode mode);
 
 // Writes all of data at the current position; false on any short write.
 bool writeAll(QFile &file, QByteArrayView data);

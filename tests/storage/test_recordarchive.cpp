@@ -38,6 +38,33 @@ protected:
     QString path() const { return folder.file("Piccolo.dat"); }
 };
 
+// On a read-only disk an archive opens for reading everywhere; only the
+// opens for writing fail, and a missing file is not created.
+TEST_F(RecordArchiveTest, ReadOnlyDiskOpensForReadingOnly)
+{
+    {
+        RecordArchive a(kSmall);
+        ASSERT_TRUE(a.openToRead()); // a missing file is created empty
+        EXPECT_EQ(contentOf(path()), QByteArray());
+    }
+    put(path(), records(3));
+    refuseWriteOpens();
+    RecordArchive a(kSmall);
+    EXPECT_FALSE(a.open());
+    ASSERT_TRUE(a.openToRead());
+    EXPECT_EQ(a.count(), 3);
+    EXPECT_EQ(a.readBytes(3), QByteArray("cccccc"));
+    EXPECT_EQ(a.write(4, {"x", "y"}), Outcome::Failed);
+    EXPECT_EQ(a.remove(1), Outcome::Failed);
+    EXPECT_FALSE(a.backupTo(folder.file("copia.bkp")));
+    EXPECT_FALSE(QFile::exists(folder.file("copia.bkp")));
+    RecordArchive manca(folder.file("manca.dat"), kSmall);
+    EXPECT_FALSE(manca.openToRead());
+    EXPECT_FALSE(QFile::exists(folder.file("manca.dat")));
+    clearFault();
+    EXPECT_EQ(contentOf(path()), records(3));
+}
+
 TEST_F(RecordArchiveTest, OpensCountsReadsAndWritesWholeRecords)
 {
     RecordArchive a(kSmall);

@@ -23,7 +23,7 @@ Esito esitoDi(storage::Outcome o)
 qint64 contaSchede(const storage::RecordLayout &layout)
 {
     storage::RecordArchive a(layout);
-    return a.open() ? a.count() : -1;
+    return a.openToRead() ? a.count() : -1;
 }
 
 bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *valori)

@@ -19,8 +19,9 @@ enum class Esito {
 
 // The card file of `layout` in the program folder, cards one after another,
 // no header. Every operation opens the file, does its work and closes it.
-// The number of whole cards; a missing file is created empty. -1 when the
-// file cannot be opened.
+// The number of whole cards, read without write access (a read-only folder
+// still counts); a missing file is created empty. -1 when the file cannot be
+// opened.
 qint64 contaSchede(const storage::RecordLayout &layout);
 // Card n (1 <= n <= count), each field trimmed. False when it cannot be read.
 bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *valori);
