@@ -1,8 +1,12 @@
 #include "BenchData.h"
 
 #include "articles/core/ArchivioMagazzino.h"
+#include "shared/core/Ricerca.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <map>
 #include <QRandomGenerator>
 
 using namespace invoices;
@@ -142,15 +146,19 @@ void scriviArticoli(const QString &path, int schede, const std::function<QByteAr
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QString archivioArticoli()
+QString archivioArticoli(int schede)
 {
     using namespace articles;
     namespace ca = articles::campo;
-    static const QString path = [] {
-        const QString p = percorsoArchivio();
-        scriviArticoli(p, kArticoli, [](int n) {
+    static std::map<int, QString> archivi;
+    if (auto it = archivi.find(schede); it != archivi.end())
+        return it->second;
+    const QString p = schede == kArticoli ? percorsoArchivio()
+                                          : folder() + QStringLiteral("/Magazzino%1.edb").arg(schede);
+    {
+        scriviArticoli(p, schede, [schede](int n) {
             ValoriArticolo v = kLayoutArticolo.blankValues();
-            const int k = int((qint64(n) * 7919) % kArticoli);
+            const int k = int((qint64(n) * 7919) % schede);
             v[ca::CodiceArticolo - 1] = QStringLiteral("A%1").arg(k, 5, 10, QLatin1Char('0'));
             v[ca::CodiceBarre - 1] = QStringLiteral("800%1").arg(k, 10, 10, QLatin1Char('0'));
             v[ca::Tipologia - 1] = QStringLiteral("Tipo %1").arg(k % 40);
@@ -163,9 +171,8 @@ QString archivioArticoli()
             v[ca::Note - 1] = QStringLiteral("Note dell'articolo");
             return kLayoutArticolo.encode(v);
         });
-        return p;
-    }();
-    return path;
+    }
+    return archivi[schede] = p;
 }
 
 qint64 letturaSemplice(const QString &path)
@@ -179,6 +186,52 @@ qint64 letturaSemplice(const QString &path)
     while ((r = f.read(block.data(), block.size())) > 0)
         total += r;
     return total;
+}
+
+void controLettura(benchmark::State &state, const QString &path, qint64 records,
+                   const std::function<void()> &datiFinestra)
+{
+    using clock = std::chrono::steady_clock;
+    const qint64 size = QFileInfo(path).size();
+    // Both once before timing: the file is in the cache, the code warm.
+    letturaSemplice(path);
+    datiFinestra();
+    double lettura = 0;
+    double dati = 0;
+    bool primaLettura = true;
+    for (auto _ : state) {
+        const auto leggi = [&] {
+            const auto t0 = clock::now();
+            if (letturaSemplice(path) != size)
+                state.SkipWithError("short read");
+            return std::chrono::duration<double>(clock::now() - t0).count();
+        };
+        double l = 0;
+        if (primaLettura)
+            l = leggi();
+        const auto t0 = clock::now();
+        datiFinestra();
+        const double d = std::chrono::duration<double>(clock::now() - t0).count();
+        if (!primaLettura)
+            l = leggi();
+        primaLettura = !primaLettura;
+        lettura += l;
+        dati += d;
+        state.SetIterationTime(d);
+    }
+    state.counters["read_ms"] = benchmark::Counter(lettura * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["x_read"] = lettura > 0 ? dati / lettura : 0;
+    state.counters["ns_rec"] =
+        benchmark::Counter(records > 0 ? dati * 1e9 / double(records) : 0, benchmark::Counter::kAvgIterations);
+    state.counters["records"] = double(records);
+}
+
+shared::RisultatoRicerca ricercaOrdinata(const QString &path, const storage::RecordLayout &layout,
+                                         const shared::CriterioRicerca &criterio, const QString &chiave)
+{
+    shared::RisultatoRicerca r = shared::cercaRighe(path, layout, criterio, chiave);
+    shared::ordinaRighe(r.righe);
+    return r;
 }
 
 } // namespace bench

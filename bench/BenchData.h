@@ -5,7 +5,10 @@
 // filled), generated once per run from a fixed seed.
 #include "invoices/core/RecordFattura.h"
 
+#include "shared/FinestraRicerca.h"
+
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <functional>
 
 namespace bench {
@@ -24,14 +27,31 @@ invoices::ValoriFattura invoiceWithLines(int lines);
 
 // "Magazzino.edb" of kArticoli cards in the program folder, built once: codes
 // A00000..A49999 in a scrambled order, bar codes 800..., forty types, ten
-// suppliers, prices with decimals, stock, cost and value filled.
+// suppliers, prices with decimals, stock, cost and value filled. Another
+// number of cards (the growth's) is a file of its own beside it.
 inline constexpr int kArticoli = 50000;
-QString archivioArticoli();
+QString archivioArticoli(int schede = kArticoli);
 // Writes `path` whole: `schede` cards, card n (from 0) made by `scheda`.
 void scriviArticoli(const QString &path, int schede,
                     const std::function<QByteArray(int n)> &scheda);
 
-// Reads a file once in blocks of a megabyte, as a plain read; its length.
+// The block read every scan is measured against: the file read once in
+// pieces of a megabyte into one reused buffer, nothing decoded; its length.
 qint64 letturaSemplice(const QString &path);
+
+// Times `datiFinestra` (everything a window does from its button to the
+// moment it fills its view: read, match, texts, sort, re-order, counters,
+// totals) beside the block read of `path`, both in every iteration, in
+// alternating order. The benchmark's time is the data part's (register it
+// with UseManualTime()); the counters say the block read's time (`read_ms`),
+// the data part over the read (`x_read`, at most 2) and the data part's
+// time per record (`ns_rec`, for the growth from one size to ten times it).
+void controLettura(benchmark::State &state, const QString &path, qint64 records,
+                   const std::function<void()> &datiFinestra);
+
+// A search window's data part: the lines its search finds, in the order the
+// list shows them (the sort it runs before filling the list).
+shared::RisultatoRicerca ricercaOrdinata(const QString &path, const storage::RecordLayout &layout,
+                                         const shared::CriterioRicerca &criterio, const QString &chiave);
 
 } // namespace bench

@@ -1,7 +1,8 @@
-// Times the article search on a file of 50,000 cards, each figure beside the
-// plain read of the same file in the same run: the data part of a search and
-// of a recall must stay within twice the read, the window's list within
-// 100 ms.
+// Times the article search on a file of 50,000 cards (and 500,000 for the
+// growth), each data part timed beside the block read of the same file in the
+// same run (bench::controLettura): the data part of a search (scan, match,
+// lines, sort) and of a recall must stay within twice the read, the window's
+// list within 100 ms.
 #include "BenchData.h"
 #include "articles/RicercaArticoli.h"
 #include "articles/core/ArchivioMagazzino.h"
@@ -26,31 +27,22 @@ const QString &archivio()
     return path;
 }
 
-void BM_Articoli_LetturaSemplice(benchmark::State &state)
-{
-    const QString &p = archivio();
-    for (auto _ : state) {
-        const qint64 total = bench::letturaSemplice(p);
-        if (total != qint64(kArticoli) * kRecordArticoloLength)
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(total);
-    }
-}
-
 // The code keys of the runs and the lines they find.
 const char *const kChiavi[] = {"a", "a0", "a4999", "b"}; // 50,000, 10,000, 11, 0 lines
 
-// The data part of a search by code: scan, match, lines, sort.
+// The data part of a search by code: scan, match, lines, sort; the second
+// argument is the file's number of cards.
 void BM_Articoli_RicercaDati(benchmark::State &state)
 {
-    const QString &p = archivio();
+    const int schede = int(state.range(1));
+    const QString p = bench::archivioArticoli(schede);
     const shared::CriterioRicerca c = criteriArticoli().at(0);
     const QString chiave = QString::fromLatin1(kChiavi[state.range(0)]);
-    for (auto _ : state) {
-        const shared::RisultatoRicerca r =
-            shared::cercaRighe(p, kLayoutArticolo, c, chiave);
-        benchmark::DoNotOptimize(r.righe.size());
-    }
+    qsizetype righe = 0;
+    bench::controLettura(state, p, schede, [&] {
+        righe = bench::ricercaOrdinata(p, kLayoutArticolo, c, chiave).righe.size();
+    });
+    state.counters["righe"] = double(righe);
 }
 
 // The one sort of the lists, on the lines a search found.
@@ -80,11 +72,10 @@ void BM_Articoli_RichiamoDati(benchmark::State &state)
                 return s;
         return QString();
     }();
-    for (auto _ : state) {
+    bench::controLettura(state, p, kArticoli, [&] {
         QByteArray rec;
-        benchmark::DoNotOptimize(
-            shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec));
-    }
+        benchmark::DoNotOptimize(shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec));
+    });
 }
 
 // The whole search in the window, list shown.
@@ -102,10 +93,13 @@ void BM_Articoli_FinestraLista(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Articoli_LetturaSemplice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Articoli_RicercaDati)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Articoli_RicercaDati)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {kArticoli}})
+    ->Args({0, 10 * kArticoli})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_Ordinamento)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Articoli_RichiamoDati)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Articoli_RichiamoDati)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

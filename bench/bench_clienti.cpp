@@ -1,6 +1,8 @@
-// The customer search on a file of 20,000 cards, each figure beside the plain
-// read of the same file in the same run: the search's and the recall's data
-// part, and the list shown (one sort, then the list filled in one go).
+// The customer search on a file of 20,000 cards (and 200,000 for the growth),
+// each data part timed beside the block read of the same file in the same run
+// (bench::controLettura): the search's (scan, match, lines, sort) and the
+// recall's; then the list shown (one sort, then the list filled in one go).
+#include "BenchData.h"
 #include "customers/core/ArchivioClienti.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
@@ -12,6 +14,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 
 using namespace customers;
 
@@ -19,16 +22,20 @@ namespace {
 
 constexpr int kClienti = 20000;
 
-const QString &fileClienti()
+// `clienti` cards, written once per size.
+const QString &fileClienti(int clienti = kClienti)
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QString::fromLatin1(kNomeArchivio));
+    static std::map<int, QString> archivi;
+    if (auto it = archivi.find(clienti); it != archivi.end())
+        return it->second;
+    {
+        const QString p = dir.filePath(QString::number(clienti) + QString::fromLatin1(kNomeArchivio));
         static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
                                         "Ricci", "Marino", "Greco", "Bruno"};
         QByteArray all;
-        all.reserve(qsizetype(kClienti) * kRecordClienteLength);
-        for (int n = 1; n <= kClienti; ++n) {
+        all.reserve(qsizetype(clienti) * kRecordClienteLength);
+        for (int n = 1; n <= clienti; ++n) {
             ValoriCliente v = valoriVuoti();
             v[campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(n, 5, 10, QLatin1Char('0'));
             v[campo::Cognome - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
@@ -41,9 +48,8 @@ const QString &fileClienti()
         QFile f(p);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(all);
-        return p;
-    }();
-    return path;
+        return archivi[clienti] = p;
+    }
 }
 
 const shared::CriterioRicerca &criterio(int i)
@@ -52,41 +58,25 @@ const shared::CriterioRicerca &criterio(int i)
     return c.at(i);
 }
 
-void BM_Clienti_LetturaSemplice(benchmark::State &state)
+// Key "C": every card matches; the argument is the file's number of cards.
+void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
 {
-    fileClienti();
-    for (auto _ : state) {
-        QFile f(fileClienti());
-        f.open(QIODevice::ReadOnly);
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        qint64 total = 0;
-        while (qint64 r = f.read(block.data(), block.size()))
-            total += r;
-        benchmark::DoNotOptimize(total);
-        state.counters["MB"] = double(total) / 1e6;
-    }
+    const int clienti = int(state.range(0));
+    const QString &p = fileClienti(clienti);
+    bench::controLettura(state, p, clienti, [&] {
+        const auto r = bench::ricercaOrdinata(p, kLayoutCliente, criterio(0), QStringLiteral("c"));
+        if (r.righe.size() != clienti)
+            qFatal("lines missing");
+    });
 }
 
 // Key "R": 4 surnames of 10 match (8,000 lines).
 void BM_Clienti_RicercaCognome(benchmark::State &state)
 {
-    fileClienti();
-    for (auto _ : state) {
-        auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(1),
-                                    QStringLiteral("r"));
-        benchmark::DoNotOptimize(r.righe.size());
-    }
-}
-
-// Key "C": every card matches (20,000 lines).
-void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
-{
-    fileClienti();
-    for (auto _ : state) {
-        auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(0),
-                                    QStringLiteral("c"));
-        benchmark::DoNotOptimize(r.righe.size());
-    }
+    const QString &p = fileClienti();
+    bench::controLettura(state, p, kClienti, [&] {
+        benchmark::DoNotOptimize(bench::ricercaOrdinata(p, kLayoutCliente, criterio(1), QStringLiteral("r")).righe.size());
+    });
 }
 
 // The recall of the last card: every line rebuilt once.
@@ -98,10 +88,10 @@ void BM_Clienti_RichiamoUltima(benchmark::State &state)
     f.seek(qint64(kClienti - 1) * kRecordClienteLength);
     rec = f.read(kRecordClienteLength);
     const QString line = rigaCliente(0, storage::RecordView(rec, kLayoutCliente, kClienti));
-    for (auto _ : state) {
+    bench::controLettura(state, fileClienti(), kClienti, [&] {
         QByteArray found;
         benchmark::DoNotOptimize(shared::trovaRecord(fileClienti(), kLayoutCliente, criterio(0), line, &found));
-    }
+    });
 }
 
 // 20,000 lines sorted and shown in the list of a visible window.
@@ -123,8 +113,7 @@ void BM_Clienti_ListaMostrata(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Clienti_LetturaSemplice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clienti_RicercaCognome)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clienti_RicercaCodiceTutti)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clienti_RichiamoUltima)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clienti_RicercaCodiceTutti)->Arg(kClienti)->Arg(10 * kClienti)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clienti_RicercaCognome)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clienti_RichiamoUltima)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clienti_ListaMostrata)->Unit(benchmark::kMillisecond);

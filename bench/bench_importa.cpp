@@ -1,8 +1,8 @@
-// Times the article import window on a file of 50,000 cards, each figure
-// beside the plain read of the same file in the same run
-// (BM_Articoli_LetturaSemplice): the data part of each search and of the
-// selection's rescan must stay within twice the read, the window's list
-// within 100 ms.
+// Times the article import window on a file of 50,000 cards, each data part
+// timed beside the block read of the same file in the same run
+// (bench::controLettura): the data part of each search (scan, match, lines,
+// sort) and of the selection's rescan must stay within twice the read, the
+// window's list within 100 ms.
 #include "BenchData.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/frmImpArt.h"
@@ -30,11 +30,9 @@ void BM_Importa_RicercaDati(benchmark::State &state)
     const shared::CriterioRicerca c = criteriImportazione().at(i % 4);
     const QString chiave = QString::fromLatin1(kChiavi[i]);
     qsizetype righe = 0;
-    for (auto _ : state) {
-        const shared::RisultatoRicerca r = shared::cercaRighe(p, kLayoutArticolo, c, chiave);
-        righe = r.righe.size();
-        benchmark::DoNotOptimize(righe);
-    }
+    bench::controLettura(state, p, bench::kArticoli, [&] {
+        righe = bench::ricercaOrdinata(p, kLayoutArticolo, c, chiave).righe.size();
+    });
     state.counters["righe"] = double(righe);
 }
 
@@ -50,13 +48,13 @@ void BM_Importa_SelezioneDati(benchmark::State &state)
             riga = s;
     if (state.range(0) == 1)
         riga.replace(QStringLiteral("Prezzo:"), QStringLiteral("Prezzo: 1"));
-    for (auto _ : state) {
+    bench::controLettura(state, p, bench::kArticoli, [&] {
         QByteArray rec;
         const qint64 n = shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec);
         if ((n > 0) != (state.range(0) == 0))
-            state.SkipWithError("unexpected result");
+            qFatal("unexpected result");
         benchmark::DoNotOptimize(n);
-    }
+    });
 }
 
 // The whole search in the window, list shown (sort included): 50,000 and
@@ -75,8 +73,8 @@ void BM_Importa_FinestraLista(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Importa_RicercaDati)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_RicercaDati)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importa_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,16 @@
-// The invoice search and the spreadsheet export on a 10,000-invoice archive,
-// each figure beside the plain read of the same archive in the same run:
-// every mode's list (read, lines, sort, numeric re-order), the export's rows
-// of cell texts (the workbook writing apart), and a built list shown.
+// The invoice search and the spreadsheet export on a 10,000-invoice archive
+// (and 100,000 for the growth), each window's whole data part timed beside
+// the block read of the same archive in the same run (bench::controLettura),
+// every invoice matching: every mode's list (read, lines, sort, numeric
+// re-order), the export's rows with the window's counter; then a built list
+// shown and the workbook written.
+#include "BenchData.h"
 #include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "queries/ElencoFatture.h"
 #include "queries/EsportaFatture.h"
 #include "queries/frmFindFatt.h"
+#include "queries/frmToExcel01.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,6 +19,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 
 using namespace invoices;
 
@@ -22,83 +27,83 @@ namespace {
 
 constexpr int kFatture = 10000;
 
-const QString &archivioFatture()
+// An archive of `fatture` invoices, every key of every mode filled (every
+// invoice has a company), written once per size.
+const QString &archivioFatture(int fatture = kFatture)
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("2024.iva"));
-        static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
-                                        "Ricci", "Marino", "Greco", "Bruno"};
-        QByteArray all;
-        all.reserve(qsizetype(kFatture) * kRecordFatturaLength);
-        for (int n = 1; n <= kFatture; ++n) {
-            ValoriFattura v = valoriVuoti();
-            v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
-            v[campo::CognomeCliente - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
-            v[campo::NomeCliente - 1] = QStringLiteral("Nome%1").arg(n % 331);
-            if (n % 3 == 0)
-                v[campo::AziendaCliente - 1] = QStringLiteral("Ditta %1 S.r.l.").arg(n % 211);
-            v[campo::CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA%1A01F205X").arg(n % 100, 2, 10, QLatin1Char('0'));
-            v[campo::NumeroFattura - 1] = QString::number(n);
-            v[campo::Giorno - 1] = QString::number(1 + n % 28);
-            v[campo::Mese - 1] = QStringLiteral("%1").arg(1 + n % 12, 2, 10, QLatin1Char('0'));
-            v[campo::Anno - 1] = QStringLiteral("2024");
-            for (int i = 1; i <= 20; ++i) {
-                v[campo::riga(campo::Quantita, i) - 1] = QStringLiteral("2");
-                v[campo::riga(campo::Descrizione, i) - 1] = QStringLiteral("Consulenza città");
-                v[campo::riga(campo::PrezzoUnitario, i) - 1] = QStringLiteral("50");
-                v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
-                v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
-            }
-            v[campo::Imponibile22 - 1] = QStringLiteral("2000,00");
-            v[campo::Iva22 - 1] = QStringLiteral("440,00");
-            v[campo::TotaleNetto - 1] = QStringLiteral("2000,00");
-            v[campo::TotaleIva - 1] = QStringLiteral("440,00");
-            v[campo::TotaleFattura - 1] = QStringLiteral("2440,00");
-            v[campo::PercentualeRitenuta - 1] = QStringLiteral("20");
-            v[campo::ImportoRitenuta - 1] = QStringLiteral("400,00");
-            v[campo::TotalePagato - 1] = QStringLiteral("2040,00");
-            all.append(componiRecord(v));
+    static std::map<int, QString> archivi;
+    if (auto it = archivi.find(fatture); it != archivi.end())
+        return it->second;
+    const QString p = dir.filePath(QStringLiteral("%1.iva").arg(fatture));
+    static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
+                                    "Ricci", "Marino", "Greco", "Bruno"};
+    QFile f(p);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (int n = 1; n <= fatture; ++n) {
+        ValoriFattura v = valoriVuoti();
+        v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
+        v[campo::CognomeCliente - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
+        v[campo::NomeCliente - 1] = QStringLiteral("Nome%1").arg(n % 331);
+        v[campo::AziendaCliente - 1] = QStringLiteral("Ditta %1 S.r.l.").arg(n % 211);
+        v[campo::CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA%1A01F205X").arg(n % 100, 2, 10, QLatin1Char('0'));
+        v[campo::NumeroFattura - 1] = QString::number(n);
+        v[campo::Giorno - 1] = QString::number(1 + n % 28);
+        v[campo::Mese - 1] = QStringLiteral("%1").arg(1 + n % 12, 2, 10, QLatin1Char('0'));
+        v[campo::Anno - 1] = QStringLiteral("2024");
+        for (int i = 1; i <= 20; ++i) {
+            v[campo::riga(campo::Quantita, i) - 1] = QStringLiteral("2");
+            v[campo::riga(campo::Descrizione, i) - 1] = QStringLiteral("Consulenza città");
+            v[campo::riga(campo::PrezzoUnitario, i) - 1] = QStringLiteral("50");
+            v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
+            v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
         }
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(all);
-        return p;
-    }();
-    return path;
-}
-
-// The plain read: the whole archive, record by record.
-void BM_Fatture_Lettura(benchmark::State &state)
-{
-    archivioFatture();
-    QByteArray rec(kRecordFatturaLength, Qt::Uninitialized);
-    for (auto _ : state) {
-        QFile f(archivioFatture());
-        f.open(QIODevice::ReadOnly);
-        qint64 letti = 0;
-        while (f.read(rec.data(), kRecordFatturaLength) == kRecordFatturaLength)
-            ++letti;
-        benchmark::DoNotOptimize(letti);
+        v[campo::Imponibile22 - 1] = QStringLiteral("2000,00");
+        v[campo::Iva22 - 1] = QStringLiteral("440,00");
+        v[campo::TotaleNetto - 1] = QStringLiteral("2000,00");
+        v[campo::TotaleIva - 1] = QStringLiteral("440,00");
+        v[campo::TotaleFattura - 1] = QStringLiteral("2440,00");
+        v[campo::PercentualeRitenuta - 1] = QStringLiteral("20");
+        v[campo::ImportoRitenuta - 1] = QStringLiteral("400,00");
+        v[campo::TotalePagato - 1] = QStringLiteral("2040,00");
+        f.write(componiRecord(v));
     }
+    return archivi[fatture] = p;
 }
 
+// A mode's list, every invoice listed; the second argument is the archive's
+// size.
 void BM_Fatture_Elenco(benchmark::State &state)
 {
     const auto modo = static_cast<queries::Modo>(state.range(0));
+    const int fatture = int(state.range(1));
     state.SetLabel(queries::parolaModo(modo).toStdString());
-    for (auto _ : state) {
-        const queries::ElencoFatture e = queries::elencoFatture(archivioFatture(), modo);
+    const QString &p = archivioFatture(fatture);
+    bench::controLettura(state, p, fatture, [&] {
+        const queries::ElencoFatture e = queries::elencoFatture(p, modo);
+        if (e.righe.size() != fatture)
+            qFatal("lines missing");
         benchmark::DoNotOptimize(e.righe.size());
-    }
+    });
 }
 
+// The export's rows as the window reads them, its counter of exported
+// invoices kept up to date.
 void BM_Fatture_Esportazione_Dati(benchmark::State &state)
 {
-    for (auto _ : state) {
-        const queries::RigheEsportazione r = queries::righeEsportazione(archivioFatture());
+    const int fatture = int(state.range(0));
+    const QString &p = archivioFatture(fatture);
+    frmFattura editor;
+    editor.lblFile->setText(p);
+    queries::frmToExcel01 w(&editor);
+    w.show();
+    QApplication::processEvents();
+    bench::controLettura(state, p, fatture, [&] {
+        const queries::RigheEsportazione r = w.leggiRighe();
+        if (r.righe.size() != fatture)
+            qFatal("rows missing");
         benchmark::DoNotOptimize(r.righe.size());
-    }
+    });
 }
 
 void BM_Fatture_Esportazione_Cartella(benchmark::State &state)
@@ -129,9 +134,13 @@ void BM_Fatture_ListaMostrata(benchmark::State &state)
     state.SetLabel(std::to_string(righe.size()) + " righe");
 }
 
-BENCHMARK(BM_Fatture_Lettura)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fatture_Elenco)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fatture_Esportazione_Dati)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fatture_Elenco)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {kFatture}})
+    ->Args({int(queries::Modo::Numero), 10 * kFatture})
+    ->Args({int(queries::Modo::Cognome), 10 * kFatture})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fatture_Esportazione_Dati)->Arg(kFatture)->Arg(10 * kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fatture_Esportazione_Cartella)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fatture_ListaMostrata)->Unit(benchmark::kMillisecond);
 

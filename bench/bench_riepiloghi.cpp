@@ -1,7 +1,9 @@
-// The period summaries on a 10,000-invoice year archive, each beside the
-// plain read of the same file, record by record, in the same run: every
-// summary must stay within twice that read, and filling the window's labels
+// The period summaries and the per-customer listing on a 10,000-invoice year
+// archive (and 100,000 for the growth), each timed beside the block read of
+// the same file in the same run (bench::controLettura), every invoice
+// counted: each must stay within twice that read; filling the window's labels
 // afterwards within 100 ms.
+#include "BenchData.h"
 #include "invoices/core/RecordFattura.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordScan.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 
 using namespace summaries;
 
@@ -23,23 +26,29 @@ namespace {
 
 constexpr int kFatture = 10000;
 
-// Invoices spread over the twelve months, every rate, a withholding.
-const QString &archivio()
+// Invoices spread over the twelve months, every rate, a withholding; twenty
+// fiscal codes in turn, one VAT number on every invoice. Written once per
+// size.
+const QString &archivio(int fatture = kFatture)
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("2024.iva"));
+    static std::map<int, QString> archivi;
+    if (auto it = archivi.find(fatture); it != archivi.end())
+        return it->second;
+    const QString p = dir.filePath(QStringLiteral("%1.iva").arg(fatture));
+    {
         QFile f(p);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         using namespace invoices::campo;
         QByteArray tutto;
-        tutto.reserve(qsizetype(invoices::kRecordFatturaLength) * kFatture);
-        for (int n = 0; n < kFatture; ++n) {
+        tutto.reserve(qsizetype(invoices::kRecordFatturaLength) * fatture);
+        for (int n = 0; n < fatture; ++n) {
             invoices::ValoriFattura v = invoices::valoriVuoti();
             v[NomeDitta - 1] = QStringLiteral("Studio Bianchi");
             v[CognomeCliente - 1] = QStringLiteral("Rossi");
             // Twenty customers of 500 invoices each; the listed one is the first.
             v[CodiceFiscaleCliente - 1] = QStringLiteral("RSSMRA80A01H5%1U").arg(n % 20, 2, 10, QLatin1Char('0'));
+            v[PartitaIvaCliente - 1] = QStringLiteral("01234567890");
             v[TotaleNetto - 1] = QStringLiteral("1800,00");
             v[TotaleIva - 1] = QStringLiteral("304,00");
             v[TotaleFattura - 1] = QStringLiteral("2104,00");
@@ -63,27 +72,17 @@ const QString &archivio()
             tutto.append(invoices::componiRecord(v));
         }
         f.write(tutto);
-        return p;
-    }();
-    return path;
-}
-
-void BM_Riepiloghi_LetturaSemplice(benchmark::State &state)
-{
-    archivio(); // built once, before anything is timed
-    for (auto _ : state) {
-        storage::RecordFile f(archivio(), invoices::kRecordFatturaLength);
-        f.openReadOnly();
-        const qint64 n = f.count();
-        for (qint64 k = 1; k <= n; ++k)
-            benchmark::DoNotOptimize(f.read(k));
     }
+    return archivi[fatture] = p;
 }
 
+// A summary of every invoice of the period; the argument is the archive's
+// size.
 void riepilogo(benchmark::State &state, const Periodo &periodo)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(calcolaRiepilogo(archivio(), periodo));
+    const int fatture = int(state.range(0));
+    const QString &p = archivio(fatture);
+    bench::controLettura(state, p, fatture, [&] { benchmark::DoNotOptimize(calcolaRiepilogo(p, periodo)); });
 }
 
 void BM_Riepiloghi_Annuale(benchmark::State &state) { riepilogo(state, Periodo::anno()); }
@@ -105,28 +104,17 @@ void BM_Riepiloghi_RiempiEtichette(benchmark::State &state)
     }
 }
 
-// The file read once in the blocks the listing reads it in, nothing decoded:
-// the plain read beside which the listing is measured.
-void BM_Riepiloghi_LetturaBlocchi(benchmark::State &state)
-{
-    archivio();
-    for (auto _ : state) {
-        qint64 n = 0;
-        storage::scanRecords(archivio(), invoices::kLayoutFattura, [&](const storage::RecordView &r) {
-            benchmark::DoNotOptimize(r.bytes().data());
-            ++n;
-            return true;
-        });
-        benchmark::DoNotOptimize(n);
-    }
-}
-
-// One customer's invoices of the year: 500 of the 10,000.
+// The listing of a customer with every invoice of the year (by VAT number).
 void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral(" rssmra80a01h500u "), QStringLiteral("annuale")));
+    const int fatture = int(state.range(0));
+    const QString &p = archivio(fatture);
+    bench::controLettura(state, p, fatture, [&] {
+        const ElencoCliente e = caricaElenco(p, Chiave::PartitaIva, QStringLiteral(" 01234567890 "), QStringLiteral("annuale"));
+        if (e.righe() != fatture)
+            qFatal("invoices missing");
+        benchmark::DoNotOptimize(e.righe());
+    });
 }
 
 // Page 4 shows a listing of 10,000 rows (the first customer's 500, twenty
@@ -154,13 +142,11 @@ void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
     state.counters["righe"] = w.liste->rowCount();
 }
 
-BENCHMARK(BM_Riepiloghi_LetturaSemplice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_Annuale)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_Trimestre)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_Mese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Annuale)->Arg(kFatture)->Arg(10 * kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Trimestre)->Arg(kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Mese)->Arg(kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_RiempiEtichette)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_LetturaBlocchi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_ClienteAnno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_ClienteAnno)->Arg(kFatture)->Arg(10 * kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_ClienteMostraPagina4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -123,6 +123,26 @@ void frmToExcel01::fallita(const QString &testo)
                          QStringLiteral("Attenzione: messaggio di errore"), testo);
 }
 
+RigheEsportazione frmToExcel01::leggiRighe()
+{
+    // The counter is written and repainted a few times a second, and once
+    // with the last count: it shows, the export is not slowed.
+    QElapsedTimer ultimo;
+    ultimo.start();
+    qint64 esportate = 0;
+    RigheEsportazione dati = righeEsportazione(m_editor->lblFile->text().trimmed(), [&](qint64 n) {
+        esportate = n;
+        if (ultimo.elapsed() >= 100) {
+            txtEsportati->setText(QString::number(n));
+            txtEsportati->repaint();
+            ultimo.restart();
+        }
+    });
+    if (esportate > 0)
+        txtEsportati->setText(QString::number(esportate));
+    return dati;
+}
+
 void frmToExcel01::cmdEsporta_Click()
 {
     if (!m_editor)
@@ -137,17 +157,7 @@ void frmToExcel01::cmdEsporta_Click()
     cmdEsporta->setEnabled(false);
     lblAttendere->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QElapsedTimer ultimo;
-    ultimo.start();
-    const RigheEsportazione dati =
-        righeEsportazione(m_editor->lblFile->text().trimmed(), [&](qint64 n) {
-            txtEsportati->setText(QString::number(n));
-            // A repaint now and then: the counter shows, the export is not slowed.
-            if (ultimo.elapsed() >= 100) {
-                txtEsportati->repaint();
-                ultimo.restart();
-            }
-        });
+    const RigheEsportazione dati = leggiRighe();
     if (!dati.letto) {
         fallita(QStringLiteral("Impossibile leggere l'archivio delle fatture: il foglio di lavoro "
                                "non è stato creato."));

@@ -16,6 +16,8 @@ class PictureButton;
 
 namespace queries {
 
+struct RigheEsportazione;
+
 class frmToExcel01 : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     platform::PictureButton *cmdChiudi = nullptr;
 
     void cmdEsporta_Click();
+    // The export's data part: every stored invoice's row, read with the
+    // counter of exported invoices kept up to date.
+    RigheEsportazione leggiRighe();
     void cmdGuida_Click();
     void cmdChiudi_Click();
 
