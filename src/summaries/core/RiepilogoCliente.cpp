@@ -4,11 +4,13 @@
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
+#include "shared/core/Ricerca.h"
 #include "storage/Fields.h"
 #include "storage/RecordScan.h"
 #include "summaries/core/TotaliPeriodo.h"
 
 #include <QFileInfo>
+#include <cstring>
 
 namespace summaries {
 
@@ -27,28 +29,42 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     const int campoChiave = tipo == Chiave::CodiceFiscale ? CodiceFiscaleCliente : PartitaIvaCliente;
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
     const QString codice = mese.trimmed();
+    // The name, VAT number and fiscal code shown are the last match's: its
+    // bytes are kept, its texts made once the scan is over.
+    QByteArray ultima;
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
         if (!cercata.matches(r.fieldBytes(campoChiave)))
             return true;
         if (!annuale && r.field(Mese) != codice)
             return true;
         e.colonne[ColNumFatt] << r.field(NumeroFattura);
-        e.colonne[ColDataFatt] << r.field(Giorno) + QLatin1Char('/') + r.field(Mese) + QLatin1Char('/') +
-                                      r.field(Anno);
+        QString data;
+        data.reserve(12);
+        shared::aggiungiCampo(data, r, Giorno);
+        data += QLatin1Char('/');
+        shared::aggiungiCampo(data, r, Mese);
+        data += QLatin1Char('/');
+        shared::aggiungiCampo(data, r, Anno);
+        e.colonne[ColDataFatt] << data;
         e.colonne[ColImponibile] << r.field(TotaleNetto);
         e.colonne[ColImposta] << r.field(TotaleIva);
         e.colonne[ColTotale] << r.field(TotaleFattura);
         e.colonne[ColTotRA] << r.field(ImportoRitenuta);
         e.colonne[ColTotPagato] << r.field(TotalePagato);
+        ultima.resize(r.bytes().size());
+        std::memcpy(ultima.data(), r.bytes().data(), size_t(ultima.size()));
+        return true;
+    });
+    if (!letto)
+        return ElencoCliente();
+    if (!ultima.isEmpty()) {
+        const storage::RecordView r(ultima, invoices::kLayoutFattura, 0);
         e.cliente = (r.field(CognomeCliente) + QLatin1Char(' ') + r.field(NomeCliente) + QLatin1Char(' ') +
                      r.field(AziendaCliente))
                         .trimmed();
         e.partitaIva = r.field(PartitaIvaCliente);
         e.codiceFiscale = r.field(CodiceFiscaleCliente);
-        return true;
-    });
-    if (!letto)
-        return ElencoCliente();
+    }
     e.letto = true;
     return e;
 }

@@ -4,6 +4,7 @@
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Numbers.h"
 #include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
 
 #include <QFileInfo>
 
@@ -132,21 +133,15 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
     Riepilogo r;
     if (!archivioLeggibile(percorso))
         return r;
-    storage::RecordFile f(percorso, invoices::kRecordFatturaLength);
-    if (!f.openReadOnly())
-        return r;
-
     std::array<double, kNumSomme> somme{};
     std::array<bool, kNumSomme> fallite{};
     qint64 emesse = 0;
-    // Only whole records are read; bytes after the last one are ignored.
-    const qint64 n = f.count();
-    for (qint64 k = 1; k <= n; ++k) {
-        const QByteArray rec = f.read(k);
-        if (rec.size() != invoices::kRecordFatturaLength)
-            return r;
+    // Only whole records are read, in blocks; bytes after the last one are
+    // ignored. A failed read leaves nothing summed.
+    const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &record) {
+        const QByteArrayView rec = record.bytes();
         if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
-            continue;
+            return true;
         ++emesse;
         for (int s = 0; s < kNumSomme; ++s) {
             if (fallite[s])
@@ -160,8 +155,10 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
             else
                 fallite[s] = true;
         }
-    }
-    f.close();
+        return true;
+    });
+    if (!letto)
+        return r;
 
     bool validi = true;
     for (int s = 0; s < kNumSomme; ++s) {
