@@ -62,7 +62,9 @@ bool lockForWriting(QFile &file)
     do {
         r = ::flock(file.handle(), LOCK_EX | LOCK_NB);
     } while (r != 0 && errno == EINTR);
-    return r == 0;
+    // Only a lock held elsewhere refuses; a filesystem without locks (some
+    // network or removable media) writes as before.
+    return r == 0 || errno != EWOULDBLOCK;
 }
 
 void failNth(IoStep step, int n, bool shortWrite)

@@ -64,7 +64,8 @@ bool removeFile(const QString &path);
 // Makes the creation, renaming and removal of files in folder durable.
 void syncFolder(const QString &folder);
 // Takes the lock a process holds on a file while it writes it, without
-// waiting; false when another process holds it. Released on close.
+// waiting; false when another process holds it (a filesystem that has no
+// locks lets every writer through). Released on close.
 bool lockForWriting(QFile &file);
 
 // ------------------------------------------------------------ replacing a file
