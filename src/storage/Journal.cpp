@@ -75,9 +75,12 @@ QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 // synced to disk. True also for a file that is gone: nothing to put back.
 bool putBack(const QString &path, const Rollback &r)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT;
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (!openChecked(file, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return false;
+    const int fd = file.handle();
     bool ok = true;
     qint64 done = 0;
     while (ok && done < r.oldBytes.size()) {
@@ -91,10 +94,8 @@ bool putBack(const QString &path, const Rollback &r)
             ok = false;
     }
     struct stat st;
-    ok = ok && ::fstat(fd, &st) == 0 && (st.st_size <= r.oldLength || ::ftruncate(fd, off_t(r.oldLength)) == 0) &&
-         ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return ok && ::fstat(fd, &st) == 0 && (st.st_size <= r.oldLength || ::ftruncate(fd, off_t(r.oldLength)) == 0) &&
+           ::fsync(fd) == 0;
 }
 
 // Removes a journal that changes nothing any more.

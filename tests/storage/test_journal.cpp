@@ -303,6 +303,38 @@ TEST_F(JournalTest, AReadOnlyFolderIsReadThroughTheJournal)
     }
 }
 
+// The same through the write seam: with every open for writing refused, as on
+// a read-only disk, the readers read through the journal.
+TEST_F(JournalTest, RefusedWriteOpensReadThroughTheJournal)
+{
+    const RecordLayout &l = customers::kLayoutCliente;
+    const QString path = programFilePath(l);
+    const QByteArray before = cards(l, 4);
+    put(path, before);
+    failNth(IoStep::Write, 2, true);
+    crashAfter(CrashPoint::RecordWritten);
+    EXPECT_NE(shared::scriviScheda(l, 3, l.blankValues()), shared::Esito::Fatto);
+    const QByteArray torn = contentOf(path);
+    ASSERT_NE(torn, before);
+
+    refuseWriteOpens();
+    for (const Opener &o : kOpeners) {
+        SCOPED_TRACE(o.name);
+        if (QByteArrayView(o.name).startsWith("card window"))
+            EXPECT_EQ(o.view(path, l), "<not opened>");
+        else if (QByteArrayView(o.name) != "backup")
+            EXPECT_EQ(o.view(path, l), before);
+    }
+    cleanUpFolder(folder.path());
+    EXPECT_EQ(contentOf(path), torn);
+    EXPECT_TRUE(QFile::exists(journalPath(path)));
+
+    clearFault();
+    EXPECT_EQ(kOpeners[1].view(path, l), before);
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_FALSE(journalLeft());
+}
+
 // A journal that another live process holds belongs to a write in
 // progress: readers see the old record, nobody rolls it back or removes it,
 // and no second write starts.
