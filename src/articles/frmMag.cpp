@@ -15,6 +15,7 @@
 #include "platform/Pictures.h"
 #include "platform/core/Numbers.h"
 #include "shared/Aspetto.h"
+#include "shared/SchedaIncompleta.h"
 #include "shared/core/Schede.h"
 
 #include <QApplication>
@@ -591,14 +592,12 @@ void frmMag::cmdSalva_Click()
         }
         e = scriviScheda(n, valori());
     }
+    // A file ending with part of a card takes the card once that part is set
+    // aside, with the user's consent.
     if (e == Esito::NonIntero) {
-        QApplication::beep();
-        avviso(int(platform::Icon::Exclamation), QStringLiteral("Messaggio di errore"),
-               QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nIl file di "
-                              "archivio Magazzino.edb è danneggiato: la sua lunghezza non "
-                              "corrisponde a un numero intero di schede. Ripristinare una copia "
-                              "di sicurezza."));
-        return;
+        if (!shared::separaSchedaIncompleta(this, kLayoutArticolo))
+            return;
+        e = scriviScheda(n, valori());
     }
     if (e != Esito::Fatto)
         return errore();
@@ -636,8 +635,7 @@ void frmMag::picVuoto_MouseUp()
         QApplication::beep();
         QString testo = QStringLiteral("Impossibile eliminare la scheda.\r\n\r\n");
         if (e == Esito::NonIntero)
-            testo += QStringLiteral("Il file di archivio Magazzino.edb è danneggiato: la sua "
-                                    "lunghezza non corrisponde a un numero intero di schede.");
+            testo += shared::testoSchedaIncompleta(kLayoutArticolo);
         else if (e == Esito::FuoriIntervallo)
             testo += QStringLiteral("La scheda n.") + lblPosizione->text() +
                      QStringLiteral(" non è presente in archivio.");

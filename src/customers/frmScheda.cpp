@@ -15,6 +15,7 @@
 #include "platform/Pictures.h"
 #include "platform/Resolution.h"
 #include "shared/Aspetto.h"
+#include "shared/SchedaIncompleta.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -475,6 +476,13 @@ void frmScheda::cmdSalva_Click()
         if (c >= 0)
             e = scriviScheda(n, valori());
     }
+    // A file ending with part of a card takes the card once that part is set
+    // aside, with the user's consent.
+    if (e == Esito::NonIntero) {
+        if (!shared::separaSchedaIncompleta(this, kLayoutCliente))
+            return;
+        e = scriviScheda(n, valori());
+    }
     if (e != Esito::Fatto) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::None, platform::Buttons::Ok,
@@ -512,13 +520,14 @@ void frmScheda::picVuoto_MouseUp()
         platform::Answer::Yes)
         return;
     const qint64 k = numeroScheda(lblPosizione->text());
-    if (eliminaScheda(k) != Esito::Fatto) {
+    if (const Esito e = eliminaScheda(k); e != Esito::Fatto) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              QStringLiteral("Messaggio di errore"),
-                             QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccertarsi "
-                                            "che il file di archivio non abbia attributi di "
-                                            "protezione."));
+                             QStringLiteral("Impossibile eliminare la scheda.\r\n\r\n") +
+                                 (e == Esito::NonIntero ? shared::testoSchedaIncompleta(kLayoutCliente)
+                                                        : QStringLiteral("Accertarsi che il file di archivio "
+                                                                         "non abbia attributi di protezione.")));
         return;
     }
     // The card before the deleted one (card 1 when the first was deleted).

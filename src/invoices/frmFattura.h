@@ -23,9 +23,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-namespace invoices {
-class ArchivioAnnuale;
-}
 namespace platform {
 class PictureButton;
 struct SettingsKey;
@@ -235,9 +232,6 @@ private:
     void sfoglia(Target t);
     void nuovaFattura(bool tutto);
     void scriviOggi();
-    // Asks before setting aside the incomplete tail of the archive; true when
-    // it is gone and the save may go on.
-    bool separaCodaIncompleta(invoices::ArchivioAnnuale &archivio);
 
     void headerKeyPress(QObject *box, QKeyEvent *e, bool *swallow);
     void headerFocusOut(QObject *box);

@@ -2,6 +2,7 @@
 // the controls, the save, the four browsing buttons and the new invoice.
 #include "invoices/frmFattura.h"
 
+#include "invoices/CodaIncompleta.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/core/Numerazione.h"
 #include "platform/Dialogs.h"
@@ -190,7 +191,10 @@ void frmFattura::cmdSalva_Click()
     }
     // An archive that ends with part of a record (an interrupted save) is not
     // written into until that part is set aside, with the user's consent.
-    if (!archivio.integro() && !separaCodaIncompleta(archivio)) {
+    if (!archivio.integro() &&
+        !separaCodaIncompleta(this, archivio,
+                              {QStringLiteral("L'archivio dell'anno selezionato"), QStringLiteral("fattura"),
+                               QStringLiteral("fatture")})) {
         archivio.chiudi();
         return;
     }
@@ -231,33 +235,6 @@ void frmFattura::cmdSalva_Click()
         this, platform::Icon::Information, platform::Buttons::Ok, QStringLiteral("Salvataggio terminato"),
         QStringLiteral("Le modifiche apportate alla fattura n. %1 sono state inserite in archivio.").arg(data));
     archivio.chiudi();
-}
-
-bool frmFattura::separaCodaIncompleta(ArchivioAnnuale &archivio)
-{
-    const QString titolo = QStringLiteral("Archivio incompleto");
-    const platform::Answer a = platform::messageBox(
-        this, platform::Icon::Exclamation, platform::Buttons::YesNo, titolo,
-        QStringLiteral("L'archivio dell'anno selezionato termina con una fattura incompleta (%1 byte), "
-                       "lasciata da un salvataggio interrotto. Le %2 fatture complete sono intatte.\n\n"
-                       "Si desidera conservare la parte incompleta in un file a parte, toglierla "
-                       "dall'archivio e salvare la fattura?")
-            .arg(archivio.codaIncompleta())
-            .arg(archivio.conteggio()));
-    if (a != platform::Answer::Yes)
-        return false;
-    const QString copia = archivio.separaCoda();
-    if (copia.isEmpty()) {
-        QApplication::beep();
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di errore"),
-                             QStringLiteral("Non è stato possibile togliere la parte incompleta "
-                                            "dall'archivio: la fattura non è stata salvata.\n\n"
-                                            "Verificare che il disco non sia pieno e che la cartella "
-                                            "del programma sia accessibile in scrittura."));
-        return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- browsing

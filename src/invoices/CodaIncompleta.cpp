@@ -1,0 +1,35 @@
+#include "invoices/CodaIncompleta.h"
+
+#include "platform/Dialogs.h"
+#include "storage/RecordArchive.h"
+
+#include <QApplication>
+
+namespace invoices {
+
+bool separaCodaIncompleta(QWidget *parent, storage::RecordArchive &archivio, const NomiArchivio &nomi)
+{
+    const platform::Answer a = platform::messageBox(
+        parent, platform::Icon::Exclamation, platform::Buttons::YesNo, QStringLiteral("Archivio incompleto"),
+        QStringLiteral("%1 termina con una %2 incompleta (%3 byte), lasciata da un salvataggio "
+                       "interrotto. Le %4 %5 complete sono intatte.\n\n"
+                       "Si desidera conservare la parte incompleta in un file a parte, toglierla "
+                       "dall'archivio e salvare la %2?")
+            .arg(nomi.archivio, nomi.uno, QString::number(archivio.partialTail()),
+                 QString::number(archivio.count()), nomi.tanti));
+    if (a != platform::Answer::Yes)
+        return false;
+    if (!archivio.setAsidePartialTail().isEmpty())
+        return true;
+    QApplication::beep();
+    platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Messaggio di errore"),
+                         QStringLiteral("Non è stato possibile togliere la parte incompleta "
+                                        "dall'archivio: la %1 non è stata salvata.\n\n"
+                                        "Verificare che il disco non sia pieno e che la cartella "
+                                        "del programma sia accessibile in scrittura.")
+                             .arg(nomi.uno));
+    return false;
+}
+
+} // namespace invoices
