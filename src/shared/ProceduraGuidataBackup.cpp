@@ -177,6 +177,16 @@ QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QStr
            QStringLiteral("\r\n\r\n") + hint;
 }
 
+QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord)
+{
+    return QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file selezionato (%1 byte) non "
+                          "è una copia di sicurezza di questo archivio: la sua lunghezza non corrisponde "
+                          "a un numero intero di schede da %2 byte.\r\n\r\nIl file di archivio "
+                          "attualmente in uso non è stato modificato.")
+        .arg(lunghezza)
+        .arg(lunghezzaRecord);
+}
+
 namespace {
 
 // The frame every page shares: white panel, two buttons along the bottom.
@@ -463,6 +473,15 @@ void PaginaCopiaBackup::cmdEffettua_Click()
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titoloErrore,
                              messaggioErrore(m_ripristino, e, hints));
     };
+
+    // A file that is not a whole number of records is no copy of this data
+    // file: it is refused before anything is asked or replaced.
+    if (m_ripristino && QFileInfo(sorgente).isFile() &&
+        QFileInfo(sorgente).size() % m_p.lunghezzaRecord != 0) {
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titoloErrore,
+                             messaggioNonIntero(QFileInfo(sorgente).size(), m_p.lunghezzaRecord));
+        return;
+    }
 
     platform::FileError check = platform::FileError::None;
     const bool esiste = platform::fileExists(destinazione, &check);

@@ -2,7 +2,8 @@
 // The backup and restore wizard of one data file: a start page (backup or
 // restore), a backup page that copies the data file into a folder the user
 // picks, and a restore page that copies a backup file the user picks over the
-// data file. Copies are byte copies; a restore checks no content.
+// data file. Copies are byte copies; a restore takes only a file whose length
+// is a whole number of the data file's records, and checks no content.
 //
 // Parameters (ParametriBackup):
 //   nomeFile, lunghezzaRecord   the data file in the program folder and its
@@ -101,6 +102,9 @@ EsitoCopia esitoDa(platform::FileError e);
 // The failure message: "Impossibile effettuare il backup." (or "il
 // ripristino."), an empty line and the hint.
 QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QString, 3> &suggerimenti);
+// The refusal of a restore whose file is not a whole number of records
+// (lunghezza bytes, records of lunghezzaRecord): nothing was replaced.
+QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord);
 
 class PaginaInizialeBackup : public QDialog {
     Q_OBJECT

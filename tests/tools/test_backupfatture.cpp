@@ -170,15 +170,17 @@ TEST_F(BackupFattureTest, RestoreRefusalsKeepArchiveEditorAndPage)
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     }
 
-    // Any content, any year: a text file is restored as it is.
+    // A text file is no year archive: it is refused and nothing changes.
     const QString text = dest.filePath(QStringLiteral("note.txt"));
     scrivi(text, "non un archivio");
     PaginaCopiaBackup restore(p, true, w);
     hooks.files.push_back(text);
     restore.cmdSelect_Click();
+    hooks.answer(platform::Answer::Ok);
     restore.cmdEffettua_Click();
-    EXPECT_EQ(contenuto(archive), QByteArray("non un archivio"));
-    EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito"));
+    EXPECT_EQ(contenuto(archive), archivioDi(2));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
 }
 
 TEST_F(BackupFattureTest, StartPageCaptionsAndHelp)
