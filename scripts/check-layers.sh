@@ -4,7 +4,8 @@
 # (areas: customers/ articles/ queries/ tools/ summaries/ and any new one;
 # shared/ holds the window designs several areas follow).
 # Below app/, only app/Servizi.h may be included from app/. Plain logic
-# (storage/ and every core/ folder) includes only plain logic.
+# (storage/ and every core/ folder) includes only plain logic and no Qt module
+# but QtCore.
 set -uo pipefail
 src=${1:-$(dirname "$0")/../src}
 cd "$src" || exit 2
@@ -15,6 +16,16 @@ refuse() {
 }
 while IFS= read -r file; do
     dir=${file%%/*}
+    case "$file" in
+    storage/* | */core/*)
+        # The core library links QtCore only, but the system's Qt folder
+        # holds every module: a header named through its module's folder
+        # would compile there. Refuse it.
+        while IFS= read -r inc; do
+            refuse "$file" "<$inc>" "plain logic uses QtCore only"
+        done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(Qt\(Widgets\|Gui\|PrintSupport\|Test\|Network\|Svg\)\/[^>]*\)>.*/\1/p' "$file")
+        ;;
+    esac
     while IFS= read -r inc; do
         target=${inc%%/*}
         [ "$target" = "$inc" ] && continue # not one of ours
