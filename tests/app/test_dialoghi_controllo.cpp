@@ -30,6 +30,7 @@ protected:
             hooks.messages.clear();
             box->setText(QString::fromUtf8(c.testo));
             box->setFocus();
+            hooks.answer(platform::Answer::Ok);
             QTest::keyClick(box, Qt::Key_Return);
             ASSERT_EQ(hooks.messages.size(), 1u) << c.testo;
             EXPECT_EQ(hooks.messages[0].icon, c.icon) << c.testo;
@@ -72,6 +73,7 @@ TEST_F(DialoghiControllo, VatNumberMessages)
     hooks.messages.clear();
     w.txtIva->setText("00488410010");
     w.cmdCalcolaIva->setFocus();
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w.cmdCalcolaIva, Qt::Key_Return);
     EXPECT_EQ(hooks.lastText(),
               QString::fromUtf8("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino."));
@@ -92,6 +94,7 @@ TEST_F(DialoghiControllo, PresetEnablesTheButtonAndIsCutToTheBox)
     QTest::mouseClick(w.imgLogo, Qt::LeftButton);
     EXPECT_TRUE(hooks.messages.empty());
     w.txtIva->setText("00488410010");
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(w.imgLogo, Qt::LeftButton);
     EXPECT_EQ(hooks.lastText(),
               QString::fromUtf8("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino."));
@@ -108,6 +111,7 @@ TEST_F(DialoghiControllo, NumberBoxesRefuseOtherKeys)
     attiva(iva);
     iva.txtIva->setFocus();
     QCoreApplication::processEvents();
+    hooks.answer(platform::Answer::Ok);
     EXPECT_EQ(iva.txtIva->selectedText(), "987"); // the focus selects the whole number
     QTest::keyClicks(iva.txtIva, "12a3");
     EXPECT_EQ(iva.txtIva->text(), "123");
@@ -122,6 +126,8 @@ TEST_F(DialoghiControllo, NumberBoxesRefuseOtherKeys)
     frmCarta carta;
     attiva(carta);
     carta.txtCarta->setFocus();
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClicks(carta.txtCarta, "41 1-");
     EXPECT_EQ(carta.txtCarta->text(), "411");
     ASSERT_EQ(hooks.messages.size(), 2u);
@@ -138,6 +144,7 @@ TEST_F(DialoghiControllo, FocusBackWithTheWindowKeepsTheCaret)
     w.txtCarta->setFocus();
     QCoreApplication::processEvents();
     QTest::keyClicks(w.txtCarta, "RSSMRA80A01H501");
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w.txtCarta, Qt::Key_Return);
     EXPECT_EQ(hooks.lastText(), "Il codice fiscale deve essere costituito da 16 caratteri.");
     // A message box (here another window) takes the focus for a while; when
@@ -216,6 +223,7 @@ TEST_F(DialoghiControllo, CopyAndClearIcons)
     frmCalcIva iva;
     iva.show();
     platform::setClipboardText("prima");
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(iva.imgCopia, Qt::LeftButton);
     EXPECT_EQ(hooks.lastTitle(), "Operazione non applicabile");
     EXPECT_EQ(hooks.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun numero di "
@@ -223,6 +231,7 @@ TEST_F(DialoghiControllo, CopyAndClearIcons)
     EXPECT_EQ(platform::clipboardText(), "prima");
 
     iva.txtIva->setText(" 0015956036");
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(iva.imgCopia, Qt::LeftButton);
     EXPECT_EQ(hooks.lastTitle(), "Copia effettuata");
     EXPECT_EQ(platform::clipboardText(), "0015956036");
@@ -237,6 +246,7 @@ TEST_F(DialoghiControllo, CopyAndClearIcons)
     frmCF cf;
     cf.show();
     cf.txtCarta->setText("RSSMRA80A01H501U");
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(cf.imgCopia, Qt::RightButton);
     EXPECT_EQ(hooks.lastText(), QString::fromUtf8("Il numero di codice fiscale corrente è stato "
                                                   "copiato negli Appunti di Windows con successo."));

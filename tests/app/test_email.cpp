@@ -107,6 +107,7 @@ TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
     w.txtCC->setText("copia@example.it");
 
     hooks.shellResult = false;
+    hooks.answer(platform::Answer::Ok);
     w.cmdInvia->click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);

@@ -56,6 +56,7 @@ TEST_F(YearChoiceTest, OpensWithTheCurrentYearAndRefusesAnythingButFourDigits)
     s->txtAnno->clear();
     EXPECT_FALSE(s->cmdAnno->isEnabled());
 
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(s->txtAnno, Qt::Key_Return);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
@@ -65,6 +66,7 @@ TEST_F(YearChoiceTest, OpensWithTheCurrentYearAndRefusesAnythingButFourDigits)
     for (const char *key : {"a", " ", ",", ".", "-"}) {
         hooks.messages.clear();
         s->txtAnno->setText(QStringLiteral("20"));
+        hooks.answer(platform::Answer::Ok);
         QTest::keyClicks(s->txtAnno, QString::fromLatin1(key));
         EXPECT_EQ(s->txtAnno->text(), QStringLiteral("20")) << key;
         EXPECT_EQ(hooks.messages.size(), 1u) << key;
@@ -79,6 +81,7 @@ TEST_F(YearChoiceTest, OpensWithTheCurrentYearAndRefusesAnythingButFourDigits)
     EXPECT_EQ(s->txtAnno->text(), QString());
 
     s->txtAnno->setText(QStringLiteral("201"));
+    hooks.answer(platform::Answer::Ok);
     EXPECT_EQ(s->cmdAnno_Click(), nullptr);
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(count<frmFattura>(), 0);
@@ -140,6 +143,7 @@ TEST_F(DateCheckTest, ShowsTodayInTheRegionalFormatsAndStartsThePanel)
     EXPECT_EQ(hooks.started.size(), 1u);
     EXPECT_TRUE(hooks.messages.empty());
     hooks.startResult = false;
+    hooks.answer(platform::Answer::Ok);
     d.imgLogo_MouseUp();
     ASSERT_EQ(hooks.messages.size(), 1u); // the window stays usable
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione!"));

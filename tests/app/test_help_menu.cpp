@@ -50,6 +50,7 @@ TEST_F(HelpPrintTest, TopicPrintsHeadingTextAndRule)
     f.lblTitolo->setText(QStringLiteral("  Titolo di prova  "));
     f.txtTesto->setPlainText(frmHelpForm::joinParagraphs({QStringLiteral("Primo paragrafo."),
                                                           QStringLiteral("Secondo paragrafo.")}));
+    hooks.answer(platform::Answer::Yes);
     f.cmdStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa argomento della guida in linea"));
@@ -153,6 +154,7 @@ TEST_F(HelpPrintTest, RightAndCentredAlignment)
 TEST_F(HelpPrintTest, ManualLink)
 {
     frmHelpForm f;
+    hooks.answer(platform::Answer::Ok);
     f.lblPDF_MouseUp();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("File della guida non trovato."));
@@ -254,6 +256,7 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
     EXPECT_EQ(hooks.urls[0].scheme(), QStringLiteral("https"));
     EXPECT_TRUE(hooks.messages.empty());
     // The mail link reports a refused hand-over.
+    hooks.answer(platform::Answer::Ok);
     m.lblEmail_MouseUp();
     ASSERT_EQ(hooks.urls.size(), 2u);
     EXPECT_EQ(hooks.urls[1].scheme(), QStringLiteral("mailto"));

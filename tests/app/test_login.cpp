@@ -73,8 +73,10 @@ TEST_F(LoginTest, FirstAccessPasswordInAnyCase)
 {
     EXPECT_TRUE(tryLogin(QStringLiteral("  pralinoverdeba ")));
     EXPECT_TRUE(tryLogin(QStringLiteral("PralinoVerdeba")));
+    hooks.answer(platform::Answer::Ok);
     EXPECT_FALSE(tryLogin(QStringLiteral("pralinoverde")));
     // Only the first character differs: same seed, still refused.
+    hooks.answer(platform::Answer::Ok);
     EXPECT_FALSE(tryLogin(QStringLiteral("xralinoverdeba")));
     auto *menu = (tryLogin(QStringLiteral("pralinoverdeba")), showMainMenu());
     EXPECT_EQ(menu->windowTitle(), QStringLiteral(" Bolmeris 3.0"));
@@ -91,6 +93,7 @@ TEST_F(LoginTest, EmptyAndBlankEntries)
     login->txtPW->setFocus();
     QTest::keyClick(login->txtPW, Qt::Key_Return);
     EXPECT_TRUE(hooks.messages.empty());
+    hooks.answer(platform::Answer::Ok);
     login->cmdAccedi_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Accesso negato"));
@@ -114,6 +117,7 @@ TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
         }
         hooks.messages.clear();
         hooks.ended = false;
+        hooks.answer(platform::Answer::Ok);
         auto *login = new frmPassword;
         EXPECT_FALSE(login->loaded());
         EXPECT_TRUE(hooks.ended);
@@ -154,12 +158,14 @@ TEST_F(LoginTest, HelpTopic)
 
 TEST_F(LoginTest, ChangeThenNewPasswordIsInForce)
 {
+    hooks.answer(platform::Answer::Ok);
     changePassword(QStringLiteral(" PRALINOverdeba "), QStringLiteral("  nuovapass1 "), QStringLiteral("  nuovapass1 "));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
     // Closing the change brings a log-in window back.
     EXPECT_NE(visibleWindow<frmPassword>(), nullptr);
     EXPECT_TRUE(tryLogin(QStringLiteral("NuovaPass1")));
+    hooks.answer(platform::Answer::Ok);
     EXPECT_FALSE(tryLogin(QStringLiteral("pralinoverdeba")));
 }
 
@@ -179,6 +185,7 @@ TEST_F(LoginTest, ChangeRefusals)
     };
     for (const Case &c : cases) {
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok);
         changePassword(c.oldPw, c.newPw, c.confirm);
         ASSERT_FALSE(hooks.messages.empty());
         EXPECT_EQ(hooks.messages.front().title, QString::fromUtf8(c.title));
@@ -191,6 +198,8 @@ TEST_F(LoginTest, ChangeRefusals)
 
 TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     auto *login = openLogin();
     login->lblCambia_MouseUp();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -227,6 +236,7 @@ TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
         change->txtNewPW->setText(QStringLiteral("nuovapass1"));
         change->txtConfirmNew->setText(QStringLiteral("nuovapass1"));
         storage::failNth(step, 1);
+        hooks.answer(platform::Answer::Ok);
         change->cmdOK_Click();
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u) << int(step);
@@ -279,6 +289,8 @@ static QStringList exposedTexts()
 
 TEST_F(LoginTest, NoWidgetHoldsThePassword)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     // A password of the user's own (the first-access one is printed in the help).
     changePassword(QStringLiteral("pralinoverdeba"), QStringLiteral("segreto123"),
                    QStringLiteral("segreto123"));

@@ -97,6 +97,10 @@ TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.txtCopie->setFocus();
     w.txtCopie->selectAll();
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClicks(w.txtCopie, "1a ,.2");
     EXPECT_EQ(w.txtCopie->text(), "12");
     ASSERT_EQ(hooks.messages.size(), 4u);
@@ -108,6 +112,7 @@ TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
 
     // Pasted text that is not digits is refused too, and the box keeps its number.
     hooks.messages.clear();
+    hooks.answer(platform::Answer::Ok);
     w.txtCopie->insert("3x");
     EXPECT_EQ(w.txtCopie->text(), "12");
     EXPECT_EQ(hooks.messages.size(), 1u);
@@ -122,6 +127,7 @@ TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
     EXPECT_EQ(w.txtCopie->text(), "1");
     EXPECT_EQ(hooks.messages.size(), 1u);
     // A second Enter presses "OK": stores, confirms and closes.
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w.cmdOK, Qt::Key_Return);
     EXPECT_EQ(numeroSalvato(), "1");
     EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 1."));
@@ -138,6 +144,7 @@ TEST_F(SetNumFatt, EnterPressesTheFocusedButtonOnly)
     w.txtCopie->setText("40");
     // Enter on the separator check runs that check: it neither stores nor closes.
     w.cmdSeparatore->setFocus();
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w.cmdSeparatore, Qt::Key_Return);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), "Controllo impostazioni separatore decimale");
@@ -145,6 +152,7 @@ TEST_F(SetNumFatt, EnterPressesTheFocusedButtonOnly)
     EXPECT_TRUE(w.isVisible());
     // Enter on the store button stores and confirms; the window stays.
     w.cmdNumerazione->setFocus();
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w.cmdNumerazione, Qt::Key_Return);
     EXPECT_EQ(numeroSalvato(), "40");
     EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 40."));
@@ -163,6 +171,7 @@ TEST_F(SetNumFatt, PrintDialogCopyRefusesEnter)
     s.txtCopie->setText("999");
     s.mnuAggiungi->trigger();
     EXPECT_EQ(s.txtCopie->text(), "999");
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(s.txtCopie, Qt::Key_Return);
     EXPECT_EQ(hooks.lastText(), "Digitare solo caratteri numerici.");
     EXPECT_EQ(QApplication::focusWidget(), s.txtCopie);
@@ -173,6 +182,7 @@ TEST_F(SetNumFatt, StoresTheStartNumberAndConfirms)
     frmSetNumFatt w;
     w.show();
     w.txtCopie->setText("250");
+    hooks.answer(platform::Answer::Ok);
     w.cmdNumerazione->click();
     EXPECT_EQ(numeroSalvato(), "250");
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -183,6 +193,7 @@ TEST_F(SetNumFatt, StoresTheStartNumberAndConfirms)
 
     // An emptied box stores 1; "OK" stores, confirms and closes.
     w.txtCopie->setText("");
+    hooks.answer(platform::Answer::Ok);
     w.cmdOK->click();
     EXPECT_EQ(numeroSalvato(), "1");
     EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 1."));
@@ -205,6 +216,7 @@ TEST_F(SetNumFatt, FailedWriteIsReportedAndKeepsTheWindowOpen)
     frmSetNumFatt w;
     w.show();
     w.txtCopie->setText("40");
+    hooks.answer(platform::Answer::Ok);
     w.cmdOK->click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
@@ -232,6 +244,7 @@ TEST_F(SetNumFatt, DecimalSeparatorCheckInformsAndAsksNothing)
         hooks.messages.clear();
         frmSetNumFatt w;
         w.leggiSeparatoreDecimale = [&] { return QString::fromLatin1(c.separatore); };
+        hooks.answer(platform::Answer::Ok);
         w.cmdSeparatore->click();
         ASSERT_EQ(hooks.messages.size(), 1u) << c.separatore;
         const auto &m = hooks.messages[0];

@@ -48,6 +48,7 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
         QStringLiteral("Il magazzino misura 2977 byte e contiene 2,00067204301075 schede.")));
     hooks.files.push_back(dest.path());
     backup.cmdSelect_Click();
+    hooks.answer(platform::Answer::Ok);
     backup.cmdEffettua_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
     const QString made = dest.filePath(nomeBackupMagazzino(QDate::currentDate()));
@@ -60,6 +61,7 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     card.cmdPrimo_Click();
     card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
     hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     card.picVuoto_MouseUp();
     ASSERT_EQ(contaSchede(), 1);
     shared::PaginaCopiaBackup restore(p, true, &card);
@@ -70,6 +72,8 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
     hooks.files.push_back(made);
     restore.cmdSelect_Click();
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     restore.cmdEffettua_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
     EXPECT_EQ(bytesOf(percorsoArchivio()), saved.left(2 * 1488));

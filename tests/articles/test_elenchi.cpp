@@ -68,6 +68,8 @@ protected:
 
 TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Caso {
         Elenco elenco;
         std::optional<QString> tipo;
@@ -128,6 +130,11 @@ TEST_F(ElenchiTest, AClickAlignsTheListsAndTotalsOncePerList)
     w.show();
     // Clicking row 4 of the stock list selects it in all five.
     const QRect r = w.lista(3)->visualRect(w.liste->model()->index(3, 3));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(w.lista(3)->viewport(), Qt::LeftButton, {}, r.center());
     for (int c = 0; c < kColonneElenco; ++c)
         EXPECT_EQ(w.lista(c)->currentIndex().row(), 3) << c;
@@ -142,6 +149,11 @@ TEST_F(ElenchiTest, AClickAlignsTheListsAndTotalsOncePerList)
         w.liste->setCurrentRow(visti); // the lists move while the box is up
         return prima(m);
     });
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w.liste->setCurrentRow(6);
     platform::setMessageHook(prima);
     EXPECT_EQ(visti, 5);
@@ -213,11 +225,17 @@ TEST_F(ElenchiTest, AFailedTotalWhileScrollingStopsTheHeldArrow)
         aggiungi(scheda({{campo::CodiceArticolo, QStringLiteral("Z%1").arg(n)}}));
     FinestraElenco w(Elenco::Inventario, std::nullopt);
     w.show();
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w.liste->setCurrentRow(0);
     QTest::qWait(20);
     hooks.messages.clear();
     QScrollBar *barra = w.lista(4)->verticalScrollBar();
     ASSERT_TRUE(barra->isVisible());
+    hooks.answer(platform::Answer::Ok);
     QTest::mousePress(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 3));
     const int valore = barra->value();
     QTest::qWait(900); // past the held arrow's first repeat
@@ -301,6 +319,7 @@ TEST_F(ElenchiTest, EmptyListRefusesToPrintWithEachPartsTitle)
     for (Elenco e : {Elenco::Inventario, Elenco::Listino}) {
         hooks.messages.clear();
         FinestraElenco w(e, QStringLiteral("Nessuno"));
+        hooks.answer(platform::Answer::Ok);
         w.cmdStampa->click();
         ASSERT_FALSE(hooks.messages.empty());
         EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessun articolo."));
@@ -356,6 +375,7 @@ TEST_F(StampaElenchiTest, InventoryOfOneTypePrintsLandscapeInColumns)
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::None);
     EXPECT_FALSE(QFile::exists(pdf));
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa->click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(orizzontale(pdf)) << info(pdf).toStdString();
@@ -384,6 +404,7 @@ TEST_F(StampaElenchiTest, InventoryOfOneTypePrintsLandscapeInColumns)
 TEST_F(StampaElenchiTest, PriceListPrintsItsOwnColumnsAndNoTotal)
 {
     FinestraElenco w(Elenco::Listino, std::nullopt);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa->click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa listino prezzi"));
     ASSERT_TRUE(QFile::exists(pdf));
@@ -402,6 +423,8 @@ TEST_F(StampaElenchiTest, AFailingPrinterIsReportedAndLeavesNothing)
 {
     platform::setPrintToPdfFile(QStringLiteral("/nonexistent-folder/x/elenco.pdf"));
     FinestraElenco w(Elenco::Listino, std::nullopt);
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa->click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
                                                "stampa.\r\n\r\nAccertarsi che la stampante sia "
@@ -530,9 +553,11 @@ TEST_F(ElenchiTest, AnUnreadableFileSaysSoInTheMenuAndTheList)
 {
     ASSERT_TRUE(QFile::remove(percorsoArchivio()));
     ASSERT_TRUE(QDir().mkdir(percorsoArchivio()));
+    hooks.answer(platform::Answer::Ok);
     frmInventari menu;
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(menu.lstTipologia->count(), 0);
+    hooks.answer(platform::Answer::Ok);
     FinestraElenco w(Elenco::Inventario, std::nullopt);
     ASSERT_EQ(hooks.messages.size(), 2u);
     for (const auto &m : hooks.messages) {

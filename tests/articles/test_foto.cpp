@@ -130,6 +130,7 @@ TEST_F(Foto, UnreadablePictureEmptiesThePath)
         frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
         hooks.files = {foto, folder.file(QString::fromLatin1(nome))};
         f.cmdCarica_Click();
+        hooks.answer(platform::Answer::Ok);
         f.cmdCarica_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastText(), QStringLiteral("Il file selezionato non è un'immagine valida."));
@@ -138,6 +139,7 @@ TEST_F(Foto, UnreadablePictureEmptiesThePath)
         EXPECT_EQ(f.txtCarica->text(), QString());
         EXPECT_EQ(f.immagine().size(), QSize(40, 30)); // the earlier picture stays
         // A print is then refused.
+        hooks.answer(platform::Answer::Ok);
         f.cmdStampa_Click();
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: nessuna foto corrente"));
         f.cmdChiudi_Click();
@@ -157,6 +159,7 @@ TEST_F(Foto, PathThatDoesNotFitTheCardIsRefused)
         frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
         f.txtCarica->setText(QStringLiteral("/prima/foto.jpg"));
         hooks.files = {p};
+        hooks.answer(platform::Answer::Ok);
         f.cmdCarica_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile associare l'immagine"));
@@ -201,6 +204,7 @@ TEST_F(FotoStampa, PhotoPrintsAtItsOwnSizeUnderTheTitle)
     f.cmdStampa_Click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa foto articolo"));
     EXPECT_FALSE(QFile::exists(pdf()));
+    hooks.answer(platform::Answer::Ok);
     f.cmdStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_TRUE(testenv::pdfText(pdf()).contains(QStringLiteral("Foto articolo A1")));
@@ -220,6 +224,8 @@ TEST_F(FotoStampa, FailedPrintIsReported)
     platform::setPrintToPdfFile(out.filePath(QStringLiteral("manca/cartella/foto.pdf")));
     frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
     f.txtCarica->setText(QStringLiteral("/foto/che/non/esiste.jpg"));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     f.cmdStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "

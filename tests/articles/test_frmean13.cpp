@@ -65,6 +65,8 @@ TEST_F(Ean13Window, TwelveDigitsGetTheirCheckDigit)
 
 TEST_F(Ean13Window, CreateMessages)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     const struct {
         const char *codice, *titolo, *testo, *dopo;
         bool disegnato;
@@ -235,6 +237,7 @@ protected:
 
 TEST_F(Ean13Export, NothingDrawnNothingExported)
 {
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral(
         "E' necessario creare un codice a barre prima di utilizzare questa funzione."));

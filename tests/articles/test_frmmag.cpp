@@ -61,6 +61,8 @@ protected:
 
 TEST_F(MagTest, BrowsingAnEmptyOrMissingFile)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         void (frmMag::*click)();
         bool message;
@@ -132,6 +134,7 @@ TEST_F(MagTest, SaveRefusals)
         w->txtCosto->setText(QString::fromUtf8(k.costo));
         w->txtPrezzo->setText(QString::fromUtf8(k.prezzo));
         w->txtAliquota->setText(QString::fromUtf8(k.aliquota));
+        hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
         ASSERT_EQ(hooks.messages.size(), 1u) << k.text;
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.text));
@@ -148,6 +151,7 @@ TEST_F(MagTest, SaveAppendsCompletesAndReports)
     compila(QStringLiteral("  B9  "));
     w->txtGiace->clear();
     w->txtAliquota->setText(QStringLiteral("04"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La scheda n.  8 relativa all'articolo B9 è stata "
@@ -171,6 +175,7 @@ TEST_F(MagTest, SaveAppendsCompletesAndReports)
     w->txtImposta->setText(QStringLiteral("9"));
     w->txtGiace->setText(QStringLiteral("3"));
     w->txtValore->clear();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Le modifiche apportate alla scheda n.  8 relativa "
                                                "all'articolo B9 sono state inserite in archivio."));
@@ -185,6 +190,7 @@ TEST_F(MagTest, SaveAppendsCompletesAndReports)
     // An empty stock with a value stores the value as 0,00.
     w->txtGiace->clear();
     w->txtValore->setText(QStringLiteral("7,50"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(stored(8).at(c::Valore - 1), QStringLiteral("0,00"));
     EXPECT_EQ(stored(8).at(c::Giacenza - 1), QStringLiteral("0"));
@@ -208,6 +214,7 @@ TEST_F(MagTest, SaveNeverStoresAnAlteredCard)
         compila();
         w->txtGiace->setText(QStringLiteral("1"));
         w->findChild<QLineEdit *>(QString::fromUtf8(k.box))->setText(QString::fromUtf8(k.text));
+        hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
         if (!k.message) {
@@ -227,6 +234,7 @@ TEST_F(MagTest, SaveNeverStoresAnAlteredCard)
     compila();
     w->txtCosto->setText(QStringLiteral("9999999999"));
     w->txtGiace->setText(QStringLiteral("9999999999"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Il numero della casella \"Valore")));
     EXPECT_EQ(contaSchede(), 2);
@@ -237,6 +245,7 @@ TEST_F(MagTest, FailedWritesAndRefusedOverwrites)
     // The file cannot be opened: the protection text, and no number shown.
     QDir(folder.path()).mkdir(QStringLiteral("Magazzino.edb"));
     compila();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n"
                                                "Accertarsi che il file di archivio non abbia "
@@ -249,11 +258,13 @@ TEST_F(MagTest, FailedWritesAndRefusedOverwrites)
     riempi(2);
     hooks.messages.clear();
     w->lblPosizione->setText(QStringLiteral(" 5"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare le modifiche."));
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     EXPECT_EQ(w->txtCodArt->text(), QStringLiteral("A1"));
     EXPECT_EQ(contaSchede(), 2);
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
 }
@@ -261,6 +272,7 @@ TEST_F(MagTest, FailedWritesAndRefusedOverwrites)
 TEST_F(MagTest, Delete)
 {
     w->cmdNuovo_Click();
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
     riempi(5);
@@ -275,6 +287,7 @@ TEST_F(MagTest, Delete)
     EXPECT_EQ(bytesOf(percorsoArchivio()), before);
 
     hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La scheda è stata rimossa dall'archivio."));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
@@ -290,6 +303,7 @@ TEST_F(MagTest, Delete)
     w->cmdPrimo_Click();
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
@@ -300,6 +314,8 @@ TEST_F(MagTest, Delete)
 
 TEST_F(MagTest, KeysOfTheBoxes)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         const char *box;
         const char *keys;
@@ -379,6 +395,8 @@ TEST_F(MagTest, EnterCycle)
 
 TEST_F(MagTest, LimitsAndButtonsFollowEveryChange)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     EXPECT_FALSE(w->cmdScorpora->isEnabled());
     digita(w->txtPrezzo, QStringLiteral("1"));
     EXPECT_FALSE(w->cmdScorpora->isEnabled());
@@ -423,6 +441,8 @@ TEST_F(MagTest, LimitsAndButtonsFollowEveryChange)
 
 TEST_F(MagTest, LeavingNumericBoxes)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         const char *box, *text, *after;
         const char *title; // lone-comma message title, or none
@@ -478,6 +498,7 @@ TEST_F(MagTest, AmountButtons)
     w->txtImposta->clear();
     w->txtPrezzo->setText(QStringLiteral("12,34567"));
     w->txtAliquota->setText(QStringLiteral(","));
+    hooks.answer(platform::Answer::Ok);
     EXPECT_EQ(w->cmdScorpora_Click(), frmMag::Calcolo::Fermato);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Aliquota IVA non valida."));
     EXPECT_EQ(w->txtPrezzo->text(), QStringLiteral("12,3457"));

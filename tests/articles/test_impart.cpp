@@ -82,6 +82,7 @@ TEST_F(ImportaArticoloTest, FourSearches)
         {"Inserire le prime lettere del fornitore prima di premere il pulsante Trova.", "Attenzione"},
     };
     for (int i = 0; i < 4; ++i) {
+        hooks.answer(platform::Answer::Ok);
         cerca(w, i, QStringLiteral("   "));
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(rifiuti[i][0]));
         EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(rifiuti[i][1]));
@@ -147,6 +148,7 @@ TEST(ImportaArticoloFile, MissingFileIsCreatedAndAnUnreadableOneSaysSo)
     ASSERT_TRUE(QDir().mkdir(percorsoArchivio())); // a folder cannot be read as the file
     frmImpArt w(&f, &f);
     w.caselle[0]->setText(QStringLiteral("a"));
+    hooks.answer(platform::Answer::Ok);
     w.cerca(0);
     EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile leggere il file di archivio.")));
     EXPECT_TRUE(w.picLista->isHidden());
@@ -185,6 +187,7 @@ TEST_F(ImportaArticoloTest, SelectionLoadsTheStock)
     // A card changed since the search: nothing is loaded, and the user is told.
     scegli(w, QStringLiteral("T9  Tassello  Prezzo: 0,30  (Rec. 9)"));
     testenv::put(percorsoArchivio(), prima.left(9 * kRecordArticoloLength));
+    hooks.answer(platform::Answer::Ok);
     w.selezionaRiga(0); // record 10, gone
     EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("La voce selezionata non corrisponde più")));
     EXPECT_FALSE(w.cmdImporta->isEnabled());
@@ -286,6 +289,7 @@ TEST_F(ImportaArticoloTest, ImportFromTheEditorDecreasesTheStock)
         w->selezionaRiga(0);
         EXPECT_EQ(w->lblGiacenza->text(), QStringLiteral("7"));
         w->optSi->setChecked(true);
+        hooks.answer(platform::Answer::Ok);
         w->cmdImporta_Click();
         EXPECT_EQ(hooks.lastText(), QStringLiteral("Attenzione: la quantità da decurtare non può "
                                                    "essere superiore al valore della giacenza."));
@@ -346,6 +350,7 @@ TEST_F(ImportaArticoloTest, RefusalsWriteNothingAndKeepTheWindowOpen)
             return bytesOf(path);
         }();
         const size_t messaggi = hooks.messages.size();
+        hooks.answer(platform::Answer::Ok);
         w.cmdImporta_Click();
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), messaggi + 1) << k.messaggio;
@@ -358,6 +363,8 @@ TEST_F(ImportaArticoloTest, RefusalsWriteNothingAndKeepTheWindowOpen)
 
 TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     frmFattura f;
     frmImpArt w(&f, &f);
     struct Tasto {
@@ -503,11 +510,13 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
     const QString pdf = out.filePath(QStringLiteral("elenco.pdf"));
     frmFattura f;
     frmImpArt w(&f, &f);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessuna voce."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Stampa non applicabile"));
     cerca(w, 0, QStringLiteral("t9"));
     platform::setPrintToPdfFile(pdf);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa Codice articolo: t9"));
@@ -527,6 +536,8 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
 
     // A printer that cannot start: the failure message, nothing else.
     platform::setPrintToPdfFile(out.filePath(QStringLiteral("manca/elenco.pdf")));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
@@ -536,6 +547,8 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
 
 TEST_F(ImportaArticoloTest, ImportWithoutDecreaseLeavesTheStock)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Caso {
         bool si;
         const char *quantita, *quanto, *messaggio;

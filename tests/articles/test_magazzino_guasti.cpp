@@ -57,6 +57,7 @@ TEST_F(GuastiTest, FailedSavesChangeNothingAndSaySo)
         compila(w);
         hooks.messages.clear();
         storage::failNth(k.step, 1, k.shortWrite);
+        hooks.answer(platform::Answer::Ok);
         w.cmdSalva_Click();
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u);
@@ -79,6 +80,7 @@ TEST_F(GuastiTest, FailedDeletesLeaveTheFileAndTheCard)
         hooks.messages.clear();
         hooks.answer(platform::Answer::Yes);
         storage::failNth(step, 1);
+        hooks.answer(platform::Answer::Ok);
         w.picVuoto_MouseUp();
         storage::clearFault();
         EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccertarsi "
@@ -101,6 +103,7 @@ TEST_F(GuastiTest, ACancelledCardPrintSaysNothing)
     }
     frmMag w;
     w.txtCodArt->setText(QStringLiteral("A1"));
+    hooks.answer(platform::Answer::Ok);
     hooks.files.push_back(QString()); // no PDF file chosen
     w.cmdStampa_Click();
     platform::setPrintToPdfFile(saved);

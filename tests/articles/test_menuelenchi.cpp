@@ -98,6 +98,8 @@ TEST_F(MenuTest, TwoMenusOfOneDesign)
 
 TEST_F(MenuTest, ByTypeButtonRefusesWithoutATypeToOpen)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         QStringList tipi;
         int scelta; // row selected, -1 for none

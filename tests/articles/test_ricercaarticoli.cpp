@@ -56,6 +56,7 @@ TEST_F(TrovaArticoloTest, LinesCaptionsAndRefusals)
     };
     for (const Rifiuto &r : rifiuti) {
         box(&w, r.box)->setText(QStringLiteral("  "));
+        hooks.answer(platform::Answer::Ok);
         w.cerca(r.criterio);
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(r.text));
         EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(r.title));
@@ -136,6 +137,7 @@ TEST_F(TrovaArticoloTest, ListPrintReadsBack)
     shared::FinestraRicerca w(parametriTrovaArticolo(&scheda), &scheda);
     box(&w, "txtFindQual")->setText(QStringLiteral("ab"));
     w.cerca(0);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa Codice articolo: ab"));
     const QString text = testenv::pdfText(pdf);

@@ -100,6 +100,7 @@ TEST_F(Slide, OkEndsTheShowAndThePhotoWindow)
         auto *s = static_cast<frmSlide *>(d);
         s->show();
         s->Picture1_Click();
+        hooks.answer(platform::Answer::Ok);
         for (int i = 0; i < 4; ++i)
             s->Timer1_Timer();
         domande = int(hooks.messages.size());
@@ -118,6 +119,7 @@ TEST_F(Slide, EmptyArchiveIsReported)
     frmSlide s;
     s.show();
     s.Picture1_Click();
+    hooks.answer(platform::Answer::Ok);
     s.Timer1_Timer();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("L'archivio non contiene nessuna scheda.\r\n\r\n"
@@ -224,6 +226,7 @@ TEST_F(Slide, IntervalBoxTakesDigitsOnly)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.txtInterval->setFocus();
     d.txtInterval->clear();
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClicks(d.txtInterval, QStringLiteral("1a2345"));
     EXPECT_EQ(d.txtInterval->text(), QStringLiteral("123"));
     ASSERT_EQ(hooks.messages.size(), 1u);

@@ -47,6 +47,7 @@ TEST_F(StampaArticoloTest, CardPrintsToPdf)
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa scheda articolo"));
     EXPECT_FALSE(QFile::exists(pdf()));
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.messages.size(), 2u);
     const QString text = testenv::pdfText(pdf());
@@ -94,6 +95,7 @@ TEST_F(StampaArticoloTest, AnEmptyCodeIsRefused)
     frmMag w;
     w.txtCodArt->setText(QStringLiteral("   "));
     w.txtDesc->setText(QStringLiteral("x"));
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("E' necessario specificare un codice articolo prima "
@@ -107,6 +109,8 @@ TEST_F(StampaArticoloTest, AFailingPrinterIsReported)
     platform::setPrintToPdfFile(QStringLiteral("/nonexistent-folder/x/scheda.pdf"));
     frmMag w;
     w.txtCodArt->setText(QStringLiteral("A1"));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
                                                "stampa.\r\n\r\nAccertarsi che la stampante sia "

@@ -96,6 +96,7 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
     hooks.files.push_back(dest.path());
     backup.cmdSelect_Click();
     EXPECT_TRUE(backup.cmdEffettua->isEnabled());
+    hooks.answer(platform::Answer::Ok);
     backup.cmdEffettua_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
     const QString made = dest.filePath(nomeBackupClienti(QDate::currentDate()));
@@ -114,6 +115,7 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
     // card window is emptied.
     card.cmdPrimo_Click();
     hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     card.picVuoto_MouseUp();
     ASSERT_EQ(contaSchede(), 2);
     card.txtCas->setText(QStringLiteral("02 1"));
@@ -123,6 +125,8 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
     hooks.files.push_back(made);
     restore.cmdSelect_Click();
     EXPECT_EQ(restore.lblCartella->text(), QDir::toNativeSeparators(made));
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     restore.cmdEffettua_Click();
     EXPECT_EQ(hooks.messages.at(hooks.messages.size() - 2).title, QStringLiteral("Conferma ripristino"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
@@ -142,6 +146,8 @@ TEST_F(BackupClientiTest, FailedRestoreLeavesTheCardAndTheFile)
     shared::PaginaCopiaBackup restore(p, true, &card);
     hooks.files.push_back(dest.filePath(QStringLiteral("non_esiste.bkc")));
     restore.cmdSelect_Click();
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     restore.cmdEffettua_Click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito"));
     EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il ripristino.")));
@@ -167,6 +173,7 @@ TEST_F(BackupClientiTest, BackupIntoAFolderRemovedMeanwhile)
     hooks.files.push_back(gone);
     backup.cmdSelect_Click();
     QDir().rmdir(gone);
+    hooks.answer(platform::Answer::Ok);
     backup.cmdEffettua_Click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Backup non riuscito"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile effettuare il backup.\r\n\r\nAccertarsi "
@@ -216,6 +223,8 @@ TEST_F(BackupClientiTest, AFailedCopyIsReportedAndReplacesNothing)
         hooks.files.push_back(dest.path());
         backup.cmdSelect_Click();
         storage::failNth(step, 1, true);
+        hooks.answer(platform::Answer::Yes);
+        hooks.answer(platform::Answer::Ok);
         backup.cmdEffettua_Click();
         storage::clearFault();
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Backup non riuscito")) << int(step);

@@ -73,12 +73,14 @@ TEST_F(SchedaTest, SaveMessages)
     for (const Case &k : cases) {
         w->cmdNuovo_Click();
         riempi(QString::fromUtf8(k.cog), QString::fromUtf8(k.nom), QString::fromUtf8(k.azi));
+        hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
         EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(k.title));
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.text));
     }
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
     w->txtCog->setText(QStringLiteral("Verdini"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Le modifiche apportate alla scheda n. 3 relativa al "
                                                "cliente  Verdini sono state inserite in archivio."));
@@ -91,11 +93,13 @@ TEST_F(SchedaTest, RefusedOverwriteKeepsTheTextAndTheNextSaveAppends)
     w->cmdUltimo_Click();
     w->lblPosizione->setText(QStringLiteral(" 5")); // the file was shortened elsewhere
     w->txtCog->setText(QStringLiteral("Neri"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare le modifiche."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("Neri"));
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(cognomi(), (QStringList{QStringLiteral("Rossi"), QStringLiteral("Neri")}));
@@ -106,6 +110,7 @@ TEST_F(SchedaTest, FailedSaveSaysSoAndKeepsTheCardNew)
     QFile::remove(percorsoArchivio());
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.edb")));
     riempi(QStringLiteral("Rossi"), QStringLiteral("Mario"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Il sistema non permette di salvare i dati.\r\n\r\n"
                                                "Accertarsi che il file di archivio non abbia "
@@ -117,6 +122,7 @@ TEST_F(SchedaTest, FailedSaveSaysSoAndKeepsTheCardNew)
 
 TEST_F(SchedaTest, BrowsingClampsAndAnEmptyFileSaysSo)
 {
+    hooks.answer(platform::Answer::Ok);
     w->cmdAvanti_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("L'archivio non contiene alcuna scheda."));
     w->cmdIndietro_Click();
@@ -137,6 +143,7 @@ TEST_F(SchedaTest, BrowsingClampsAndAnEmptyFileSaysSo)
 
 TEST_F(SchedaTest, DeleteShowsTheCardBeforeAndSaysSo)
 {
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
     for (const char *s : {"A", "B", "C"})
@@ -146,13 +153,19 @@ TEST_F(SchedaTest, DeleteShowsTheCardBeforeAndSaysSo)
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si vuole proprio cancellare la scheda n. 1?"));
     EXPECT_EQ(contaSchede(), 3);
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Cancellazione terminata"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("B"));
     w->cmdUltimo_Click();
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("B"));
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     EXPECT_TRUE(w->txtCog->text().isEmpty());
@@ -165,6 +178,8 @@ TEST_F(SchedaTest, FailedDeleteKeepsTheCard)
         aggiungi(scheda({{c::Cognome, s}}));
     w->cmdUltimo_Click();
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.tmp")));
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccertarsi "
                                                "che il file di archivio non abbia attributi di "
@@ -190,6 +205,7 @@ TEST_F(SchedaTest, FieldEntry)
     EXPECT_FALSE(visited.contains(QStringLiteral("txtCarica")));
 
     w->txtIva->setFocus();
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClicks(w->txtIva, QStringLiteral("12a"));
     EXPECT_EQ(w->txtIva->text(), QStringLiteral("12"));
     EXPECT_EQ(hooks.lastText(),
@@ -257,6 +273,7 @@ TEST(SchedaCliente, WebCompletionAndLinks)
 
 TEST_F(SchedaTest, DialMailAndWeb)
 {
+    hooks.answer(platform::Answer::Ok);
     w->cmdCello_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato specificato il numero di cellulare."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Dati incompleti"));
@@ -265,6 +282,7 @@ TEST_F(SchedaTest, DialMailAndWeb)
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls.back().toString(QUrl::FullyEncoded), QStringLiteral("tel:333%2012"));
     hooks.shellResult = false;
+    hooks.answer(platform::Answer::Ok);
     w->cmdCello_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile stabilire una connessione telefonica."));
     hooks.shellResult = true;
@@ -315,6 +333,7 @@ TEST_F(SchedaTest, CustomerOfTheInvoiceBecomesANewCard)
             shown = s->valori();
             memory = s->lblMemory->text();
             position = s->lblPosizione->text();
+            hooks.answer(platform::Answer::Ok);
             s->cmdSalva_Click();
         }
         return 0;

@@ -40,6 +40,7 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
         card.txtCog->setText(QString::fromUtf8(p[0]));
         card.txtNom->setText(QString::fromUtf8(p[1]));
         card.txtCit->setText(QString::fromUtf8(p[2]));
+        hooks.answer(platform::Answer::Ok);
         card.cmdSalva_Click();
     }
     EXPECT_EQ(contaSchede(), 3);
@@ -73,6 +74,7 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
             s->cmdSalva_Click();
         return 0;
     };
+    hooks.answer(platform::Answer::Ok);
     invoice.cmdSalvaCliente_Click();
     EXPECT_EQ(contaSchede(), 4);
 
@@ -92,16 +94,21 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
         shared::PaginaCopiaBackup backup(p, false, &card);
         hooks.files.push_back(out.path());
         backup.cmdSelect_Click();
+        hooks.answer(platform::Answer::Ok);
         backup.cmdEffettua_Click();
     }
     const QString made = out.filePath(nomeBackupClienti(QDate::currentDate()));
     card.cmdPrimo_Click();
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     card.picVuoto_MouseUp();
     EXPECT_EQ(contaSchede(), 3);
     {
         shared::PaginaCopiaBackup restore(p, true, &card);
         hooks.files.push_back(made);
         restore.cmdSelect_Click();
+        hooks.answer(platform::Answer::Yes);
+        hooks.answer(platform::Answer::Ok);
         restore.cmdEffettua_Click();
     }
     EXPECT_EQ(bytesOf(percorsoArchivio()), saved);

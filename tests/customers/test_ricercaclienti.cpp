@@ -118,6 +118,7 @@ TEST_F(FinestraClientiTest, SearchBySurnameAndRecallIntoTheCard)
 
     // An empty box is refused.
     box(&w, "txtFindCog")->setText(QStringLiteral("   "));
+    hooks.answer(platform::Answer::Ok);
     w.cerca(1);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(),
@@ -182,6 +183,7 @@ TEST_F(FinestraClientiTest, RecallOfALineNoLongerInTheFileSaysSoAndStays)
     ASSERT_TRUE(leggiScheda(2, &v));
     v[c::Cognome - 1] = QStringLiteral("Neri");
     ASSERT_EQ(scriviScheda(2, v), Esito::Fatto);
+    hooks.answer(platform::Answer::Ok);
     w.richiama();
     EXPECT_EQ(w.result(), 0);
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -211,6 +213,7 @@ TEST_F(FinestraClientiTest, ListPrintReadsBack)
     shared::FinestraRicerca w(parametriTrovaCliente(&scheda), &scheda);
     box(&w, "txtFindCog")->setText(QStringLiteral("zz"));
     w.cerca(1);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessuna voce."));
@@ -223,6 +226,7 @@ TEST_F(FinestraClientiTest, ListPrintReadsBack)
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa Cognome: r"));
     EXPECT_FALSE(QFile::exists(pdf));
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     const QString text = testenv::pdfText(pdf);
     platform::setPrintToPdfFile(QString());
@@ -240,6 +244,8 @@ TEST_F(FinestraClientiTest, FailedListPrintSaysSoAndTooltipShowsTheLine)
     box(&w, "txtFindCog")->setText(QStringLiteral("r"));
     w.cerca(1);
     platform::setPrintToPdfFile(QStringLiteral("/cartella/che/non/esiste/elenco.pdf"));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));

@@ -77,6 +77,7 @@ TEST_F(StampaSchedaTest, SurnameAndFirstNameAreNeeded)
     w.txtCog->setText(QStringLiteral("Rossi"));
     w.txtAzi->setText(QStringLiteral("Acme"));
     frmStampa d(&w);
+    hooks.answer(platform::Answer::Ok);
     d.cmdStampa_Click();
     EXPECT_EQ(hooks.lastText(),
               QStringLiteral("E' necessario compilare il campo Nome prima di procedere alla stampa della scheda."));
@@ -112,6 +113,7 @@ TEST_F(StampaSchedaTest, AtMostOneHundredLinesOfNotes)
 
     w.txtNot->setPlainText(QString(101, QLatin1Char('\n')));
     frmStampa d(&w);
+    hooks.answer(platform::Answer::Ok);
     d.cmdStampa_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante la stampa della scheda."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));

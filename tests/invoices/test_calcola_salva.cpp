@@ -38,6 +38,7 @@ TEST_F(CalcolaSalva, SavedRecordHoldsTheCalculatedTexts)
     EXPECT_EQ(w->txtTot[6]->text(), QStringLiteral("5,125"));
     EXPECT_EQ(w->lblTotFattura->text(), QStringLiteral("375,69"));
 
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));

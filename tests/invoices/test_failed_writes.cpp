@@ -41,6 +41,7 @@ protected:
 TEST_F(FailedWriteTest, SaveReportsEveryFailureAndKeepsTheArchive)
 {
     fill();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click(); // record 1
     ASSERT_EQ(archiveSize(), 3708);
     struct Case {
@@ -59,6 +60,7 @@ TEST_F(FailedWriteTest, SaveReportsEveryFailureAndKeepsTheArchive)
         w->txtCognomeCliente->setText(QStringLiteral("Verdi"));
         hooks.messages.clear();
         storage::failNth(c.step, 1, c.shortWrite);
+        hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u);
@@ -78,6 +80,7 @@ TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
     hooks.onModal = [&](QDialog *d) {
         static_cast<frmNote *>(d)->txtNote01->setText(QStringLiteral("nota nuova"));
         storage::failNth(IoStep::Rename, 1);
+        hooks.answer(platform::Answer::Ok);
         d->close();
         return int(QDialog::Rejected);
     };
@@ -92,6 +95,7 @@ TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
     hooks.messages.clear();
     w->txtNomeDitta->setText(QStringLiteral("Studio Bianchi"));
     storage::failNth(IoStep::Sync, 1);
+    hooks.answer(platform::Answer::Ok);
     w->close();
     storage::clearFault();
     EXPECT_EQ(closeMenus(), 1); // the window still closes
@@ -148,6 +152,7 @@ TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
     EXPECT_TRUE(hooks.messages.empty());
     fill(QStringLiteral("4"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
@@ -166,6 +171,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
                                              QStringLiteral("Denominazione"), QStringLiteral("Studio")));
     w->lblFile->setText(path);
     fill();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(QFileInfo(path).size(), 3708);
     disk.fill();
@@ -173,6 +179,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
 
     hooks.messages.clear();
     w->lblPosizione->clear();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
@@ -180,6 +187,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
 
     hooks.messages.clear();
     w->txtNomeDitta->setText(QString(4000, QLatin1Char('N')));
+    hooks.answer(platform::Answer::Ok);
     w->close();
     closeMenus();
     ASSERT_EQ(hooks.messages.size(), 1u);

@@ -45,6 +45,7 @@ class SaveTest : public EditorTest {};
 TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
 {
     fill();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(archiveSize(), 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
@@ -55,6 +56,7 @@ TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
               QStringLiteral("La fattura n. 12 del 05/03/2014 è stata inserita in archivio."));
 
     w->txtCognomeCliente->setText(QStringLiteral("  Verdi  "));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(archiveSize(), 3708);
     ASSERT_EQ(hooks.messages.size(), 2u);
@@ -72,6 +74,7 @@ TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
     // A second new invoice with the same number is kept as well.
     w->cmdNuovo_Click();
     fill();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(archiveSize(), 2 * 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
@@ -84,9 +87,11 @@ TEST_F(SaveTest, PressingSaveLeavesTheBoxBeingEditedFirst)
     w->txtGiorno->setEditText(QString());
     w->txtGiorno->setFocus();
     QTest::keyClicks(w->txtGiorno, QStringLiteral("5"));
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     w->txtAnno->setFocus();
     QTest::keyClicks(w->txtAnno, QStringLiteral("14"));
+    hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(w->cmdSalva, Qt::LeftButton);
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.messages[0].text,
@@ -140,6 +145,7 @@ TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
         c.spoil(w);
         w->txtBanca->setFocus();
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
         ASSERT_EQ(hooks.messages.size(), 1u) << c.text.toStdString();
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
@@ -156,6 +162,7 @@ TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
         only->setText(QStringLiteral("X"));
         w->lblPosizione->clear();
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Salvataggio terminato"));
@@ -167,6 +174,7 @@ TEST_F(SaveTest, RecordNumberOutsideTheArchiveKeepsWhatTheUserWrote)
     writeArchive(archive, 4);
     fill(QStringLiteral("77"));
     w->lblPosizione->setText(QStringLiteral(" 5"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
@@ -178,6 +186,7 @@ TEST_F(SaveTest, RecordNumberOutsideTheArchiveKeepsWhatTheUserWrote)
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));
     EXPECT_EQ(w->lblTotFattura->text(), QStringLiteral("122,00"));
 
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click(); // now a new invoice: appended
     EXPECT_EQ(archiveSize(), 5 * 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 5"));
@@ -220,6 +229,7 @@ TEST_F(SaveTest, IncompleteTailIsSetAsideOnlyWithConsent)
     w->lblPosizione->clear();
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.messages[1].title, QStringLiteral("Salvataggio terminato"));
@@ -239,6 +249,7 @@ TEST_F(SaveTest, UnreachableArchiveIsNeverWritten)
     fill();
     w->lblFile->setText(elsewhere);
     w->lblPosizione->clear();
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text,
@@ -357,6 +368,7 @@ TEST_F(BrowseTest, StoredValuesBeyondTheTypingLimitsAreShownAsStored)
     w->txtUnit[3]->setFocus();
     w->txtUnit[3]->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("-6000000"));
+    hooks.answer(platform::Answer::Ok);
     w->txtUnit[3]->paste();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(w->txtUnit[3]->text(), QString());

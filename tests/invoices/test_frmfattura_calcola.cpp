@@ -125,6 +125,7 @@ TEST_F(FatturaCalcola, QuantityWithoutPriceShowsItsLine)
     w->txtTot[1]->setText(QStringLiteral("10,00"));
     w->mostraPagina(4);
 
+    hooks.answer(platform::Answer::Ok);
     premiCalcola();
 
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -152,6 +153,7 @@ TEST_F(FatturaCalcola, NoPriceLeavesPageAndFocus)
     w->mostraPagina(3);
     w->txtArt[11]->setFocus();
 
+    hooks.answer(platform::Answer::Ok);
     premiCalcola();
 
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -209,6 +211,7 @@ TEST_F(FatturaCalcola, UnreadableTextChangesNothing)
     w->txtTot[1]->setText(QStringLiteral("3,00"));
     const QStringList prima = totali();
 
+    hooks.answer(platform::Answer::Ok);
     premiCalcola();
 
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -227,6 +230,7 @@ TEST_F(FatturaCalcola, UnreadableTextChangesNothing)
     w->txtUnit[9]->setText(QStringLiteral("1,5"));
     w->txtPercRA->setEditText(QStringLiteral("20%"));
     w->mostraPagina(4);
+    hooks.answer(platform::Answer::Ok);
     premiCalcola();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, u8("Valore non valido"));
@@ -240,6 +244,7 @@ TEST_F(FatturaCalcola, AmountTooLongForItsFieldIsRefused)
     riga(17, "5000000", "5000000", "", "22");
     segnaTotali(QStringLiteral("1,00"));
 
+    hooks.answer(platform::Answer::Ok);
     premiCalcola();
 
     ASSERT_EQ(hooks.messages.size(), 1u);

@@ -40,6 +40,7 @@ TEST_F(FieldTest, YearCompletesOnLeavingAndTakesDigitsOnly)
         EXPECT_EQ(w->txtAnno->text(), QString::fromLatin1(c.after)) << c.typed;
     }
     w->txtAnno->setText(QStringLiteral("20"));
+    hooks.answer(platform::Answer::Ok);
     type(w->txtAnno, QStringLiteral("a"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione!"));
@@ -73,6 +74,7 @@ TEST_F(FieldTest, DayAndMonthTakeTwoDigitsAndPadOnLeaving)
         box->lineEdit()->selectAll();
         type(box, QStringLiteral("3"));
         EXPECT_EQ(box->currentText(), QStringLiteral("3"));
+        hooks.answer(platform::Answer::Ok);
         type(box, QStringLiteral("x"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Digitare solo caratteri numerici."));
@@ -162,6 +164,8 @@ TEST_F(FieldTest, ProvinceCodesCompleteFromTheList)
 
 TEST_F(FieldTest, WithholdingPercentageRules)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     QComboBox *ra = w->txtPercRA;
     auto typeFresh = [&](const QString &keys) {
         ra->setEditText(QString());
@@ -293,6 +297,7 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
     EXPECT_EQ(frmFattura::parolaDellaRiga(17), QStringLiteral("Diciassette"));
 
     hooks.startResult = false;
+    hooks.answer(platform::Answer::Ok);
     w->cmdCalc_Click();
     ASSERT_EQ(hooks.started.size(), 1u);
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -364,6 +369,8 @@ TEST_F(LifeCycleTest, SellerDefaultsComeBackAfterClosing)
 
 TEST_F(FieldTest, WithholdingPasteAndLeaveFollowTheTypingRules)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     QComboBox *ra = w->txtPercRA;
     struct Case {
         const char *pasted;
@@ -416,6 +423,7 @@ TEST_F(LifeCycleTest, BadPercentageAndUnwritableSettingsNeverStopTheEditor)
     QPointer<frmFattura> w = new frmFattura;
     w->txtNomeDitta->setText(QStringLiteral("X"));
     w->show();
+    hooks.answer(platform::Answer::Ok);
     w->cmdTools_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());

@@ -83,6 +83,8 @@ const std::string kTotalsAndLine = "111111111100000 10";
 
 TEST_F(LineEntry, TypingInTheGrid)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         const char *box; // object name
         const char *keys;
@@ -169,7 +171,9 @@ TEST_F(LineEntry, FocusColours)
     EXPECT_EQ(w->txtTot[2]->cursor().shape(), Qt::ForbiddenCursor);
     w->txtTot[2]->setText(QStringLiteral("10,00"));
     focus(w->txtTot[2]);
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w->txtTot[2], Qt::Key_5);
+    hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w->txtTot[2], Qt::Key_Return);
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Operazione non consentita"));
@@ -181,6 +185,8 @@ TEST_F(LineEntry, FocusColours)
 
 TEST_F(LineEntry, LeavingNormalisesOrRefuses)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         QLineEdit *edit; // the box's editor
         QWidget *box;
@@ -223,6 +229,8 @@ TEST_F(LineEntry, LeavingNormalisesOrRefuses)
 
 TEST_F(LineEntry, UserChangesEmptyStaleTotals)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         const char *what;
         std::function<void()> act;
@@ -297,6 +305,8 @@ TEST_F(LineEntry, UserChangesEmptyStaleTotals)
 
 TEST_F(LineEntry, PastedTextIsCheckedLikeTypedText)
 {
+    // Some steps of this test bring a box and others none: any box takes its first button.
+    hooks.acceptAny();
     struct Case {
         QWidget *box;
         QLineEdit *edit;
@@ -345,6 +355,7 @@ TEST_F(LineEntry, PastedTextIsCheckedLikeTypedText)
 
 TEST_F(LineEntry, ValuesWrittenByTheProgramMeetTheLimits)
 {
+    hooks.answer(platform::Answer::Ok);
     w->txtQuanto[4]->setText(QStringLiteral("5000001"));
     w->txtUnit[4]->setText(QStringLiteral("-5000000"));
     w->txtSconto[4]->setText(QStringLiteral("100"));
@@ -397,6 +408,7 @@ TEST_F(LineEntry, PageArrowLeavesABoxThatCannotTakeTheFocusBack)
 {
     focus(w->txtIva[4]);
     QTest::keyClicks(w->txtIva[4], QStringLiteral("5"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdFreccia_Click(1, 2);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Aliquota IVA non valida"));

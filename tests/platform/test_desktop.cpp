@@ -146,6 +146,7 @@ TEST_F(HandOver, HelpWindowReportsAMissingPdfViewer)
     f.close();
     desktopHandles({});
     frmHelpForm w;
+    hooks.answer(platform::Answer::Ok);
     w.lblPDF_MouseUp();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), "File della guida non trovato.");
@@ -186,6 +187,7 @@ TEST_F(PrintCancel, CancelIsSilentFailureIsReported)
         platform::PrintJob job("Guida in linea", "Stampante che non esiste");
         EXPECT_FALSE(job.isValid());
         EXPECT_FALSE(job.cancelled());
+        hooks.answer(platform::Answer::Ok);
         EXPECT_FALSE(StampaCasellaTesto(job, "Testo", font, Qt::AlignLeft, 600, 600, 300, 10));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8("Si è verificato un errore durante l'operazione di stampa."));

@@ -86,6 +86,7 @@ TEST_F(StampaDialogo, RefusalsInOrderWithMessageAndFocus)
         hooks.messages.clear();
         int risultato = -1;
         conDialogo([&](frmStampaFatt &f) {
+            hooks.answer(platform::Answer::Ok);
             f.cmdStampa_Click();
             risultato = f.result();
         });
@@ -132,6 +133,7 @@ TEST_F(StampaDialogo, CopiesBoxAndOneJobPerCopy)
         EXPECT_EQ(f.txtCopie->text(), QStringLiteral("1"));
 
         f.txtCopie->setFocus();
+        hooks.answer(platform::Answer::Ok);
         QTest::keyClick(f.txtCopie, Qt::Key_Return);
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastText(), QStringLiteral("Digitare solo caratteri numerici."));
@@ -216,6 +218,7 @@ TEST_F(StampaDialogo, FailingPrinterIsReportedAndItsJobAborted)
     int risultato = -1;
     conDialogo([&](frmStampaFatt &f) {
         f.txtCopie->setText(QStringLiteral("3"));
+        hooks.answer(platform::Answer::Ok);
         f.cmdStampa_Click();
         risultato = f.result();
     });
@@ -252,6 +255,7 @@ TEST_F(StampaDialogo, FailingPrinterIsReportedAndItsJobAborted)
             static_cast<frmStampaFatt *>(d)->cmdStampa_Click();
             return d->result();
         };
+        hooks.answer(platform::Answer::Ok);
         w->cmdStampa_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);

@@ -251,6 +251,7 @@ TEST_F(EsportaTest, CancelledChooserLeavesTheWindowReady)
 {
     ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
     frmToExcel01 x(w);
+    hooks.files.push_back(QString()); // cancelled
     x.cmdEsporta_Click(); // the file chooser is cancelled
     EXPECT_TRUE(hooks.messages.empty());
     expectReady(x);
@@ -309,6 +310,7 @@ TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
     auto esporta = [&](const QString &target) {
         hooks.files.push_back(target);
         const size_t before = hooks.messages.size();
+        hooks.answer(platform::Answer::Ok);
         x.cmdEsporta_Click();
         EXPECT_EQ(hooks.messages.size(), before + 1);
         if (hooks.messages.size() > before) {

@@ -101,6 +101,7 @@ TEST_F(RicercaFattureTest, EmptyOrMissingArchiveGivesAnEmptyList)
 
 TEST_F(RicercaFattureTest, UnreadableArchiveListsNothingAndSaysSo)
 {
+    hooks.answer(platform::Answer::Ok);
     ASSERT_TRUE(QDir().mkpath(archive)); // a folder where the archive should be
     frmFindFatt f(w);
     EXPECT_TRUE(f.righe().isEmpty());
@@ -109,6 +110,7 @@ TEST_F(RicercaFattureTest, UnreadableArchiveListsNothingAndSaysSo)
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: messaggio di errore"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile aprire il file."));
     // A mode button says it again and lists nothing; its buttons are set as usual.
+    hooks.answer(platform::Answer::Ok);
     f.cmdCliente_Click();
     EXPECT_EQ(hooks.messages.size(), 2u);
     EXPECT_TRUE(f.righe().isEmpty());
@@ -171,6 +173,7 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
     // The editor saves it over record 2; nothing is appended.
     const qint64 size = archiveSize();
     w->txtRife->setText(QStringLiteral("Rivista"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(archiveSize(), size);
     QFile a(archive);
@@ -195,6 +198,7 @@ TEST_F(RicercaFattureTest, RecallThatCannotReadLeavesTheEditorAsItWas)
 
     // The archive changed since the list: no record matches.
     scrivi({fatture::fattura("Rossi", "Mario", "", "2")});
+    hooks.answer(platform::Answer::Ok);
     f.List1_DblClick();
     EXPECT_EQ(f.result(), 0);
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -204,6 +208,7 @@ TEST_F(RicercaFattureTest, RecallThatCannotReadLeavesTheEditorAsItWas)
     // The archive cannot be read at all.
     ASSERT_TRUE(QFile::remove(archive));
     ASSERT_TRUE(QDir().mkpath(archive));
+    hooks.answer(platform::Answer::Ok);
     f.List1_DblClick();
     EXPECT_EQ(f.result(), 0);
     ASSERT_EQ(hooks.messages.size(), 2u);
@@ -263,6 +268,7 @@ TEST_F(StampaElencoTest, NumberListPrintsLandscapeOverPages)
     scrivi(records);
     frmFindFatt f(w);
     f.cmdCliente_Click();
+    hooks.answer(platform::Answer::Ok);
     f.picStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Stampa riepilogo fatture"));
@@ -294,6 +300,7 @@ TEST_F(StampaElencoTest, NumberListPrintsLandscapeOverPages)
 TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
 {
     frmFindFatt f(w);
+    hooks.answer(platform::Answer::Ok);
     f.picStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
@@ -310,6 +317,8 @@ TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
 
     // A printer that cannot print: the job is dropped and the failure shown.
     platform::setPrintToPdfFile(out.filePath(QStringLiteral("no/such/folder/elenco.pdf")));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     f.picStampa_Click();
     ASSERT_EQ(hooks.messages.size(), 4u);
     EXPECT_EQ(hooks.messages[3].icon, platform::Icon::Critical);

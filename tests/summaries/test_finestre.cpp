@@ -212,6 +212,8 @@ TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
         for (const QString &p : {mancante, cartella, lungo}) {
             hooks.messages.clear();
             scegli(p);
+            if (p != lungo)
+                hooks.answer(platform::Answer::Ok);
             if (w == &a)
                 a.cmdSeleziona_Click();
             else if (w == &t)
@@ -238,6 +240,7 @@ TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
     // The archive vanishes after the choice: the quarter is not shown as empty.
     hooks.messages.clear();
     QFile::remove(archivio);
+    hooks.answer(platform::Answer::Ok);
     t.optTrim[2]->click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Messaggio di errore"));
@@ -254,6 +257,7 @@ TEST_F(FinestreTest, AnUnreadableAmountWarnsOnceAndKeepsPrintingOff)
     ASSERT_TRUE(prova::scrivi(archivio, fatture));
     frmRiepAnnFatt w;
     scegli(archivio);
+    hooks.answer(platform::Answer::Ok);
     w.cmdSeleziona_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
@@ -272,6 +276,7 @@ TEST_F(FinestreTest, AnUnreadableAmountWarnsOnceAndKeepsPrintingOff)
     t.optTrim[2]->click();
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_TRUE(t.cmdStampa->isEnabled());
+    hooks.answer(platform::Answer::Ok);
     t.optTrim[1]->click();
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_FALSE(t.cmdStampa->isEnabled());
@@ -343,6 +348,7 @@ TEST_F(FinestreTest, MonthlyWindowShowsThePickedMonthOnDemand)
     scegli(archivio);
     m.cmdSeleziona_Click();
     EXPECT_TRUE(m.cmdMostra->isEnabled());
+    hooks.answer(platform::Answer::Ok);
     m.cmdMostra_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);

@@ -376,6 +376,7 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
     EXPECT_EQ(w->liste->list(ColImposta)->currentIndex().row(), 2);
     EXPECT_EQ(w->liste->list(ColNumFatt)->currentIndex().row(), 2);
 
+    hooks.answer(platform::Answer::Ok);
     w->cmdStampa->click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa riepilogo fatture anno solare 2024"));
@@ -387,6 +388,8 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
     // A printer that fails: nothing sent, the beep and the message.
     QFile::remove(pdf);
     platform::setPrintToPdfFile(folder.file(QStringLiteral("manca/cliente.pdf")));
+    hooks.answer(platform::Answer::Ok);
+    hooks.answer(platform::Answer::Ok);
     w->cmdStampa->click();
     ASSERT_EQ(hooks.messages.size(), 3u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: operazione non eseguibile"));
@@ -400,6 +403,7 @@ TEST_F(WizardTest, AnArchiveGoneBeforeTheListingIsReported)
     finoAPagina3(true);
     QFile::remove(archivio);
     w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdAvanti->click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
@@ -409,6 +413,7 @@ TEST_F(WizardTest, AnArchiveGoneBeforeTheListingIsReported)
     EXPECT_FALSE(QFile::exists(archivio));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Nothing to print.
+    hooks.answer(platform::Answer::Ok);
     w->cmdStampa->click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Nessuna fattura in elenco."));
 }

@@ -181,6 +181,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     hooks.files.push_back(archivio);
     anno.cmdSeleziona_Click();
     ASSERT_TRUE(anno.cmdStampa->isEnabled());
+    hooks.answer(platform::Answer::Ok);
     anno.cmdStampa->click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture anno solare 2024"));
@@ -198,6 +199,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     trimestre.cmdSeleziona_Click();
     trimestre.findChild<QRadioButton *>(QStringLiteral("optTrim01"))->click();
     ASSERT_TRUE(trimestre.cmdStampa->isEnabled());
+    hooks.answer(platform::Answer::Ok);
     trimestre.cmdStampa->click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture per trimestre IVA"));
     EXPECT_EQ(dimensioni(pdf), "1 verticale");
@@ -212,6 +214,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     mese.cmdSeleziona_Click();
     mese.cboMese->setCurrentIndex(3);
     mese.cmdMostra_Click();
+    hooks.answer(platform::Answer::Ok);
     mese.cmdStampa->click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture mensile"));
     EXPECT_EQ(dimensioni(pdf), "1 verticale");
@@ -231,6 +234,7 @@ TEST_F(StampaPeriodoPdf, CancelPrintsNothingAndNoPrinterSaysNothing)
     EXPECT_FALSE(QFile::exists(pdf));
     // A printer that cannot start: the page is skipped without a word.
     platform::setPrintToPdfFile(folder.file(QStringLiteral("manca/pagina.pdf")));
+    hooks.answer(platform::Answer::Ok);
     anno.cmdStampa->click();
     EXPECT_EQ(hooks.messages.size(), 2u); // the two confirmations only
 }

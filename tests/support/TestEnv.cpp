@@ -59,6 +59,9 @@ Hooks::Hooks()
             m_answers.pop_front();
             return a;
         }
+        if (!m_acceptAny)
+            ADD_FAILURE() << "message box with no answer queued: " << m.title.toStdString() << " / "
+                          << m.text.toStdString();
         switch (m.buttons) {
         case platform::Buttons::YesNo:
         case platform::Buttons::YesNoCancel: return platform::Answer::Yes;
@@ -76,9 +79,12 @@ Hooks::Hooks()
         }
         return int(QDialog::Rejected);
     });
-    platform::setFileHook([this](const QString &, const QString &, const QString &) {
-        if (files.empty())
+    platform::setFileHook([this](const QString &kind, const QString &title, const QString &) {
+        if (files.empty()) {
+            ADD_FAILURE() << "file chooser with no answer queued: " << kind.toStdString() << " "
+                          << title.toStdString();
             return QString();
+        }
         QString f = files.front();
         files.pop_front();
         return f;
@@ -94,7 +100,14 @@ Hooks::Hooks()
     platform::setEndHook([this] { ended = true; });
 }
 
-Hooks::~Hooks() { installFailingHooks(); }
+Hooks::~Hooks()
+{
+    if (!m_answers.empty())
+        ADD_FAILURE() << m_answers.size() << " answer(s) queued for message boxes that never came";
+    if (!files.empty())
+        ADD_FAILURE() << files.size() << " answer(s) queued for file choosers that never came";
+    installFailingHooks();
+}
 
 ProgramFolder::ProgramFolder() { platform::setProgramFolder(m_dir.path()); }
 ProgramFolder::~ProgramFolder() { platform::setProgramFolder(QString()); }

@@ -27,9 +27,13 @@ public:
     Hooks();
     ~Hooks();
 
-    // Message boxes: answers queued in order; when none is queued a box gets
-    // its first button (OK / Yes / Retry).
+    // Message boxes: answers queued in order. A box that finds no answer
+    // queued fails the test (it is recorded and gets its first button, OK /
+    // Yes / Retry, so the test goes on), unless the test said with acceptAny()
+    // that any box may come and take its first button. An answer still queued
+    // when the test ends is a box that never came: that fails the test too.
     void answer(platform::Answer a) { m_answers.push_back(a); }
+    void acceptAny() { m_acceptAny = true; }
     std::vector<platform::MessageRecord> messages;
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
     QString lastTitle() const { return messages.empty() ? QString() : messages.back().title; }
@@ -40,6 +44,8 @@ public:
     std::vector<QString> modalTitles; // window titles (or object names when untitled)
 
     // File choosers: the answers returned, in order (empty answer = cancelled).
+    // A chooser that finds no answer queued fails the test and is cancelled;
+    // an answer left when the test ends fails it too.
     std::deque<QString> files;
 
     // Shell hand-overs.
@@ -52,6 +58,7 @@ public:
 
 private:
     std::deque<platform::Answer> m_answers;
+    bool m_acceptAny = false;
 };
 
 // A fresh program folder for one test, set as the program's folder.

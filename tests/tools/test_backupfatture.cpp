@@ -70,6 +70,7 @@ TEST_F(BackupFattureTest, WalkBackupDeleteTwoRestore)
                                  "backup."));
         hooks.files.push_back(dest.path());
         backup.cmdSelect_Click();
+        hooks.answer(platform::Answer::Ok);
         backup.cmdEffettua_Click();
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
         EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);
@@ -89,6 +90,8 @@ TEST_F(BackupFattureTest, WalkBackupDeleteTwoRestore)
                        "7416 byte e contiene 2 schede.\r\n\r\n")));
     hooks.files.push_back(backupFile());
     restore.cmdSelect_Click();
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     restore.cmdEffettua_Click();
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Conferma ripristino"));
@@ -128,6 +131,8 @@ TEST_F(BackupFattureTest, OverwriteQuestionAndOddLength)
                                                "esistente?"));
     EXPECT_EQ(contenuto(backupFile()), QByteArray("older"));
     EXPECT_TRUE(backup.cmdEffettua->isEnabled());
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
     backup.cmdEffettua_Click(); // Yes
     EXPECT_EQ(contenuto(backupFile()), contenuto(archive));
 }
@@ -159,6 +164,8 @@ TEST_F(BackupFattureTest, RestoreRefusalsKeepArchiveEditorAndPage)
         PaginaCopiaBackup restore(p, true, w);
         hooks.files.push_back(c.source);
         restore.cmdSelect_Click();
+        hooks.answer(platform::Answer::Yes);
+        hooks.answer(platform::Answer::Ok);
         restore.cmdEffettua_Click();
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito")) << c.name;
         EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") +

@@ -79,6 +79,7 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
     scrivi(archive, archivioDi(2));
     w->cmdNuovo_Click();
     w->mostraPagina(2);
+    hooks.answer(platform::Answer::Ok);
     w->cmdElimina_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
@@ -112,6 +113,7 @@ TEST_F(EliminaTest, FailureAtEveryStepKeepsArchiveAndEditor)
         mostra(3);
         w->txtRife->setText(QStringLiteral("modificata"));
         storage::failNth(step, 1);
+        hooks.answer(platform::Answer::Ok);
         elimina();
         storage::clearFault();
         EXPECT_EQ(contenuto(archive), archivioDi(4)) << int(step);
@@ -131,6 +133,7 @@ TEST_F(EliminaTest, ShownRecordNoLongerInTheArchiveIsRefused)
 {
     scrivi(archive, archivioDi(4));
     mostra(4);
+    hooks.answer(platform::Answer::Ok);
     scrivi(archive, archivioDi(3)); // shortened behind the editor's back
     elimina();
     EXPECT_EQ(contenuto(archive), archivioDi(3));
@@ -169,6 +172,7 @@ TEST_F(EliminaTest, NewInvoiceAfterDeletionKeepsSellerAndWithholding)
 
     // A later save appends: no other invoice is overwritten.
     fill(QStringLiteral("1"));
+    hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     EXPECT_EQ(contenuto(archive).size(), 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));

@@ -141,6 +141,7 @@ TEST_F(LogoTest, UnreadablePicturesAreRefused)
     for (const QString &f : {text, wmf, pics.filePath(QStringLiteral("manca.jpg"))}) {
         hooks.messages.clear();
         hooks.files.push_back(f);
+        hooks.answer(platform::Answer::Ok);
         w.cmdFileBmp_Click();
         ASSERT_EQ(hooks.messages.size(), 1u) << f.toStdString();
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
@@ -153,6 +154,7 @@ TEST_F(LogoTest, UnreadablePicturesAreRefused)
     hooks.messages.clear();
     hooks.files.push_back(picture("altra.png", QSize(20, 20), Qt::green));
     storage::failNth(storage::IoStep::Write, 1);
+    hooks.answer(platform::Answer::Ok);
     w.cmdFileBmp_Click();
     storage::clearFault();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Il logo selezionato non è un file bitmap valido."));
@@ -177,6 +179,7 @@ TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
     // When Logo.bmp cannot be written the program gets nothing and the window stays.
     frmLogo again(nullptr);
     storage::failNth(storage::IoStep::Write, 1);
+    hooks.answer(platform::Answer::Ok);
     again.cmdEdita_Click();
     storage::clearFault();
     EXPECT_EQ(hooks.urls.size(), 1u);
@@ -333,6 +336,7 @@ TEST_F(ScrittaTest, UnwritableLogoKeepsTheDesignerOpen)
 {
     d->Text[1]->setText(QStringLiteral("Studio Bianchi"));
     storage::failNth(storage::IoStep::Sync, 1);
+    hooks.answer(platform::Answer::Ok);
     d->cmdCreaLogo_Click();
     storage::clearFault();
     ASSERT_EQ(hooks.messages.size(), 1u);
