@@ -285,7 +285,8 @@ TEST_F(Ean13Export, CancelledChooserWritesNothing)
 {
     installato();
     crea(QStringLiteral("123456789012"));
-    w.cmdStampa_Click(); // no answer queued: the chooser is cancelled
+    hooks.files.push_back(QString()); // cancelled
+    w.cmdStampa_Click();
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_TRUE(hooks.urls.empty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
