@@ -57,7 +57,7 @@ void placeRect(QWidget *w, const double r[4]) { place(w, r[0], r[1], r[2], r[3])
 } // namespace
 
 DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
-    : QDialog(parent), m_testi(testi)
+    : platform::Dialog(parent), m_testi(testi)
 {
     setObjectName(testi.nomeFinestra);
     setWindowTitle(testi.titolo);

@@ -2,7 +2,8 @@
 // What the three check dialogs (VAT number, credit card, fiscal code) share:
 // one big number box, a check button enabled while the box holds something, a
 // logo that also runs the check, a copy icon, a clear icon, help and close.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,7 @@ struct TestiControllo {
     QString titoloGuida;
 };
 
-class DialogoControllo : public QDialog {
+class DialogoControllo : public platform::Dialog {
     Q_OBJECT
 public:
     DialogoControllo(const TestiControllo &testi, QWidget *parent);

@@ -16,7 +16,7 @@
 
 using platform::place;
 
-frmChkDate::frmChkDate(QWidget *parent) : QDialog(parent)
+frmChkDate::frmChkDate(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmChkDate"));
     setWindowTitle(QStringLiteral(" Controllo formato data"));

@@ -1,7 +1,7 @@
 #pragma once
 // Shows today's date in the short and long formats of the regional settings,
 // and starts the regional-settings panel.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace platform {
 class PictureButton;
 }
 
-class frmChkDate : public QDialog {
+class frmChkDate : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmChkDate(QWidget *parent = nullptr);

@@ -52,7 +52,7 @@ QFont fontCasella()
 
 } // namespace
 
-frmEmail::frmEmail(QWidget *parent) : QDialog(parent)
+frmEmail::frmEmail(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmEmail"));
     setWindowTitle(QStringLiteral(" Invio e-mail"));

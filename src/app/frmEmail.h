@@ -1,7 +1,7 @@
 #pragma once
 // The e-mail composer: the user fills address, copy, blind copy, subject and
 // body, and "Invia" hands the message to the desktop's mail program.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QFrame;
 
-class frmEmail : public QDialog {
+class frmEmail : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmEmail(QWidget *parent = nullptr);

@@ -19,7 +19,7 @@
 
 using platform::place;
 
-frmHelpForm::frmHelpForm(QWidget *parent) : QDialog(parent)
+frmHelpForm::frmHelpForm(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmHelpForm"));
     setWindowTitle(QStringLiteral(" Guida in linea"));

@@ -1,7 +1,8 @@
 #pragma once
 // The shared help window: every window's help button puts a topic title and
 // text into it and shows it modally.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ class PictureButton;
 class LinkLabel;
 }
 
-class frmHelpForm : public QDialog {
+class frmHelpForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmHelpForm(QWidget *parent = nullptr);

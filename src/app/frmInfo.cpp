@@ -8,7 +8,7 @@
 
 using platform::place;
 
-frmInfo::frmInfo(QWidget *parent) : QDialog(parent)
+frmInfo::frmInfo(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Informazioni su Bolmeris 3.0"));

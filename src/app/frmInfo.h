@@ -1,11 +1,11 @@
 #pragma once
 // The information box of the main menu.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QPushButton;
 
-class frmInfo : public QDialog {
+class frmInfo : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmInfo(QWidget *parent = nullptr);

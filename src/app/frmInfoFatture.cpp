@@ -56,7 +56,7 @@ QLabel *collegamento(const QString &name, const QString &text, QWidget *parent)
 QString frmInfoFatture::indirizzoEmail() { return QStringLiteral("info@bolmeris.it"); }
 QString frmInfoFatture::indirizzoWeb() { return QStringLiteral("https://www.bolmeris.it/"); }
 
-frmInfoFatture::frmInfoFatture(QWidget *parent) : QDialog(parent)
+frmInfoFatture::frmInfoFatture(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmInfoFatture"));
     setWindowTitle(QStringLiteral("Bolmeris 3.0"));

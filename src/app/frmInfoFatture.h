@@ -1,15 +1,16 @@
 #pragma once
 // The about box with the author's contacts: a web link and an e-mail link that
 // light up red while the pointer is over them.
+#include "platform/Dialog.h"
+
 #include <QColor>
-#include <QDialog>
 
 class QLabel;
 class QGroupBox;
 class QPushButton;
 class QFrame;
 
-class frmInfoFatture : public QDialog {
+class frmInfoFatture : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmInfoFatture(QWidget *parent = nullptr);

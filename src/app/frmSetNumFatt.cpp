@@ -52,7 +52,7 @@ QLabel *immagine(const QString &name, const QString &meaning, QWidget *parent)
 
 } // namespace
 
-frmSetNumFatt::frmSetNumFatt(QWidget *parent) : QDialog(parent)
+frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmSetNumFatt"));
     setWindowTitle(QStringLiteral(" Impostazioni archivio fatture"));

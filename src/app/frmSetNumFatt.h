@@ -1,7 +1,8 @@
 #pragma once
 // Archive settings: the start number of the automatic invoice numbering and
 // the check of the system's decimal separator.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <functional>
 
 class QFrame;
@@ -13,7 +14,7 @@ class QScrollBar;
 class SelettoreNumerico;
 namespace platform { class PictureButton; }
 
-class frmSetNumFatt : public QDialog {
+class frmSetNumFatt : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmSetNumFatt(QWidget *parent = nullptr);

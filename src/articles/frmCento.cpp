@@ -17,7 +17,7 @@ namespace articles {
 int passoRigheCento(int altezza) { return altezza / 80 + 1; }
 
 frmCento::frmCento(const QImage &immagine, const QString &titolo, QWidget *parent)
-    : QDialog(parent)
+    : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmCento"));
     setWindowTitle(titolo);

@@ -2,7 +2,8 @@
 // The full-screen photo: the article photo alone, unscaled, centred on a
 // black screen, while 81 white dots drift from left to right behind it. A
 // click anywhere closes it.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QImage>
 #include <array>
 
@@ -11,7 +12,7 @@ class QTimer;
 
 namespace articles {
 
-class frmCento : public QDialog {
+class frmCento : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr int kUltimo = 80; // dots 0 to 80

@@ -95,7 +95,7 @@ void Lavagna::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- window
 
-frmEAN13::frmEAN13(QWidget *parent) : QDialog(parent)
+frmEAN13::frmEAN13(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmEAN13"));
     setWindowTitle(QStringLiteral(" Crea codice a barre EAN13"));

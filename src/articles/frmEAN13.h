@@ -5,7 +5,7 @@
 // the word processor.
 #include "articles/core/Ean13.h"
 
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,7 +40,7 @@ private:
     bool m_conCifre = true;
 };
 
-class frmEAN13 : public QDialog {
+class frmEAN13 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmEAN13(QWidget *parent = nullptr);

@@ -113,7 +113,7 @@ bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &im
 }
 
 frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QWidget *parent)
-    : QDialog(parent), m_destinazione(destinazione)
+    : platform::Dialog(parent), m_destinazione(destinazione)
 {
     setObjectName(QStringLiteral("frmFotoArticolo"));
     setWindowTitle(QStringLiteral(" Foto articolo ") + codice.trimmed());

@@ -3,7 +3,8 @@
 // the article card window, shows it, prints it, shows it full screen and
 // starts the slide show of every card's photo. The card keeps only the path;
 // the window hands it back when it closes.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QStringList>
@@ -15,7 +16,7 @@ namespace platform { class PictureButton; class PrintJob; }
 
 namespace articles {
 
-class frmFotoArticolo : public QDialog {
+class frmFotoArticolo : public platform::Dialog {
     Q_OBJECT
 public:
     // codice: the card's article code; destinazione: the card's hidden photo

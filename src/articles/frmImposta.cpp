@@ -66,7 +66,7 @@ QPixmap orologio()
 
 } // namespace
 
-frmImposta::frmImposta(QWidget *parent) : QDialog(parent)
+frmImposta::frmImposta(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmImposta"));
     setWindowTitle(QStringLiteral(" Impostazioni Slide Show"));

@@ -2,8 +2,9 @@
 // The slide-show settings " Impostazioni Slide Show": the interval between two
 // photos and the background colour. "Applica e chiudi" stores both and applies
 // them to the open show; "Annulla" and the close box discard them.
+#include "platform/Dialog.h"
+
 #include <QColor>
-#include <QDialog>
 #include <QList>
 #include <functional>
 
@@ -23,7 +24,7 @@ extern const Campione kCampioni[24];
 // The number &H00BBGGRR of a colour: red + 256 x green + 65536 x blue.
 quint32 numeroColore(const QColor &colore);
 
-class frmImposta : public QDialog {
+class frmImposta : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmImposta(QWidget *parent = nullptr);

@@ -29,7 +29,7 @@ struct Occupato {
 
 } // namespace
 
-frmSlide::frmSlide(QWidget *parent) : QDialog(parent)
+frmSlide::frmSlide(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmSlide"));
     setWindowTitle(QStringLiteral(" Bolmeris - Slide Show"));

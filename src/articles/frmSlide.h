@@ -3,7 +3,8 @@
 // order of the article file, full screen on the chosen background; after the
 // last card it asks whether to end or to start again. Before the show starts
 // the settings link opens the slide-show settings.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QImage>
 
 class QLabel;
@@ -11,7 +12,7 @@ class QTimer;
 
 namespace articles {
 
-class frmSlide : public QDialog {
+class frmSlide : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmSlide(QWidget *parent = nullptr);

@@ -70,7 +70,7 @@ QToolButton *pulsanteGrande(QWidget *parent, const char *name, const QString &ca
 
 } // namespace
 
-frmScheda::frmScheda(QWidget *parent) : QDialog(parent)
+frmScheda::frmScheda(QWidget *parent) : platform::Dialog(parent, platform::EscKey::Inert)
 {
     setObjectName(QStringLiteral("frmScheda"));
     setWindowTitle(QStringLiteral("Gestione clienti"));

@@ -6,8 +6,8 @@
 // it closes) or modally from the invoice editor with the invoice's customer.
 #include "customers/core/RecordCliente.h"
 #include "shared/core/Schede.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QList>
 
 class QComboBox;
@@ -22,7 +22,7 @@ namespace platform { class PictureButton; }
 
 namespace customers {
 
-class frmScheda : public QDialog {
+class frmScheda : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmScheda(QWidget *parent = nullptr);

@@ -29,7 +29,7 @@ QString nomeStampanteCorrente()
     return nessuna ? QStringLiteral("Stampante sconosciuta") : name;
 }
 
-frmStampa::frmStampa(frmScheda *scheda) : QDialog(scheda), m_scheda(scheda)
+frmStampa::frmStampa(frmScheda *scheda) : platform::Dialog(scheda), m_scheda(scheda)
 {
     setObjectName(QStringLiteral("frmStampa"));
     setWindowTitle(QStringLiteral(" Stampa scheda corrente"));

@@ -19,7 +19,7 @@ using platform::PictureButton;
 using platform::place;
 
 
-frmNote::frmNote(frmFattura *editor) : QDialog(editor), m_editor(editor)
+frmNote::frmNote(frmFattura *editor) : platform::Dialog(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmNote"));
     setWindowTitle(QStringLiteral(" Importa note"));

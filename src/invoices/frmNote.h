@@ -1,7 +1,7 @@
 #pragma once
 // Three notes kept in the settings file, edited here and copied one at a time
 // into the invoice's notes box.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLineEdit;
 class frmFattura;
@@ -9,7 +9,7 @@ namespace platform {
 class PictureButton;
 }
 
-class frmNote : public QDialog {
+class frmNote : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmNote(frmFattura *editor);

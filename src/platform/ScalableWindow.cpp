@@ -39,9 +39,9 @@ void Scalable<Base>::CentraContenitore()
 }
 
 template class Scalable<QWidget>;
-template class Scalable<QDialog>;
+template class Scalable<Dialog>;
 
 ScalableWindow::ScalableWindow(QWidget *parent) : Scalable<QWidget>(parent) {}
-ScalableDialog::ScalableDialog(QWidget *parent) : Scalable<QDialog>(parent) {}
+ScalableDialog::ScalableDialog(QWidget *parent) : Scalable<Dialog>(parent) {}
 
 } // namespace platform

@@ -4,7 +4,7 @@
 // (neither as wide nor as high) they rescale when loaded, and the panel stays
 // centred in the window whenever its size changes. ScalableWindow for the
 // windows shown modeless, ScalableDialog for those shown modally
-// (platform::execModal).
+// (platform::execModal), a platform::Dialog.
 //
 //     class frmScheda : public platform::ScalableWindow {
 //         frmScheda() {
@@ -14,7 +14,8 @@
 //                 uniformaAltezze(txtPrv->height());
 //         }
 //     };
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QWidget>
 
 namespace platform {
@@ -59,7 +60,7 @@ public:
     explicit ScalableWindow(QWidget *parent = nullptr);
 };
 
-class ScalableDialog : public Scalable<QDialog> {
+class ScalableDialog : public Scalable<Dialog> {
     Q_OBJECT
 public:
     explicit ScalableDialog(QWidget *parent = nullptr);

@@ -52,7 +52,7 @@ QString testoMancante(invoices::CampoMancante c)
 
 } // namespace
 
-frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : QDialog(parent), m_editor(editor)
+frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : platform::Dialog(parent), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmStampaFatt"));
     setWindowTitle(QStringLiteral(" Stampa fattura"));

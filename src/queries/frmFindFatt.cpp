@@ -32,7 +32,7 @@ const QColor kOro(218, 165, 32);
 } // namespace
 
 frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
-    : QDialog(parent ? parent : editor), m_editor(editor)
+    : platform::Dialog(parent ? parent : editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmFindFatt"));
     setWindowTitle(QStringLiteral("Trova fattura"));

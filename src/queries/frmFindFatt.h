@@ -4,8 +4,8 @@
 // find as you type, the whole line as a tooltip, the list printout, and the
 // recall of the chosen invoice into the editor.
 #include "queries/core/RigheFatture.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QStringList>
 
@@ -21,7 +21,7 @@ class PictureButton;
 
 namespace queries {
 
-class frmFindFatt : public QDialog {
+class frmFindFatt : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmFindFatt(frmFattura *editor, QWidget *parent = nullptr);

@@ -36,7 +36,7 @@ QLabel *immagine(QWidget *parent, const QString &name, const QString &meaning, d
 } // namespace
 
 frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
-    : QDialog(parent ? parent : editor), m_editor(editor)
+    : platform::Dialog(parent ? parent : editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmToExcel01"));
     setWindowTitle(QStringLiteral(" Esporta archivio in foglio di MS Excel"));

@@ -2,7 +2,8 @@
 // The export window: the open year archive goes into a new .xlsx workbook,
 // one row per stored invoice under a bold header row, which the desktop's
 // spreadsheet program then opens.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QPointer>
 
 class QLabel;
@@ -18,7 +19,7 @@ namespace queries {
 
 struct RigheEsportazione;
 
-class frmToExcel01 : public QDialog {
+class frmToExcel01 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmToExcel01(frmFattura *editor, QWidget *parent = nullptr);

@@ -163,7 +163,7 @@ bool stampaElenco(const QString &didascalia, const QStringList &righe)
 } // namespace
 
 FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
-    : QDialog(parent), m_par(std::move(parametri))
+    : platform::Dialog(parent), m_par(std::move(parametri))
 {
     setObjectName(m_par.nomeFinestra);
     setWindowTitle(m_par.titolo);

@@ -33,8 +33,8 @@
 //   titoloGuida, guida       help topic
 #include "shared/core/Ricerca.h"
 #include "storage/RecordLayout.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -104,7 +104,7 @@ RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &la
 qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
                    const CriterioRicerca &criterio, const QString &riga, QByteArray *record);
 
-class FinestraRicerca : public QDialog {
+class FinestraRicerca : public platform::Dialog {
     Q_OBJECT
 public:
     FinestraRicerca(ParametriRicerca parametri, QWidget *parent = nullptr);

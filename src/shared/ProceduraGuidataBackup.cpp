@@ -269,7 +269,7 @@ QString &cartellaRipristino()
 // ------------------------------------------------------------------ start page
 
 PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *parent)
-    : QDialog(parent), m_p(p)
+    : platform::Dialog(parent), m_p(p)
 {
     QWidget *panel = cornice(this, p.nomeIniziale, p.titoloIniziale);
     logo(panel, "backup");
@@ -352,7 +352,7 @@ void PaginaInizialeBackup::imgGuida_Click() { app::mostraGuida(this, m_p.titoloG
 // ------------------------------------------------------------------ copy pages
 
 PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, QWidget *parent)
-    : QDialog(parent), m_p(p), m_ripristino(ripristino)
+    : platform::Dialog(parent), m_p(p), m_ripristino(ripristino)
 {
     QWidget *panel = cornice(this, ripristino ? p.nomePaginaRipristino : p.nomePaginaBackup,
                              ripristino ? p.titoloRipristino : p.titoloBackup);

@@ -27,8 +27,9 @@
 //   svuota                      what a successful restore empties (the card
 //                               window shown over the data file)
 //   titoloGuida, guida          help topic
+#include "platform/Dialog.h"
+
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -106,7 +107,7 @@ QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QStr
 // (lunghezza bytes, records of lunghezzaRecord): nothing was replaced.
 QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord);
 
-class PaginaInizialeBackup : public QDialog {
+class PaginaInizialeBackup : public platform::Dialog {
     Q_OBJECT
 public:
     PaginaInizialeBackup(const ParametriBackup &p, QWidget *parent);
@@ -129,7 +130,7 @@ private:
     const ParametriBackup &m_p;
 };
 
-class PaginaCopiaBackup : public QDialog {
+class PaginaCopiaBackup : public platform::Dialog {
     Q_OBJECT
 public:
     // Result of exec when the user goes back to the start page.

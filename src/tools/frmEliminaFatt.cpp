@@ -22,7 +22,7 @@ QFont carattere(const char *face, double points)
 }
 } // namespace
 
-frmEliminaFatt::frmEliminaFatt(frmFattura &editor) : QDialog(&editor), m_editor(editor)
+frmEliminaFatt::frmEliminaFatt(frmFattura &editor) : platform::Dialog(&editor), m_editor(editor)
 {
     using platform::place;
     setObjectName(QStringLiteral("frmEliminaFatt"));

@@ -1,6 +1,6 @@
 #pragma once
 // The confirmation before an invoice is deleted from the year archive.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -8,7 +8,7 @@ class frmFattura;
 
 namespace tools {
 
-class frmEliminaFatt : public QDialog {
+class frmEliminaFatt : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmEliminaFatt(frmFattura &editor);

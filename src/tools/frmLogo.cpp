@@ -86,7 +86,7 @@ QString &cartellaImmagini()
 
 } // namespace
 
-frmLogo::frmLogo(QWidget *parent) : QDialog(parent)
+frmLogo::frmLogo(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmLogo"));
     setWindowTitle(QStringLiteral("Importa/Modifica logo azienda"));

@@ -4,7 +4,8 @@
 // back the euro logo, editing it in the desktop's picture program or drawing
 // a text logo. Every change is written to "Logo.bmp" at once, and the window
 // writes the box once more when it closes.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QFrame>
 #include <QImage>
 
@@ -38,7 +39,7 @@ private:
     QImage m_immagine;
 };
 
-class frmLogo : public QDialog {
+class frmLogo : public platform::Dialog {
     Q_OBJECT
 public:
     explicit frmLogo(QWidget *parent);

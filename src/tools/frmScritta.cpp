@@ -27,7 +27,7 @@ QFont arial(double points, bool bold = false)
 } // namespace
 
 frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
-    : QDialog(parent), m_cornice(picCorrente)
+    : platform::Dialog(parent), m_cornice(picCorrente)
 {
     setObjectName(QStringLiteral("frmScritta"));
     setWindowTitle(QStringLiteral(" Creazione logo testuale"));

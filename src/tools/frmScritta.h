@@ -1,7 +1,7 @@
 #pragma once
 // The text logo designer: up to seven lines, each with its own bold, italic,
 // underline and colour, drawn on a white logo and saved as "Logo.bmp".
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ namespace tools {
 class CorniceLogo;
 struct RigaLogo;
 
-class frmScritta : public QDialog {
+class frmScritta : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr int kRighe = 7;
