@@ -406,12 +406,16 @@ TEST_F(JournalTest, KilledCardSavesLeaveWholeCardsAndTheLastSaveDone)
             }
         }
         ::close(pipeFds[1]);
-        ::usleep(20000 + rng.bounded(80000));
+        // The kill lands among saves under way, however slow the disk: the
+        // child has reported one save done before the clock starts.
+        int version = 0;
+        ASSERT_EQ(::read(pipeFds[0], &version, sizeof version), ssize_t(sizeof version));
+        done = version;
+        ::usleep(rng.bounded(80000));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << WEXITSTATUS(status);
-        int version = 0;
         while (::read(pipeFds[0], &version, sizeof version) == sizeof version)
             done = version;
         ::close(pipeFds[0]);
@@ -431,7 +435,7 @@ TEST_F(JournalTest, KilledCardSavesLeaveWholeCardsAndTheLastSaveDone)
         else
             EXPECT_EQ(found, l.encode(card(done))) << "card 3 is neither save " << done << " nor the next";
     }
-    EXPECT_GT(done, 6);
+    EXPECT_GE(done, 12);
 }
 
 } // namespace
