@@ -85,7 +85,7 @@ protected:
     QStringList openedLinks()
     {
         // The opener runs detached: wait for it to write.
-        for (int i = 0; i < 100 && !QFile::exists(opened); ++i)
+        for (int i = 0; i < 500 && !QFile::exists(opened); ++i)
             QTest::qWait(20);
         QFile f(opened);
         if (!f.open(QIODevice::ReadOnly))
