@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 #include "app/Pictures.h"
 #include "platform/Desktop.h"
+#include "platform/core/Locale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    platform::readItalianSystemDates();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::prepareDesktop(pictures::programIcon());

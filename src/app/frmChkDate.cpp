@@ -1,5 +1,7 @@
 #include "app/frmChkDate.h"
 
+#include "platform/core/Locale.h"
+
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
@@ -80,7 +82,7 @@ frmChkDate::frmChkDate(QWidget *parent) : platform::Dialog(parent)
 
 void frmChkDate::Form_Load()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale = platform::desktopDates();
     const QDate today = QDate::currentDate();
     const QString breve = locale.toString(today, QLocale::ShortFormat);
     const QString estesa = locale.toString(today, QLocale::LongFormat);

@@ -1,6 +1,7 @@
 #include "app/core/Avvio.h"
 #include "app/frmPassword.h"
 #include "app/Pictures.h"
+#include "platform/core/Locale.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Shell.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::readItalianSystemDates();
     QApplication app(argc, argv);
     // Temporary files and journals that an interrupted write left behind.
     app::pulisciCartellaProgramma();

@@ -3,9 +3,14 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -82,12 +87,58 @@ int execModal(QDialog *dialog)
     return dialog->exec();
 }
 
+QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
+                            const QString &path, const QString &filter)
+{
+    auto *d = new QFileDialog(parent, title, path, filter);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setViewMode(QFileDialog::Detail);
+    switch (kind) {
+    case ChooserKind::Open:
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+        d->setFileMode(QFileDialog::ExistingFile);
+        break;
+    case ChooserKind::Save:
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setFileMode(QFileDialog::AnyFile);
+        break;
+    case ChooserKind::Folder:
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+        d->setFileMode(QFileDialog::Directory);
+        d->setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    // Room for the four columns on a 1024 x 768 screen, less on a smaller one.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    d->resize(qMin(900, area.width() - 40), qMin(560, area.height() - 60));
+    if (auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < header->count(); ++c)
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    return d;
+}
+
+namespace {
+QString runChooser(QWidget *parent, ChooserKind kind, const QString &title, const QString &path,
+                   const QString &filter)
+{
+    std::unique_ptr<QFileDialog> d(newFileChooser(parent, kind, title, path, filter));
+    if (d->exec() != QDialog::Accepted)
+        return QString();
+    return d->selectedFiles().value(0);
+}
+} // namespace
+
 QString openFileName(QWidget *parent, const QString &title, const QString &folder,
                      const QString &filter)
 {
     if (g_file)
         return g_file(QStringLiteral("open"), title, folder);
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return runChooser(parent, ChooserKind::Open, title, folder, filter);
 }
 
 QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
@@ -95,14 +146,14 @@ QString saveFileName(QWidget *parent, const QString &title, const QString &sugge
 {
     if (g_file)
         return g_file(QStringLiteral("save"), title, suggested);
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    return runChooser(parent, ChooserKind::Save, title, suggested, filter);
 }
 
 QString existingFolder(QWidget *parent, const QString &title, const QString &folder)
 {
     if (g_file)
         return g_file(QStringLiteral("folder"), title, folder);
-    return QFileDialog::getExistingDirectory(parent, title, folder);
+    return runChooser(parent, ChooserKind::Folder, title, folder, QString());
 }
 
 QColor chooseColor(QWidget *parent, const QColor &initial)

@@ -11,6 +11,8 @@
 class QWidget;
 class QDialog;
 
+class QFileDialog;
+
 namespace platform {
 
 
@@ -32,6 +34,13 @@ QString openFileName(QWidget *parent, const QString &title, const QString &folde
 QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
                      const QString &filter);
 QString existingFolder(QWidget *parent, const QString &title, const QString &folder);
+// The chooser the three show: Qt's own (never the desktop's, which speaks the
+// desktop's language), in Italian, in detail view, sized to fit a 1024 x 768
+// screen with its name column taking the room the size, type and date
+// columns leave. The caller owns it.
+enum class ChooserKind { Open, Save, Folder };
+QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
+                            const QString &path, const QString &filter);
 // The colour choice. Every opening offers 16 black custom colours, so colours
 // defined there are not kept once it closes. Returns an invalid colour when
 // cancelled.

@@ -3,6 +3,7 @@
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
 #include "invoices/frmFattura.h"
+#include "platform/core/Locale.h"
 #include "platform/core/ProgramFolder.h"
 #include "support/TestEnv.h"
 
@@ -137,8 +138,9 @@ TEST_F(DateCheckTest, ShowsTodayInTheRegionalFormatsAndStartsThePanel)
 {
     frmChkDate d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Controllo formato data"));
-    EXPECT_EQ(d.lblBreve->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    EXPECT_EQ(d.lblEstesa->text(), QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    // The desktop's own formats, not the Italian dates Qt's dialogs are given.
+    EXPECT_EQ(d.lblBreve->text(), platform::desktopDates().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(d.lblEstesa->text(), platform::desktopDates().toString(QDate::currentDate(), QLocale::LongFormat));
     d.imgLogo_MouseUp();
     EXPECT_EQ(hooks.started.size(), 1u);
     EXPECT_TRUE(hooks.messages.empty());

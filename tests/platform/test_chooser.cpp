@@ -1,0 +1,144 @@
+// The file chooser speaks Italian whatever the desktop's language: folder
+// types, modification dates in Italian, and its four columns fit a
+// 1024 x 768 screen.
+#include "app/frmChkDate.h"
+#include "platform/core/Locale.h"
+#include "platform/Dialogs.h"
+#include "support/TestEnv.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <memory>
+
+namespace {
+
+const QDateTime kModifica(QDate(2026, 12, 12), QTime(9, 30));
+
+TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Archivi")));
+    {
+        QFile f(dir.filePath(QStringLiteral("Fatture_2014.xlsx")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(kModifica, QFileDevice::FileModificationTime));
+    }
+    for (platform::ChooserKind kind : {platform::ChooserKind::Save, platform::ChooserKind::Open}) {
+        std::unique_ptr<QFileDialog> d(platform::newFileChooser(
+            nullptr, kind, QStringLiteral("Salva il foglio di lavoro"),
+            dir.filePath(QStringLiteral("Fatture_2014.xlsx")),
+            QStringLiteral("Cartella di lavoro di Excel (*.xlsx)")));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Salva il foglio di lavoro"));
+        d->show();
+        auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_TRUE(tree->isVisible()) << "detail view";
+        QAbstractItemModel *m = tree->model();
+        for (int i = 0; i < 200 && m->rowCount(tree->rootIndex()) < 2; ++i)
+            QTest::qWait(20);
+        ASSERT_EQ(m->rowCount(tree->rootIndex()), 2);
+        QTest::qWait(50);
+        QMap<QString, int> riga;
+        for (int r = 0; r < 2; ++r)
+            riga.insert(m->index(r, 0, tree->rootIndex()).data().toString(), r);
+        auto cella = [&](const char *nome, int colonna) {
+            return m->index(riga.value(QString::fromLatin1(nome)), colonna, tree->rootIndex()).data().toString();
+        };
+        EXPECT_EQ(cella("Archivi", 2), QStringLiteral("Cartella"));
+        EXPECT_EQ(cella("Fatture_2014.xlsx", 3),
+                  QLocale(QLocale::Italian, QLocale::Italy).toString(kModifica, QLocale::ShortFormat));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NE(m->headerData(c, Qt::Horizontal).toString(),
+                      QStringList({"Name", "Size", "Type", "Date Modified"}).at(c));
+
+        // Every column shows its widest text whole, within the view.
+        EXPECT_LE(d->width(), 1024 - 40);
+        EXPECT_LE(d->height(), 768 - 60);
+        QHeaderView *h = tree->header();
+        int totale = 0;
+        for (int c = 0; c < h->count(); ++c) {
+            totale += h->sectionSize(c);
+            if (c == 0)
+                continue;
+            // The widest text of the column, as the view draws it.
+            int largo = tree->fontMetrics().horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < m->rowCount(tree->rootIndex()); ++r)
+                largo = qMax(largo, tree->fontMetrics().horizontalAdvance(
+                                        m->index(r, c, tree->rootIndex()).data().toString()));
+            EXPECT_GE(h->sectionSize(c), largo) << c;
+        }
+        EXPECT_GE(h->sectionSize(0), 200);
+        EXPECT_LE(totale, tree->viewport()->width());
+    }
+}
+
+// Run by the test below in a process of its own with the desktop's locale
+// given; Qt reads it once, so each locale needs a new process.
+TEST(FileChooser, DISABLED_SystemDatesInItalianNumbersAsTheDesktop)
+{
+    EXPECT_EQ(QLocale::system().monthName(12), QStringLiteral("dicembre"));
+    EXPECT_EQ(QLocale::system().toString(kModifica, QLocale::ShortFormat),
+              QLocale(QLocale::Italian, QLocale::Italy).toString(kModifica, QLocale::ShortFormat));
+    EXPECT_EQ(QLocale::system().decimalPoint(), qEnvironmentVariable("BOLMERIS_ATTESO_DECIMALE"));
+    EXPECT_EQ(QLocale::system().formattedDataSize(2), QStringLiteral("2 byte"));
+    // The date check window still shows the desktop's own date settings.
+    const QLocale desktop(qEnvironmentVariable("BOLMERIS_ATTESO_DATE"));
+    frmChkDate d;
+    EXPECT_EQ(d.lblBreve->text(), desktop.toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(d.lblEstesa->text(), desktop.toString(QDate::currentDate(), QLocale::LongFormat));
+    // The environment is the desktop's again for everything started later.
+    EXPECT_EQ(qEnvironmentVariable("LC_TIME"), qEnvironmentVariable("BOLMERIS_ATTESO_LC_TIME"));
+    EXPECT_EQ(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("BOLMERIS_ATTESO_LC_ALL"));
+}
+
+TEST(FileChooser, DatesAreItalianWhateverTheDesktopsLanguage)
+{
+    struct Caso {
+        QStringList env;
+        const char *decimale;
+        const char *date; // the desktop's own dates
+    };
+    const Caso casi[] = {
+        {{"LANG=C"}, ".", "C"},
+        {{"LANG=en_US.UTF-8"}, ".", "en_US"},
+        {{"LC_ALL=en_GB.UTF-8", "LANG=it_IT.UTF-8"}, ".", "en_GB"},
+        {{"LANG=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, ",", "en_US"},
+    };
+    for (const Caso &c : casi) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *v : {"LANG", "LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(v));
+        for (const QString &kv : c.env)
+            env.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+        env.insert(QStringLiteral("BOLMERIS_ATTESO_DECIMALE"), QString::fromLatin1(c.decimale));
+        env.insert(QStringLiteral("BOLMERIS_ATTESO_DATE"), QString::fromLatin1(c.date));
+        env.insert(QStringLiteral("BOLMERIS_ATTESO_LC_TIME"), env.value(QStringLiteral("LC_TIME")));
+        env.insert(QStringLiteral("BOLMERIS_ATTESO_LC_ALL"), env.value(QStringLiteral("LC_ALL")));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=FileChooser.DISABLED_SystemDatesInItalianNumbersAsTheDesktop")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString out = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << c.env.join(u' ').toStdString() << "\n" << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    }
+}
+
+} // namespace
