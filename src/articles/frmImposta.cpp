@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Profile.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -189,10 +190,17 @@ void frmImposta::cmdAnnulla_Click() { reject(); }
 void frmImposta::cmdOK_Click()
 {
     txtInterval->setText(intervalloDaSalvare(txtInterval->text()));
-    // A write that fails is not reported: the show keeps the values all the same.
-    salvaImpostazioni(txtInterval->text().trimmed(), numeroColore(m_colore));
-    if (applica)
-        applica(int(platform::leadingValue(txtInterval->text()) * 1000), m_colore);
+    if (salvaImpostazioni(txtInterval->text().trimmed(), numeroColore(m_colore))) {
+        if (applica)
+            applica(int(platform::leadingValue(txtInterval->text()) * 1000), m_colore);
+    } else {
+        platform::reportNotSaved(this, QStringLiteral("le impostazioni dello Slide Show"),
+                                 QString::fromLatin1(platform::kSettingsFile));
+        // The show runs with what the settings file holds, as its next opening will.
+        const ImpostazioniSlide salvate = leggiImpostazioni();
+        if (applica)
+            applica(salvate.intervalloMs, platform::bgr(salvate.sfondo));
+    }
     accept();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The slide-show settings " Impostazioni Slide Show": the interval between two
 // photos and the background colour. "Applica e chiudi" stores both and applies
-// them to the open show; "Annulla" and the close box discard them.
+// them to the open show; "Annulla" and the close box discard them. When the
+// settings file cannot be written the user is told, and the show keeps what
+// the file holds.
 #include "platform/Dialog.h"
 
 #include <QColor>

@@ -80,6 +80,15 @@ Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &ti
     return Answer::Cancel;
 }
 
+void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName)
+{
+    messageBox(parent, Icon::Critical, Buttons::Ok, QStringLiteral("Messaggio di Errore"),
+               QStringLiteral("Impossibile salvare %1 nel file %2.\r\n\r\nAccertarsi che la "
+                              "cartella del programma non sia protetta dalla scrittura e che il "
+                              "disco non sia pieno.")
+                   .arg(what, fileName));
+}
+
 int execModal(QDialog *dialog)
 {
     if (g_modal)

@@ -25,6 +25,11 @@ inline Answer messageBox(Icon icon, Buttons buttons, const QString &title, const
     return messageBox(nullptr, icon, buttons, title, text);
 }
 
+// The one message after a failed write: a critical box "Messaggio di Errore"
+// saying that `what` ("il logo") could not be saved in the file `fileName`
+// ("Logo.bmp"), and why that usually happens.
+void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName);
+
 // Shows a dialog modally and returns its result (QDialog::Accepted/Rejected or done()'s code).
 int execModal(QDialog *dialog);
 

@@ -1,9 +1,11 @@
 #include "tools/Logo.h"
 
+#include "platform/Dialogs.h"
 #include "platform/core/ProgramFolder.h"
 #include "storage/SafeWrite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QImageWriter>
@@ -59,6 +61,22 @@ bool scriviLogo(const QImage &image)
 {
     const QByteArray bytes = bitmap24(image);
     return !bytes.isEmpty() && storage::replaceFile(percorsoLogo(), bytes);
+}
+
+bool salvaLogo(QWidget *parent, const QImage &image)
+{
+    if (scriviLogo(image))
+        return true;
+    platform::reportNotSaved(parent, QStringLiteral("il logo"), QStringLiteral("Logo.bmp"));
+    return false;
+}
+
+bool logoContiene(const QImage &image)
+{
+    QFile file(percorsoLogo());
+    const QByteArray bytes = bitmap24(image);
+    return !bytes.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() == bytes.size() &&
+           file.readAll() == bytes;
 }
 
 QImage logoTestuale(const QList<RigaLogo> &righe, QList<QRect> *posti)

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 namespace tools {
 
 inline constexpr QSize kDimensioneLogo(246, 147);
@@ -29,6 +31,10 @@ QByteArray bitmap24(const QImage &image);
 // Writes the image to Logo.bmp through the replace routine; false when the
 // file could not be written (it then keeps its old content).
 bool scriviLogo(const QImage &image);
+// The same, and a failed write is told to the user over parent.
+bool salvaLogo(QWidget *parent, const QImage &image);
+// Whether Logo.bmp already holds exactly what scriviLogo() would write.
+bool logoContiene(const QImage &image);
 
 // One line of a text logo: its text as typed, its colour and its style.
 struct RigaLogo {

@@ -196,11 +196,13 @@ void frmLogo::cmdFileBmp_Click()
     if (chosen.isEmpty())
         return;
     folder = QFileInfo(chosen).absolutePath();
-    if (CaricaLogo(chosen) && scriviLogo(picCorrente->immagine()))
+    if (!CaricaLogo(chosen)) {
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Messaggio di Errore"),
+                             QStringLiteral("Il logo selezionato non è un file bitmap valido."));
         return;
-    platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Messaggio di Errore"),
-                         QStringLiteral("Il logo selezionato non è un file bitmap valido."));
+    }
+    salvaBox();
 }
 
 void frmLogo::picCorrente_DblClick() { cmdFileBmp_Click(); }
@@ -210,13 +212,22 @@ void frmLogo::cmdCancella_Click()
     QImage bianco(25, 23, QImage::Format_RGB32);
     bianco.fill(Qt::white);
     picCorrente->impostaFigura(bianco);
-    scriviLogo(picCorrente->immagine()); // a failed write is skipped
+    salvaBox();
 }
 
 void frmLogo::cmdEuro_Click()
 {
     picCorrente->impostaFigura(printing::logoDiProgetto());
-    scriviLogo(picCorrente->immagine()); // a failed write is skipped
+    salvaBox();
+}
+
+bool frmLogo::salvaBox()
+{
+    if (salvaLogo(this, picCorrente->immagine()))
+        return true;
+    // The box never shows a logo that the print will not find.
+    Form_Load();
+    return false;
 }
 
 void frmLogo::cmdEdita_Click()
@@ -275,9 +286,11 @@ void frmLogo::cmdChiudi_Click() { reject(); }
 
 void frmLogo::done(int r)
 {
-    // Every close writes the box; a failed write is skipped.
-    if (!m_scritto)
-        scriviLogo(picCorrente->immagine());
+    // Every close leaves the box's image in Logo.bmp; a file that already
+    // holds it is not written again, so a read-only folder says nothing when
+    // nothing changed. A failed write is told, and the window closes.
+    if (!m_scritto && !logoContiene(picCorrente->immagine()))
+        salvaBox();
     m_scritto = true;
     QDialog::done(r);
 }

@@ -3,7 +3,8 @@
 // print's logo box and changes it by importing a picture, erasing it, putting
 // back the euro logo, editing it in the desktop's picture program or drawing
 // a text logo. Every change is written to "Logo.bmp" at once, and the window
-// writes the box once more when it closes.
+// writes the box once more when it closes. A write that fails is told, and
+// the box goes back to what "Logo.bmp" holds.
 #include "platform/Dialog.h"
 
 #include <QFrame>
@@ -74,6 +75,9 @@ private:
     // Loads a picture file into the box; false, the box unchanged, when it
     // cannot be read.
     bool CaricaLogo(const QString &path);
+    // Writes the box to Logo.bmp; when that fails, says so and shows again
+    // what Logo.bmp holds.
+    bool salvaBox();
 
     bool m_scritto = false; // Logo.bmp already written for this close
 };

@@ -213,15 +213,8 @@ void frmScritta::cmdCreaLogo_Click()
     for (int n = 1; n <= kRighe; ++n)
         righe.append(riga(n));
     m_cornice->impostaImmagine(logoTestuale(righe));
-    if (!scriviLogo(m_cornice->immagine())) {
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di Errore"),
-                             QStringLiteral("Impossibile salvare il logo nel file Logo.bmp.\r\n\r\n"
-                                            "Accertarsi che la cartella del programma non sia "
-                                            "protetta dalla scrittura e che il disco non sia pieno."));
-        return;
-    }
-    accept();
+    if (salvaLogo(this, m_cornice->immagine()))
+        accept();
 }
 
 } // namespace tools

@@ -4,8 +4,10 @@
 #include "articles/frmFotoArticolo.h"
 #include "articles/frmImposta.h"
 #include "articles/frmSlide.h"
+#include "platform/Forms.h"
 #include "platform/core/Profile.h"
 #include "platform/core/SettingsKeys.h"
+#include "support/WriteFaults.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -216,6 +218,52 @@ TEST_F(Slide, SettingsApplyToTheOpenShowOrNothing)
     s.apriImpostazioni();
     EXPECT_EQ(s.Timer1->interval(), 600000);
     EXPECT_EQ(leggiIntervallo(), QStringLiteral("600"));
+}
+
+// "Applica e chiudi" on a settings file that cannot be written: the user is
+// told, and the open show runs with what the file holds.
+TEST_F(Slide, UnsavedSettingsAreToldAndTheShowKeepsTheFile)
+{
+    const auto scegli = [](frmImposta *d) {
+        QTest::mouseClick(d->campioni.at(18), Qt::LeftButton); // turquoise
+        d->txtInterval->setText(QStringLiteral("600"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    };
+    const QByteArray prima = "[Impostazioni Slide-Show]\r\nIntervallo in secondi=20\r\nColore sfondo=255\r\n";
+    const auto faults = testenv::faultsOf([&] {
+        testenv::put(platform::settingsPath(), prima);
+        frmImposta d;
+        d.show();
+        scegli(&d);
+        const bool scritto = leggiColore() == QStringLiteral("12632064");
+        testenv::put(platform::settingsPath(), prima);
+        return scritto;
+    });
+    for (const testenv::WriteFault &f : faults) {
+        testenv::put(platform::settingsPath(), prima);
+        hooks.messages.clear();
+        frmSlide s;
+        hooks.onModal = [&](QDialog *dlg) {
+            hooks.answer(platform::Answer::Ok);
+            testenv::ArmedFault armed(f);
+            scegli(static_cast<frmImposta *>(dlg));
+            return dlg->result();
+        };
+        s.apriImpostazioni();
+        ASSERT_EQ(hooks.messages.size(), 1u) << f;
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di Errore"));
+        EXPECT_EQ(hooks.lastText(),
+                  QStringLiteral("Impossibile salvare le impostazioni dello Slide Show nel file "
+                                 "Soluzione.ini.\r\n\r\nAccertarsi che la cartella del programma "
+                                 "non sia protetta dalla scrittura e che il disco non sia pieno."));
+        // Each key holds its old value or its new one, and the show follows the file.
+        const QString intervallo = leggiIntervallo(), colore = leggiColore();
+        EXPECT_TRUE(intervallo == QStringLiteral("20") || intervallo == QStringLiteral("600")) << f;
+        EXPECT_TRUE(colore == QStringLiteral("255") || colore == QStringLiteral("12632064")) << f;
+        EXPECT_EQ(s.Timer1->interval(), intervallo.toInt() * 1000) << f;
+        EXPECT_EQ(s.sfondo(), platform::bgr(colore.toUInt())) << f;
+    }
 }
 
 TEST_F(Slide, IntervalBoxTakesDigitsOnly)

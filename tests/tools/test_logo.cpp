@@ -2,8 +2,11 @@
 #include "platform/Forms.h"
 #include "platform/PictureFile.h"
 #include "platform/Pictures.h"
+#include "platform/core/ProgramFolder.h"
 #include "printing/frmPrnFattura01.h"
 #include "storage/SafeWrite.h"
+#include "support/SmallFilesystem.h"
+#include "support/WriteFaults.h"
 #include "tools/ArchivioFixture.h"
 #include "tools/Logo.h"
 #include "tools/frmLogo.h"
@@ -150,15 +153,114 @@ TEST_F(LogoTest, UnreadablePicturesAreRefused)
         EXPECT_EQ(contenuto(logo()), before);
         EXPECT_EQ(w.picCorrente->immagine(), shown);
     }
-    // A Logo.bmp that cannot be written after an import: the same message.
-    hooks.messages.clear();
-    hooks.files.push_back(picture("altra.png", QSize(20, 20), Qt::green));
+}
+
+namespace {
+
+const QString kNonSalvato = QStringLiteral(
+    "Impossibile salvare il logo nel file Logo.bmp.\r\n\r\nAccertarsi che la cartella del "
+    "programma non sia protetta dalla scrittura e che il disco non sia pieno.");
+
+enum class Azione { Importa, Cancella, Euro, Chiudi };
+
+std::ostream &operator<<(std::ostream &os, Azione a)
+{
+    const char *nomi[] = {"import", "erase", "euro", "close"};
+    return os << nomi[int(a)];
+}
+
+} // namespace
+
+// Every write of the window that fails says which file was not saved, and the
+// window goes back to showing what Logo.bmp holds.
+TEST_F(LogoTest, FailedWritesAreToldAndTheBoxShowsTheFile)
+{
+    // A logo that is not yet box-sized, so that even a close has to write.
+    const QByteArray prima = contenuto(picture("blu.png", QSize(30, 30), Qt::blue));
+    const QImage mostrata = immagineLogo(QImage::fromData(prima));
+    const QString verde = picture("verde.png", QSize(20, 20), Qt::green);
+    const auto esegui = [&](Azione a, frmLogo &w) {
+        switch (a) {
+        case Azione::Importa: hooks.files.push_back(verde); w.cmdFileBmp_Click(); break;
+        case Azione::Cancella: w.cmdCancella_Click(); break;
+        case Azione::Euro: w.cmdEuro_Click(); break;
+        case Azione::Chiudi: w.cmdChiudi_Click(); break;
+        }
+    };
+    for (Azione a : {Azione::Importa, Azione::Cancella, Azione::Euro, Azione::Chiudi}) {
+        const auto faults = testenv::faultsOf([&] {
+            testenv::put(logo(), prima);
+            frmLogo w(nullptr);
+            esegui(a, w);
+            const bool scritto = contenuto(logo()) != prima;
+            testenv::put(logo(), prima);
+            return scritto;
+        });
+        for (const testenv::WriteFault &f : faults) {
+            hooks.messages.clear();
+            frmLogo w(nullptr);
+            ASSERT_EQ(w.picCorrente->immagine(), mostrata);
+            hooks.answer(platform::Answer::Ok);
+            {
+                testenv::ArmedFault armed(f);
+                esegui(a, w);
+            }
+            ASSERT_EQ(hooks.messages.size(), 1u) << a << " " << f;
+            EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical) << a << " " << f;
+            EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di Errore"));
+            EXPECT_EQ(hooks.lastText(), kNonSalvato) << a << " " << f;
+            EXPECT_EQ(contenuto(logo()), prima) << a << " " << f;
+            EXPECT_EQ(w.picCorrente->immagine(), mostrata) << a << " " << f;
+            if (a == Azione::Chiudi) {
+                EXPECT_EQ(w.result(), int(QDialog::Rejected)); // the close is not refused
+            }
+        }
+    }
+}
+
+// A close with nothing changed writes nothing: a read-only program folder
+// shows the logo and closes without a word.
+TEST_F(LogoTest, CloseOfAnUnchangedLogoWritesNothing)
+{
+    {
+        frmLogo w(nullptr);
+        w.cmdEuro_Click();
+    }
+    const QByteArray prima = contenuto(logo());
     storage::failNth(storage::IoStep::Write, 1);
-    hooks.answer(platform::Answer::Ok);
-    w.cmdFileBmp_Click();
+    {
+        frmLogo w(nullptr);
+        w.show();
+        w.close();
+    }
+    EXPECT_EQ(storage::ioCount(storage::IoStep::Write), 0);
     storage::clearFault();
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Il logo selezionato non è un file bitmap valido."));
-    EXPECT_EQ(contenuto(logo()), before);
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(contenuto(logo()), prima);
+}
+
+// A real full disk: the picture is good, the file cannot take it.
+TEST_F(LogoTest, ImportOnAFullDiskSaysTheLogoWasNotSaved)
+{
+    testenv::SmallFilesystem disk;
+    if (!disk.mount("256k"))
+        GTEST_SKIP() << "no tmpfs without root";
+    platform::setProgramFolder(disk.path());
+    {
+        frmLogo w(nullptr);
+        w.cmdEuro_Click();
+        const QByteArray prima = contenuto(logo());
+        disk.fill();
+        hooks.files.push_back(picture("rossa.png", QSize(40, 40), Qt::red));
+        hooks.answer(platform::Answer::Ok);
+        w.cmdFileBmp_Click();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastText(), kNonSalvato);
+        EXPECT_EQ(contenuto(logo()), prima);
+        EXPECT_EQ(w.picCorrente->immagine(), immagineLogo(printing::logoDiProgetto()));
+        disk.unfill();
+    }
+    platform::setProgramFolder(folder.path());
 }
 
 TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
