@@ -4,6 +4,7 @@
 #include "platform/core/Locale.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Desktop.h"
+#include "platform/ProgramLock.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -12,6 +13,10 @@ int main(int argc, char *argv[])
 {
     platform::readItalianSystemDates();
     QApplication app(argc, argv);
+    // One copy of the program on this folder; the clean-up below is its own.
+    const auto lock = platform::lockProgramFolder();
+    if (!lock)
+        return 1;
     // Temporary files and journals that an interrupted write left behind.
     app::pulisciCartellaProgramma();
     platform::prepareDesktop(pictures::programIcon());

@@ -84,6 +84,12 @@ bool replaceFile(const QString &target, QByteArrayView content);
 // writer that must write to a path itself (a library that takes a file name):
 // write there, then renameOver() it onto target, and remove it on failure.
 QString ownTempPath(const QString &target);
+
+// The lock file that a running copy of the program holds in its program
+// folder (platform/ProgramLock.h): the program's own, neither a record file nor
+// a temporary file, so the start-up clean-up leaves it alone.
+inline constexpr char kLockFileName[] = ".bolmeris.lock";
+
 // True for a file name of the program's own temporary naming.
 bool isOwnTempName(const QString &fileName);
 // Removes the temporary files of the program's own naming that an interrupted

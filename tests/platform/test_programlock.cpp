@@ -1,0 +1,144 @@
+#include "app/core/Avvio.h"
+#include "platform/ProgramLock.h"
+#include "platform/core/ProgramFolder.h"
+#include "storage/SafeWrite.h"
+#include "support/SmallFilesystem.h"
+#include "support/TestEnv.h"
+#include "support/WriteFaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using platform::FolderLock;
+
+namespace {
+
+const char kHolderFolder[] = "BOLMERIS_LOCK_HOLDER";
+
+// Another copy of the program on a folder: this test program run again, in
+// the one test below that holds the folder's lock until it is killed.
+class OtherCopy {
+public:
+    bool start(const QString &folder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kHolderFolder), folder);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=ProgramLockHolder.*")});
+        QByteArray out;
+        while (!out.contains("LOCK-HELD") && m_process.waitForReadyRead(20000))
+            out += m_process.readAllStandardOutput();
+        return out.contains("LOCK-HELD");
+    }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    ~OtherCopy() { kill(); }
+
+private:
+    QProcess m_process;
+};
+
+const QString kGiaAperto = QStringLiteral(
+    "Il programma è già aperto su questa cartella:\r\n%1\r\n\r\nUsare la copia già aperta: due "
+    "copie del programma non possono lavorare sugli stessi archivi. Il programma verrà ora "
+    "terminato.");
+
+} // namespace
+
+TEST(ProgramLockHolder, HoldsTheFolderUntilKilled)
+{
+    const QString folder = qEnvironmentVariable(kHolderFolder);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the other copy of the ProgramLock tests";
+    FolderLock lock(folder);
+    ASSERT_EQ(lock.outcome(), FolderLock::Outcome::Held);
+    std::printf("LOCK-HELD\n");
+    std::fflush(stdout);
+    QThread::sleep(60);
+}
+
+class ProgramLock : public testenv::AppTest {
+protected:
+    QString lockFile() const { return folder.file(QString::fromLatin1(storage::kLockFileName)); }
+};
+
+TEST_F(ProgramLock, ASecondStartIsRefusedWhileTheFirstRuns)
+{
+    OtherCopy first;
+    ASSERT_TRUE(first.start(folder.path()));
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma già aperto"));
+    EXPECT_EQ(hooks.lastText(), kGiaAperto.arg(QDir::toNativeSeparators(folder.path())));
+
+    // Killed, the first copy leaves its lock file behind; it stops nobody.
+    first.kill();
+    ASSERT_TRUE(QFile::exists(lockFile()));
+    const auto second = platform::lockProgramFolder();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->outcome(), FolderLock::Outcome::Held);
+    EXPECT_EQ(hooks.messages.size(), 1u);
+
+    // The start-up clean-up keeps the lock of the copy that runs it.
+    app::pulisciCartellaProgramma();
+    EXPECT_TRUE(QFile::exists(lockFile()));
+    EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::InUse);
+}
+
+// A lock that a computer which lost power left on a shared or portable folder:
+// nothing holds it any more.
+TEST_F(ProgramLock, ALockFromAnotherComputerThatNobodyHoldsStopsNobody)
+{
+    testenv::put(lockFile(), "4242\nBolmeris\naltro-computer\n");
+    const auto lock = platform::lockProgramFolder();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ProgramLock, AClosedCopyLeavesNoLock)
+{
+    {
+        const auto lock = platform::lockProgramFolder();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
+        EXPECT_TRUE(QFile::exists(lockFile()));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile()));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+// A read-only program folder takes no lock; the program starts there all the
+// same, so that the user can read, even over a lock a killed copy left.
+TEST_F(ProgramLock, AReadOnlyFolderStartsWithoutALock)
+{
+    for (const bool staleLock : {false, true}) {
+        testenv::SmallFilesystem disk;
+        if (!disk.mount("256k"))
+            GTEST_SKIP() << "no tmpfs without root";
+        if (staleLock) {
+            OtherCopy killed;
+            ASSERT_TRUE(killed.start(disk.path()));
+            killed.kill();
+        }
+        ASSERT_EQ(QFile::exists(disk.file(QString::fromLatin1(storage::kLockFileName))), staleLock);
+        ASSERT_TRUE(disk.remountReadOnly());
+        platform::setProgramFolder(disk.path());
+        const auto lock = platform::lockProgramFolder();
+        platform::setProgramFolder(folder.path());
+        ASSERT_NE(lock, nullptr) << staleLock;
+        EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Unlocked) << staleLock;
+        EXPECT_TRUE(hooks.messages.empty()) << staleLock;
+    }
+}
