@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen photo: the article photo alone, unscaled, centred on a
-// black screen, while 81 white dots drift from left to right behind it. A
-// click anywhere closes it.
+// black screen, while 81 white dots drift from left to right behind it, one
+// step each time the screen shows a new picture. A click anywhere closes it.
 #include "platform/Dialog.h"
 
 #include <QImage>
@@ -34,15 +34,23 @@ public:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
+    void fermaONascondi(bool visibile);
     QImage m_superficie;
+    bool m_inPausa = false; // stopped because the window cannot be seen
 };
 
 // The distance between the rows of two dots for an inner height in pixels.
 int passoRigheCento(int altezza);
+// The time between two ticks for a screen's refresh rate (pictures a second):
+// one tick a picture, 60 a second when the screen does not say.
+int intervalloCento(double frequenzaSchermo);
 
 } // namespace articles

@@ -10,9 +10,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace articles;
@@ -283,4 +286,54 @@ TEST(Cento, RowsSpacingAndDots)
     EXPECT_EQ(c.superficie().pixel(10 + velocita[1], 8), qRgb(255, 255, 255));
     for (int i = 1; i <= frmCento::kUltimo; ++i)
         EXPECT_EQ(c.velocita[i], velocita[i]); // speeds never change
+}
+
+namespace {
+double secondiDiProcessore()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+} // namespace
+
+// Left alone, the full-screen photo moves its dots from the event loop, one
+// step for each picture the screen shows, and leaves the processor idle in
+// between; hidden, it takes no steps at all.
+TEST(Cento, DotsMoveAtTheScreensPaceWithAnIdleProcessor)
+{
+    EXPECT_EQ(intervalloCento(60), 17);
+    EXPECT_EQ(intervalloCento(0), 17);
+    frmCento c(immagineSegnaposto(), QStringLiteral(" Foto articolo A1"));
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    QSignalSpy passi(c.Timer1, &QTimer::timeout);
+    const auto attendi = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const double prima = secondiDiProcessore();
+    attendi(2000);
+    const double usati = secondiDiProcessore() - prima;
+    EXPECT_LT(usati, 0.2) << "seconds of processor in 2 s"; // under 10 % of one core
+    EXPECT_GE(passi.count(), 3); // a loaded machine may deliver few
+    EXPECT_LE(passi.count(), 2 * 2000 / c.Timer1->interval()); // not one a millisecond
+    std::printf("full-screen photo: %d steps, %.3f s of processor in 2 s\n", int(passi.count()), usati);
+    for (int i = 0; i <= frmCento::kUltimo; ++i) {
+        const QPoint dove(c.precedente[i], c.passoRighe * i);
+        if (c.superficie().rect().contains(dove)) { // drawn where it was last put
+            EXPECT_EQ(c.superficie().pixel(dove), qRgb(255, 255, 255)) << i;
+        }
+    }
+
+    c.hide();
+    passi.clear();
+    attendi(300);
+    EXPECT_EQ(passi.count(), 0);
+    const auto x = c.x;
+    c.show();
+    attendi(300);
+    EXPECT_GT(passi.count(), 0);
+    EXPECT_NE(c.x, x); // going on from where it stopped
 }
