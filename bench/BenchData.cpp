@@ -234,4 +234,16 @@ shared::RisultatoRicerca ricercaOrdinata(const QString &path, const storage::Rec
     return r;
 }
 
+void ventiRigheUguali(invoices::ValoriFattura &v)
+{
+    namespace campo = invoices::campo;
+    for (int i = 1; i <= 20; ++i) {
+        v[campo::riga(campo::Quantita, i) - 1] = QStringLiteral("2");
+        v[campo::riga(campo::Descrizione, i) - 1] = QStringLiteral("Consulenza città");
+        v[campo::riga(campo::PrezzoUnitario, i) - 1] = QStringLiteral("50");
+        v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
+        v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
+    }
+}
+
 } // namespace bench

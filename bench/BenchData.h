@@ -25,6 +25,9 @@ invoices::ValoriFattura realisticInvoice(int n);
 // lines, notes and company filled it is the most a record holds.
 invoices::ValoriFattura invoiceWithLines(int lines);
 
+// Fills the 20 lines alike: 2 x 50 of "Consulenza città" at 22 %, 100,00 each.
+void ventiRigheUguali(invoices::ValoriFattura &v);
+
 // "Magazzino.edb" of kArticoli cards in the program folder, built once: codes
 // A00000..A49999 in a scrambled order, bar codes 800..., forty types, ten
 // suppliers, prices with decimals, stock, cost and value filled. Another

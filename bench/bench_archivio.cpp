@@ -31,13 +31,7 @@ ValoriFattura sample(int n)
     v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
     v[campo::CognomeCliente - 1] = QStringLiteral("Rossi");
     v[campo::NumeroFattura - 1] = QString::number(n);
-    for (int i = 1; i <= 20; ++i) {
-        v[campo::riga(campo::Quantita, i) - 1] = QStringLiteral("2");
-        v[campo::riga(campo::Descrizione, i) - 1] = QStringLiteral("Consulenza città");
-        v[campo::riga(campo::PrezzoUnitario, i) - 1] = QStringLiteral("50");
-        v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
-        v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
-    }
+    bench::ventiRigheUguali(v);
     v[campo::TotaleFattura - 1] = QStringLiteral("2440,00");
     return v;
 }

@@ -51,13 +51,7 @@ const QString &archivioFatture(int fatture = kFatture)
         v[campo::Giorno - 1] = QString::number(1 + n % 28);
         v[campo::Mese - 1] = QStringLiteral("%1").arg(1 + n % 12, 2, 10, QLatin1Char('0'));
         v[campo::Anno - 1] = QStringLiteral("2024");
-        for (int i = 1; i <= 20; ++i) {
-            v[campo::riga(campo::Quantita, i) - 1] = QStringLiteral("2");
-            v[campo::riga(campo::Descrizione, i) - 1] = QStringLiteral("Consulenza città");
-            v[campo::riga(campo::PrezzoUnitario, i) - 1] = QStringLiteral("50");
-            v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
-            v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
-        }
+        bench::ventiRigheUguali(v);
         v[campo::Imponibile22 - 1] = QStringLiteral("2000,00");
         v[campo::Iva22 - 1] = QStringLiteral("440,00");
         v[campo::TotaleNetto - 1] = QStringLiteral("2000,00");
