@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -187,6 +188,7 @@ private:
     const Riga *m_riga = nullptr;
     size_t m_prossimo = 0;
     bool m_premuto = false;
+    int m_foto = 0;
     std::set<QWidget *> m_prima = topLevels();
 
     static std::set<QWidget *> topLevels()
@@ -236,10 +238,24 @@ private:
         }
     }
 
+    // With BOLMERIS_SCREENSHOTS naming a folder, every window of the walk is
+    // saved there as a picture, so a change meant to move no pixel can be
+    // compared window by window.
+    void fotografa(QWidget *w)
+    {
+        const QString cartella = qEnvironmentVariable("BOLMERIS_SCREENSHOTS");
+        if (cartella.isEmpty())
+            return;
+        QDir().mkpath(cartella);
+        const QString nome = QStringLiteral("%1_%2.png").arg(m_foto++, 2, 10, QLatin1Char('0')).arg(w->objectName());
+        EXPECT_TRUE(w->grab().save(QDir(cartella).filePath(nome))) << nome.toStdString();
+    }
+
     void premiEsc(QWidget *w)
     {
         const Riga &r = *m_riga;
         EXPECT_EQ(w->objectName().toStdString(), std::string(r.finestra));
+        fotografa(w);
         QPointer<QWidget> finestra = w;
         const QString scritto = QStringLiteral("Rossi");
         QLineEdit *casella = nullptr;
