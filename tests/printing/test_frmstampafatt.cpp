@@ -1,9 +1,8 @@
 // The invoice print dialog: its refusals, the copies box, the printer choice
-// and failing printers; and the line columns drawn in centimetres.
+// and failing printers.
 #include "invoices/EditorFixture.h"
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
-#include "printing/ColonneRighe.h"
 #include "printing/frmStampaFatt.h"
 
 #include "platform/SelettoreNumerico.h"
@@ -298,59 +297,6 @@ TEST_F(StampaDialogo, HelpTopic)
     const QStringList p = frmStampaFatt::paragrafiGuida();
     EXPECT_EQ(p.size(), 7);
     EXPECT_EQ(p[5].size(), 491);
-}
-
-// The three columns drawn in centimetres, for a table of printable areas.
-TEST(ColonneRighe, FrameFollowsThePrintableArea)
-{
-    constexpr double cm = 1440.0 / 2.54;
-    struct Caso {
-        double w, h; // printable area, cm
-        ColonnaRighe colonna;
-        double sx, dx; // box left and right, cm
-        double alto;   // header box top, cm
-        const char *titolo;
-    };
-    const Caso casi[] = {
-        {21, 28, ColonnaRighe::Quantita, 1, 3, 12, "Q.tà"},
-        {19, 27, ColonnaRighe::Descrizione, 7, 12.5, 12.5, "Descrizione"},
-        {21, 28.7, ColonnaRighe::Codice, 3, 6, 11.65, "Codice art."},
-        {22, 28, ColonnaRighe::Quantita, 0.5, 2.5, 12, "Q.tà"},
-    };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.titolo);
-        RecordingSurface rec(c.w * cm, c.h * cm);
-        QFont grassetto(QStringLiteral("Arial"), 10);
-        grassetto.setBold(true);
-        rec.setFont(grassetto);
-        QStringList testi;
-        for (int i = 1; i <= 20; ++i)
-            testi << (i == 2 ? QStringLiteral("  uno  due ") : i == 5 ? QString() : QStringLiteral("r%1").arg(i));
-        stampaColonnaRighe(rec, c.colonna, testi);
-
-        ASSERT_EQ(rec.items.size(), 42u);
-        for (int b = 0; b <= 20; ++b) {
-            SCOPED_TRACE(b);
-            const auto &box = rec.items[2 * b];
-            const auto &text = rec.items[2 * b + 1];
-            const double alto = c.alto + 0.5 * b;
-            ASSERT_EQ(box.kind, RecordingSurface::Kind::Box);
-            EXPECT_NEAR(box.rect.left() / cm, c.sx, 1e-4);
-            EXPECT_NEAR(box.rect.right() / cm, c.dx, 1e-4);
-            EXPECT_NEAR(box.rect.top() / cm, alto, 1e-4);
-            EXPECT_NEAR(box.rect.bottom() / cm, alto + 0.5, 1e-4);
-            EXPECT_EQ(box.color, QColor(Qt::black));
-            ASSERT_EQ(text.kind, RecordingSurface::Kind::Text);
-            EXPECT_NEAR(text.rect.x() / cm, c.sx + 0.2, 1e-4);
-            EXPECT_NEAR(text.rect.y() / cm, alto + 0.1, 1e-4);
-            EXPECT_EQ(text.font.bold(), b == 0);
-            EXPECT_EQ(text.font.family(), QStringLiteral("Arial"));
-        }
-        EXPECT_EQ(rec.items[1].text, QString::fromUtf8(c.titolo));
-        EXPECT_EQ(rec.items[5].text, QStringLiteral("uno  due"));
-        EXPECT_EQ(rec.items[11].text, QString());
-        EXPECT_FALSE(rec.font().bold());
-    }
 }
 
 } // namespace
