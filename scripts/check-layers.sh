@@ -3,77 +3,80 @@
 #   app/ -> areas -> shared/ -> printing/ -> invoices/ -> storage/ + platform/
 # (areas: customers/ articles/ queries/ tools/ summaries/ and any new one;
 # shared/ holds the window designs several areas follow).
-# Below app/, only app/Servizi.h may be included from app/. Plain logic
-# (storage/ and every core/ folder) includes only plain logic and no Qt module
-# but QtCore.
+# Nothing below app/ includes a header of app/. Plain logic (storage/ and every
+# core/ folder) includes only plain logic and no Qt module but QtCore.
+# Runs as a step of the build (the core library waits for it) and as the
+# Layers test. Usage: check-layers.sh [SOURCE_FOLDER [STAMP_FILE]]; the stamp
+# file is written only when every include points down.
 set -uo pipefail
 src=${1:-$(dirname "$0")/../src}
+stamp=${2:-}
 cd "$src" || exit 2
+[ -n "$stamp" ] && rm -f "$stamp"
 status=0
 refuse() {
     echo "layer: $1 includes $2 ($3)"
     status=1
 }
-while IFS= read -r file; do
-    dir=${file%%/*}
-    case "$file" in
-    storage/* | */core/*)
-        # The core library links QtCore only, but the system's Qt folder
-        # holds every module: a header named through its module's folder
-        # would compile there. Refuse it.
-        while IFS= read -r inc; do
-            refuse "$file" "<$inc>" "plain logic uses QtCore only"
-        done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(Qt\(Widgets\|Gui\|PrintSupport\|Test\|Network\|Svg\)\/[^>]*\)>.*/\1/p' "$file")
-        ;;
+# What a folder's files may include besides their own folder.
+allowed() { # folder target
+    case "$1" in
+    app) return 0 ;;
+    storage | platform) [[ $2 == storage || $2 == platform ]] ;;
+    invoices) [[ $2 == storage || $2 == platform ]] ;;
+    printing) [[ $2 == invoices || $2 == storage || $2 == platform ]] ;;
+    shared) [[ $2 == printing || $2 == invoices || $2 == storage || $2 == platform ]] ;;
+    *) [[ $2 == shared || $2 == printing || $2 == invoices || $2 == storage || $2 == platform ]] ;;
     esac
-    while IFS= read -r inc; do
-        target=${inc%%/*}
-        [ "$target" = "$inc" ] && continue # not one of ours
-        case "$file" in
-        storage/* | */core/*)
-            case "$inc" in
-            storage/* | */core/*) ;;
-            *) refuse "$file" "$inc" "plain logic includes only plain logic" ;;
-            esac
+}
+why() { # folder target
+    if [ "$2" = app ]; then
+        echo "app/ is the top layer: nothing below it includes it"
+        return
+    fi
+    case "$1" in
+    storage | platform) echo "storage/ and platform/ include only each other" ;;
+    invoices) echo "invoices/ uses storage/ and platform/" ;;
+    printing) echo "printing/ uses invoices/, storage/ and platform/" ;;
+    shared) echo "shared/ uses printing/, invoices/, storage/ and platform/" ;;
+    *) echo "an area uses shared/, printing/, invoices/, storage/ and platform/, never another area" ;;
+    esac
+}
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]*)[>"]'
+while IFS= read -r line; do
+    file=${line%%:*}
+    [[ ${line#*:} =~ $include_re ]] || continue
+    kind=${BASH_REMATCH[1]}
+    inc=${BASH_REMATCH[2]}
+    dir=${file%%/*}
+    plain=0
+    case "$file" in storage/* | */core/*) plain=1 ;; esac
+    if [ "$kind" = "<" ]; then
+        # The core library links QtCore only, but the system's Qt folder holds
+        # every module: a header named through its module's folder would
+        # compile there. Refuse it.
+        if [ $plain = 1 ] && [[ $inc =~ ^Qt[A-Za-z0-9]+/ ]] && [[ $inc != QtCore/* ]]; then
+            refuse "$file" "<$inc>" "plain logic uses QtCore only"
+        fi
+        continue
+    fi
+    target=${inc%%/*}
+    [ "$target" = "$inc" ] && continue # beside the file, not a folder of ours
+    if [ $plain = 1 ]; then
+        case "$inc" in
+        storage/* | */core/*) ;;
+        *)
+            refuse "$file" "$inc" "plain logic includes only plain logic"
             continue
             ;;
         esac
-        [ "$target" = "$dir" ] && continue
-        case "$dir" in
-        app) ;;
-        storage) refuse "$file" "$inc" "storage/ is below every area" ;;
-        platform)
-            case "$target" in
-            storage) ;;
-            *) refuse "$file" "$inc" "platform/ includes only platform/ and storage/" ;;
-            esac
-            ;;
-        invoices)
-            case "$inc" in
-            storage/* | platform/* | app/Servizi.h) ;;
-            *) refuse "$file" "$inc" "invoices/ uses storage/, platform/ and app/Servizi.h" ;;
-            esac
-            ;;
-        shared)
-            case "$inc" in
-            printing/* | invoices/* | storage/* | platform/* | app/Servizi.h) ;;
-            *) refuse "$file" "$inc" "shared/ uses printing/, invoices/, storage/, platform/ and app/Servizi.h" ;;
-            esac
-            ;;
-        printing)
-            case "$inc" in
-            invoices/* | storage/* | platform/* | app/Servizi.h) ;;
-            *) refuse "$file" "$inc" "printing/ uses invoices/, storage/, platform/ and app/Servizi.h" ;;
-            esac
-            ;;
-        *)
-            case "$inc" in
-            shared/* | printing/* | invoices/* | storage/* | platform/* | app/Servizi.h) ;;
-            *) refuse "$file" "$inc" "an area uses shared/, printing/, invoices/, storage/, platform/ and app/Servizi.h, never another area" ;;
-            esac
-            ;;
-        esac
-    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
-[ $status -eq 0 ] && echo "layers: every include points down"
+    fi
+    [ "$target" = "$dir" ] && continue
+    allowed "$dir" "$target" || refuse "$file" "$inc" "$(why "$dir" "$target")"
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) -print | sed 's#^\./##' | sort |
+    tr '\n' '\0' | xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include')
+if [ $status -eq 0 ]; then
+    echo "layers: every include points down"
+    [ -n "$stamp" ] && : >"$stamp"
+fi
 exit $status

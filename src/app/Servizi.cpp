@@ -1,5 +1,6 @@
-// The shell's services to the areas, and where the main menu's buttons lead.
-#include "app/Servizi.h"
+// The shell's services to the windows below it, and the main menu's invoices
+// button: the year choice, then the editor.
+#include "shared/AreeMenu.h"
 
 #include "app/frmCF.h"
 #include "app/frmCalcIva.h"
@@ -9,71 +10,50 @@
 #include "app/frmSelezione.h"
 #include "app/frmVardelio.h"
 #include "platform/Dialogs.h"
-#include "platform/core/Registry.h"
+#include "shared/AreeMenu.h"
 
 #include <QLineEdit>
 
-namespace app {
+namespace platform {
 
-void mostraGuida(QWidget *parent, const QString &titolo, const QStringList &paragrafi)
+void showHelp(QWidget *parent, const QString &title, const QStringList &paragraphs)
 {
-    frmHelpForm::showTopic(parent, titolo, paragrafi);
+    frmHelpForm::showTopic(parent, title, paragraphs);
 }
 
-QWidget *mostraMenuPrincipale() { return showMainMenu(); }
+QWidget *openMainMenu() { return showMainMenu(); }
 
-void controllaCodiceFiscale(QWidget *parent, const QString &testo)
+void checkTaxCode(QWidget *parent, const QString &text)
 {
     frmCF f(parent);
-    f.txtCarta->setText(testo);
-    platform::execModal(&f);
+    f.txtCarta->setText(text);
+    execModal(&f);
 }
 
-void controllaPartitaIva(QWidget *parent, const QString &testo)
+void checkVatNumber(QWidget *parent, const QString &text)
 {
     frmCalcIva f(parent);
-    f.txtIva->setText(testo);
-    platform::execModal(&f);
+    f.txtIva->setText(text);
+    execModal(&f);
 }
 
-void controllaCartaDiCredito(QWidget *parent, const QString &testo)
+void checkCreditCard(QWidget *parent, const QString &text)
 {
     frmCarta f(parent);
-    f.txtCarta->setText(testo);
-    platform::execModal(&f);
+    f.txtCarta->setText(text);
+    execModal(&f);
 }
 
-void scriviEmail(QWidget *parent, const QString &indirizzo)
+void composeEmail(QWidget *parent, const QString &address)
 {
     frmEmail f(parent);
-    f.txtIndirizzo->setText(indirizzo);
-    platform::execModal(&f);
+    f.txtIndirizzo->setText(address);
+    execModal(&f);
 }
+
+} // namespace platform
 
 namespace {
-// Built on first use, so that registrars of any file find it ready. The
-// invoices area is the shell's own: the year choice, then the editor.
-platform::Registry<Area, ApriArea> &aree()
-{
-    static platform::Registry<Area, ApriArea> r = [] {
-        platform::Registry<Area, ApriArea> fatture;
-        fatture.set(Area::Fatture, [] { return static_cast<QWidget *>(showYearChoice()); });
-        return fatture;
-    }();
-    return r;
-}
+const shared::RegistraArea fatture(shared::Area::Fatture,
+                                   [] { return static_cast<QWidget *>(showYearChoice()); });
 } // namespace
-
-void registraArea(Area area, ApriArea apri) { aree().set(area, std::move(apri)); }
-
-ApriArea aperturaDi(Area area) { return aree().get(area); }
-
-QWidget *apriArea(Area area)
-{
-    const ApriArea apri = aperturaDi(area);
-    return apri ? apri() : nullptr;
-}
-
-RegistraArea::RegistraArea(Area area, ApriArea apri) { registraArea(area, std::move(apri)); }
-
-} // namespace app

@@ -1,7 +1,6 @@
 #include "app/frmVardelio.h"
 
 #include "app/InviaEmail.h"
-#include "app/Servizi.h"
 #include "app/Pictures.h"
 #include "app/frmHelpForm.h"
 #include "app/frmInfo.h"
@@ -11,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
+#include "shared/AreeMenu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -227,25 +227,25 @@ void frmVardelio::closeMenu()
 
 void frmVardelio::cmdClienti_Click()
 {
-    if (app::apriArea(app::Area::Clienti))
+    if (shared::apriArea(shared::Area::Clienti))
         closeMenu();
 }
 
 void frmVardelio::cmdFatture_Click()
 {
-    if (app::apriArea(app::Area::Fatture))
+    if (shared::apriArea(shared::Area::Fatture))
         closeMenu();
 }
 
 void frmVardelio::cmdMagazzino_Click()
 {
-    if (app::apriArea(app::Area::Magazzino))
+    if (shared::apriArea(shared::Area::Magazzino))
         closeMenu();
 }
 
 void frmVardelio::cmdRiepiloghi_Click()
 {
-    if (app::apriArea(app::Area::Riepiloghi))
+    if (shared::apriArea(shared::Area::Riepiloghi))
         closeMenu();
 }
 

@@ -1,6 +1,6 @@
 #include "articles/ElenchiArticoli.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 
 namespace articles {
 
@@ -26,7 +26,7 @@ RegistraElenco::RegistraElenco(Elenco elenco, ApriElenco apri) { registraElenco(
 
 void mostraGuidaElenco(QWidget *parent, Elenco elenco)
 {
-    app::mostraGuida(parent, titoloGuidaElenco(elenco), paragrafiGuidaElenco(elenco));
+    platform::showHelp(parent, titoloGuidaElenco(elenco), paragrafiGuidaElenco(elenco));
 }
 
 } // namespace articles

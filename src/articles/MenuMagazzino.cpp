@@ -1,7 +1,7 @@
 // The main menu's warehouse button opens the article card window.
-#include "app/Servizi.h"
 #include "articles/frmMag.h"
+#include "shared/AreeMenu.h"
 
 namespace {
-const app::RegistraArea magazzino(app::Area::Magazzino, [] { return articles::apriDaMenu(); });
+const shared::RegistraArea magazzino(shared::Area::Magazzino, [] { return articles::apriDaMenu(); });
 } // namespace

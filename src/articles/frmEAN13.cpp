@@ -3,7 +3,7 @@
 #include "articles/EtichettaEan13.h"
 #include "articles/EtichetteDocumento.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -319,7 +319,7 @@ void frmEAN13::cmdStampa_Click()
 void frmEAN13::cmdGuida_Click()
 {
     const QString trattini(35, u'-');
-    app::mostraGuida(
+    platform::showHelp(
         this, QStringLiteral("Creazione e stampa di etichette di codici a barre"),
         {QStringLiteral("Il pulsante del codice a barre della scheda di magazzino apre una finestra "
                         "che crea e stampa etichette di codici a barre EAN13, il tipo più diffuso."),

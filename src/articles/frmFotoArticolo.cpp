@@ -5,7 +5,7 @@
 #include "articles/frmCento.h"
 #include "articles/frmSlide.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/core/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
@@ -286,7 +286,7 @@ void frmFotoArticolo::cmdChiudi_Click() { reject(); }
 
 void frmFotoArticolo::cmdGuida_Click()
 {
-    app::mostraGuida(this, titoloGuidaFoto(), paragrafiGuidaFoto());
+    platform::showHelp(this, titoloGuidaFoto(), paragrafiGuidaFoto());
 }
 
 void frmFotoArticolo::Form_Unload()

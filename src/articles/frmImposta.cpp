@@ -3,7 +3,7 @@
 #include "articles/core/ImpostazioniSlide.h"
 #include "articles/frmFotoArticolo.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -206,7 +206,7 @@ void frmImposta::cmdOK_Click()
 
 void frmImposta::cmdGuida_Click()
 {
-    app::mostraGuida(this, titoloGuidaFoto(), paragrafiGuidaFoto());
+    platform::showHelp(this, titoloGuidaFoto(), paragrafiGuidaFoto());
 }
 
 bool frmImposta::eventFilter(QObject *watched, QEvent *event)

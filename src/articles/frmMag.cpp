@@ -3,7 +3,7 @@
 // search and backup in frmMag_azioni.cpp.
 #include "articles/frmMag.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/core/Importi.h"
 #include "articles/frmEAN13.h"
@@ -65,7 +65,7 @@ QHash<QString, Destinazione> &destinazioni()
 {
     static QHash<QString, Destinazione> d = {
         {QStringLiteral("menu"),
-         [] { app::mostraMenuPrincipale(); }},
+         [] { platform::openMainMenu(); }},
     };
     return d;
 }

@@ -4,9 +4,9 @@
 #include "articles/StampaArticolo.h"
 #include "articles/frmMag.h"
 
-#include "app/Servizi.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/ShellServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +16,7 @@ namespace articles {
 
 void frmMag::cmdGuida_Click()
 {
-    app::mostraGuida(
+    platform::showHelp(
         this, QStringLiteral("Gestione del magazzino"),
         {QStringLiteral("La gestione del magazzino raccoglie in un'unica schermata tutti i dati "
                         "importanti di ciascun articolo."),

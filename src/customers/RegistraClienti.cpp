@@ -1,13 +1,13 @@
 // Where the customer register is reached from: the main menu's customers
 // button and the invoice editor's two customer buttons.
-#include "app/Servizi.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
 #include "invoices/AzioniEditor.h"
+#include "shared/AreeMenu.h"
 
 namespace {
 
-const app::RegistraArea clienti(app::Area::Clienti, [] { return customers::apriDaMenu(); });
+const shared::RegistraArea clienti(shared::Area::Clienti, [] { return customers::apriDaMenu(); });
 
 const invoices::RegistraAzione importa(invoices::Azione::ImportaCliente,
                                        [](frmFattura &editor, int) { customers::apriImportaCliente(&editor); });

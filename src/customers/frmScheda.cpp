@@ -3,7 +3,6 @@
 // frmScheda_azioni.cpp.
 #include "customers/frmScheda.h"
 
-#include "app/Servizi.h"
 #include "customers/core/ArchivioClienti.h"
 #include "customers/core/SchedaCliente.h"
 #include "invoices/Provincia.h"
@@ -14,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Resolution.h"
+#include "platform/ShellServices.h"
 #include "shared/Aspetto.h"
 #include "shared/SchedaIncompleta.h"
 
@@ -347,7 +347,7 @@ void frmScheda::closeEvent(QCloseEvent *e)
     QDialog::closeEvent(e);
     if (lblMemory->text().trimmed() != QLatin1String("normale")) {
         lblMemory->setText(QStringLiteral("normale"));
-        app::mostraMenuPrincipale();
+        platform::openMainMenu();
     }
 }
 

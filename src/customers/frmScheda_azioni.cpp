@@ -6,9 +6,9 @@
 #include "customers/frmScheda.h"
 #include "customers/frmStampa.h"
 
-#include "app/Servizi.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "platform/ShellServices.h"
 #include "platform/Telephony.h"
 
 #include <QLineEdit>
@@ -56,7 +56,7 @@ void frmScheda::cmdEmail_Click()
         txtEma->setFocus();
         return;
     }
-    app::scriviEmail(this, a);
+    platform::composeEmail(this, a);
 }
 
 void frmScheda::cmdWeb_Click()
@@ -82,22 +82,22 @@ void frmScheda::cmdWeb_Click()
 
 void frmScheda::cmdCheckIva_Click()
 {
-    app::controllaPartitaIva(this, txtIva->text());
+    platform::checkVatNumber(this, txtIva->text());
 }
 
 void frmScheda::cmdCheckFisc_Click()
 {
-    app::controllaCodiceFiscale(this, txtCodFisc->text());
+    platform::checkTaxCode(this, txtCodFisc->text());
 }
 
 void frmScheda::cmdCarta_Click()
 {
-    app::controllaCartaDiCredito(this, txtCarta->text());
+    platform::checkCreditCard(this, txtCarta->text());
 }
 
 void frmScheda::cmdGuida_Click()
 {
-    app::mostraGuida(
+    platform::showHelp(
         this, QStringLiteral("Gestione clienti"),
         {QStringLiteral("La gestione clienti è una rubrica elettronica che conserva i dati dei "
                         "propri clienti abituali, così da poterli importare quando si scrive una "

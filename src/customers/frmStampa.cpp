@@ -1,12 +1,12 @@
 #include "customers/frmStampa.h"
 
-#include "app/Servizi.h"
 #include "customers/StampaScheda.h"
 #include "customers/frmScheda.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
+#include "platform/ShellServices.h"
 #include "shared/Aspetto.h"
 
 #include <QApplication>
@@ -133,7 +133,7 @@ void frmStampa::cmdStampa_Click()
 
 void frmStampa::cmdImp_Click()
 {
-    app::mostraGuida(
+    platform::showHelp(
         this, QStringLiteral("Stampa di una scheda"),
         {QStringLiteral("La scheda di un cliente o di un articolo si stampa con il pulsante Stampa "
                         "della finestra corrispondente, confermando con OK il messaggio che "

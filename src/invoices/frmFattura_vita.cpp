@@ -3,13 +3,13 @@
 // pages and the toolbar buttons that open other windows.
 #include "invoices/frmFattura.h"
 
-#include "app/Servizi.h"
 #include "invoices/AzioniEditor.h"
 #include "invoices/frmNote.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
+#include "platform/ShellServices.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/SettingsKeys.h"
 
@@ -70,7 +70,7 @@ void frmFattura::Form_Unload()
                                             "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
                                             "programma sia accessibile in scrittura e che il disco "
                                             "non sia pieno."));
-    app::mostraMenuPrincipale();
+    platform::openMainMenu();
 }
 
 void frmFattura::closeEvent(QCloseEvent *e)
@@ -96,10 +96,10 @@ void frmFattura::cmdFreccia_Click(int page, int direction)
 
 // ---------------------------------------------------------------- launchers
 
-void frmFattura::cmdCheckCFDest_Click() { app::controllaCodiceFiscale(this, txtCodiceCliente->text()); }
-void frmFattura::cmdCheckCFVend_Click() { app::controllaCodiceFiscale(this, txtFaxDitta->text()); }
-void frmFattura::cmdCheckIvaDest_Click() { app::controllaPartitaIva(this, txtIvaCliente->text()); }
-void frmFattura::cmdCheckIvaVend_Click() { app::controllaPartitaIva(this, txtIvaDitta->text()); }
+void frmFattura::cmdCheckCFDest_Click() { platform::checkTaxCode(this, txtCodiceCliente->text()); }
+void frmFattura::cmdCheckCFVend_Click() { platform::checkTaxCode(this, txtFaxDitta->text()); }
+void frmFattura::cmdCheckIvaDest_Click() { platform::checkVatNumber(this, txtIvaCliente->text()); }
+void frmFattura::cmdCheckIvaVend_Click() { platform::checkVatNumber(this, txtIvaDitta->text()); }
 
 void frmFattura::cmdImportaNote_Click()
 {
@@ -147,7 +147,7 @@ void frmFattura::cmdCalc_Click()
 
 void frmFattura::cmdGuida_Click()
 {
-    app::mostraGuida(this, QStringLiteral("Compilazione e stampa delle Bolmeris"), helpParagraphs());
+    platform::showHelp(this, QStringLiteral("Compilazione e stampa delle Bolmeris"), helpParagraphs());
 }
 
 QStringList frmFattura::helpParagraphs()

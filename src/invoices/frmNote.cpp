@@ -1,6 +1,6 @@
 #include "invoices/frmNote.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -128,7 +128,7 @@ void frmNote::cmdChiudi_Click() { close(); }
 
 void frmNote::cmdGuida_Click()
 {
-    app::mostraGuida(
+    platform::showHelp(
         this, QStringLiteral("Aggiunta di annotazioni ad una fattura"),
         {QStringLiteral(
             "Nell'ambiente per la redazione delle fatture, sotto le caselle per il numero e la data "

@@ -1,6 +1,6 @@
 #include "printing/frmStampaFatt.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/SelettoreNumerico.h"
 #include "invoices/AzioniEditor.h"
 #include "invoices/frmFattura.h"
@@ -215,7 +215,7 @@ QStringList frmStampaFatt::paragrafiGuida()
 
 void frmStampaFatt::cmdImp_Click()
 {
-    app::mostraGuida(this, QStringLiteral("Stampa delle fatture"), paragrafiGuida());
+    platform::showHelp(this, QStringLiteral("Stampa delle fatture"), paragrafiGuida());
 }
 
 namespace {

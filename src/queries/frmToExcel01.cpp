@@ -1,6 +1,5 @@
 #include "queries/frmToExcel01.h"
 
-#include "app/Servizi.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
@@ -8,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Shell.h"
+#include "platform/ShellServices.h"
 #include "queries/EsportaFatture.h"
 #include "shared/Aspetto.h"
 
@@ -207,7 +207,7 @@ QStringList frmToExcel01::paragrafiGuida()
                            "del 4 agosto 2006.")};
 }
 
-void frmToExcel01::cmdGuida_Click() { app::mostraGuida(this, titoloGuida(), paragrafiGuida()); }
+void frmToExcel01::cmdGuida_Click() { platform::showHelp(this, titoloGuida(), paragrafiGuida()); }
 
 void frmToExcel01::cmdChiudi_Click() { reject(); }
 

@@ -1,6 +1,6 @@
 #include "shared/FinestraRicerca.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "printing/core/PiePagina.h"
 #include "platform/core/Ansi.h"
 #include "shared/Aspetto.h"
@@ -467,7 +467,7 @@ void FinestraRicerca::cmdStampa_Click()
 
 void FinestraRicerca::cmdGuida_Click()
 {
-    app::mostraGuida(this, m_par.titoloGuida, m_par.guida);
+    platform::showHelp(this, m_par.titoloGuida, m_par.guida);
 }
 
 void FinestraRicerca::cmdChiudi_Click() { reject(); }

@@ -1,6 +1,6 @@
 #include "shared/ProceduraGuidataBackup.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
 #include "platform/core/FileErrors.h"
 #include "platform/Forms.h"
@@ -347,7 +347,7 @@ void PaginaInizialeBackup::cmdAvanti_Click()
 
 void PaginaInizialeBackup::cmdEsci_Click() { reject(); }
 
-void PaginaInizialeBackup::imgGuida_Click() { app::mostraGuida(this, m_p.titoloGuida, m_p.guida); }
+void PaginaInizialeBackup::imgGuida_Click() { platform::showHelp(this, m_p.titoloGuida, m_p.guida); }
 
 // ------------------------------------------------------------------ copy pages
 

@@ -1,8 +1,8 @@
 // The main menu's summaries button opens the summaries menu.
-#include "app/Servizi.h"
+#include "shared/AreeMenu.h"
 #include "summaries/frmManagerFatt.h"
 
 namespace {
-const app::RegistraArea riepiloghi(app::Area::Riepiloghi,
+const shared::RegistraArea riepiloghi(shared::Area::Riepiloghi,
                                    [] { return static_cast<QWidget *>(summaries::mostraMenuRiepiloghi()); });
 } // namespace

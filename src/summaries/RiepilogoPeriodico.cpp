@@ -1,6 +1,6 @@
 #include "summaries/RiepilogoPeriodico.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -252,7 +252,7 @@ void RiepilogoPeriodico::svuotaTabella()
     cmdStampa->setEnabled(false);
 }
 
-void RiepilogoPeriodico::cmdGuida_Click() { app::mostraGuida(this, titoloGuida(), paragrafiGuida()); }
+void RiepilogoPeriodico::cmdGuida_Click() { platform::showHelp(this, titoloGuida(), paragrafiGuida()); }
 
 void RiepilogoPeriodico::cmdChiudi_Click() { close(); }
 

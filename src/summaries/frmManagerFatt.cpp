@@ -1,8 +1,8 @@
 #include "summaries/frmManagerFatt.h"
 
-#include "app/Servizi.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/ShellServices.h"
 #include "summaries/Immagini.h"
 #include "summaries/RiepilogoPeriodico.h"
 #include "summaries/Servizi.h"
@@ -98,12 +98,12 @@ QWidget *frmManagerFatt::cmdCliente_Click()
 
 void frmManagerFatt::cmdChiudi_Click()
 {
-    app::mostraMenuPrincipale();
+    platform::openMainMenu();
     m_chiusura = true;
     close();
 }
 
-void frmManagerFatt::cmdGuida_Click() { app::mostraGuida(this, titoloGuida(), paragrafiGuida()); }
+void frmManagerFatt::cmdGuida_Click() { platform::showHelp(this, titoloGuida(), paragrafiGuida()); }
 
 void frmManagerFatt::closeEvent(QCloseEvent *e)
 {

@@ -1,6 +1,6 @@
 #include "tools/frmLogo.h"
 
-#include "app/Servizi.h"
+#include "platform/ShellServices.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -279,7 +279,7 @@ QStringList frmLogo::paragrafiGuida()
 
 void frmLogo::cmdGuida_Click()
 {
-    app::mostraGuida(this, QStringLiteral("Impostazione e modifica del logo"), paragrafiGuida());
+    platform::showHelp(this, QStringLiteral("Impostazione e modifica del logo"), paragrafiGuida());
 }
 
 void frmLogo::cmdChiudi_Click() { reject(); }

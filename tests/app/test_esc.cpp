@@ -7,13 +7,13 @@
 #include "app/frmInfoFatture.h"
 #include "app/frmSelezione.h"
 #include "app/frmVardelio.h"
-#include "app/Servizi.h"
 #include "articles/frmFotoArticolo.h"
 #include "articles/frmMag.h"
 #include "articles/frmSlide.h"
 #include "articles/MenuElenchi.h"
 #include "customers/frmScheda.h"
 #include "invoices/frmFattura.h"
+#include "platform/ShellServices.h"
 #include "shared/ProceduraGuidataBackup.h"
 #include "summaries/frmManagerFatt.h"
 #include "tools/frmLogo.h"
@@ -168,7 +168,7 @@ protected:
         const auto c = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ultimaChiusa = true; });
         QApplication::setQuitOnLastWindowClosed(true);
         QTimer::singleShot(0, [this] {
-            avanza(app::mostraMenuPrincipale());
+            avanza(platform::openMainMenu());
             QCoreApplication::exit(0);
         });
         QApplication::exec();

@@ -1,7 +1,7 @@
 // The shell's services to the areas: the main menu's area buttons open what
 // their area registered, and stay on the menu while nothing is registered.
-#include "app/Servizi.h"
 #include "app/frmVardelio.h"
+#include "shared/AreeMenu.h"
 #include "support/TestEnv.h"
 
 #include <QPointer>
@@ -11,15 +11,15 @@ class ServiziTest : public testenv::AppTest {};
 TEST_F(ServiziTest, MenuButtonsOpenWhatTheirAreaRegistered)
 {
     struct Case {
-        app::Area area;
+        shared::Area area;
         void (frmVardelio::*press)();
-    } cases[] = {{app::Area::Clienti, &frmVardelio::cmdClienti_Click},
-                 {app::Area::Magazzino, &frmVardelio::cmdMagazzino_Click},
-                 {app::Area::Riepiloghi, &frmVardelio::cmdRiepiloghi_Click}};
+    } cases[] = {{shared::Area::Clienti, &frmVardelio::cmdClienti_Click},
+                 {shared::Area::Magazzino, &frmVardelio::cmdMagazzino_Click},
+                 {shared::Area::Riepiloghi, &frmVardelio::cmdRiepiloghi_Click}};
     for (const Case &c : cases) {
-        const app::ApriArea registered = app::aperturaDi(c.area); // put back at the end
+        const shared::ApriArea registered = shared::aperturaDi(c.area); // put back at the end
         // Nothing registered: the menu stays.
-        app::registraArea(c.area, {});
+        shared::registraArea(c.area, {});
         QPointer<frmVardelio> menu = new frmVardelio;
         menu->show();
         (menu->*c.press)();
@@ -28,12 +28,12 @@ TEST_F(ServiziTest, MenuButtonsOpenWhatTheirAreaRegistered)
         // An area that opens a window: the menu closes.
         QWidget area;
         int opened = 0;
-        app::registraArea(c.area, [&] { ++opened; return &area; });
+        shared::registraArea(c.area, [&] { ++opened; return &area; });
         (menu->*c.press)();
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(!menu || !menu->isVisible());
         delete menu.data();
-        app::registraArea(c.area, registered);
+        shared::registraArea(c.area, registered);
     }
     EXPECT_TRUE(hooks.messages.empty());
 }

@@ -1,0 +1,19 @@
+# The layer check as a step of the build. bolmeris_check_layers(TARGET SOURCE_DIR)
+# makes TARGET wait for scripts/check-layers.sh over SOURCE_DIR: an include
+# that points up, or a header of a Qt module other than QtCore in plain logic
+# (which the system's Qt folder would let compile), fails the build before
+# TARGET compiles. The check runs again whenever a file under SOURCE_DIR changes.
+set(BOLMERIS_CHECK_LAYERS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../scripts/check-layers.sh)
+
+function(bolmeris_check_layers target source_dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*.h ${source_dir}/*.cpp)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layers.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND bash ${BOLMERIS_CHECK_LAYERS_SCRIPT} ${source_dir} ${stamp}
+    DEPENDS ${files} ${BOLMERIS_CHECK_LAYERS_SCRIPT}
+    COMMENT "Checking that every include points down"
+    VERBATIM)
+  add_custom_target(${target}_layers DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_layers)
+endfunction()

@@ -1,0 +1,147 @@
+// The layer check: includes point down, nothing below app/ includes app/, and
+// plain logic names no Qt module but QtCore. It runs over a small tree of its
+// own here, and as a step of a real build, which it stops before the core
+// library compiles.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kScript = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-layers.sh");
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(text), text.size());
+}
+
+struct Esito {
+    int code = -1;
+    QString output;
+};
+
+Esito run(const QString &program, const QStringList &args, int timeoutMs = 30000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    Esito r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.output = QStringLiteral("did not finish");
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.output = QString::fromUtf8(p.readAll());
+    return r;
+}
+
+TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
+{
+    struct Case {
+        const char *file;
+        const char *include;
+        const char *refusal; // nullptr: accepted
+    } cases[] = {
+        // Plain logic and the Qt modules.
+        {"invoices/core/Importi.cpp", "#include <QtWidgets/QWidget>", "plain logic uses QtCore only"},
+        {"storage/Disco.cpp", "#include <QtGui/QColor>", "plain logic uses QtCore only"},
+        {"customers/core/Scheda.h", "  #  include <QtPrintSupport/QPrinter>", "plain logic uses QtCore only"},
+        {"invoices/core/Importi.cpp", "#include <QtWidgets/qwidget.h>", "plain logic uses QtCore only"},
+        {"invoices/core/Importi.cpp", "#include \"QtWidgets/QWidget\"", "plain logic includes only plain logic"},
+        {"invoices/core/Importi.cpp", "#include <QtCore/QString>", nullptr},
+        {"invoices/core/Importi.cpp", "#include <QString>", nullptr},
+        {"invoices/Finestra.cpp", "#include <QtWidgets/QWidget>", nullptr},
+        // Plain logic includes plain logic of its own layer or below.
+        {"invoices/core/Calcolo.cpp", "#include \"platform/Dialogs.h\"", "plain logic includes only plain logic"},
+        {"storage/RecordFile.cpp", "#include \"platform/core/Message.h\"", nullptr},
+        {"customers/core/Scheda.cpp", "#include \"invoices/core/Calcolo.h\"", nullptr},
+        // app/ is the top: nothing below includes it, its plain logic neither.
+        {"invoices/frmFattura.cpp", "#include \"app/Servizi.h\"", "app/ is the top layer"},
+        {"printing/Stampa.cpp", "#include \"app/frmVardelio.h\"", "app/ is the top layer"},
+        {"shared/FinestraRicerca.cpp", "#include \"app/Servizi.h\"", "app/ is the top layer"},
+        {"customers/frmScheda.cpp", "#include \"app/Servizi.h\"", "app/ is the top layer"},
+        {"invoices/core/Calcolo.cpp", "#include \"app/core/Avvio.h\"", "app/ is the top layer"},
+        {"app/frmVardelio.cpp", "#include \"customers/frmScheda.h\"", nullptr},
+        // The services app/ implements are declared below every window.
+        {"invoices/frmNote.cpp", "#include \"platform/ShellServices.h\"", nullptr},
+        {"customers/Registra.cpp", "#include \"shared/AreeMenu.h\"", nullptr},
+        // Down, never up or sideways.
+        {"customers/frmScheda.cpp", "#include \"articles/frmMag.h\"", "never another area"},
+        {"platform/Desktop.cpp", "#include \"invoices/frmFattura.h\"", "storage/ and platform/ include only each other"},
+        {"invoices/frmFattura.cpp", "#include \"printing/StampaFattura.h\"", "invoices/ uses storage/ and platform/"},
+        {"printing/Stampa.cpp", "#include \"shared/FinestraRicerca.h\"", "printing/ uses invoices/"},
+        {"shared/FinestraRicerca.cpp", "#include \"customers/frmScheda.h\"", "shared/ uses printing/"},
+        {"tools/frmLogo.cpp", "#include \"shared/FinestraRicerca.h\"", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.include);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        writeFile(dir.filePath(QStringLiteral("src/") + QLatin1String(c.file)),
+                  QByteArray("// planted\n") + c.include + "\n");
+        const QString stamp = dir.filePath(QStringLiteral("layers.stamp"));
+        writeFile(stamp, "from an earlier run\n");
+        const Esito r = run(QStringLiteral("bash"), {kScript, dir.filePath(QStringLiteral("src")), stamp});
+        if (c.refusal) {
+            EXPECT_EQ(r.code, 1) << r.output.toStdString();
+            EXPECT_TRUE(r.output.contains(QStringLiteral("layer: ") + QLatin1String(c.file) + QStringLiteral(" includes ")))
+                << r.output.toStdString();
+            EXPECT_TRUE(r.output.contains(QLatin1String(c.refusal))) << r.output.toStdString();
+            EXPECT_FALSE(QFile::exists(stamp)); // the build step stays undone
+        } else {
+            EXPECT_EQ(r.code, 0) << r.output.toStdString();
+            EXPECT_EQ(r.output, QStringLiteral("layers: every include points down\n"));
+            EXPECT_TRUE(QFile::exists(stamp));
+        }
+    }
+}
+
+// A small project built as the program is: a core library over a source
+// folder whose Qt folder holds the widget module's headers, so a widget
+// include compiles unless the check stops the build.
+TEST(LayerCheck, TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    writeFile(root + QStringLiteral("/CMakeLists.txt"),
+              "cmake_minimum_required(VERSION 3.21)\n"
+              "project(Prova LANGUAGES CXX)\n"
+              "include(\"" BOLMERIS_SOURCE_DIR "/cmake/CheckLayers.cmake\")\n"
+              "add_library(nucleo STATIC src/invoices/core/Importi.cpp)\n"
+              "target_include_directories(nucleo PRIVATE ${CMAKE_SOURCE_DIR}/qt)\n"
+              "bolmeris_check_layers(nucleo ${CMAKE_SOURCE_DIR}/src)\n");
+    writeFile(root + QStringLiteral("/qt/QtWidgets/QWidget"), "class QWidget {};\n");
+    const QByteArray body = "int importo() { return 1; }\n";
+    const QString source = root + QStringLiteral("/src/invoices/core/Importi.cpp");
+    writeFile(source, "#include <QtWidgets/QWidget>\n" + body);
+
+    const QString build = root + QStringLiteral("/build");
+    const Esito configured = run(QStringLiteral(BOLMERIS_CMAKE), {QStringLiteral("-S"), root, QStringLiteral("-B"), build}, 60000);
+    ASSERT_EQ(configured.code, 0) << configured.output.toStdString();
+
+    const QStringList buildArgs{QStringLiteral("--build"), build};
+    const Esito refused = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs, 60000);
+    EXPECT_NE(refused.code, 0) << refused.output.toStdString();
+    EXPECT_TRUE(refused.output.contains(
+        QStringLiteral("layer: invoices/core/Importi.cpp includes <QtWidgets/QWidget> (plain logic uses QtCore only)")))
+        << refused.output.toStdString();
+    EXPECT_FALSE(refused.output.contains(QStringLiteral("Importi.cpp.o"))) << refused.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(build + QStringLiteral("/libnucleo.a")));
+
+    // Once the include is gone the same build goes through.
+    writeFile(source, body);
+    const Esito built = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs, 60000);
+    EXPECT_EQ(built.code, 0) << built.output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(build + QStringLiteral("/libnucleo.a")));
+}
+
+} // namespace
