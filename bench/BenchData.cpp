@@ -1,7 +1,6 @@
 #include "BenchData.h"
 
 #include "articles/core/ArchivioMagazzino.h"
-#include "shared/core/Ricerca.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -224,14 +223,6 @@ void controLettura(benchmark::State &state, const QString &path, qint64 records,
     state.counters["ns_rec"] =
         benchmark::Counter(records > 0 ? dati * 1e9 / double(records) : 0, benchmark::Counter::kAvgIterations);
     state.counters["records"] = double(records);
-}
-
-shared::RisultatoRicerca ricercaOrdinata(const QString &path, const storage::RecordLayout &layout,
-                                         const shared::CriterioRicerca &criterio, const QString &chiave)
-{
-    shared::RisultatoRicerca r = shared::cercaRighe(path, layout, criterio, chiave);
-    shared::ordinaRighe(r.righe);
-    return r;
 }
 
 void ventiRigheUguali(invoices::ValoriFattura &v)

@@ -5,8 +5,6 @@
 // filled), generated once per run from a fixed seed.
 #include "invoices/core/RecordFattura.h"
 
-#include "shared/FinestraRicerca.h"
-
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -51,10 +49,5 @@ qint64 letturaSemplice(const QString &path);
 // time per record (`ns_rec`, for the growth from one size to ten times it).
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
                    const std::function<void()> &datiFinestra);
-
-// A search window's data part: the lines its search finds, in the order the
-// list shows them (the sort it runs before filling the list).
-shared::RisultatoRicerca ricercaOrdinata(const QString &path, const storage::RecordLayout &layout,
-                                         const shared::CriterioRicerca &criterio, const QString &chiave);
 
 } // namespace bench

@@ -7,7 +7,7 @@
 #include "BenchData.h"
 #include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
-#include "queries/ElencoFatture.h"
+#include "queries/core/ElencoFatture.h"
 #include "queries/EsportaFatture.h"
 #include "queries/frmFindFatt.h"
 #include "queries/frmToExcel01.h"

@@ -4,6 +4,7 @@
 // invoice being edited): two instances of the search window design over
 // "Clienti.edb", with the same four criteria.
 #include "customers/core/RecordCliente.h"
+#include "customers/core/RigheClienti.h"
 #include "shared/FinestraRicerca.h"
 
 #include <QList>
@@ -17,8 +18,6 @@ class frmScheda;
 
 // The four criteria: customer code, surname, company, town.
 QList<shared::CriterioRicerca> criteriClienti();
-// The result line of a card by criterion (0 code, 1 surname, 2 company, 3 town).
-QString rigaCliente(int criterio, const storage::RecordView &record);
 
 // "Trova cliente" over the card window; a recall fills the card and closes.
 shared::ParametriRicerca parametriTrovaCliente(frmScheda *scheda);

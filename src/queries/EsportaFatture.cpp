@@ -2,7 +2,7 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/ProgramFolder.h"
-#include "queries/ElencoFatture.h"
+#include "queries/core/ElencoFatture.h"
 #include "storage/RecordScan.h"
 #include "storage/SafeWrite.h"
 

@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
-#include "queries/ElencoFatture.h"
+#include "queries/core/ElencoFatture.h"
 #include "queries/StampaElencoFatture.h"
 #include "shared/Aspetto.h"
 #include "shared/core/Ricerca.h"

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,78 +26,6 @@
 namespace shared {
 
 using platform::place;
-
-namespace {
-// Opening the data file as the card windows do creates it empty.
-void creaSeManca(const QString &path, const storage::RecordLayout &layout)
-{
-    if (!QFileInfo::exists(path))
-        storage::RecordArchive(path, layout).open();
-}
-
-// The record number a line ends with ("  (Rec. 12)"), 0 when it has none.
-qint64 numeroInFondo(const QString &riga)
-{
-    static const QLatin1String tag("  (Rec. ");
-    if (!riga.endsWith(u')'))
-        return 0;
-    const qsizetype at = riga.lastIndexOf(tag);
-    if (at < 0)
-        return 0;
-    bool ok = false;
-    const qint64 n = riga.mid(at + tag.size(), riga.size() - at - tag.size() - 1).toLongLong(&ok);
-    return ok ? n : 0;
-}
-} // namespace
-
-RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
-                            const CriterioRicerca &criterio, const QString &testoCasella)
-{
-    RisultatoRicerca out;
-    creaSeManca(path, layout);
-    const storage::KeyMatch chiave(testoCasella);
-    out.letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
-        const bool match = criterio.tutti ? !r.isBlank(criterio.campoChiave)
-                                          : chiave.matches(r.fieldBytes(criterio.campoChiave));
-        if (match)
-            out.righe.append(criterio.riga(r));
-        return true;
-    });
-    if (!out.letto)
-        out.righe.clear();
-    return out;
-}
-
-qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
-                   const CriterioRicerca &criterio, const QString &riga, QByteArray *record)
-{
-    // Every line ends with its record's number, so only that record can
-    // rebuild the same line: read it alone, and rebuild it to be sure. When
-    // it no longer gives the line, no other record can.
-    if (const qint64 n = numeroInFondo(riga); n > 0) {
-        storage::RecordArchive a(path, layout);
-        if (!a.openReadOnly())
-            return QFileInfo::exists(path) ? -1 : 0;
-        if (n > a.count())
-            return 0;
-        const QByteArray rec = a.readBytes(n);
-        if (rec.isEmpty())
-            return -1;
-        if (criterio.riga(storage::RecordView(rec, layout, n)) != riga)
-            return 0;
-        *record = rec;
-        return n;
-    }
-    qint64 found = 0;
-    const bool letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
-        if (criterio.riga(r) != riga)
-            return true;
-        found = r.number();
-        *record = r.bytes().toByteArray();
-        return false;
-    });
-    return letto ? found : -1;
-}
 
 namespace {
 
@@ -341,7 +268,7 @@ void FinestraRicerca::cerca(int i)
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RisultatoRicerca r =
-        cercaRighe(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
+        elencoRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
     QApplication::restoreOverrideCursor();
     if (!r.letto) {
         // An unread file is no empty one: the list and the page stay as they were.
@@ -352,7 +279,7 @@ void FinestraRicerca::cerca(int i)
             box->setFocus();
         return;
     }
-    mostraRighe(r.righe);
+    riempiLista(r.righe);
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
     lblCerca->setText(c.suggerimento);
     lblTrovati->setText(testoConteggio(r.righe.size()));
@@ -367,6 +294,11 @@ void FinestraRicerca::cerca(int i)
 void FinestraRicerca::mostraRighe(QStringList righe)
 {
     ordinaRighe(righe);
+    riempiLista(righe);
+}
+
+void FinestraRicerca::riempiLista(const QStringList &righe)
+{
     lstTrovati->setUpdatesEnabled(false);
     m_model->setStringList(righe);
     lstTrovati->setUpdatesEnabled(true);
@@ -374,12 +306,10 @@ void FinestraRicerca::mostraRighe(QStringList righe)
 
 int FinestraRicerca::criterioDellaDidascalia() const
 {
-    const QString prefisso = lblCriterio->text().left(m_par.lunghezzaPrefisso);
-    for (int i = 0; i < m_par.criteri.size(); ++i)
-        if (m_par.criteri.at(i).parola.left(m_par.lunghezzaPrefisso) == prefisso &&
-            !prefisso.isEmpty())
-            return i;
-    return -1;
+    QStringList inizi;
+    for (const CriterioRicerca &c : m_par.criteri)
+        inizi.append(c.parola.left(m_par.lunghezzaPrefisso));
+    return shared::criterioDellaDidascalia(inizi, lblCriterio->text());
 }
 
 qint64 FinestraRicerca::recordDellaRiga(int c, QByteArray *record) const

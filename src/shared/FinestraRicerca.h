@@ -31,7 +31,7 @@
 //                            when the window is to close afterwards
 //   immagine                 the picture (registry meaning) of the criteria frames
 //   titoloGuida, guida       help topic
-#include "shared/core/Ricerca.h"
+#include "shared/core/ArchivioRicerca.h"
 #include "storage/RecordLayout.h"
 #include "platform/Dialog.h"
 
@@ -51,20 +51,19 @@ namespace platform { class PictureButton; }
 
 namespace shared {
 
-struct CriterioRicerca {
+// A criterion: what the search reads (key field, every record or a typed
+// beginning, the line of a record: ChiaveRicerca) and its controls and texts.
+struct CriterioRicerca : ChiaveRicerca {
     QString nomeCornice;
     QString didascaliaCornice;
     QString nomeIcona;
     QString nomeCasella;
     int lunghezza = 200;
     QString nomePulsante;
-    int campoChiave = 1;
-    bool tutti = false;
     QString messaggioVuoto;
     QString titoloVuoto = QStringLiteral("Attenzione"); // title of the empty-box message
     QString parola;
     QString suggerimento;
-    std::function<QString(const storage::RecordView &record)> riga;
 };
 
 // A criterion as the search windows write it in their tables; criterioDa
@@ -90,19 +89,6 @@ struct ParametriRicerca {
     QString titoloGuida;
     QStringList guida;
 };
-
-// The lines of one criterion over a file, in file order (the data part of a
-// search; the list sorts them).
-struct RisultatoRicerca {
-    bool letto = true; // false when the file could not be read
-    QStringList righe;
-};
-RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
-                            const CriterioRicerca &criterio, const QString &testoCasella);
-// The record whose rebuilt line equals `riga`: its number (0 for none, -1 when
-// the file cannot be read) and bytes.
-qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
-                   const CriterioRicerca &criterio, const QString &riga, QByteArray *record);
 
 class FinestraRicerca : public platform::Dialog {
     Q_OBJECT
@@ -162,6 +148,8 @@ protected:
 
 private:
     int criterioDellaDidascalia() const;
+    // Fills the list with lines already in the list's order, in one go.
+    void riempiLista(const QStringList &righe);
 
     ParametriRicerca m_par;
     QStringListModel *m_model = nullptr;

@@ -1,6 +1,6 @@
 #include "invoices/EditorFixture.h"
 #include "platform/Printer.h"
-#include "queries/ElencoFatture.h"
+#include "queries/core/ElencoFatture.h"
 #include "queries/FattureFixture.h"
 #include "queries/frmFindFatt.h"
 

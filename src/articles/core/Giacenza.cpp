@@ -2,6 +2,7 @@
 
 #include "articles/core/Importi.h"
 #include "articles/core/RecordArticolo.h"
+#include "shared/core/ArchivioRicerca.h"
 #include "storage/Fields.h"
 #include "storage/RecordArchive.h"
 
@@ -103,14 +104,10 @@ EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza 
 
 int criterioDaDidascalia(const QString &didascalia)
 {
-    static const struct {
-        const char *parola;
-        int caratteri;
-    } parole[] = {{"Codice articolo", 15}, {"Codice a barre", 14}, {"Tipologia", 9}, {"Fornitore", 9}};
-    for (int i = 0; i < 4; ++i)
-        if (didascalia.left(parole[i].caratteri) == QLatin1String(parole[i].parola))
-            return i;
-    return -1;
+    static const QStringList parole = {QStringLiteral("Codice articolo"),
+                                       QStringLiteral("Codice a barre"),
+                                       QStringLiteral("Tipologia"), QStringLiteral("Fornitore")};
+    return shared::criterioDellaDidascalia(parole, didascalia);
 }
 
 } // namespace articles

@@ -1,13 +1,19 @@
 #pragma once
 // The data part of the invoice search over a year archive: a mode's list
-// (read, lines, sort, numeric re-order) and the record a chosen line stands for.
+// (read, lines, sort, numeric re-order) and the record a chosen line stands
+// for. Each mode is a search criterion that lists every invoice whose key is
+// not blank, scanned, sorted and recalled by the shared search routines.
 #include "queries/core/RigheFatture.h"
+#include "shared/core/ArchivioRicerca.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace queries {
+
+// The search criterion of a mode: its key field, every invoice whose key is
+// not blank, the mode's line.
+shared::ChiaveRicerca criterioModo(Modo modo);
 
 struct ElencoFatture {
     bool letto = true; // false: the archive could not be opened or read, no line
@@ -19,11 +25,12 @@ struct ElencoFatture {
 // A missing archive is created empty.
 ElencoFatture elencoFatture(const QString &path, Modo modo);
 
-// The record whose line in the mode equals `riga`, character for character:
-// its number, 0 when none does, -1 when the archive cannot be read.
 // Creates a missing archive empty (every opening of an archive does).
 void preparaArchivio(const QString &path);
 
+// The record whose line in the mode equals `riga`, character for character:
+// its number, 0 when none does, -1 when the archive cannot be read.
+// Creates a missing archive empty.
 qint64 trovaFattura(const QString &path, Modo modo, const QString &riga);
 
 } // namespace queries

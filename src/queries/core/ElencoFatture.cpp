@@ -1,0 +1,37 @@
+#include "queries/core/ElencoFatture.h"
+
+#include "invoices/core/RecordFattura.h"
+
+namespace queries {
+
+shared::ChiaveRicerca criterioModo(Modo modo)
+{
+    shared::ChiaveRicerca c;
+    c.campoChiave = campoChiave(modo);
+    c.tutti = true;
+    c.riga = [modo](const storage::RecordView &r) { return rigaFattura(modo, r.bytes(), r.number()); };
+    return c;
+}
+
+void preparaArchivio(const QString &path) { shared::creaSeManca(path, invoices::kLayoutFattura); }
+
+ElencoFatture elencoFatture(const QString &path, Modo modo)
+{
+    ElencoFatture out;
+    const shared::RisultatoRicerca r =
+        shared::elencoRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
+    out.letto = r.letto;
+    out.righe = r.righe;
+    if (out.letto && modo == Modo::Numero)
+        out.ordinato = ordinaListaNumeri(out.righe);
+    return out;
+}
+
+qint64 trovaFattura(const QString &path, Modo modo, const QString &riga)
+{
+    QByteArray record;
+    preparaArchivio(path);
+    return shared::trovaRecord(path, invoices::kLayoutFattura, criterioModo(modo), riga, &record);
+}
+
+} // namespace queries

@@ -1,0 +1,192 @@
+// The data part of every search list over a small record file: which records
+// a key finds, in file order and in the list's order, what an unread file
+// gives, the recall of a chosen line, and the caption that names the
+// criterion of the list on show.
+#include "shared/core/ArchivioRicerca.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Key (8 bytes) and name (10 bytes).
+constexpr storage::FieldDef kCampi[] = {{"Chiave", 8, 0}, {"Nome", 10, 8}};
+constexpr storage::RecordLayout kLayout{18, kCampi, "Prova.tmp", "Prova.dat"};
+static_assert(storage::isSound(kLayout));
+
+// "key  name  (Rec. n)", as the search windows build their lines.
+shared::ChiaveRicerca criterio(bool tutti = false)
+{
+    shared::ChiaveRicerca c;
+    c.campoChiave = 1;
+    c.tutti = tutti;
+    c.riga = [](const storage::RecordView &r) {
+        QString riga;
+        shared::aggiungiCampo(riga, r, 1);
+        riga += QLatin1String("  ");
+        shared::aggiungiCampo(riga, r, 2);
+        shared::aggiungiNumero(riga, r.number());
+        return riga;
+    };
+    return c;
+}
+
+class ArchivioRicerca : public ::testing::Test {
+protected:
+    testenv::ProgramFolder folder;
+    QString path = folder.file(QStringLiteral("Prova.dat"));
+
+    // Whole records from (key, name) pairs, then `coda` (an incomplete record).
+    void scrivi(std::initializer_list<std::pair<const char *, const char *>> schede,
+                const QByteArray &coda = {})
+    {
+        QByteArray b;
+        for (const auto &[k, n] : schede)
+            b += kLayout.encode({QString::fromUtf8(k), QString::fromUtf8(n)});
+        b += coda;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+    }
+};
+
+TEST_F(ArchivioRicerca, WhatAKeyFindsInFileAndListOrder)
+{
+    scrivi({{"Rossi", "Mario"}, {"rossa", "Anna"}, {"ROSSINI", "Ugo"}, {"", "Senza"},
+            {"bianchi", "Ada"}, {"Rò", "Lia"}},
+           QByteArray("Rossetti  "));
+    struct Caso {
+        const char *testo;
+        bool tutti;
+        QStringList inOrdineFile, inOrdineLista;
+    };
+    const Caso casi[] = {
+        // Without regard to case; the incomplete record at the end is never read.
+        {"ro", false,
+         {"Rossi  Mario  (Rec. 1)", "rossa  Anna  (Rec. 2)", "ROSSINI  Ugo  (Rec. 3)"},
+         {"rossa  Anna  (Rec. 2)", "Rossi  Mario  (Rec. 1)", "ROSSINI  Ugo  (Rec. 3)"}},
+        // The typed text without the blanks at its ends.
+        {" rossi ", false,
+         {"Rossi  Mario  (Rec. 1)", "ROSSINI  Ugo  (Rec. 3)"},
+         {"Rossi  Mario  (Rec. 1)", "ROSSINI  Ugo  (Rec. 3)"}},
+        {"RÒ", false, {"Rò  Lia  (Rec. 6)"}, {"Rò  Lia  (Rec. 6)"}},
+        {"x", false, {}, {}},
+        // Every record whose key is not blank, whatever the box holds.
+        {"x", true,
+         {"Rossi  Mario  (Rec. 1)", "rossa  Anna  (Rec. 2)", "ROSSINI  Ugo  (Rec. 3)",
+          "bianchi  Ada  (Rec. 5)", "Rò  Lia  (Rec. 6)"},
+         {"bianchi  Ada  (Rec. 5)", "Rò  Lia  (Rec. 6)", "rossa  Anna  (Rec. 2)",
+          "Rossi  Mario  (Rec. 1)", "ROSSINI  Ugo  (Rec. 3)"}},
+    };
+    for (const Caso &c : casi) {
+        const QString testo = QString::fromUtf8(c.testo);
+        const shared::RisultatoRicerca file = shared::cercaRighe(path, kLayout, criterio(c.tutti), testo);
+        const shared::RisultatoRicerca lista = shared::elencoRicerca(path, kLayout, criterio(c.tutti), testo);
+        EXPECT_TRUE(file.letto && lista.letto) << c.testo;
+        EXPECT_EQ(file.righe, c.inOrdineFile) << c.testo;
+        EXPECT_EQ(lista.righe, c.inOrdineLista) << c.testo;
+    }
+}
+
+TEST_F(ArchivioRicerca, AMissingFileIsCreatedEmptyAndAnUnreadableOneGivesNoLine)
+{
+    for (bool ordinata : {false, true}) {
+        QFile::remove(path);
+        const auto r = ordinata ? shared::elencoRicerca(path, kLayout, criterio(true), QString())
+                                : shared::cercaRighe(path, kLayout, criterio(true), QString());
+        EXPECT_TRUE(r.letto);
+        EXPECT_TRUE(r.righe.isEmpty());
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path)); // a folder cannot be read as the file
+    for (bool ordinata : {false, true}) {
+        const auto r = ordinata ? shared::elencoRicerca(path, kLayout, criterio(true), QString())
+                                : shared::cercaRighe(path, kLayout, criterio(true), QString());
+        EXPECT_FALSE(r.letto);
+        EXPECT_TRUE(r.righe.isEmpty());
+    }
+}
+
+TEST_F(ArchivioRicerca, RecallFindsTheRecordThatRebuildsTheLine)
+{
+    scrivi({{"Rossi", "Mario"}, {"Verdi", "Ada"}, {"Rossi", "Mario"}});
+    const QByteArray terza = kLayout.encode({QStringLiteral("Rossi"), QStringLiteral("Mario")});
+    // A line builder without the record number: only a scan can find it.
+    shared::ChiaveRicerca senzaNumero = criterio();
+    senzaNumero.riga = [](const storage::RecordView &r) { return r.field(1) + QLatin1Char('/') + r.field(2); };
+    struct Caso {
+        const char *riga;
+        bool numerata;
+        qint64 atteso;
+    };
+    const Caso casi[] = {
+        {"Rossi  Mario  (Rec. 3)", true, 3},  // the record its number names
+        {"Rossi  Mario  (Rec. 1)", true, 1},
+        {"Verdi  Ada  (Rec. 1)", true, 0},    // record 1 no longer gives it
+        {"Rossi  Mario  (Rec. 9)", true, 0},  // past the last record
+        {"Rossi  Mario", true, 0},            // no number, no record rebuilds it
+        {"Rossi/Mario", false, 1},            // the first record that rebuilds it
+        {"Verdi/Ada", false, 2},
+        {"Neri/Ugo", false, 0},
+    };
+    for (const Caso &c : casi) {
+        QByteArray record;
+        const qint64 n = shared::trovaRecord(path, kLayout, c.numerata ? criterio() : senzaNumero,
+                                             QString::fromUtf8(c.riga), &record);
+        EXPECT_EQ(n, c.atteso) << c.riga;
+        if (n > 0)
+            EXPECT_EQ(record, n == 2 ? kLayout.encode({QStringLiteral("Verdi"), QStringLiteral("Ada")})
+                                     : terza)
+                << c.riga;
+        else
+            EXPECT_TRUE(record.isEmpty()) << c.riga;
+    }
+}
+
+TEST_F(ArchivioRicerca, RecallOfAnUnreadableOrMissingFile)
+{
+    QByteArray record;
+    // A missing file holds no record and is not created by the recall.
+    EXPECT_EQ(shared::trovaRecord(path, kLayout, criterio(), QStringLiteral("Rossi  Mario  (Rec. 1)"), &record), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_EQ(shared::trovaRecord(path, kLayout, criterio(), QStringLiteral("Rossi  Mario  (Rec. 1)"), &record), -1);
+    shared::ChiaveRicerca senzaNumero = criterio();
+    senzaNumero.riga = [](const storage::RecordView &r) { return r.field(1); };
+    EXPECT_EQ(shared::trovaRecord(path, kLayout, senzaNumero, QStringLiteral("Rossi"), &record), -1);
+    EXPECT_TRUE(record.isEmpty());
+}
+
+TEST(CriterioDellaDidascalia, TheFirstBeginningTheCaptionStartsWith)
+{
+    const QStringList cliente = {QStringLiteral("Codi"), QStringLiteral("Cogn"),
+                                 QStringLiteral("Azie"), QStringLiteral("Citt")};
+    const QStringList articolo = {QStringLiteral("Codice ar"), QStringLiteral("Codice a "),
+                                  QStringLiteral("Tipologia"), QStringLiteral("Fornitore")};
+    struct Caso {
+        const QStringList *inizi;
+        const char *didascalia;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {&cliente, "Codice cliente: C1", 0}, {&cliente, "Cognome: Rossi", 1},
+        {&cliente, "Azienda: Acme", 2},      {&cliente, "Città: Mi", 3},
+        {&cliente, "cognome: Rossi", -1},    {&cliente, "Cog", -1},
+        {&cliente, "", -1},                  {&articolo, "Codice articolo: a", 0},
+        {&articolo, "Codice a barre: 8", 1}, {&articolo, "Codice ", -1},
+        {&articolo, "Fornitore: R", 3},      {&articolo, "Cognome: Rossi", -1},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(shared::criterioDellaDidascalia(*c.inizi, QString::fromUtf8(c.didascalia)), c.atteso)
+            << c.didascalia;
+    // An empty beginning names no criterion, even for an empty caption.
+    EXPECT_EQ(shared::criterioDellaDidascalia({QString(), QStringLiteral("A")}, QStringLiteral("Abc")), 1);
+    EXPECT_EQ(shared::criterioDellaDidascalia({QString()}, QString()), -1);
+}
+
+} // namespace
