@@ -8,7 +8,7 @@
 #include "queries/core/ElencoFatture.h"
 #include "queries/StampaElencoFatture.h"
 #include "shared/Aspetto.h"
-#include "shared/core/Ricerca.h"
+#include "shared/ListaRicerca.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -139,21 +139,11 @@ QStringList frmFindFatt::righe() const { return m_model->stringList(); }
 
 QString frmFindFatt::rigaSelezionata() const
 {
-    const QModelIndexList sel = List1->selectionModel()->selectedIndexes();
-    return sel.isEmpty() ? QString() : sel.first().data().toString();
+    const int i = shared::rigaSelezionata(List1);
+    return i < 0 ? QString() : m_model->stringList().at(i);
 }
 
-void frmFindFatt::selezionaRiga(int index)
-{
-    if (index < 0) {
-        List1->selectionModel()->clearSelection();
-        List1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        return;
-    }
-    const QModelIndex i = m_model->index(index);
-    List1->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    List1->scrollTo(i);
-}
+void frmFindFatt::selezionaRiga(int index) { shared::selezionaRiga(List1, index); }
 
 bool frmFindFatt::costruisci(Modo modo)
 {
@@ -209,8 +199,7 @@ void frmFindFatt::cmdData_Click()
 
 void frmFindFatt::Text1_Change()
 {
-    const int i = shared::primaRigaCheIniziaCon(m_model->stringList(), Text1->text());
-    selezionaRiga(i);
+    const int i = shared::trovaMentreScrivi(List1, m_model->stringList(), Text1->text());
     if (i >= 0)
         List1_Click();
     if (rigaSelezionata().isEmpty())
@@ -288,13 +277,7 @@ bool frmFindFatt::eventFilter(QObject *watched, QEvent *event)
         List1_DblClick();
         return true;
     } else if (event->type() == QEvent::MouseMove && watched == List1->viewport()) {
-        auto *m = static_cast<QMouseEvent *>(event);
-        if (m->buttons() == Qt::NoButton) {
-            const QModelIndex i = List1->indexAt(m->position().toPoint());
-            List1->setToolTip(i.isValid() ? QStringLiteral(" ") + i.data().toString() +
-                                                QStringLiteral(" ")
-                                          : QString());
-        }
+        shared::suggerimentoRiga(List1, static_cast<QMouseEvent *>(event));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "printing/core/PiePagina.h"
 #include "platform/core/Ansi.h"
 #include "shared/Aspetto.h"
+#include "shared/ListaRicerca.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -236,23 +237,9 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
 
 QStringList FinestraRicerca::righe() const { return m_model->stringList(); }
 
-int FinestraRicerca::rigaSelezionata() const
-{
-    const QModelIndexList sel = lstTrovati->selectionModel()->selectedIndexes();
-    return sel.isEmpty() ? -1 : sel.first().row();
-}
+int FinestraRicerca::rigaSelezionata() const { return shared::rigaSelezionata(lstTrovati); }
 
-void FinestraRicerca::selezionaRiga(int index)
-{
-    if (index < 0) {
-        lstTrovati->selectionModel()->clearSelection();
-        lstTrovati->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        return;
-    }
-    const QModelIndex i = m_model->index(index);
-    lstTrovati->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    lstTrovati->scrollTo(i);
-}
+void FinestraRicerca::selezionaRiga(int index) { shared::selezionaRiga(lstTrovati, index); }
 
 void FinestraRicerca::cerca(int i)
 {
@@ -350,8 +337,7 @@ void FinestraRicerca::avvisaNessunRecord(qint64 esito)
 
 void FinestraRicerca::txtCerca_Change()
 {
-    const int i = primaRigaCheIniziaCon(m_model->stringList(), txtCerca->text());
-    selezionaRiga(i);
+    const int i = trovaMentreScrivi(lstTrovati, m_model->stringList(), txtCerca->text());
     lblFaiClic->setVisible(i >= 0);
 }
 
@@ -421,13 +407,7 @@ bool FinestraRicerca::eventFilter(QObject *watched, QEvent *event)
         richiama();
         return true;
     } else if (event->type() == QEvent::MouseMove && watched == lstTrovati->viewport()) {
-        auto *m = static_cast<QMouseEvent *>(event);
-        if (m->buttons() == Qt::NoButton) {
-            const QModelIndex i = lstTrovati->indexAt(m->position().toPoint());
-            lstTrovati->setToolTip(i.isValid() ? QStringLiteral(" ") + i.data().toString() +
-                                                     QStringLiteral(" ")
-                                               : QString());
-        }
+        suggerimentoRiga(lstTrovati, static_cast<QMouseEvent *>(event));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,0 +1,45 @@
+#include "shared/ListaRicerca.h"
+
+#include "shared/core/Ricerca.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMouseEvent>
+
+namespace shared {
+
+int rigaSelezionata(const QListView *lista)
+{
+    const QModelIndexList sel = lista->selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+void selezionaRiga(QListView *lista, int index)
+{
+    if (index < 0) {
+        lista->selectionModel()->clearSelection();
+        lista->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex i = lista->model()->index(index, 0);
+    lista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    lista->scrollTo(i);
+}
+
+int trovaMentreScrivi(QListView *lista, const QStringList &righe, const QString &testo)
+{
+    const int i = primaRigaCheIniziaCon(righe, testo);
+    selezionaRiga(lista, i);
+    return i;
+}
+
+void suggerimentoRiga(QListView *lista, const QMouseEvent *evento)
+{
+    if (evento->buttons() != Qt::NoButton)
+        return;
+    const QModelIndex i = lista->indexAt(evento->position().toPoint());
+    lista->setToolTip(i.isValid() ? QStringLiteral(" ") + i.data().toString() + QStringLiteral(" ")
+                                  : QString());
+}
+
+} // namespace shared
