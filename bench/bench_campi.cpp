@@ -5,6 +5,8 @@
 
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
+#include "queries/core/ElencoFatture.h"
+#include "shared/core/ArchivioRicerca.h"
 #include "storage/RecordScan.h"
 
 #include <QFile>
@@ -99,19 +101,16 @@ void BM_ScanSearchKeys(benchmark::State &state)
     });
 }
 
-// A search by surname: the typed key compared on the bytes, the list line of
-// each match decoded and kept.
+// A search by surname through the search windows' own scan: the typed key
+// compared on the bytes, the surname list's line of each match built and kept.
 void BM_ScanKeyMatch(benchmark::State &state)
 {
-    besideTheRead(state, [](const QString &path) {
-        const storage::KeyMatch key(QStringLiteral("ro"));
-        QStringList lines;
-        storage::scanRecords(path, kLayoutFattura, [&](const storage::RecordView &r) {
-            if (key.matches(r.fieldBytes(campo::CognomeCliente)))
-                lines.append(r.field(campo::CognomeCliente) + QLatin1Char(' ') + r.field(campo::NomeCliente));
-            return true;
-        });
-        benchmark::DoNotOptimize(lines.constData());
+    shared::ChiaveRicerca cognome = queries::criterioModo(queries::Modo::Cognome);
+    cognome.tutti = false;
+    besideTheRead(state, [&](const QString &path) {
+        const shared::RisultatoRicerca r =
+            shared::cercaRighe(path, kLayoutFattura, cognome, QStringLiteral("ro"));
+        benchmark::DoNotOptimize(r.righe.constData());
     });
 }
 
