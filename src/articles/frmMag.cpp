@@ -271,14 +271,10 @@ frmMag::frmMag(QWidget *parent) : platform::ScalableWindow(parent)
     QFrame *picNote = gruppo(picContainer, "picNote", kGrigio, 7440, 5445, 2475, 2445);
     {
         QLabel *l = etichetta(picNote, "lblNote", QStringLiteral("Note"), 120, 90, 2235);
-        txtNote = new QPlainTextEdit(picNote);
-        txtNote->setObjectName(QStringLiteral("txtNote"));
-        txtNote->setFont(shared::verdana(8.25, true));
-        txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        txtNote->setTabChangesFocus(true);
+        txtNote = platform::makeTextArea(picNote, QStringLiteral("txtNote"), 500, {120, 330, 2235, 1995},
+                                         QString(), shared::verdana(8.25, true));
         shared::sfondoCasella(txtNote);
         platform::setForeground(txtNote, platform::kDarkRed);
-        place(txtNote, 120, 330, 2235, 1995);
         l->setBuddy(txtNote);
         txtNote->setAccessibleName(l->text());
     }

@@ -106,7 +106,6 @@ private:
                     const QString &nonValidoSecondo, const std::function<void(double, double)> &fine);
     void esciVerso(const QString &chiave);
     void avviso(int icona, const QString &titolo, const QString &testo);
-    void tagliaNote();
     QString etichettaDi(int campo) const;
     bool salvabile();
 

@@ -20,13 +20,10 @@
 namespace articles {
 
 namespace {
-constexpr int kLimiteNote = 500;
 const QString kVirgolaCentesimi =
     QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere i centesimi di euro.");
 const QString kVirgolaFrazioni =
     QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere valori frazionari.");
-
-qsizetype lunghezzaCrLf(const QString &plain) { return plain.size() + plain.count(QLatin1Char('\n')); }
 } // namespace
 
 void frmMag::collegaCampi()
@@ -43,28 +40,6 @@ void frmMag::collegaCampi()
             aggiornaPulsanti(e);
             controllaLimite(e);
         });
-    connect(txtNote, &QPlainTextEdit::textChanged, this, &frmMag::tagliaNote);
-}
-
-void frmMag::tagliaNote()
-{
-    const QString plain = txtNote->toPlainText();
-    if (lunghezzaCrLf(plain) <= kLimiteNote)
-        return;
-    qsizetype used = 0, keep = 0;
-    for (; keep < plain.size(); ++keep) {
-        const int cost = plain.at(keep) == QLatin1Char('\n') ? 2 : 1;
-        if (used + cost > kLimiteNote)
-            break;
-        used += cost;
-    }
-    QTextCursor c = txtNote->textCursor();
-    const int pos = c.position();
-    const QSignalBlocker block(txtNote);
-    txtNote->setPlainText(plain.left(keep));
-    c = txtNote->textCursor();
-    c.setPosition(qMin<int>(pos, int(keep)));
-    txtNote->setTextCursor(c);
 }
 
 void frmMag::aggiornaPulsanti(QLineEdit *box)

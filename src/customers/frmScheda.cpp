@@ -131,21 +131,19 @@ frmScheda::frmScheda(QWidget *parent) : platform::Dialog(parent, platform::EscKe
         *slot = e;
         return e;
     };
-    auto note = [&](QPlainTextEdit **slot, const char *name, double t, double h, QLabel *label) {
-        auto *e = new QPlainTextEdit(fraNote);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setFont(shared::verdana(8.25, true));
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        e->setTabChangesFocus(true);
+    auto note = [&](QPlainTextEdit **slot, const char *name, int limit, double t, double h,
+                    QLabel *label) {
+        auto *e = platform::makeTextArea(fraNote, QString::fromLatin1(name), limit, {180, t, 2775, h},
+                                         QString(), shared::verdana(8.25, true));
         shared::sfondoCasella(e);
-        place(e, 180, t, 2775, h);
         label->setBuddy(e);
         e->setAccessibleName(label->text());
         *slot = e;
     };
-    note(&txtNot, "txtNot", 3375, 1965,
+    // Their limits count a line break as CR LF.
+    note(&txtNot, "txtNot", 600, 3375, 1965,
          etichetta(fraNote, "lblAnnota", QStringLiteral("Annotazioni"), 180, 3150, 2775));
-    note(&txtCarica, "txtCarica", 5715, 1920,
+    note(&txtCarica, "txtCarica", 500, 5715, 1920,
          etichetta(fraNote, "lblCarica", QStringLiteral("Documento di identità"), 180, 5490, 2775));
     platform::setForeground(txtCarica, QColor(255, 0, 0));
 

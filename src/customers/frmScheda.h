@@ -105,7 +105,6 @@ private:
     void aggiornaPulsante(QWidget *box);
     void CompletaIndirizzoWeb();
     QWidget *prossimoCampo(QWidget *box) const;
-    void tagliaNote(QPlainTextEdit *box, int limite);
     void collegaCampi();
 
     QList<QWidget *> m_caselle; // field order

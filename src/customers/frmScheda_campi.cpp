@@ -20,14 +20,6 @@
 
 namespace customers {
 
-namespace {
-// The two multi-line boxes: their limits count a line break as CR LF.
-constexpr int kLimiteNote = 600;
-constexpr int kLimiteDocumento = 500;
-
-qsizetype lunghezzaCrLf(const QString &plain) { return plain.size() + plain.count(QLatin1Char('\n')); }
-} // namespace
-
 void frmScheda::collegaCampi()
 {
     const QColor left = QApplication::palette().color(QPalette::Base);
@@ -48,9 +40,6 @@ void frmScheda::collegaCampi()
 
     for (QLineEdit *e : {txtCas, txtUff, txtFax, txtCel, txtEma, txtWeb, txtIva, txtCodFisc, txtCarta})
         connect(e, &QLineEdit::textChanged, this, [this, e] { aggiornaPulsante(e); });
-    connect(txtNot, &QPlainTextEdit::textChanged, this, [this] { tagliaNote(txtNot, kLimiteNote); });
-    connect(txtCarica, &QPlainTextEdit::textChanged, this,
-            [this] { tagliaNote(txtCarica, kLimiteDocumento); });
 }
 
 void frmScheda::aggiornaPulsante(QWidget *box)
@@ -65,28 +54,6 @@ void frmScheda::aggiornaPulsante(QWidget *box)
     for (const auto &[b, p] : pairs)
         if (this->*b == box)
             (this->*p)->setEnabled(!(this->*b)->text().trimmed().isEmpty());
-}
-
-void frmScheda::tagliaNote(QPlainTextEdit *box, int limite)
-{
-    const QString plain = box->toPlainText();
-    if (lunghezzaCrLf(plain) <= limite)
-        return;
-    // Keep the longest beginning that fits, a line break counting two.
-    qsizetype used = 0, keep = 0;
-    for (; keep < plain.size(); ++keep) {
-        const int cost = plain.at(keep) == QLatin1Char('\n') ? 2 : 1;
-        if (used + cost > limite)
-            break;
-        used += cost;
-    }
-    QTextCursor c = box->textCursor();
-    const int pos = c.position();
-    const QSignalBlocker block(box);
-    box->setPlainText(plain.left(keep));
-    c = box->textCursor();
-    c.setPosition(qMin<int>(pos, int(keep)));
-    box->setTextCursor(c);
 }
 
 QWidget *frmScheda::prossimoCampo(QWidget *box) const

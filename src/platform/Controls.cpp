@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/core/StoredText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -44,6 +45,23 @@ void fitLimit(QLineEdit *box, const QString &text)
         box->setProperty(kDesign, design);
     }
     box->setMaxLength(qMax(design.toInt(), int(text.size())));
+}
+
+// Cuts a multi-line box's text to the longest beginning that fits `limit` as
+// stored, keeping the cursor where it was (or at the end of what is kept).
+void keepWithin(QPlainTextEdit *box, int limit)
+{
+    const QString plain = box->toPlainText();
+    if (storedLength(plain) <= limit)
+        return;
+    const qsizetype keep = fittingLength(plain, limit);
+    QTextCursor c = box->textCursor();
+    const int pos = c.position();
+    const QSignalBlocker block(box);
+    box->setPlainText(plain.left(keep));
+    c = box->textCursor();
+    c.setPosition(qMin<int>(pos, int(keep)));
+    box->setTextCursor(c);
 }
 
 } // namespace
@@ -114,12 +132,37 @@ QComboBox *makeComboBox(QWidget *parent, const QString &name, const QStringList 
     return placed(c, name, at, font);
 }
 
+QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name, int maxLength, Twips at,
+                             const QString &accessibleName, const std::optional<QFont> &font)
+{
+    auto *p = new QPlainTextEdit(parent);
+    p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    p->setTabChangesFocus(true);
+    nameFor(p, accessibleName);
+    QObject::connect(p, &QPlainTextEdit::textChanged, p, [p, maxLength] { keepWithin(p, maxLength); });
+    return placed(p, name, at, font);
+}
+
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
                         const std::optional<QFont> &font)
 {
     auto *b = new QPushButton(caption, parent);
     b->setAccessibleName(caption);
     return placed(b, name, at, font);
+}
+
+QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
+                            const QString &tooltip, const QString &picture, int pictureSize, Twips at,
+                            const std::optional<QFont> &font)
+{
+    QPushButton *b = makeButton(parent, name, caption, at, font);
+    if (!picture.isEmpty())
+        setPicture(b, picture, pictureSize > 0 ? pictureSize : qMin(b->width(), b->height()) - 8);
+    b->setToolTip(tooltip);
+    b->setAccessibleName(caption.isEmpty() ? tooltip.trimmed() : caption.trimmed());
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)

@@ -20,6 +20,7 @@ class QGroupBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -59,8 +60,25 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &name, int maxLength, Twi
 QComboBox *makeComboBox(QWidget *parent, const QString &name, const QStringList &items, Twips at,
                         const QString &accessibleName = QString(),
                         const std::optional<QFont> &font = std::nullopt);
+// A multi-line text box whose stored text (platform/core/StoredText.h: a line
+// break counts two) holds at most maxLength characters: a change that passes
+// it, typed or written, keeps the longest beginning that fits and the cursor
+// where it was. Its vertical scroll bar is always shown; Tab moves the focus
+// on.
+QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name, int maxLength, Twips at,
+                             const QString &accessibleName = QString(),
+                             const std::optional<QFont> &font = std::nullopt);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
                         const std::optional<QFont> &font = std::nullopt);
+// A push button with the registry's picture of that meaning (platform/Pictures.h;
+// none when `picture` is empty) at pictureSize pixels (0: the button's smaller
+// side less 8), its caption (may be empty) and tooltip. Its accessible name is
+// the caption trimmed, or the tooltip trimmed when it has no caption. The
+// pointer turns into a hand over it, and Enter presses it only while it has
+// the focus (never as a dialog's default button).
+QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
+                            const QString &tooltip, const QString &picture, int pictureSize, Twips at,
+                            const std::optional<QFont> &font = std::nullopt);
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at);
 // A picture button showing the registry's picture of that meaning
 // (platform/Pictures.h) at pictureSize pixels, sized to it (plus a 2-pixel

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 using namespace platform;
@@ -95,4 +97,76 @@ TEST(Controls, FocusPainterPaintsTextAndComboBoxes)
     }
     paintFocus(c, true);
     EXPECT_EQ(c->lineEdit()->palette().color(QPalette::Base), kLightYellow);
+}
+
+TEST(Controls, IconButtonsNameThemselvesAndWaitForTheirOwnEnter)
+{
+    QWidget form;
+    struct Case {
+        const char *name, *caption, *tooltip, *picture;
+        int pictureSize;
+        Twips at;
+        const char *accessible;
+        QSize icon;
+    };
+    const Case cases[] = {
+        {"cmdGuida", "", " Guida ", "aiuto", 0, {0, 0, 375, 375}, "Guida", {17, 17}},
+        {"cmdCasa", "", " Chiama ", "telefono", 0, {0, 0, 675, 615}, "Chiama", {33, 33}},
+        {"cmdFoto", "Foto", " Mostra foto articolo ", "foto", 24, {0, 0, 1950, 480}, "Foto", {24, 24}},
+        {"cmdMeno", "-", " Sottrai 1 ", "", 0, {0, 0, 450, 315}, "-", {}},
+    };
+    for (const Case &k : cases) {
+        QPushButton *b = makeIconButton(&form, QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
+                                        QString::fromUtf8(k.tooltip), QString::fromUtf8(k.picture),
+                                        k.pictureSize, k.at);
+        EXPECT_EQ(form.findChild<QPushButton *>(QString::fromLatin1(k.name)), b) << k.name;
+        EXPECT_EQ(b->accessibleName(), QString::fromUtf8(k.accessible)) << k.name;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(k.tooltip)) << k.name;
+        EXPECT_EQ(b->icon().isNull(), *k.picture == 0) << k.name;
+        if (*k.picture) {
+            EXPECT_EQ(b->iconSize(), k.icon) << k.name;
+        }
+        EXPECT_FALSE(b->autoDefault()) << k.name;
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << k.name;
+        EXPECT_EQ(b->size(), QSize(px(k.at.width), px(k.at.height))) << k.name;
+    }
+}
+
+// The multi-line box keeps within its stored limit whatever the way the text
+// comes in: typed keys, a paste-like insertion, a text written by code.
+TEST(Controls, TextAreaKeepsWithinItsStoredLimit)
+{
+    QWidget form;
+    form.resize(300, 200);
+    QPlainTextEdit *t = makeTextArea(&form, QStringLiteral("txtNote"), 10, {0, 0, 3000, 1500},
+                                     QStringLiteral("Note"));
+    EXPECT_EQ(t->accessibleName(), QStringLiteral("Note"));
+    EXPECT_EQ(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(t->tabChangesFocus());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    t->setFocus();
+
+    // Typed: "abcdefg", Enter (two), "h", then more keys that do not fit.
+    QTest::keyClicks(t, QStringLiteral("abcdefg"));
+    QTest::keyClick(t, Qt::Key_Return);
+    QTest::keyClicks(t, QStringLiteral("hij"));
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("abcdefg\nh"));
+    EXPECT_EQ(controlText(t), QStringLiteral("abcdefg\r\nh"));
+
+    // A key typed in the middle keeps the cursor after it and drops the end.
+    QTextCursor c = t->textCursor();
+    c.setPosition(2);
+    t->setTextCursor(c);
+    QTest::keyClicks(t, QStringLiteral("X"));
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("abXcdefg\n"));
+    EXPECT_EQ(t->textCursor().position(), 3);
+
+    // Written by code: cut the same way, with no line break left half.
+    setControlText(t, QStringLiteral("123456789\r\nz"));
+    EXPECT_EQ(controlText(t), QStringLiteral("123456789"));
+    t->moveCursor(QTextCursor::End);
+    t->insertPlainText(QStringLiteral("00"));
+    EXPECT_EQ(controlText(t), QStringLiteral("1234567890"));
 }
