@@ -35,15 +35,21 @@ QList<shared::CriterioRicerca> criteriArticoli()
     return out;
 }
 
-shared::ParametriRicerca parametriTrovaArticolo(frmMag *scheda)
+shared::ParametriRicerca parametriArticoli(QList<shared::CriterioRicerca> criteri)
 {
     shared::ParametriRicerca p;
-    p.nomeFinestra = QStringLiteral("frmFindArticolo");
-    p.titolo = QStringLiteral("Trova articolo");
     p.layout = &kLayoutArticolo;
-    p.criteri = criteriArticoli();
+    p.criteri = std::move(criteri);
     // "Codice articolo" and "Codice a barre" differ at their ninth character.
     p.lunghezzaPrefisso = 9;
+    return p;
+}
+
+shared::ParametriRicerca parametriTrovaArticolo(frmMag *scheda)
+{
+    shared::ParametriRicerca p = parametriArticoli(criteriArticoli());
+    p.nomeFinestra = QStringLiteral("frmFindArticolo");
+    p.titolo = QStringLiteral("Trova articolo");
     p.richiama = [scheda](QByteArrayView record, qint64 n) {
         scheda->mostraScheda(kLayoutArticolo.decode(record), n);
         return true;

@@ -14,6 +14,9 @@ class frmMag;
 
 // The four criteria: code, bar code, type, supplier.
 QList<shared::CriterioRicerca> criteriArticoli();
+// The article searches' common part: "Magazzino.edb", the given criteria,
+// told apart by the caption's first nine characters.
+shared::ParametriRicerca parametriArticoli(QList<shared::CriterioRicerca> criteri);
 // "Trova articolo" over the card window; a recall fills the card and closes.
 shared::ParametriRicerca parametriTrovaArticolo(frmMag *scheda);
 

@@ -39,12 +39,9 @@ QList<shared::CriterioRicerca> criteriImportazione()
 
 shared::ParametriRicerca parametriImportaArticolo()
 {
-    shared::ParametriRicerca p;
+    shared::ParametriRicerca p = parametriArticoli(criteriImportazione());
     p.nomeFinestra = QStringLiteral("frmImpArt");
     p.titolo = QStringLiteral("Importa dati articolo");
-    p.layout = &kLayoutArticolo;
-    p.criteri = criteriImportazione();
-    p.lunghezzaPrefisso = 9;
     p.titoloGuida = QStringLiteral("Importazione articoli dal magazzino con aggiornamento giacenza");
     p.guida = {
         QStringLiteral("L'applicativo per l'emissione delle fatture consente di importare prodotti "
