@@ -60,7 +60,9 @@ protected:
         handled = dir.filePath("handled");
         opened = dir.filePath("opened");
         script("query", "#!/bin/sh\ngrep -qxF \"$3\" '" + handled + "' && echo program.desktop\nexit 0\n");
-        script("opener", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
+        // The record appears whole or not at all: a reader waiting for the
+        // file never reads it half written.
+        script("opener", "#!/bin/sh\necho \"$1\" > '" + opened + ".$$' && mv '" + opened + ".$$' '" + opened + "'\n");
         platform::setDesktopCommandsForTesting(dir.filePath("query"), dir.filePath("opener"));
     }
     void TearDown() override
