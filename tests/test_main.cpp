@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     platform::readItalianSystemDates();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::prepareDesktop(pictures::programIcon());
+    platform::prepareDesktop(app::programIcon());
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installFailingHooks();
     return RUN_ALL_TESTS();

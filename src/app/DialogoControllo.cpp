@@ -149,7 +149,7 @@ void DialogoControllo::disponi(double larghezza, double altezza, double istrLeft
     place(lblIstruzioni, istrLeft, istrTop);
     placeRect(picContainer, container);
     placeRect(imgLogo, logo);
-    imgLogo->setPixmap(pictures::checkBadge(imgLogo->width(), imgLogo->height(),
+    imgLogo->setPixmap(app::checkBadge(imgLogo->width(), imgLogo->height(),
                                             windowTitle().remove(QStringLiteral("Controllo "))));
     placeRect(imgNuovo, nuovo);
     placeRect(imgCopia, copia);

@@ -9,11 +9,11 @@
 #include "platform/Printer.h"
 #include "summaries/Servizi.h"
 
-namespace manuale {
+namespace app {
 
-QList<Topic> topics()
+QList<ManualTopic> manualTopics()
 {
-    QList<Topic> list;
+    QList<ManualTopic> list;
     list.append({QStringLiteral("Primi passi"),
                  {QStringLiteral("Bolmeris si avvia dalla finestra di accesso. Al primo accesso dopo "
                                  "l'installazione si digita la password predefinita \"pralinoverdeba\" "
@@ -31,7 +31,7 @@ QList<Topic> topics()
     return list;
 }
 
-bool write(const QString &pdfPath)
+bool writeManual(const QString &pdfPath)
 {
     const QString previous = platform::printToPdfFile();
     platform::setPrintToPdfFile(pdfPath);
@@ -50,7 +50,7 @@ bool write(const QString &pdfPath)
             heading.setBold(true);
             QFont body = platform::makeFont(QStringLiteral("Verdana"), 9);
             ok = true;
-            for (const Topic &t : topics()) {
+            for (const ManualTopic &t : manualTopics()) {
                 job.currentY += 400;
                 if (job.currentY > job.scaleHeight() - 2000) {
                     job.newPage();
@@ -68,4 +68,4 @@ bool write(const QString &pdfPath)
     return ok;
 }
 
-} // namespace manuale
+} // namespace app

@@ -5,16 +5,16 @@
 #include <QStringList>
 #include <QList>
 
-namespace manuale {
+namespace app {
 
-struct Topic {
+struct ManualTopic {
     QString title;
     QStringList paragraphs;
 };
 
 // The topics of the manual, in reading order.
-QList<Topic> topics();
+QList<ManualTopic> manualTopics();
 // Prints the manual into a PDF file; false on failure.
-bool write(const QString &pdfPath);
+bool writeManual(const QString &pdfPath);
 
-} // namespace manuale
+} // namespace app

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pictures {
+namespace app {
 
 namespace {
 QFont boldFont(const QString &family, double px)
@@ -220,4 +220,4 @@ QPixmap scrollBanner(int width, int height, const QString &text)
     return pm;
 }
 
-} // namespace pictures
+} // namespace app

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace pictures {
+namespace app {
 
 // The program's emblem (the banner's "B" on blue), size x size on transparent:
 // the icon of every window and of the desktop's launcher.
@@ -33,4 +33,4 @@ QPixmap tile(int size);
 // text needs it, so the whole text is on the strip.
 QPixmap scrollBanner(int width, int height, const QString &text);
 
-} // namespace pictures
+} // namespace app

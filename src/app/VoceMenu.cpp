@@ -84,12 +84,12 @@ QString percorsoIcona(const QString &datiUtente, int lato)
 bool installaVoceMenu(const QString &programma, const QString &datiUtente)
 {
     bool ok = true;
-    for (int lato : pictures::kProgramIconSizes) {
+    for (int lato : app::kProgramIconSizes) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         const QString icona = percorsoIcona(datiUtente, lato);
-        ok = pictures::emblem(lato).save(&buffer, "PNG") &&
+        ok = app::emblem(lato).save(&buffer, "PNG") &&
              QDir().mkpath(QFileInfo(icona).absolutePath()) && storage::replaceFile(icona, png) && ok;
     }
     const QString voce = percorsoVoceMenu(datiUtente);

@@ -95,12 +95,12 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmCambiaPW::cmdOK_Click);
 
     picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "), this);
-    picGuida->setPixmap(pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
+    picGuida->setPixmap(app::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
     picGuida->resize(picGuida->pixmap().size());
     picGuida->setDesignPlace(6120, 3090);
     connect(picGuida, &platform::PictureButton::released, this, &frmCambiaPW::picGuida_MouseUp);
 
-    m_pwDark = password::readStore();
+    m_pwDark = app::readPasswordStore();
     if (m_pwDark.trimmed().isEmpty()) {
         frmPassword::reportMissingStore(this);
         m_unloaded = true; // the program ends: no log-in window comes back
@@ -122,7 +122,7 @@ void frmCambiaPW::txtChange()
 void frmCambiaPW::cmdOK_Click()
 {
     m_pwClear.clear();
-    const QString oldPassword = password::prepare(txtOldPW->text());
+    const QString oldPassword = app::preparePassword(txtOldPW->text());
 
     if (txtConfirmNew->text() != txtNewPW->text()) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
@@ -136,8 +136,8 @@ void frmCambiaPW::cmdOK_Click()
         return;
     }
 
-    m_pwClear = password::DecodificaPassword(oldPassword, m_pwDark);
-    const bool oldRight = password::prepare(m_pwClear) == oldPassword;
+    m_pwClear = app::DecodificaPassword(oldPassword, m_pwDark);
+    const bool oldRight = app::preparePassword(m_pwClear) == oldPassword;
     m_pwClear.clear();
     if (!oldRight) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
@@ -147,7 +147,7 @@ void frmCambiaPW::cmdOK_Click()
         return;
     }
 
-    const QString problem = password::newPasswordProblem(txtNewPW->text());
+    const QString problem = app::newPasswordProblem(txtNewPW->text());
     if (!problem.isEmpty()) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              QStringLiteral("Password non valida"), problem);
@@ -155,16 +155,16 @@ void frmCambiaPW::cmdOK_Click()
         return;
     }
 
-    const QString prepared = password::prepare(txtNewPW->text());
-    const QString scrambled = password::CodificaPassword(prepared, prepared);
-    if (!password::writeStore(scrambled)) {
+    const QString prepared = app::preparePassword(txtNewPW->text());
+    const QString scrambled = app::CodificaPassword(prepared, prepared);
+    if (!app::writePasswordStore(scrambled)) {
         platform::messageBox(
             this, platform::Icon::Critical, platform::Buttons::Ok,
             QStringLiteral("Modifica password non riuscita"),
             QStringLiteral("Non è stato possibile salvare la nuova password nel file \"%1\".\r\n\r\n"
                            "Verificare che la cartella del programma sia accessibile in scrittura e "
                            "che il disco non sia pieno. La password precedente resta in vigore.")
-                .arg(password::storePath()));
+                .arg(app::passwordStorePath()));
         return;
     }
     txtNewPW->setText(prepared);

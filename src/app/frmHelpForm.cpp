@@ -30,7 +30,7 @@ frmHelpForm::frmHelpForm(QWidget *parent) : platform::Dialog(parent)
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("cmdLogo"));
     place(logo, 180, 180, 8430, 960);
-    logo->setPixmap(pictures::titleStrip(logo->width(), logo->height(), QStringLiteral("Guida in linea"), QChar(u'?')));
+    logo->setPixmap(app::titleStrip(logo->width(), logo->height(), QStringLiteral("Guida in linea"), QChar(u'?')));
 
     lblTitolo = new QLabel(QStringLiteral(" Argomento"), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));

@@ -74,7 +74,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     cmdLogo = new QLabel(this);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     place(cmdLogo, 90, 90, 6045, 840);
-    cmdLogo->setPixmap(pictures::banner(cmdLogo->width(), cmdLogo->height()));
+    cmdLogo->setPixmap(app::banner(cmdLogo->width(), cmdLogo->height()));
 
     cmdInfo = new QLabel(this);
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
@@ -107,7 +107,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     connect(Timer1, &QTimer::timeout, this, &frmPassword::Timer1_Timer);
 
     // Form_Load: read the store; without it the program cannot go on.
-    m_pwDark = password::readStore();
+    m_pwDark = app::readPasswordStore();
     if (m_pwDark.trimmed().isEmpty()) {
         reportMissingStore(this);
         close();
@@ -131,9 +131,9 @@ void frmPassword::cmdAccedi_Click()
         txtPW->setFocus();
         return;
     }
-    txtPW->setText(password::prepare(txtPW->text()));
+    txtPW->setText(app::preparePassword(txtPW->text()));
     if (m_pwClear.isEmpty() && !txtPW->text().isEmpty())
-        m_pwClear = password::DecodificaPassword(txtPW->text(), m_pwDark);
+        m_pwClear = app::DecodificaPassword(txtPW->text(), m_pwDark);
     const bool right = txtPW->text() == m_pwClear;
     m_pwClear.clear();
     if (right) {
@@ -224,12 +224,12 @@ void frmPassword::costruisciAccesso()
 
     picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "),
                                            picContainer);
-    picGuida->setPixmap(pictures::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
+    picGuida->setPixmap(app::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
     picGuida->setDesignPlace(5550, 1350);
     picGuida->resize(picGuida->pixmap().size());
     picGuida2 = new platform::PictureButton(QStringLiteral("picGuida2"), QStringLiteral(" Guida "),
                                             picContainer);
-    picGuida2->setPixmap(pictures::questionMark(QColor(255, 255, 128), QColor(192, 192, 192), 2));
+    picGuida2->setPixmap(app::questionMark(QColor(255, 255, 128), QColor(192, 192, 192), 2));
     picGuida2->setDesignPlace(5550, 1350);
     picGuida2->resize(picGuida2->pixmap().size());
     picGuida2->hide();

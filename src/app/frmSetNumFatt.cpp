@@ -93,7 +93,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
     place(fraNumero, 1020, 2340, 2400, 900);
     selettore = new SelettoreNumerico(9999, 4, fraNumero);
     place(selettore, 480, 330);
-    selettore->disponi(1080, 375, 255);
+    selettore->layOut(1080, 375, 255);
     txtCopie = selettore->txtCopie;
     vsCopie = selettore->vsCopie;
     txtCopie->setAccessibleName(QStringLiteral("Numero prima fattura"));
@@ -102,7 +102,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
     cmdOK = pulsante(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
     place(cmdOK, 3660, 2490, 1455, 600);
     cmdOK->setDefault(true); // Enter where no button has the focus presses "OK"
-    selettore->setDestinazioneInvio(cmdOK);
+    selettore->setEnterTarget(cmdOK);
 
     cmdGuida = new platform::PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
     platform::setPicture(cmdGuida, QStringLiteral("aiuto"), 24);

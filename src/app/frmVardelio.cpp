@@ -83,7 +83,7 @@ QPushButton *areaButton(const char *name, const QString &word, int kind, QWidget
     b->setAccessibleName(word);
     b->setToolTip(QLatin1Char(' ') + word + QLatin1Char(' '));
     place(b, left, top, 5055, 2670);
-    b->setIcon(QIcon(pictures::areaPicture(334, 175, word, kind)));
+    b->setIcon(QIcon(app::areaPicture(334, 175, word, kind)));
     b->setIconSize(QSize(334 * b->width() / 337, 175 * b->height() / 178));
     b->setCursor(Qt::PointingHandCursor);
     b->setFlat(true);
@@ -108,7 +108,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Bolmeris 3.0"));
     resize(px(11880), px(8385));
-    m_tile = pictures::tile(72);
+    m_tile = app::tile(72);
 
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {90, 135, 11670, 8115}, Qt::white);
 
@@ -121,12 +121,12 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     logo->setObjectName(QStringLiteral("cmdLogo"));
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(logo, 135, 90, 10350, 1230);
-    logo->setPixmap(pictures::banner(logo->width(), logo->height()));
+    logo->setPixmap(app::banner(logo->width(), logo->height()));
 
     picScroll = platform::makePanel(picPulsanti, QStringLiteral("picScroll"), {135, 1395, 10350, 330}, platform::kNavy);
     picFlash = new QLabel(picScroll);
     picFlash->setObjectName(QStringLiteral("picFlash"));
-    picFlash->setPixmap(pictures::scrollBanner(
+    picFlash->setPixmap(app::scrollBanner(
         1275, 21,
         QStringLiteral("Fatturazione con ritenuta d'acconto conforme alla Legge di Stabilità 2013  •  "
                        "aliquota IVA al 22%  •  magazzino prodotti o servizi  •  listino prezzi  •  "

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         return 1;
     // Temporary files and journals that an interrupted write left behind.
     app::pulisciCartellaProgramma();
-    platform::prepareDesktop(pictures::programIcon());
+    platform::prepareDesktop(app::programIcon());
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())

@@ -27,12 +27,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "La cartella %s non esiste.\n", qPrintable(folder));
         return 1;
     }
-    if (!password::installFirstAccessStore(folder)) {
+    if (!app::installFirstAccessStore(folder)) {
         std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n", qPrintable(folder));
         return 1;
     }
     const QString manual = QDir(folder).filePath(QStringLiteral("Guida.pdf"));
-    if (!QFileInfo::exists(manual) && !manuale::write(manual))
+    if (!QFileInfo::exists(manual) && !app::writeManual(manual))
         std::fprintf(stderr, "Impossibile scrivere la guida %s.\n", qPrintable(manual));
     const QString datiUtente = app::cartellaDatiUtente();
     if (!app::installaVoceMenu(QDir(folder).filePath(QStringLiteral("bolmeris")), datiUtente))

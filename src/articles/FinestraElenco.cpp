@@ -272,7 +272,7 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
 
 void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
 {
-    adattaAlloSchermo();
+    fitToScreen();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RigheElenco r = caricaRighe(percorsoArchivio(), m_modello.campi, tipologia);
     liste->setColumns(std::vector<QStringList>(r.colonne.begin(), r.colonne.end()));

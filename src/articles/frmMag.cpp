@@ -355,8 +355,8 @@ void frmMag::Form_Load()
                          QStringLiteral("Litro"), QStringLiteral("Metro quadro")});
     txtMisura->setCurrentIndex(-1);
     txtMisura->setEditText(QString());
-    if (adattaAlloSchermo())
-        uniformaAltezze(txtMisura->height());
+    if (fitToScreen())
+        setTextBoxHeights(txtMisura->height());
 }
 
 void frmMag::closeEvent(QCloseEvent *e)

@@ -320,7 +320,7 @@ void frmScheda::Form_Load()
 {
     const QSize screen = platform::screenPixels();
     if (screen.width() != 800 && screen.height() != 600) {
-        platform::adattaRisoluzione(this, 800, 600, screen);
+        platform::rescaleWindow(this, 800, 600, screen);
         const int h = txtPrv->height();
         for (QWidget *w : m_caselle)
             if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -331,13 +331,13 @@ void frmScheda::Form_Load()
 void frmScheda::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
-    platform::centraContenitore(this, picContainer);
+    platform::centrePanel(this, picContainer);
 }
 
 void frmScheda::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    platform::centraContenitore(this, picContainer);
+    platform::centrePanel(this, picContainer);
 }
 
 void frmScheda::closeEvent(QCloseEvent *e)

@@ -24,8 +24,8 @@ namespace chiave = platform::settings;
 void frmFattura::Form_Load()
 {
     scriviOggi();
-    if (adattaAlloSchermo())
-        uniformaAltezze(txtGiorno->height());
+    if (fitToScreen())
+        setTextBoxHeights(txtGiorno->height());
     for (int i = 1; i <= kLines; ++i)
         cmdImp[i]->resize(cmdImp[i]->width(), txtGiorno->height());
 

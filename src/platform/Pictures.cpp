@@ -119,7 +119,7 @@ using Area = std::function<void(QPainter &, QSizeF)>;
 
 // Words in bold black letters with a grey shadow: one line on a wide box,
 // one word a line on a box about square.
-Area scritta(const QString &text)
+Area lettering(const QString &text)
 {
     return [text](QPainter &p, QSizeF s) {
         const QStringList lines =
@@ -146,7 +146,7 @@ Area scritta(const QString &text)
 }
 
 // A cardboard box seen from the front, with its tape and a label.
-void scatola(QPainter &p, const QRectF &r, QColor cartone, bool etichetta)
+void cardboardBox(QPainter &p, const QRectF &r, QColor cartone, bool etichetta)
 {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, cartone.lighter(115));
@@ -165,7 +165,7 @@ void scatola(QPainter &p, const QRectF &r, QColor cartone, bool etichetta)
 }
 
 // The room behind the goods: a grey wall, a concrete floor and a lamp's light.
-void capannone(QPainter &p, QSizeF s)
+void shed(QPainter &p, QSizeF s)
 {
     QLinearGradient muro(0, 0, 0, s.height());
     muro.setColorAt(0, QColor(205, 210, 215));
@@ -179,7 +179,7 @@ void capannone(QPainter &p, QSizeF s)
     p.fillRect(QRectF(QPointF(0, 0), s), luce);
 }
 
-void cornice(QPainter &p, QSizeF s)
+void frameEdge(QPainter &p, QSizeF s)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1));
@@ -187,9 +187,9 @@ void cornice(QPainter &p, QSizeF s)
 }
 
 // A warehouse rack of three shelves with boxes of every size.
-void scaffalature(QPainter &p, QSizeF s)
+void shelves(QPainter &p, QSizeF s)
 {
-    capannone(p, s);
+    shed(p, s);
     const double w = s.width(), h = s.height(), montante = qMax(1.0, w / 40);
     const QColor blu(30, 70, 150), arancio(230, 120, 20);
     const QColor cartoni[] = {QColor(190, 140, 80), QColor(170, 120, 65), QColor(205, 160, 95)};
@@ -201,7 +201,7 @@ void scaffalature(QPainter &p, QSizeF s)
             const double bw = w * (0.12 + 0.05 * ((k * 7) % 3)), bh = h * (0.12 + 0.04 * ((k * 5) % 3));
             if (x + bw > w * 0.92)
                 break;
-            scatola(p, QRectF(x, h * y - bh, bw, bh), cartoni[k % 3], k % 2 == 0);
+            cardboardBox(p, QRectF(x, h * y - bh, bw, bh), cartoni[k % 3], k % 2 == 0);
             x += bw + w * 0.015;
             ++k;
         }
@@ -209,13 +209,13 @@ void scaffalature(QPainter &p, QSizeF s)
     }
     for (double x : {0.05, 0.5, 0.95})
         p.fillRect(QRectF(w * x - montante / 2, h * 0.08, montante, h * 0.8), blu);
-    cornice(p, s);
+    frameEdge(p, s);
 }
 
 // A pallet stacked with boxes of one kind, all with the same label.
-void bancale(QPainter &p, QSizeF s)
+void palletOfBoxes(QPainter &p, QSizeF s)
 {
-    capannone(p, s);
+    shed(p, s);
     const double w = s.width(), h = s.height();
     const QRectF pallet(w * 0.18, h * 0.8, w * 0.64, h * 0.07);
     p.fillRect(pallet, QColor(160, 120, 70));
@@ -224,13 +224,13 @@ void bancale(QPainter &p, QSizeF s)
     const double bw = pallet.width() / 3, bh = h * 0.2;
     for (int riga = 0; riga < 3; ++riga)
         for (int col = 0; col < 3; ++col)
-            scatola(p, QRectF(pallet.left() + col * bw, pallet.top() - (riga + 1) * bh, bw, bh),
+            cardboardBox(p, QRectF(pallet.left() + col * bw, pallet.top() - (riga + 1) * bh, bw, bh),
                     QColor(195, 150, 90), true);
-    cornice(p, s);
+    frameEdge(p, s);
 }
 
 // A euro coin of one or two euro: a ring and a centre of the two metals.
-Area moneta(int euro)
+Area coin(int euro)
 {
     return [euro](QPainter &p, QSizeF s) {
         const QColor oro(214, 180, 70), argento(200, 202, 208);
@@ -344,14 +344,14 @@ const QHash<QString, Entry> &table()
         h.insert(QStringLiteral("corsivo"), {nullptr, sign(QStringLiteral("C"), navy)});
         h.insert(QStringLiteral("sottolineato"), {nullptr, sign(QStringLiteral("S"), navy)});
         h.insert(QStringLiteral("colore"), {nullptr, sign(QStringLiteral("\u25CF"), QColor(200, 40, 40))});
-        h.insert(QStringLiteral("foto magazzino"), wide(scaffalature));
-        h.insert(QStringLiteral("foto scatole"), wide(bancale));
-        h.insert(QStringLiteral("due euro"), wide(moneta(2)));
-        h.insert(QStringLiteral("un euro"), wide(moneta(1)));
+        h.insert(QStringLiteral("foto magazzino"), wide(shelves));
+        h.insert(QStringLiteral("foto scatole"), wide(palletOfBoxes));
+        h.insert(QStringLiteral("due euro"), wide(coin(2)));
+        h.insert(QStringLiteral("un euro"), wide(coin(1)));
         for (const char *words : {"Inventario completo", "Inventario parziale", "Listino prezzi completo",
                                   "Listino prezzi parziale", "Seleziona tipologia:"}) {
             const QString text = QString::fromUtf8(words);
-            h.insert(QStringLiteral("scritta ") + text.toLower(), wide(scritta(text)));
+            h.insert(QStringLiteral("scritta ") + text.toLower(), wide(lettering(text)));
         }
         return h;
     }();

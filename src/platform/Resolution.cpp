@@ -105,7 +105,7 @@ void fitText(QWidget *w)
 }
 } // namespace
 
-void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize screen)
+void rescaleWindow(QWidget *form, int designWidth, int designHeight, QSize screen)
 {
     if (!form || designWidth <= 0 || designHeight <= 0)
         return;
@@ -146,7 +146,7 @@ void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize s
     }
 }
 
-void centraContenitore(QWidget *form, QWidget *panel)
+void centrePanel(QWidget *form, QWidget *panel)
 {
     if (!form || !panel)
         return;

@@ -14,7 +14,7 @@ void setScreenPixelsForTesting(QSize size);
 // Rescales the window from a screen of designWidth x designHeight pixels to
 // `screen`: the window's size, then the size and position of every control by
 // the window's new-to-old size ratios, its font and its picture by fontFactor.
-void adattaRisoluzione(QWidget *form, int designWidth, int designHeight, QSize screen);
+void rescaleWindow(QWidget *form, int designWidth, int designHeight, QSize screen);
 
 // How much fonts and pictures grow when widths grow by widthRatio and heights
 // by heightRatio: the width ratio, but never more than the height ratio, so
@@ -24,6 +24,6 @@ double fontFactor(double widthRatio, double heightRatio);
 
 // Moves `panel` to the middle of the window's inner area, without resizing it
 // (a panel larger than the window gets a negative place).
-void centraContenitore(QWidget *form, QWidget *panel);
+void centrePanel(QWidget *form, QWidget *panel);
 
 } // namespace platform

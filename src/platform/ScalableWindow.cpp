@@ -8,34 +8,34 @@
 
 namespace platform {
 
-bool adattaAlloSchermo(QWidget *form)
+bool fitToScreen(QWidget *form)
 {
     const QSize screen = screenPixels();
     if (screen.width() == Scalable<QWidget>::kDesignWidth ||
         screen.height() == Scalable<QWidget>::kDesignHeight)
         return false;
-    adattaRisoluzione(form, Scalable<QWidget>::kDesignWidth, Scalable<QWidget>::kDesignHeight, screen);
+    rescaleWindow(form, Scalable<QWidget>::kDesignWidth, Scalable<QWidget>::kDesignHeight, screen);
     return true;
 }
 
-void uniformaAltezze(QWidget *form, int altezza)
+void setTextBoxHeights(QWidget *form, int height)
 {
     const auto edits = form->findChildren<QLineEdit *>();
     for (QLineEdit *e : edits)
         if (!qobject_cast<QComboBox *>(e->parentWidget()))
-            e->resize(e->width(), altezza);
+            e->resize(e->width(), height);
 }
 
 template <class Base>
 void Scalable<Base>::AdattaRisoluzione(int designWidth, int designHeight)
 {
-    adattaRisoluzione(this, designWidth, designHeight, screenPixels());
+    rescaleWindow(this, designWidth, designHeight, screenPixels());
 }
 
 template <class Base>
 void Scalable<Base>::CentraContenitore()
 {
-    centraContenitore(this, picContainer);
+    centrePanel(this, picContainer);
 }
 
 template class Scalable<QWidget>;

@@ -10,8 +10,8 @@
 //         frmScheda() {
 //             picContainer = new QWidget(this);   // then the controls on it
 //             ...
-//             if (adattaAlloSchermo())           // Form_Load
-//                 uniformaAltezze(txtPrv->height());
+//             if (fitToScreen())           // Form_Load
+//                 setTextBoxHeights(txtPrv->height());
 //         }
 //     };
 #include "platform/Dialog.h"
@@ -21,8 +21,8 @@
 namespace platform {
 
 // The steps the two bases share, on any window.
-bool adattaAlloSchermo(QWidget *form);
-void uniformaAltezze(QWidget *form, int altezza);
+bool fitToScreen(QWidget *form);
+void setTextBoxHeights(QWidget *form, int height);
 
 template <class Base>
 class Scalable : public Base {
@@ -39,13 +39,13 @@ protected:
     // Rescales the window and all its controls from the design screen to the
     // screen in use, when that screen is neither as wide nor as high as the
     // design; true when it did.
-    bool adattaAlloSchermo() { return platform::adattaAlloSchermo(this); }
+    bool fitToScreen() { return platform::fitToScreen(this); }
     void AdattaRisoluzione(int designWidth, int designHeight);
     // Puts picContainer in the middle of the window, without resizing it.
     void CentraContenitore();
     // Gives every single-line text box of the window this height (combo
     // boxes' own edits excepted).
-    void uniformaAltezze(int altezza) { platform::uniformaAltezze(this, altezza); }
+    void setTextBoxHeights(int height) { platform::setTextBoxHeights(this, height); }
 
     void resizeEvent(QResizeEvent *e) override
     {

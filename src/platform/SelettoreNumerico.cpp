@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 
 namespace {
-bool soloCifre(const QString &s)
+bool digitsOnly(const QString &s)
 {
     for (QChar c : s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -23,14 +23,14 @@ bool soloCifre(const QString &s)
 }
 } // namespace
 
-SelettoreNumerico::SelettoreNumerico(int limite, int lunghezzaMassima, QWidget *parent)
-    : QWidget(parent), m_limite(limite)
+SelettoreNumerico::SelettoreNumerico(int bound, int maxLength, QWidget *parent)
+    : QWidget(parent), m_bound(bound)
 {
     setObjectName(QStringLiteral("SelettoreNumerico"));
 
     txtCopie = new QLineEdit(QStringLiteral("1"), this);
     txtCopie->setObjectName(QStringLiteral("txtCopie"));
-    txtCopie->setMaxLength(lunghezzaMassima);
+    txtCopie->setMaxLength(maxLength);
     QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     txtCopie->setFont(f);
     platform::setForeground(txtCopie, platform::bgr(0xC00000));
@@ -44,7 +44,7 @@ SelettoreNumerico::SelettoreNumerico(int limite, int lunghezzaMassima, QWidget *
     // value) raises the number, as a scroll bar whose Min lies above its Max.
     vsCopie = new QScrollBar(Qt::Vertical, this);
     vsCopie->setObjectName(QStringLiteral("vsCopie"));
-    vsCopie->setRange(-limite, -1);
+    vsCopie->setRange(-bound, -1);
     vsCopie->setSingleStep(1);
     vsCopie->setPageStep(1);
     vsCopie->setValue(-1);
@@ -61,65 +61,65 @@ SelettoreNumerico::SelettoreNumerico(int limite, int lunghezzaMassima, QWidget *
     connect(mnuAggiungi, &QAction::triggered, this, &SelettoreNumerico::mnuAggiungi_Click);
     connect(mnuTogli, &QAction::triggered, this, &SelettoreNumerico::mnuTogli_Click);
 
-    disponi(615, 315, 255);
+    layOut(615, 315, 255);
 }
 
-void SelettoreNumerico::disponi(double boxWidth, double height, double spinnerWidth)
+void SelettoreNumerico::layOut(double boxWidth, double height, double spinnerWidth)
 {
     platform::place(txtCopie, 0, 0, boxWidth, height);
     platform::place(vsCopie, boxWidth, 0, spinnerWidth, height);
     resize(platform::px(boxWidth + spinnerWidth), platform::px(height));
 }
 
-int SelettoreNumerico::valore() const
+int SelettoreNumerico::value() const
 {
     return static_cast<int>(platform::leadingValue(txtCopie->text()));
 }
 
-int SelettoreNumerico::posizioneSpinner() const { return -vsCopie->value(); }
+int SelettoreNumerico::spinnerPosition() const { return -vsCopie->value(); }
 
 void SelettoreNumerico::txtCopie_Change()
 {
-    if (m_ripristino)
+    if (m_restoring)
         return;
     const QString t = txtCopie->text();
-    if (!soloCifre(t)) {
+    if (!digitsOnly(t)) {
         // Pasted or written text that is not digits is refused as a typed key
         // would be: the box keeps what it held.
-        m_ripristino = true;
-        txtCopie->setText(m_ultimoTestoValido);
-        m_ripristino = false;
-        rifiutaCarattere();
+        m_restoring = true;
+        txtCopie->setText(m_lastValidText);
+        m_restoring = false;
+        refuseCharacter();
         return;
     }
-    m_ultimoTestoValido = t;
-    const int v = valore();
+    m_lastValidText = t;
+    const int v = value();
     if (v != 0)
-        vsCopie->setValue(-qMin(v, m_limite));
+        vsCopie->setValue(-qMin(v, m_bound));
 }
 
 void SelettoreNumerico::vsCopie_Change()
 {
     // The digits typed stay as they are (and the caret with them) when they
     // already name the spinner's number.
-    if (valore() == posizioneSpinner())
+    if (value() == spinnerPosition())
         return;
-    txtCopie->setText(QString::number(posizioneSpinner()));
+    txtCopie->setText(QString::number(spinnerPosition()));
 }
 
 bool SelettoreNumerico::txtCopie_KeyPress(int keyAscii)
 {
     if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
         return false;
-    if (keyAscii == 13 && m_destinazioneInvio) {
-        m_destinazioneInvio->setFocus();
+    if (keyAscii == 13 && m_enterTarget) {
+        m_enterTarget->setFocus();
         return true;
     }
-    rifiutaCarattere();
+    refuseCharacter();
     return true;
 }
 
-void SelettoreNumerico::rifiutaCarattere()
+void SelettoreNumerico::refuseCharacter()
 {
     platform::messageBox(window(), platform::Icon::Exclamation, platform::Buttons::Ok,
                          QStringLiteral("Attenzione!"),
@@ -128,7 +128,7 @@ void SelettoreNumerico::rifiutaCarattere()
 
 void SelettoreNumerico::txtCopie_LostFocus()
 {
-    if (valore() == 0)
+    if (value() == 0)
         txtCopie->setText(QStringLiteral("1"));
 }
 
@@ -136,12 +136,12 @@ void SelettoreNumerico::txtCopie_MouseDown(const QPoint &globalPos) { mnuCopie->
 
 void SelettoreNumerico::mnuAggiungi_Click()
 {
-    const int v = valore();
+    const int v = value();
     int n;
     if (v == 0)
         n = 1;
-    else if (v >= m_limite)
-        n = m_limite;
+    else if (v >= m_bound)
+        n = m_bound;
     else
         n = v + 1;
     txtCopie->setText(QString::number(n));
@@ -149,7 +149,7 @@ void SelettoreNumerico::mnuAggiungi_Click()
 
 void SelettoreNumerico::mnuTogli_Click()
 {
-    const int v = valore();
+    const int v = value();
     txtCopie->setText(QString::number(v <= 1 ? 1 : v - 1));
 }
 

@@ -15,21 +15,21 @@ class QAction;
 class SelettoreNumerico : public QWidget {
     Q_OBJECT
 public:
-    SelettoreNumerico(int limite, int lunghezzaMassima, QWidget *parent = nullptr);
+    SelettoreNumerico(int bound, int maxLength, QWidget *parent = nullptr);
 
     // Places the box and the spinner inside the selector (twips, relative to
     // the selector) and sizes the selector to hold them.
-    void disponi(double boxWidth, double height, double spinnerWidth);
+    void layOut(double boxWidth, double height, double spinnerWidth);
 
     // Enter in the box moves the focus here; without a target Enter is refused
     // like any other key that is not a digit.
-    void setDestinazioneInvio(QWidget *target) { m_destinazioneInvio = target; }
+    void setEnterTarget(QWidget *target) { m_enterTarget = target; }
 
-    int limite() const { return m_limite; }
+    int bound() const { return m_bound; }
     // The value of the box's leading digits, 0 for an empty text.
-    int valore() const;
+    int value() const;
     // The number the spinner stands at (1 to the bound).
-    int posizioneSpinner() const;
+    int spinnerPosition() const;
 
     QLineEdit *txtCopie = nullptr;
     QScrollBar *vsCopie = nullptr;
@@ -51,10 +51,10 @@ protected:
 private:
     // True when the key is dropped.
     bool txtCopie_KeyPress(int keyAscii);
-    void rifiutaCarattere();
+    void refuseCharacter();
 
-    int m_limite;
-    QWidget *m_destinazioneInvio = nullptr;
-    QString m_ultimoTestoValido = QStringLiteral("1");
-    bool m_ripristino = false;
+    int m_bound;
+    QWidget *m_enterTarget = nullptr;
+    QString m_lastValidText = QStringLiteral("1");
+    bool m_restoring = false;
 };

@@ -101,7 +101,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : platform::Di
     // The copies box: 1 to 999, Enter refused like every other key.
     selettore = new SelettoreNumerico(999, 3, fraCont01);
     place(selettore, 2925, 2400);
-    selettore->disponi(675, 330, 240);
+    selettore->layOut(675, 330, 240);
     txtCopie = selettore->txtCopie;
     vsCopie = selettore->vsCopie;
     platform::setBuddy(lblCopie, txtCopie);

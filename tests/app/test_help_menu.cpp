@@ -287,7 +287,7 @@ TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)
 TEST_F(HelpPrintTest, ManualHoldsTheHelpTopics)
 {
     const QString manual = folder.file(QStringLiteral("Guida.pdf"));
-    ASSERT_TRUE(manuale::write(manual));
+    ASSERT_TRUE(app::writeManual(manual));
     const QString text = testenv::pdfText(manual);
     EXPECT_TRUE(text.contains(QStringLiteral("Bolmeris 3.0 - Guida")));
     EXPECT_TRUE(text.contains(QStringLiteral("Gestione della password di accesso")));

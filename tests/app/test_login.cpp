@@ -25,7 +25,7 @@ using testenv::visibleWindow;
 
 class LoginTest : public testenv::AppTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(password::installFirstAccessStore(folder.path())); }
+    void SetUp() override { ASSERT_TRUE(app::installFirstAccessStore(folder.path())); }
     void TearDown() override { testenv::closeAllWindows(); }
 
     frmPassword *openLogin()
@@ -109,9 +109,9 @@ TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
 {
     for (const QByteArray content : {QByteArray(), QByteArray("[Uninstall]\r\nAltro=1\r\n"),
                                      QByteArray("[Uninstall]\r\nSettings=   \r\n")}) {
-        QFile::remove(password::storePath());
+        QFile::remove(app::passwordStorePath());
         if (!content.isEmpty()) {
-            QFile f(password::storePath());
+            QFile f(app::passwordStorePath());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
@@ -206,7 +206,7 @@ TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
     auto *change = visibleWindow<frmCambiaPW>();
     ASSERT_NE(change, nullptr);
     // The store can no longer be written: a folder stands where its new copy would go.
-    QFile::remove(password::storePath());
+    QFile::remove(app::passwordStorePath());
     QDir(folder.path()).mkdir(QStringLiteral("unins000.dll"));
     change->txtOldPW->setText(QStringLiteral("pralinoverdeba"));
     change->txtNewPW->setText(QStringLiteral("nuovapass1"));
@@ -221,7 +221,7 @@ TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
 TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
 {
     const QByteArray before = [] {
-        QFile f(password::storePath());
+        QFile f(app::passwordStorePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     for (storage::IoStep step : {storage::IoStep::Write, storage::IoStep::Flush, storage::IoStep::Sync,
@@ -241,7 +241,7 @@ TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u) << int(step);
         EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Modifica password non riuscita"));
-        QFile f(password::storePath());
+        QFile f(app::passwordStorePath());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before);
         testenv::closeAllWindows();
@@ -296,7 +296,7 @@ TEST_F(LoginTest, NoWidgetHoldsThePassword)
                    QStringLiteral("segreto123"));
     ASSERT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
     testenv::closeAllWindows();
-    QStringList secrets{QStringLiteral("SEGRETO123"), password::readStore()};
+    QStringList secrets{QStringLiteral("SEGRETO123"), app::readPasswordStore()};
     auto expectNoSecret = [&](const char *when) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList texts = exposedTexts();
@@ -333,7 +333,7 @@ TEST_F(LoginTest, NoWidgetHoldsThePassword)
         testenv::closeAllWindows();
     }
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
-    secrets = {QStringLiteral("ALTRAPASS9"), password::readStore()};
+    secrets = {QStringLiteral("ALTRAPASS9"), app::readPasswordStore()};
     auto *login = openLogin();
     login->txtPW->setText(QStringLiteral("altrapass9"));
     login->cmdAccedi_Click();

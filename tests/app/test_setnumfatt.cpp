@@ -34,7 +34,7 @@ TEST_F(SetNumFatt, SpinnerAndBoxFollowEachOther)
     SelettoreNumerico *s = w.selettore;
     // Every opening starts from 1, whatever is stored.
     EXPECT_EQ(w.txtCopie->text(), "1");
-    EXPECT_EQ(s->posizioneSpinner(), 1);
+    EXPECT_EQ(s->spinnerPosition(), 1);
     EXPECT_EQ(w.txtCopie->maxLength(), 4);
 
     frecciaSu(w.vsCopie);
@@ -44,7 +44,7 @@ TEST_F(SetNumFatt, SpinnerAndBoxFollowEachOther)
     EXPECT_EQ(w.txtCopie->text(), "1");
 
     w.txtCopie->setText("250");
-    EXPECT_EQ(s->posizioneSpinner(), 250);
+    EXPECT_EQ(s->spinnerPosition(), 250);
     frecciaSu(w.vsCopie);
     EXPECT_EQ(w.txtCopie->text(), "251");
 
@@ -54,9 +54,9 @@ TEST_F(SetNumFatt, SpinnerAndBoxFollowEachOther)
 
     // Zeros and an empty box leave the spinner where it is.
     w.txtCopie->setText("");
-    EXPECT_EQ(s->posizioneSpinner(), 9999);
+    EXPECT_EQ(s->spinnerPosition(), 9999);
     w.txtCopie->setText("007");
-    EXPECT_EQ(s->posizioneSpinner(), 7);
+    EXPECT_EQ(s->spinnerPosition(), 7);
     EXPECT_EQ(w.txtCopie->text(), "007");
 }
 
@@ -74,7 +74,7 @@ TEST_F(SetNumFatt, MenuStepsStayWithinBounds)
         w.txtCopie->setText(c.prima);
         w.selettore->mnuAggiungi->trigger();
         EXPECT_EQ(w.txtCopie->text(), c.aggiungi) << c.prima;
-        EXPECT_EQ(w.selettore->posizioneSpinner(), w.txtCopie->text().toInt());
+        EXPECT_EQ(w.selettore->spinnerPosition(), w.txtCopie->text().toInt());
         w.txtCopie->setText(c.prima);
         w.selettore->mnuTogli->trigger();
         EXPECT_EQ(w.txtCopie->text(), c.togli) << c.prima;
@@ -116,7 +116,7 @@ TEST_F(SetNumFatt, KeysPasteAndLeavingTheBox)
     w.txtCopie->insert("3x");
     EXPECT_EQ(w.txtCopie->text(), "12");
     EXPECT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(w.selettore->posizioneSpinner(), 12);
+    EXPECT_EQ(w.selettore->spinnerPosition(), 12);
 
     // Enter goes to "OK"; leaving an empty box puts 1 back.
     QTest::keyClick(w.txtCopie, Qt::Key_Backspace);

@@ -198,7 +198,7 @@ protected:
     void SetUp() override
     {
         schermo = std::make_unique<testenv::SchermoPulito>();
-        ASSERT_TRUE(password::installFirstAccessStore(folder.path()));
+        ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
     }
     std::vector<std::unique_ptr<QWidget>> owner;
     QWidget *w = nullptr;
@@ -284,7 +284,7 @@ using LoginTastiera = testenv::AppTest;
 TEST_F(LoginTastiera, HelpMarkKeepsTheFocusWhileItBlinks)
 {
     testenv::SchermoPulito schermo;
-    ASSERT_TRUE(password::installFirstAccessStore(folder.path()));
+    ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
     auto *login = new frmPassword;
     login->show();
     login->activateWindow();

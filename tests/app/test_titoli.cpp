@@ -86,7 +86,7 @@ TEST_F(Titoli, EveryWindowsTitleIsItsCaption)
         {"frmRiepMensFatt", [] { return new frmRiepMensFatt; }, " Riepilogo fatture mensile"},
         {"frmRiepClienteDif", [] { return new frmRiepClienteDif; }, " Riepilogo fatture per cliente"},
     };
-    const QIcon programma = pictures::programIcon();
+    const QIcon programma = app::programIcon();
     for (const Finestra &f : finestre) {
         std::unique_ptr<QWidget> finestra(f.crea());
         EXPECT_EQ(finestra->windowTitle(), QString::fromUtf8(f.didascalia)) << f.classe;
@@ -104,7 +104,7 @@ TEST_F(Titoli, EveryWindowsTitleIsItsCaption)
 // unset display name follows the application's name.
 TEST(Identita, NoDisplayNameIsAppendedToTitles)
 {
-    platform::prepareDesktop(pictures::programIcon());
+    platform::prepareDesktop(app::programIcon());
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Bolmeris"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("bolmeris"));
     const QString nome = QCoreApplication::applicationName();
@@ -115,14 +115,14 @@ TEST(Identita, NoDisplayNameIsAppendedToTitles)
 
 TEST(Identita, ProgramIconIsTheEmblemAtEverySize)
 {
-    const QIcon icona = pictures::programIcon();
-    for (int size : pictures::kProgramIconSizes) {
+    const QIcon icona = app::programIcon();
+    for (int size : app::kProgramIconSizes) {
         const QImage img = icona.pixmap(size).toImage();
         EXPECT_EQ(img.size(), QSize(size, size));
-        EXPECT_EQ(img, pictures::emblem(size).convertToFormat(img.format())) << size;
+        EXPECT_EQ(img, app::emblem(size).convertToFormat(img.format())) << size;
     }
     // The emblem: blue in the middle of its left edge, transparent corners.
-    const QImage e = pictures::emblem(64);
+    const QImage e = app::emblem(64);
     EXPECT_EQ(e.pixelColor(0, 0).alpha(), 0);
     EXPECT_GT(e.pixelColor(3, 32).blue(), 120);
     EXPECT_LT(e.pixelColor(3, 32).red(), 40);

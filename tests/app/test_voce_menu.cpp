@@ -46,13 +46,13 @@ QString verdetto(const QString &path)
 // The icon a desktop finds for the entry's Icon key in the user's hicolor theme.
 void iconaTrovata(const QString &datiUtente, const QString &nome)
 {
-    for (int lato : pictures::kProgramIconSizes) {
+    for (int lato : app::kProgramIconSizes) {
         const QString png = datiUtente + QStringLiteral("/icons/hicolor/%1x%1/apps/%2.png").arg(lato).arg(nome);
         QImage img;
         ASSERT_TRUE(img.load(png)) << png.toStdString();
         EXPECT_EQ(img.size(), QSize(lato, lato));
         EXPECT_EQ(img.convertToFormat(QImage::Format_ARGB32),
-                  pictures::emblem(lato).convertToFormat(QImage::Format_ARGB32)) << lato;
+                  app::emblem(lato).convertToFormat(QImage::Format_ARGB32)) << lato;
     }
 }
 

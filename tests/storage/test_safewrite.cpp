@@ -63,7 +63,7 @@ TEST_F(SafeWriteTest, EveryWriterKeepsItsTargetOnEveryFailure)
              return platform::writeProfileString(d + "/Soluzione.ini", "Ditta", "Denominazione", "Nuovo");
          }},
         {"password store", "unins000.dll", "[Uninstall]\r\nSettings=VECCHIA\r\n",
-         [](const QString &) { return password::writeStore(QStringLiteral("NUOVA")); }},
+         [](const QString &) { return app::writePasswordStore(QStringLiteral("NUOVA")); }},
         {"append", "r.dat", records(2),
          [](const QString &d) {
              RecordFile f(d + "/r.dat", kLen);
@@ -203,7 +203,7 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
 {
     const QString ini = platform::settingsPath();
     const QString archive = invoices::percorsoArchivio(disk.path(), QStringLiteral("2014"));
-    ASSERT_TRUE(password::installFirstAccessStore(disk.path()));
+    ASSERT_TRUE(app::installFirstAccessStore(disk.path()));
     ASSERT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", "Studio Bianchi"));
     invoices::ValoriFattura v = invoices::valoriVuoti();
     v[invoices::campo::NumeroFattura - 1] = QStringLiteral("1");
@@ -212,27 +212,27 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
         ASSERT_TRUE(a.apri());
         ASSERT_TRUE(a.scrivi(1, v));
     }
-    const QByteArray store = contentOf(password::storePath());
+    const QByteArray store = contentOf(app::passwordStorePath());
     const QByteArray settings = contentOf(ini);
     const QByteArray records = contentOf(archive);
     disk.fill();
 
     const QString longName(3000, QLatin1Char('N'));
-    EXPECT_FALSE(password::writeStore(QString(3000, QLatin1Char('P'))));
+    EXPECT_FALSE(app::writePasswordStore(QString(3000, QLatin1Char('P'))));
     EXPECT_FALSE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
     {
         invoices::ArchivioAnnuale a(archive);
         ASSERT_TRUE(a.apri());
         EXPECT_FALSE(a.scrivi(2, v));
     }
-    EXPECT_EQ(contentOf(password::storePath()), store);
+    EXPECT_EQ(contentOf(app::passwordStorePath()), store);
     EXPECT_EQ(contentOf(ini), settings);
     EXPECT_EQ(contentOf(archive), records);
     for (const QString &name : QDir(disk.path()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(isOwnTempName(name)) << name.toStdString();
 
     disk.unfill();
-    EXPECT_TRUE(password::writeStore(QStringLiteral("NUOVA")));
+    EXPECT_TRUE(app::writePasswordStore(QStringLiteral("NUOVA")));
     EXPECT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
     invoices::ArchivioAnnuale a(archive);
     ASSERT_TRUE(a.apri());

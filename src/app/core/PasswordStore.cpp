@@ -9,18 +9,18 @@
 #include <QFileInfo>
 #include <cmath>
 
-namespace password {
+namespace app {
 
-QString storePath() { return platform::programFile(QString::fromLatin1(kStoreFile)); }
+QString passwordStorePath() { return platform::programFile(QString::fromLatin1(kPasswordStoreFile)); }
 
-QString readStore()
+QString readPasswordStore()
 {
-    return platform::readSetting(storePath(), platform::settings::kPasswordStore);
+    return platform::readSetting(passwordStorePath(), platform::settings::kPasswordStore);
 }
 
-bool writeStore(const QString &scrambled)
+bool writePasswordStore(const QString &scrambled)
 {
-    return platform::writeSetting(storePath(), platform::settings::kPasswordStore, scrambled);
+    return platform::writeSetting(passwordStorePath(), platform::settings::kPasswordStore, scrambled);
 }
 
 std::int32_t CalcolaSeme(const QString &key)
@@ -76,11 +76,11 @@ QString CodificaPassword(const QString &key, const QString &text) { return shift
 
 QString DecodificaPassword(const QString &key, const QString &text) { return shiftPrintable(key, text, -1); }
 
-QString prepare(const QString &typed) { return typed.trimmed().toUpper(); }
+QString preparePassword(const QString &typed) { return typed.trimmed().toUpper(); }
 
 QString newPasswordProblem(const QString &typed)
 {
-    const QString prepared = prepare(typed);
+    const QString prepared = preparePassword(typed);
     if (prepared.size() < 8)
         return QStringLiteral("La nuova password deve essere costituita da almeno 8 (otto) caratteri.");
     if (prepared.size() > 255)
@@ -98,7 +98,7 @@ QString newPasswordProblem(const QString &typed)
 
 bool installFirstAccessStore(const QString &folder)
 {
-    const QString path = platform::joinPath(folder, QString::fromLatin1(kStoreFile));
+    const QString path = platform::joinPath(folder, QString::fromLatin1(kPasswordStoreFile));
     if (QFileInfo::exists(path)) {
         // A store that cannot be read is never overwritten; one that holds a
         // password is left as it is. An empty store (a write that a full disk
@@ -110,9 +110,9 @@ bool installFirstAccessStore(const QString &folder)
         if (!platform::readSetting(path, platform::settings::kPasswordStore).isEmpty())
             return true;
     }
-    const QString key = prepare(QString::fromLatin1(kFirstAccess));
+    const QString key = preparePassword(QString::fromLatin1(kFirstAccessPassword));
     return platform::writeSetting(path, platform::settings::kPasswordStore,
                                   CodificaPassword(key, key));
 }
 
-} // namespace password
+} // namespace app

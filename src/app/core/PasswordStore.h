@@ -5,17 +5,17 @@
 #include <QString>
 #include <cstdint>
 
-namespace password {
+namespace app {
 
-inline constexpr const char *kStoreFile = "unins000.dll";
+inline constexpr const char *kPasswordStoreFile = "unins000.dll";
 // The first-access password in force after every installation.
-inline constexpr const char *kFirstAccess = "pralinoverdeba";
+inline constexpr const char *kFirstAccessPassword = "pralinoverdeba";
 
-QString storePath();
+QString passwordStorePath();
 // The stored (scrambled) value; empty when the file, section or key is missing.
-QString readStore();
+QString readPasswordStore();
 // Writes the scrambled value; false when the store could not be written.
-bool writeStore(const QString &scrambled);
+bool writePasswordStore(const QString &scrambled);
 
 std::int32_t CalcolaSeme(const QString &key);
 QString CodificaPassword(const QString &key, const QString &text);
@@ -23,7 +23,7 @@ QString DecodificaPassword(const QString &key, const QString &text);
 
 // The form a typed password takes before it is checked or stored: trimmed of
 // blanks at both ends, upper case.
-QString prepare(const QString &typed);
+QString preparePassword(const QString &typed);
 
 // Checks a new password as typed. Returns an empty text when it can be stored,
 // otherwise the message that refuses it.
@@ -35,4 +35,4 @@ QString newPasswordProblem(const QString &typed);
 // Returns false when the store could not be read or written.
 bool installFirstAccessStore(const QString &folder);
 
-} // namespace password
+} // namespace app

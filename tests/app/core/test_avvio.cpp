@@ -57,7 +57,7 @@ protected:
                  return platform::writeSetting(platform::settings::kDenominazione, QString::number(run));
              }},
             {"password store", true,
-             [](const QString &, int run) { return password::writeStore(QString::number(run)); }},
+             [](const QString &, int run) { return app::writePasswordStore(QString::number(run)); }},
             {"customer deletion (Clienti.tmp)", true,
              [](const QString &, int) { return shared::eliminaScheda(customers::kLayoutCliente, 1) == shared::Esito::Fatto; }},
             {"article deletion (Articoli.tmp)", true,

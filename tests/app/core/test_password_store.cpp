@@ -5,7 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace password;
+using namespace app;
 
 namespace {
 QString printable(int length, int salt)
@@ -59,47 +59,47 @@ TEST_F(PasswordStoreTest, StoreRoundTripIsExact)
     // Values that begin or end with blanks and quotes must come back whole.
     for (const QString v : {QStringLiteral(" abc"), QStringLiteral("abc "), QStringLiteral("\"x\""),
                             QStringLiteral("'q"), printable(255, 1)}) {
-        ASSERT_TRUE(writeStore(v));
-        EXPECT_EQ(readStore(), v);
+        ASSERT_TRUE(writePasswordStore(v));
+        EXPECT_EQ(readPasswordStore(), v);
     }
     for (int salt = 0; salt < 40; ++salt) {
-        const QString p = prepare(printable(8 + salt % 5, salt));
-        if (p != prepare(p) || p.trimmed() != p)
+        const QString p = preparePassword(printable(8 + salt % 5, salt));
+        if (p != preparePassword(p) || p.trimmed() != p)
             continue;
-        ASSERT_TRUE(writeStore(CodificaPassword(p, p)));
-        EXPECT_EQ(DecodificaPassword(p, readStore()), p);
+        ASSERT_TRUE(writePasswordStore(CodificaPassword(p, p)));
+        EXPECT_EQ(DecodificaPassword(p, readPasswordStore()), p);
     }
 }
 
 TEST_F(PasswordStoreTest, MissingSectionOrKeyReadsEmpty)
 {
-    EXPECT_EQ(readStore(), QString());
-    QFile f(storePath());
+    EXPECT_EQ(readPasswordStore(), QString());
+    QFile f(passwordStorePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Altro]\r\nSettings=XYZ\r\n");
     f.close();
-    EXPECT_EQ(readStore(), QString());
+    EXPECT_EQ(readPasswordStore(), QString());
 }
 
 TEST_F(PasswordStoreTest, InstallationWritesFirstAccessOnlyOnce)
 {
     ASSERT_TRUE(installFirstAccessStore(folder.path()));
-    const QString stored = readStore();
+    const QString stored = readPasswordStore();
     EXPECT_EQ(DecodificaPassword(QStringLiteral("PRALINOVERDEBA"), stored), QStringLiteral("PRALINOVERDEBA"));
-    ASSERT_TRUE(writeStore(QStringLiteral("ALTRO")));
+    ASSERT_TRUE(writePasswordStore(QStringLiteral("ALTRO")));
     ASSERT_TRUE(installFirstAccessStore(folder.path()));
-    EXPECT_EQ(readStore(), QStringLiteral("ALTRO"));
+    EXPECT_EQ(readPasswordStore(), QStringLiteral("ALTRO"));
 
     // A store that holds no password (emptied by a full disk, or without the
     // key) gets the first-access password again.
     for (const QByteArray &content : {QByteArray(), QByteArray("[Uninstall]\r\n"),
                                       QByteArray("[Altro]\r\nSettings=X\r\n")}) {
-        QFile f(storePath());
+        QFile f(passwordStorePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
         f.close();
         ASSERT_TRUE(installFirstAccessStore(folder.path()));
-        EXPECT_EQ(readStore(), stored) << content.constData();
+        EXPECT_EQ(readPasswordStore(), stored) << content.constData();
     }
 }
 
