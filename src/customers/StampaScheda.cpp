@@ -70,9 +70,133 @@ QStringList aCapo(const QString &riga, double larghezza,
     }
 }
 
+namespace {
+
+// The card's sheet: Times New Roman lines that flow onto a new page at the
+// bottom of the printable area, captions underlined, values at columns of the
+// font's average width.
+class Foglio {
+public:
+    explicit Foglio(platform::PrintJob &job) : m_job(job), m_bottom(job.scaleHeight()) {}
+
+    void font(double points, bool bold = false, bool italic = false, bool underline = false)
+    {
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        m_job.setFont(f);
+    }
+
+    void aCapoPagina()
+    {
+        if (m_job.currentY + m_job.textHeight() > m_bottom && m_job.currentY > 0) {
+            const double x = m_job.currentX;
+            m_job.newPage();
+            m_job.currentX = x;
+        }
+    }
+
+    void linea(const QString &t)
+    {
+        aCapoPagina();
+        m_job.printLine(t);
+    }
+
+    void colonna(int n)
+    {
+        QFontMetricsF fm(m_job.font(), m_job.printer());
+        const double x = (n - 1) * fm.averageCharWidth() * 1440.0 / m_job.printer()->resolution();
+        if (m_job.currentX > x) {
+            m_job.printLine(QString());
+            aCapoPagina();
+        }
+        m_job.currentX = x;
+    }
+
+    void etichetta(const QString &label)
+    {
+        aCapoPagina();
+        font(12, false, false, true);
+        m_job.printInline(label);
+        font(12);
+    }
+
+    void rigaCampo(const QString &label, const QString &value)
+    {
+        etichetta(label);
+        colonna(28);
+        m_job.printLine(value);
+        linea(QString());
+    }
+
+    // The text's lines word-wrapped within `larghezza`, each from 600 twips.
+    void StampaTestoACapo(const QString &testo, double larghezza)
+    {
+        for (const QString &r : righeDiTesto(testo))
+            for (const QString &line :
+                 aCapo(r, larghezza, [&](const QString &s) { return m_job.textWidth(s); })) {
+                aCapoPagina();
+                m_job.currentX = 600;
+                m_job.printLine(line);
+            }
+    }
+
+private:
+    platform::PrintJob &m_job;
+    const double m_bottom;
+};
+
+// The rule under the title and above the footer.
+QString regola() { return QString(69, QLatin1Char('_')); }
+
+// The title and the card's fields, down to the blank line before the notes.
+void stampaCampi(Foglio &f, platform::PrintJob &job, const std::function<QString(int)> &val)
+{
+    f.font(14, true, true);
+    f.linea(QStringLiteral(" "));
+    f.linea(QStringLiteral(" "));
+    f.linea(QStringLiteral("Scheda del cliente ") + val(campo::Nome) + u' ' + val(campo::Cognome));
+    f.font(14);
+    f.linea(regola());
+    f.linea(QString());
+
+    f.rigaCampo(QStringLiteral("Codice cliente:"), val(campo::CodiceCliente));
+    f.rigaCampo(QStringLiteral("Cognome:"), val(campo::Cognome));
+    f.rigaCampo(QStringLiteral("Nome:"), val(campo::Nome));
+    f.rigaCampo(QStringLiteral("Azienda:"), val(campo::Azienda));
+    f.rigaCampo(QStringLiteral("Indirizzo:"), val(campo::Indirizzo) + u' ' + val(campo::Civico));
+    f.rigaCampo(QStringLiteral("Città:"), val(campo::Citta) + QStringLiteral(" - ") +
+                                              val(campo::Provincia) + QStringLiteral(" - ") +
+                                              val(campo::Cap));
+    f.etichetta(QStringLiteral("Recapiti telefonici:"));
+    const std::pair<const char *, int> telefoni[] = {{"Casa: ", campo::TelCasa},
+                                                     {"Ufficio: ", campo::TelUfficio},
+                                                     {"Fax: ", campo::Fax},
+                                                     {"Cellulare: ", campo::Cellulare}};
+    for (const auto &[caption, c] : telefoni) {
+        f.aCapoPagina();
+        f.colonna(28);
+        job.printInline(QString::fromUtf8(caption));
+        f.colonna(40);
+        job.printLine(val(c));
+        f.linea(QString());
+    }
+    f.rigaCampo(QStringLiteral("E-mail:"), val(campo::Email));
+    f.rigaCampo(QStringLiteral("Sito Internet:"), val(campo::SitoWeb));
+    f.rigaCampo(QStringLiteral("Partita IVA:"), val(campo::PartitaIva));
+    f.rigaCampo(QStringLiteral("Codice fiscale:"), val(campo::CodiceFiscale));
+    f.rigaCampo(QStringLiteral("Carta di credito:"), val(campo::CartaCredito));
+    f.rigaCampo(QStringLiteral("Modalità di pagamento:"), val(campo::ModalitaPagamento));
+    f.rigaCampo(QStringLiteral("Banca d'appoggio:"), val(campo::Banca));
+    f.linea(QStringLiteral(" "));
+}
+
+} // namespace
+
 EsitoStampa stampaScheda(platform::PrintJob &job, const ValoriCliente &v)
 {
-    auto val = [&](int c) { return trimBlanks(v.value(c - 1)); };
     const QString note = v.value(campo::Annotazioni - 1);
     const QString doc = v.value(campo::DocumentoIdentita - 1);
     const bool conNote = !trimBlanks(note).isEmpty();
@@ -87,114 +211,27 @@ EsitoStampa stampaScheda(platform::PrintJob &job, const ValoriCliente &v)
 
     job.setPortrait(true);
     job.setOriginX(600);
-    const double bottom = job.scaleHeight();
-    auto font = [&](double points, bool bold = false, bool italic = false, bool underline = false) {
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        f.setItalic(italic);
-        f.setUnderline(underline);
-        job.setFont(f);
-    };
-    auto aCapoPagina = [&] {
-        if (job.currentY + job.textHeight() > bottom && job.currentY > 0) {
-            const double x = job.currentX;
-            job.newPage();
-            job.currentX = x;
-        }
-    };
-    auto linea = [&](const QString &t) {
-        aCapoPagina();
-        job.printLine(t);
-    };
-    auto colonna = [&](int n) {
-        QFontMetricsF fm(job.font(), job.printer());
-        const double x = (n - 1) * fm.averageCharWidth() * 1440.0 / job.printer()->resolution();
-        if (job.currentX > x) {
-            job.printLine(QString());
-            aCapoPagina();
-        }
-        job.currentX = x;
-    };
-    auto etichetta = [&](const QString &label) {
-        aCapoPagina();
-        font(12, false, false, true);
-        job.printInline(label);
-        font(12);
-    };
-    auto rigaCampo = [&](const QString &label, const QString &value) {
-        etichetta(label);
-        colonna(28);
-        job.printLine(value);
-        linea(QString());
-    };
-
-    font(14, true, true);
-    linea(QStringLiteral(" "));
-    linea(QStringLiteral(" "));
-    linea(QStringLiteral("Scheda del cliente ") + val(campo::Nome) + u' ' + val(campo::Cognome));
-    const QString regola(69, QLatin1Char('_'));
-    font(14);
-    linea(regola);
-    linea(QString());
-
-    rigaCampo(QStringLiteral("Codice cliente:"), val(campo::CodiceCliente));
-    rigaCampo(QStringLiteral("Cognome:"), val(campo::Cognome));
-    rigaCampo(QStringLiteral("Nome:"), val(campo::Nome));
-    rigaCampo(QStringLiteral("Azienda:"), val(campo::Azienda));
-    rigaCampo(QStringLiteral("Indirizzo:"), val(campo::Indirizzo) + u' ' + val(campo::Civico));
-    rigaCampo(QStringLiteral("Città:"), val(campo::Citta) + QStringLiteral(" - ") +
-                                            val(campo::Provincia) + QStringLiteral(" - ") +
-                                            val(campo::Cap));
-    etichetta(QStringLiteral("Recapiti telefonici:"));
-    const std::pair<const char *, int> telefoni[] = {{"Casa: ", campo::TelCasa},
-                                                     {"Ufficio: ", campo::TelUfficio},
-                                                     {"Fax: ", campo::Fax},
-                                                     {"Cellulare: ", campo::Cellulare}};
-    for (const auto &[caption, c] : telefoni) {
-        aCapoPagina();
-        colonna(28);
-        job.printInline(QString::fromUtf8(caption));
-        colonna(40);
-        job.printLine(val(c));
-        linea(QString());
-    }
-    rigaCampo(QStringLiteral("E-mail:"), val(campo::Email));
-    rigaCampo(QStringLiteral("Sito Internet:"), val(campo::SitoWeb));
-    rigaCampo(QStringLiteral("Partita IVA:"), val(campo::PartitaIva));
-    rigaCampo(QStringLiteral("Codice fiscale:"), val(campo::CodiceFiscale));
-    rigaCampo(QStringLiteral("Carta di credito:"), val(campo::CartaCredito));
-    rigaCampo(QStringLiteral("Modalità di pagamento:"), val(campo::ModalitaPagamento));
-    rigaCampo(QStringLiteral("Banca d'appoggio:"), val(campo::Banca));
-    linea(QStringLiteral(" "));
+    Foglio f(job);
+    stampaCampi(f, job, [&](int c) { return trimBlanks(v.value(c - 1)); });
 
     // Notes and document: word-wrapped from 600 twips inside the printable
     // area, lines ending at least 900 twips before its right edge.
     job.setOriginX(0);
-    font(12);
+    f.font(12);
     const double larghezza = job.scaleWidth() - 1500;
-    auto StampaTestoACapo = [&](const QString &testo) {
-        for (const QString &r : righeDiTesto(testo))
-            for (const QString &line :
-                 aCapo(r, larghezza, [&](const QString &s) { return job.textWidth(s); })) {
-                aCapoPagina();
-                job.currentX = 600;
-                job.printLine(line);
-            }
-    };
     if (conNote)
-        StampaTestoACapo(testoNote);
+        f.StampaTestoACapo(testoNote, larghezza);
     if (conDoc) {
-        linea(QString());
-        StampaTestoACapo(testoDoc);
+        f.linea(QString());
+        f.StampaTestoACapo(testoDoc, larghezza);
     }
     job.setOriginX(600);
-    linea(QString());
-    font(14);
-    linea(regola);
-    linea(QString());
-    font(10);
-    linea(printing::pieDiPaginaLista(QDateTime::currentDateTime()));
+    f.linea(QString());
+    f.font(14);
+    f.linea(regola());
+    f.linea(QString());
+    f.font(10);
+    f.linea(printing::pieDiPaginaLista(QDateTime::currentDateTime()));
     if (job.failed()) {
         job.abort();
         return EsitoStampa::Errore;

@@ -90,27 +90,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::textChanged, this, &frmFindFatt::Text1_Change);
 
-    List1 = new QListView(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Fatture"));
-    List1->setFont(verdana(8.25));
-    List1->setUniformItemSizes(true);
-    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setAutoFillBackground(true);
-    {
-        QPalette p = List1->palette();
-        p.setColor(QPalette::Base, platform::bgr(0xE0E0E0));
-        p.setColor(QPalette::Text, Qt::black);
-        List1->setPalette(p);
-    }
-    m_model = new QStringListModel(this);
-    List1->setModel(m_model);
-    List1->viewport()->setMouseTracking(true);
-    List1->viewport()->installEventFilter(this);
-    place(List1, 240, 2520, 7335, 2040);
-    connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
-    connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
+    costruisciLista();
 
     lblClick = colorata(platform::makeLabel(this, QStringLiteral("lblClick"), QStringLiteral("Fare doppio clic sulla voce selezionata"), {840, 4620, 6135, 255}, verdana(8.25)), QColor(255, 255, 0));
     lblClick->setAlignment(Qt::AlignCenter);
@@ -133,6 +113,33 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     // Form_Load: the surname list; every mode button stays enabled.
     costruisci(Modo::Cognome);
     Text1->setFocus();
+}
+
+// The list of invoices: grey, one line a row, picked by a click, opened by a
+// double click; the mouse over a line shows it whole as a tooltip.
+void frmFindFatt::costruisciLista()
+{
+    List1 = new QListView(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Fatture"));
+    List1->setFont(verdana(8.25));
+    List1->setUniformItemSizes(true);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setAutoFillBackground(true);
+    {
+        QPalette p = List1->palette();
+        p.setColor(QPalette::Base, platform::bgr(0xE0E0E0));
+        p.setColor(QPalette::Text, Qt::black);
+        List1->setPalette(p);
+    }
+    m_model = new QStringListModel(this);
+    List1->setModel(m_model);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
+    place(List1, 240, 2520, 7335, 2040);
+    connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
+    connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
 }
 
 QStringList frmFindFatt::righe() const { return m_model->stringList(); }

@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void costruisciLista();
     // Builds the list of a mode; false when the archive could not be read.
     bool costruisci(Modo modo);
     void abilitaPulsanti(QPushButton *proprio);

@@ -55,6 +55,41 @@ frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
     fraCaselle->setFrameStyle(QFrame::Box | QFrame::Sunken);
     place(fraCaselle, 0, 0, 7125, 4440);
 
+    costruisciRighe(fraCaselle, grigio);
+
+    lblWarning = new QLabel(QStringLiteral("Attenzione: accertarsi che il testo digitato in ciascuna "
+                                           "riga non ecceda la larghezza del logo."),
+                            picContainer);
+    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning->setFont(arial(8.25));
+    lblWarning->setWordWrap(true);
+    platform::setForeground(lblWarning, platform::kDarkRed);
+    place(lblWarning, 60, 4500, 7005, 420);
+
+    cmdCreaLogo = new QToolButton(this);
+    cmdCreaLogo->setObjectName(QStringLiteral("cmdCreaLogo"));
+    cmdCreaLogo->setText(QStringLiteral("Crea logo"));
+    cmdCreaLogo->setAccessibleName(QStringLiteral("Crea logo"));
+    cmdCreaLogo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cmdCreaLogo->setIcon(platform::icon(QStringLiteral("logo")));
+    cmdCreaLogo->setIconSize(QSize(40, 40));
+    cmdCreaLogo->setFont(arial(14, true));
+    cmdCreaLogo->setCursor(Qt::PointingHandCursor);
+    platform::setBackground(cmdCreaLogo, Qt::white);
+    place(cmdCreaLogo, 165, 5760, 7125, 915);
+    cmdCreaLogo->setEnabled(false);
+    connect(cmdCreaLogo, &QToolButton::clicked, this, &frmScritta::cmdCreaLogo_Click);
+
+    for (int n = 1; n < kRighe; ++n)
+        setTabOrder(Text[n], Text[n + 1]);
+    setTabOrder(Text[kRighe], cmdCreaLogo);
+    platform::keepBoxesSingleLine(this);
+    Text[1]->setFocus();
+}
+
+// The seven lines: the text box, then its five style buttons in a row.
+void frmScritta::costruisciRighe(QWidget *fraCaselle, const QColor &grigio)
+{
     struct Famiglia {
         platform::PictureButton **array;
         const char *nome, *suggerimento, *immagine;
@@ -100,35 +135,6 @@ frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
         }
         top += 600;
     }
-
-    lblWarning = new QLabel(QStringLiteral("Attenzione: accertarsi che il testo digitato in ciascuna "
-                                           "riga non ecceda la larghezza del logo."),
-                            picContainer);
-    lblWarning->setObjectName(QStringLiteral("lblWarning"));
-    lblWarning->setFont(arial(8.25));
-    lblWarning->setWordWrap(true);
-    platform::setForeground(lblWarning, platform::kDarkRed);
-    place(lblWarning, 60, 4500, 7005, 420);
-
-    cmdCreaLogo = new QToolButton(this);
-    cmdCreaLogo->setObjectName(QStringLiteral("cmdCreaLogo"));
-    cmdCreaLogo->setText(QStringLiteral("Crea logo"));
-    cmdCreaLogo->setAccessibleName(QStringLiteral("Crea logo"));
-    cmdCreaLogo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cmdCreaLogo->setIcon(platform::icon(QStringLiteral("logo")));
-    cmdCreaLogo->setIconSize(QSize(40, 40));
-    cmdCreaLogo->setFont(arial(14, true));
-    cmdCreaLogo->setCursor(Qt::PointingHandCursor);
-    platform::setBackground(cmdCreaLogo, Qt::white);
-    place(cmdCreaLogo, 165, 5760, 7125, 915);
-    cmdCreaLogo->setEnabled(false);
-    connect(cmdCreaLogo, &QToolButton::clicked, this, &frmScritta::cmdCreaLogo_Click);
-
-    for (int n = 1; n < kRighe; ++n)
-        setTabOrder(Text[n], Text[n + 1]);
-    setTabOrder(Text[kRighe], cmdCreaLogo);
-    platform::keepBoxesSingleLine(this);
-    Text[1]->setFocus();
 }
 
 RigaLogo frmScritta::riga(int n) const

@@ -3,6 +3,7 @@
 // underline and colour, drawn on a white logo and saved as "Logo.bmp".
 #include "platform/Dialog.h"
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void costruisciRighe(QWidget *fraCaselle, const QColor &grigio);
     void stile(int n, bool grassetto, bool corsivo, bool sottolineato);
     CorniceLogo *m_cornice;
 };
