@@ -10,25 +10,22 @@
 #include "platform/Forms.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
-using platform::place;
-
 namespace {
 
-QLabel *icona(const QString &name, const QString &tooltip, const QString &meaning,
-              QWidget *parent, int size)
+using platform::Twips;
+
+QLabel *icona(QWidget *parent, const QString &name, const QString &tooltip, const QString &meaning,
+              int size, Twips at)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
+    QLabel *l = platform::makeLabel(parent, name, QString(), at);
     if (!tooltip.isEmpty()) {
         l->setToolTip(tooltip);
         l->setAccessibleName(tooltip.trimmed());
@@ -39,11 +36,10 @@ QLabel *icona(const QString &name, const QString &tooltip, const QString &meanin
     return l;
 }
 
-QPushButton *pulsanteIcona(const QString &name, const QString &tooltip,
-                           const QString &meaning, QWidget *parent)
+QPushButton *pulsanteIcona(QWidget *parent, const QString &name, const QString &tooltip,
+                           const QString &meaning, Twips at)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
+    QPushButton *b = platform::makeButton(parent, name, QString(), at);
     b->setToolTip(tooltip);
     b->setAccessibleName(tooltip.trimmed());
     platform::setPicture(b, meaning, 16);
@@ -52,80 +48,70 @@ QPushButton *pulsanteIcona(const QString &name, const QString &tooltip,
     return b;
 }
 
-void placeRect(QWidget *w, const double r[4]) { place(w, r[0], r[1], r[2], r[3]); }
+platform::FixedWindowDesign finestra(const TestiControllo &t)
+{
+    return {t.nomeFinestra, t.titolo,           t.posto.larghezza,
+            t.posto.altezza, platform::bgr(0xC0C0C0), platform::kFixedDialogFlags,
+            std::nullopt,   true};
+}
 
 } // namespace
 
 DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
-    : platform::Dialog(parent), m_testi(testi)
+    : platform::FixedDialog(finestra(testi), parent), m_testi(testi)
 {
-    setObjectName(testi.nomeFinestra);
-    setWindowTitle(testi.titolo);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
+    const DisposizioneControllo &d = testi.posto;
+    const QColor grigio = platform::bgr(0xC0C0C0);
+    lblIstruzioni = platform::makeLabel(this, testi.nomeIstruzioni, testi.istruzioni, d.istruzioni,
+                                        platform::makeFont(QStringLiteral("Verdana")));
+    lblIstruzioni->adjustSize();
 
-    lblIstruzioni = new QLabel(testi.istruzioni, this);
-    lblIstruzioni->setObjectName(testi.nomeIstruzioni);
-    QFont fv = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    lblIstruzioni->setFont(fv);
-
-    picContainer = new QFrame(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
+    picContainer = platform::makeColouredFrame(this, QStringLiteral("picContainer"), d.contenitore,
+                                               grigio, false);
     picContainer->setFrameShape(QFrame::StyledPanel);
-    platform::setBackground(picContainer, platform::bgr(0xC0C0C0));
 
     QWidget *contenitoreCasella = picContainer;
     if (!testi.nomeCornice.isEmpty()) {
-        cornice = new QFrame(picContainer);
-        cornice->setObjectName(testi.nomeCornice);
-        cornice->setFrameShape(QFrame::Panel);
-        cornice->setFrameShadow(QFrame::Sunken);
-        platform::setBackground(cornice, platform::bgr(0xC0C0C0));
+        cornice = platform::makeColouredFrame(picContainer, testi.nomeCornice, d.cornice, grigio);
         contenitoreCasella = cornice;
     }
 
-    imgLogo = icona(QStringLiteral("imgLogo"), QString(), QStringLiteral("controlla"),
-                    picContainer, 64);
+    imgLogo = icona(picContainer, QStringLiteral("imgLogo"), QString(), QStringLiteral("controlla"),
+                    64, d.logo);
     imgLogo->setCursor(Qt::ArrowCursor);
     imgLogo->setAccessibleName(QStringLiteral("Logo: controlla"));
-    imgNuovo = icona(QStringLiteral("imgNuovo"), QStringLiteral(" Nuovo "), QStringLiteral("nuovo"),
-                     picContainer, 16);
-    imgCopia = icona(QStringLiteral("imgCopia"), QStringLiteral(" Copia "),
-                     QStringLiteral("copia"), picContainer, 16);
+    imgLogo->setPixmap(app::checkBadge(imgLogo->width(), imgLogo->height(),
+                                            windowTitle().remove(QStringLiteral("Controllo "))));
+    imgNuovo = icona(picContainer, QStringLiteral("imgNuovo"), QStringLiteral(" Nuovo "),
+                     QStringLiteral("nuovo"), 16, d.nuovo);
+    imgCopia = icona(picContainer, QStringLiteral("imgCopia"), QStringLiteral(" Copia "),
+                     QStringLiteral("copia"), 16, d.copia);
 
-    casella = new QLineEdit(contenitoreCasella);
-    casella->setObjectName(testi.nomeCasella);
-    casella->setMaxLength(testi.lunghezza);
+    casella = platform::makeLineEdit(
+        contenitoreCasella, testi.nomeCasella, testi.lunghezza, d.casella, testi.titolo,
+        platform::makeFont(QStringLiteral("Courier New"), 27.75, testi.grassetto));
     casella->setAlignment(Qt::AlignCenter);
-    QFont fc = platform::makeFont(QStringLiteral("Courier New"), 27.75);
-    fc.setBold(testi.grassetto);
-    casella->setFont(fc);
     QPalette p = casella->palette();
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Text, Qt::white);
     casella->setPalette(p);
-    casella->setAccessibleName(testi.titolo);
     lblIstruzioni->setBuddy(casella);
     casella->installEventFilter(this);
 
-    pulsanteControllo = new QPushButton(QStringLiteral("CONTROLLA"), picContainer);
-    pulsanteControllo->setObjectName(testi.nomePulsante);
+    pulsanteControllo = platform::makeButton(picContainer, testi.nomePulsante,
+                                             QStringLiteral("CONTROLLA"), d.pulsante,
+                                             platform::makeFont(QStringLiteral("Verdana"), 14, true));
     pulsanteControllo->setToolTip(testi.tooltipPulsante);
     pulsanteControllo->setAccessibleName(QStringLiteral("Controlla"));
-    QFont fp(QStringLiteral("Verdana"));
-    fp.setPointSize(14);
-    fp.setBold(true);
-    pulsanteControllo->setFont(fp);
     platform::setPicture(pulsanteControllo, QStringLiteral("controlla"), 32);
     pulsanteControllo->setCursor(Qt::PointingHandCursor);
     pulsanteControllo->setAutoDefault(true);
     pulsanteControllo->setEnabled(false);
 
-    cmdGuida = pulsanteIcona(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                             QStringLiteral("aiuto"), this);
-    cmdChiudi = pulsanteIcona(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
-                              QStringLiteral("chiudi"), this);
+    cmdGuida = pulsanteIcona(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                             QStringLiteral("aiuto"), {d.guidaLeft, d.pulsantiTop, 375, 375});
+    cmdChiudi = pulsanteIcona(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                              QStringLiteral("chiudi"), {d.chiudiLeft, d.pulsantiTop, 375, 375});
 
     for (QWidget *w : {static_cast<QWidget *>(imgLogo), static_cast<QWidget *>(imgNuovo),
                        static_cast<QWidget *>(imgCopia)})
@@ -135,32 +121,6 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     connect(pulsanteControllo, &QPushButton::clicked, this, [this] { eseguiControllo(); });
     connect(cmdGuida, &QPushButton::clicked, this, &DialogoControllo::cmdGuida_Click);
     connect(cmdChiudi, &QPushButton::clicked, this, &DialogoControllo::cmdChiudi_Click);
-}
-
-void DialogoControllo::disponi(double larghezza, double altezza, double istrLeft, double istrTop,
-                               const double container[4], const double logo[4],
-                               const double nuovo[4], const double copia[4],
-                               const double rCornice[4], const double box[4],
-                               const double pulsante[4], double guidaLeft, double chiudiLeft,
-                               double pulsantiTop)
-{
-    setFixedSize(platform::px(larghezza), platform::px(altezza));
-    lblIstruzioni->adjustSize();
-    place(lblIstruzioni, istrLeft, istrTop);
-    placeRect(picContainer, container);
-    placeRect(imgLogo, logo);
-    imgLogo->setPixmap(app::checkBadge(imgLogo->width(), imgLogo->height(),
-                                            windowTitle().remove(QStringLiteral("Controllo "))));
-    placeRect(imgNuovo, nuovo);
-    placeRect(imgCopia, copia);
-    if (cornice)
-        placeRect(cornice, rCornice);
-    placeRect(casella, box);
-    placeRect(pulsanteControllo, pulsante);
-    place(cmdGuida, guidaLeft, pulsantiTop, 375, 375);
-    place(cmdChiudi, chiudiLeft, pulsantiTop, 375, 375);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 void DialogoControllo::casella_Change()

@@ -2,7 +2,8 @@
 // What the three check dialogs (VAT number, credit card, fiscal code) share:
 // one big number box, a check button enabled while the box holds something, a
 // logo that also runs the check, a copy icon, a clear icon, help and close.
-#include "platform/Dialog.h"
+#include "platform/Controls.h"
+#include "platform/FixedDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,17 @@ class QLineEdit;
 class QPushButton;
 
 namespace platform { enum class Icon; }
+
+// Where the design puts the window's controls, in twips.
+struct DisposizioneControllo {
+    double larghezza = 0, altezza = 0; // the window
+    platform::Twips istruzioni;        // left and top; the caption's own size
+    platform::Twips contenitore, logo, nuovo, copia;
+    platform::Twips cornice;           // used when the window has a frame
+    platform::Twips casella;           // inside the frame, or the container
+    platform::Twips pulsante;
+    double guidaLeft = 0, chiudiLeft = 0, pulsantiTop = 0; // the 375-twip icons
+};
 
 struct TestiControllo {
     QString nomeFinestra;       // object name of the window
@@ -30,9 +42,10 @@ struct TestiControllo {
     QString copiaVuota;         // copy with an empty box
     QString copiaFatta;         // copy done
     QString titoloGuida;
+    DisposizioneControllo posto;
 };
 
-class DialogoControllo : public platform::Dialog {
+class DialogoControllo : public platform::FixedDialog {
     Q_OBJECT
 public:
     DialogoControllo(const TestiControllo &testi, QWidget *parent);
@@ -70,13 +83,6 @@ protected:
     void messaggio(platform::Icon icon, const QString &titolo, const QString &testo);
     // The box back in focus, so that another number can be checked at once.
     void tornaAllaCasella();
-    // The common layout; the window size and every place in twips.
-    void disponi(double larghezza, double altezza, double istrLeft, double istrTop,
-                 const double container[4], const double logo[4], const double nuovo[4],
-                 const double copia[4], const double cornice[4], const double box[4],
-                 const double pulsante[4], double guidaLeft, double chiudiLeft,
-                 double pulsantiTop);
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TestiControllo m_testi;

@@ -26,6 +26,12 @@ TestiControllo testiCodiceFiscale()
     t.copiaFatta = QStringLiteral("Il numero di codice fiscale corrente è stato copiato negli "
                                   "Appunti di Windows con successo.");
     t.titoloGuida = QStringLiteral("Verifica del codice fiscale");
+    // The design's places in twips: window, caption, container, logo, new,
+    // copy, frame, box, check button, help and close.
+    t.posto = {6930, 5685, {240, 225}, {180, 540, 6540, 4470},
+               {2340, 135, 1800, 1230}, {225, 1125, 240, 225}, {5940, 1080, 285, 270},
+               {225, 1440, 6015, 1125}, {120, 180, 5685, 735}, {225, 2790, 6015, 1380},
+               180, 6345, 5175};
     return t;
 }
 } // namespace
@@ -36,15 +42,6 @@ frmCF::frmCF(QWidget *parent) : DialogoControllo(testiCodiceFiscale(), parent)
     picCornice = cornice;
     txtCarta = casella;
     cmdCheckCard = pulsanteControllo;
-    const double container[4] = {180, 540, 6540, 4470};
-    const double logo[4] = {2340, 135, 1800, 1230};
-    const double nuovo[4] = {225, 1125, 240, 225};
-    const double copia[4] = {5940, 1080, 285, 270};
-    const double frame[4] = {225, 1440, 6015, 1125};
-    const double box[4] = {120, 180, 5685, 735};
-    const double pulsante[4] = {225, 2790, 6015, 1380};
-    disponi(6930, 5685, 240, 225, container, logo, nuovo, copia, frame, box, pulsante, 180,
-            6345, 5175);
 }
 
 void frmCF::casella_Change()

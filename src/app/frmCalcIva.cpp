@@ -25,6 +25,12 @@ TestiControllo testiPartitaIva()
     t.copiaFatta = QStringLiteral("Il numero di partita IVA corrente è stato copiato negli Appunti "
                                   "di Windows con successo.");
     t.titoloGuida = QStringLiteral("Controllo del numero di partita IVA");
+    // The design's places in twips: window, caption, container, logo, new,
+    // copy, frame, box, check button, help and close.
+    t.posto = {6750, 5520, {180, 135}, {180, 450, 6360, 4395},
+               {1800, 90, 2655, 1860}, {180, 1755, 240, 225}, {5760, 1710, 285, 270},
+               {}, {225, 2025, 5835, 630}, {225, 2880, 5820, 1215},
+               180, 6165, 4995};
     return t;
 }
 } // namespace
@@ -34,14 +40,6 @@ frmCalcIva::frmCalcIva(QWidget *parent) : DialogoControllo(testiPartitaIva(), pa
     lblInstruct = lblIstruzioni;
     txtIva = casella;
     cmdCalcolaIva = pulsanteControllo;
-    const double container[4] = {180, 450, 6360, 4395};
-    const double logo[4] = {1800, 90, 2655, 1860};
-    const double nuovo[4] = {180, 1755, 240, 225};
-    const double copia[4] = {5760, 1710, 285, 270};
-    const double box[4] = {225, 2025, 5835, 630};
-    const double pulsante[4] = {225, 2880, 5820, 1215};
-    disponi(6750, 5520, 180, 135, container, logo, nuovo, copia, nullptr, box, pulsante, 180,
-            6165, 4995);
 }
 
 int frmCalcIva::txtIVA_KeyPress(int keyAscii)

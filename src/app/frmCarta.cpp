@@ -26,6 +26,12 @@ TestiControllo testiCarta()
     t.copiaFatta = QStringLiteral("Il numero di carta di credito corrente è stato copiato negli "
                                   "Appunti di Windows con successo.");
     t.titoloGuida = QStringLiteral("Controllo del numero di carta di credito");
+    // The design's places in twips: window, caption, container, logo, new,
+    // copy, frame, box, check button, help and close.
+    t.posto = {6855, 5520, {180, 135}, {180, 450, 6450, 4380},
+               {2385, 135, 1650, 1110}, {135, 990, 240, 225}, {5940, 945, 285, 270},
+               {180, 1305, 6015, 1125}, {120, 180, 5685, 735}, {180, 2655, 6015, 1410},
+               180, 6300, 4995};
     return t;
 }
 } // namespace
@@ -36,15 +42,6 @@ frmCarta::frmCarta(QWidget *parent) : DialogoControllo(testiCarta(), parent)
     Picture1 = cornice;
     txtCarta = casella;
     cmdCheckCard = pulsanteControllo;
-    const double container[4] = {180, 450, 6450, 4380};
-    const double logo[4] = {2385, 135, 1650, 1110};
-    const double nuovo[4] = {135, 990, 240, 225};
-    const double copia[4] = {5940, 945, 285, 270};
-    const double frame[4] = {180, 1305, 6015, 1125};
-    const double box[4] = {120, 180, 5685, 735};
-    const double pulsante[4] = {180, 2655, 6015, 1410};
-    disponi(6855, 5520, 180, 135, container, logo, nuovo, copia, frame, box, pulsante, 180,
-            6300, 4995);
 }
 
 int frmCarta::txtCarta_KeyPress(int keyAscii)

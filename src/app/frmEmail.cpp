@@ -13,24 +13,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
-
-using platform::place;
 
 namespace {
 
-QLabel *etichetta(const QString &name, const QString &text, QWidget *parent, double left,
-                  double top)
+using platform::Twips;
+
+// The captions: red Courier New, right-aligned, at their own size.
+QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, Twips at)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    QFont f = platform::makeFont(QStringLiteral("Courier New"), 9.75);
-    l->setFont(f);
+    QLabel *l = platform::makeLabel(parent, name, text, at,
+                                    platform::makeFont(QStringLiteral("Courier New"), 9.75));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     platform::setForeground(l, platform::bgr(0xC00000));
     l->adjustSize();
-    place(l, left, top);
     return l;
 }
 
@@ -44,94 +40,80 @@ void sfondoCasella(QWidget *w)
     platform::paintOnFocus(w, QApplication::palette().color(QPalette::Base));
 }
 
-QFont fontCasella()
-{
-    QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
-    return f;
-}
+// A caption and its box, as the design places them.
+struct Riga {
+    const char *etichetta, *testo;
+    Twips postoEtichetta;
+    const char *casella, *nome;
+    Twips postoCasella;
+};
+constexpr Riga kRighe[] = {
+    {"lblIndirizzo", "A:", {840, 300}, "txtIndirizzo", "A", {1200, 240, 4935, 375}},
+    {"lblCc", "Cc:", {720, 840}, "txtCC", "Cc", {1200, 780, 1995, 375}},
+    {"lblCcn", "Ccn:", {3540, 840}, "txtCCN", "Ccn", {4140, 780, 1995, 375}},
+    {"lblOggetto", "Oggetto:", {120, 1380}, "txtOggetto", "Oggetto", {1200, 1320, 4935, 375}},
+};
 
 } // namespace
 
-frmEmail::frmEmail(QWidget *parent) : platform::Dialog(parent)
+frmEmail::frmEmail(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmEmail"), QStringLiteral(" Invio e-mail"), 6615, 4815,
+                             platform::bgr(0xC0C0C0), platform::kFixedDialogFlags, std::nullopt, true},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmEmail"));
-    setWindowTitle(QStringLiteral(" Invio e-mail"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-    setFixedSize(platform::px(6615), platform::px(4815));
-
-    picContainer = new QFrame(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    platform::setBackground(picContainer, platform::bgr(0xE0E0E0));
-    place(picContainer, 135, 120, 6315, 4515);
-
-    auto casella = [this](const QString &name, double l, double t, double w, double h) {
-        auto *e = new QLineEdit(picContainer);
-        e->setObjectName(name);
-        e->setFont(fontCasella());
-        place(e, l, t, w, h);
-        sfondoCasella(e);
-        e->installEventFilter(this);
-        return e;
-    };
-
-    lblIndirizzo = etichetta(QStringLiteral("lblIndirizzo"), QStringLiteral("A:"), picContainer, 840, 300);
-    txtIndirizzo = casella(QStringLiteral("txtIndirizzo"), 1200, 240, 4935, 375);
-    lblCc = etichetta(QStringLiteral("lblCc"), QStringLiteral("Cc:"), picContainer, 720, 840);
-    txtCC = casella(QStringLiteral("txtCC"), 1200, 780, 1995, 375);
-    lblCcn = etichetta(QStringLiteral("lblCcn"), QStringLiteral("Ccn:"), picContainer, 3540, 840);
-    txtCCN = casella(QStringLiteral("txtCCN"), 4140, 780, 1995, 375);
-    lblOggetto = etichetta(QStringLiteral("lblOggetto"), QStringLiteral("Oggetto:"), picContainer, 120, 1380);
-    txtOggetto = casella(QStringLiteral("txtOggetto"), 1200, 1320, 4935, 375);
-    lblTesto = etichetta(QStringLiteral("lblTesto"), QStringLiteral("Testo:"), picContainer, 360, 1860);
+    picContainer = platform::makeColouredFrame(this, QStringLiteral("picContainer"),
+                                               {135, 120, 6315, 4515}, platform::bgr(0xE0E0E0),
+                                               false);
+    const QFont fontCasella = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
+    QLabel *etichette[5] = {};
+    QLineEdit *caselle[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const Riga &r = kRighe[i];
+        etichette[i] = etichetta(picContainer, QLatin1String(r.etichetta), QString::fromUtf8(r.testo),
+                                 r.postoEtichetta);
+        caselle[i] = platform::makeLineEdit(picContainer, QLatin1String(r.casella), 32767,
+                                            r.postoCasella, QLatin1String(r.nome), fontCasella);
+        sfondoCasella(caselle[i]);
+        caselle[i]->installEventFilter(this);
+    }
+    lblIndirizzo = etichette[0];
+    lblCc = etichette[1];
+    lblCcn = etichette[2];
+    lblOggetto = etichette[3];
+    txtIndirizzo = caselle[0];
+    txtCC = caselle[1];
+    txtCCN = caselle[2];
+    txtOggetto = caselle[3];
+    lblTesto = etichetta(picContainer, QStringLiteral("lblTesto"), QStringLiteral("Testo:"), {360, 1860});
 
     txtCorpo = new QPlainTextEdit(picContainer);
     txtCorpo->setObjectName(QStringLiteral("txtCorpo"));
-    txtCorpo->setFont(fontCasella());
+    txtCorpo->setFont(fontCasella);
     txtCorpo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCorpo->setTabChangesFocus(true);
-    place(txtCorpo, 1200, 1860, 4935, 1335);
+    platform::place(txtCorpo, 1200, 1860, 4935, 1335);
     sfondoCasella(txtCorpo);
     txtCorpo->installEventFilter(this);
 
-    lblIndirizzo->setBuddy(txtIndirizzo);
-    lblCc->setBuddy(txtCC);
-    lblCcn->setBuddy(txtCCN);
-    lblOggetto->setBuddy(txtOggetto);
+    for (int i = 0; i < 4; ++i)
+        etichette[i]->setBuddy(caselle[i]);
     lblTesto->setBuddy(txtCorpo);
-    txtIndirizzo->setAccessibleName(QStringLiteral("A"));
-    txtCC->setAccessibleName(QStringLiteral("Cc"));
-    txtCCN->setAccessibleName(QStringLiteral("Ccn"));
-    txtOggetto->setAccessibleName(QStringLiteral("Oggetto"));
     txtCorpo->setAccessibleName(QStringLiteral("Testo"));
 
-    Line1 = new QFrame(picContainer);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1 = platform::makeColouredFrame(picContainer, QStringLiteral("Line1"), {}, Qt::white, false);
     Line1->setFrameShape(QFrame::NoFrame);
-    platform::setBackground(Line1, Qt::white);
     Line1->setGeometry(0, platform::px(3360), platform::px(6240), 1);
 
-    cmdInvia = new QPushButton(QStringLiteral("Invia"), picContainer);
-    cmdInvia->setObjectName(QStringLiteral("cmdInvia"));
-    cmdInvia->setAccessibleName(QStringLiteral("Invia"));
-    QFont fb = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    cmdInvia->setFont(fb);
+    cmdInvia = platform::makeButton(picContainer, QStringLiteral("cmdInvia"), QStringLiteral("Invia"),
+                                    {2280, 3540, 1695, 735},
+                                    platform::makeFont(QStringLiteral("Verdana")));
     platform::setPicture(cmdInvia, QStringLiteral("invia"), 16);
     cmdInvia->setCursor(Qt::PointingHandCursor);
     cmdInvia->setAutoDefault(true); // Enter on "Invia" with the focus sends
-    place(cmdInvia, 2280, 3540, 1695, 735);
     connect(cmdInvia, &QPushButton::clicked, this, &frmEmail::cmdInvia_Click);
 
-    setTabOrder(txtIndirizzo, txtCC);
-    setTabOrder(txtCC, txtCCN);
-    setTabOrder(txtCCN, txtOggetto);
-    setTabOrder(txtOggetto, txtCorpo);
-    setTabOrder(txtCorpo, cmdInvia);
+    platform::setTabChain({txtIndirizzo, txtCC, txtCCN, txtOggetto, txtCorpo, cmdInvia});
     txtIndirizzo->setFocus();
-
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 bool frmEmail::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 // The e-mail composer: the user fills address, copy, blind copy, subject and
 // body, and "Invia" hands the message to the desktop's mail program.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QFrame;
 
-class frmEmail : public platform::Dialog {
+class frmEmail : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmEmail(QWidget *parent = nullptr);

@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
+#include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -23,11 +24,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QStyle>
 
 using platform::PictureButton;
-using platform::place;
 
 namespace {
 
@@ -69,19 +68,32 @@ QPixmap banner(int w, int h)
 
 frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmSelezione"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Bolmeris - Selezione archivio annuale"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::px(5550), platform::px(3600));
-    QFont base = platform::makeFont(QStringLiteral("Arial"), 8.25);
-    setFont(base);
+    platform::setUpFixedWindow(
+        this, {QStringLiteral("frmSelezione"), QStringLiteral(" Bolmeris - Selezione archivio annuale"),
+               5550, 3600, std::nullopt,
+               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint,
+               platform::makeFont(QStringLiteral("Arial"))});
+    costruisciControlli();
+    connect(txtAnno, &QLineEdit::textChanged, this, &frmSelezione::txtAnno_Change);
+    connect(cmdAnno, &QPushButton::clicked, this, [this] { cmdAnno_Click(); });
+    connect(cmdChiudi, &PictureButton::released, this, &frmSelezione::cmdChiudi_Click);
+    connect(cmdGuida, &PictureButton::released, this, &frmSelezione::cmdGuida_Click);
+    connect(cmdMargini, &PictureButton::released, this, &frmSelezione::cmdMargini_Click);
+    connect(picSettings, &PictureButton::released, this, &frmSelezione::picSettings_Click);
 
-    cmdLogo = new QPushButton(this);
-    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    Form_Load();
+    txtAnno->setFocus();
+}
+
+// The banner, the year frame, the picture buttons with their captions and
+// "Apri archivio", where the design puts them.
+void frmSelezione::costruisciControlli()
+{
+    using platform::makeFont;
+    cmdLogo = platform::makeButton(this, QStringLiteral("cmdLogo"), QString(), {120, 120, 5310, 900});
     cmdLogo->setEnabled(false);
-    place(cmdLogo, 120, 120, 5310, 900);
     {
         QIcon icon;
         const QPixmap pm = banner(cmdLogo->width() - 8, cmdLogo->height() - 8);
@@ -92,74 +104,47 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     cmdLogo->setIconSize(QSize(cmdLogo->width() - 8, cmdLogo->height() - 8));
     cmdLogo->setAccessibleName(QStringLiteral("Gestione fatture"));
 
-    fraAnno = new QGroupBox(QStringLiteral(" Specificare un anno solare : "), this);
-    fraAnno->setObjectName(QStringLiteral("fraAnno"));
-    place(fraAnno, 120, 1140, 3720, 1500);
-    txtAnno = new QLineEdit(fraAnno);
-    txtAnno->setObjectName(QStringLiteral("txtAnno"));
-    txtAnno->setMaxLength(4);
+    fraAnno = platform::makeFrame(this, QStringLiteral("fraAnno"),
+                                  QStringLiteral(" Specificare un anno solare : "), {120, 1140, 3720, 1500});
+    txtAnno = platform::makeLineEdit(fraAnno, QStringLiteral("txtAnno"), 4, {180, 360, 2400, 900},
+                                     QStringLiteral("Anno solare"),
+                                     makeFont(QStringLiteral("Arial"), 26.25));
     txtAnno->setAlignment(Qt::AlignCenter);
-    QFont big = platform::makeFont(QStringLiteral("Arial"), 26.25);
-    txtAnno->setFont(big);
     platform::setForeground(txtAnno, platform::kNavy);
-    txtAnno->setAccessibleName(QStringLiteral("Anno solare"));
     // Exactly digits, typed or pasted: the archive path stays in the program folder.
     txtAnno->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), txtAnno));
-    place(txtAnno, 180, 360, 2400, 900);
     txtAnno->installEventFilter(this);
-    imgCalendario = new QLabel(fraAnno);
-    imgCalendario->setObjectName(QStringLiteral("imgCalendario"));
+    imgCalendario = platform::makeLabel(fraAnno, QStringLiteral("imgCalendario"), QString(),
+                                        {2760, 390, 840, 840});
     platform::setPicture(imgCalendario, QStringLiteral("calendario"), platform::px(780));
-    place(imgCalendario, 2760, 390, 840, 840);
 
     const int icon = platform::px(480);
-    auto picture = [&](PictureButton **slot, const char *name, const QString &tip,
-                       const QString &meaning, double l, double t) {
-        auto *b = new PictureButton(QString::fromLatin1(name), tip, this);
-        platform::setPicture(b, meaning, icon);
-        b->setAlignment(Qt::AlignCenter);
-        b->resize(platform::px(600), platform::px(600));
-        b->setDesignPlace(l, t);
-        *slot = b;
+    auto picture = [&](const char *name, const QString &tip, const QString &meaning, double l,
+                       double t) {
+        return platform::makePictureButton(this, QString::fromLatin1(name), tip, meaning, icon,
+                                           {l, t, 600, 600});
     };
-    picture(&cmdMargini, "cmdMargini", QStringLiteral(" Controlla formato data "),
-            QStringLiteral("regionale"), 3990, 1230);
-    lblMargini = new QLabel(QStringLiteral("Data"), this);
-    lblMargini->setObjectName(QStringLiteral("lblMargini"));
-    lblMargini->setAlignment(Qt::AlignCenter);
-    place(lblMargini, 3990, 1860, 600, 240);
-    picture(&picSettings, "picSettings",
-            QStringLiteral(" Impostazioni separatore decimale e numerazione fatture "),
-            QStringLiteral("separatore decimale"), 4770, 1230);
-    lblImposta = new QLabel(QStringLiteral("Imposta"), this);
-    lblImposta->setObjectName(QStringLiteral("lblImposta"));
-    lblImposta->setAlignment(Qt::AlignCenter);
-    place(lblImposta, 4710, 1860, 720, 240);
+    auto didascalia = [&](const char *name, const QString &text, platform::Twips at) {
+        QLabel *l = platform::makeLabel(this, QString::fromLatin1(name), text, at);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    cmdMargini = picture("cmdMargini", QStringLiteral(" Controlla formato data "),
+                         QStringLiteral("regionale"), 3990, 1230);
+    lblMargini = didascalia("lblMargini", QStringLiteral("Data"), {3990, 1860, 600, 240});
+    picSettings = picture("picSettings",
+                          QStringLiteral(" Impostazioni separatore decimale e numerazione fatture "),
+                          QStringLiteral("separatore decimale"), 4770, 1230);
+    lblImposta = didascalia("lblImposta", QStringLiteral("Imposta"), {4710, 1860, 720, 240});
 
-    cmdAnno = new QPushButton(QStringLiteral("Apri archivio"), this);
-    cmdAnno->setObjectName(QStringLiteral("cmdAnno"));
-    QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 9.75);
-    cmdAnno->setFont(verdana);
+    cmdAnno = platform::makeButton(this, QStringLiteral("cmdAnno"), QStringLiteral("Apri archivio"),
+                                   {120, 2820, 3720, 540}, makeFont(QStringLiteral("Verdana"), 9.75));
     cmdAnno->setEnabled(false);
     cmdAnno->setCursor(Qt::PointingHandCursor);
-    cmdAnno->setAccessibleName(QStringLiteral("Apri archivio"));
-    place(cmdAnno, 120, 2820, 3720, 540);
 
-    picture(&cmdGuida, "cmdGuida", QStringLiteral(" Guida "),
-            QStringLiteral("aiuto"), 3990, 2790);
-    picture(&cmdChiudi, "cmdChiudi", QStringLiteral(" Chiudi "),
-            QStringLiteral("chiudi"), 4770, 2790);
-
-    connect(txtAnno, &QLineEdit::textChanged, this, &frmSelezione::txtAnno_Change);
-    connect(cmdAnno, &QPushButton::clicked, this, [this] { cmdAnno_Click(); });
-    connect(cmdChiudi, &PictureButton::released, this, &frmSelezione::cmdChiudi_Click);
-    connect(cmdGuida, &PictureButton::released, this, &frmSelezione::cmdGuida_Click);
-    connect(cmdMargini, &PictureButton::released, this, &frmSelezione::cmdMargini_Click);
-    connect(picSettings, &PictureButton::released, this, &frmSelezione::picSettings_Click);
-
-    Form_Load();
-    txtAnno->setFocus();
+    cmdGuida = picture("cmdGuida", QStringLiteral(" Guida "), QStringLiteral("aiuto"), 3990, 2790);
+    cmdChiudi = picture("cmdChiudi", QStringLiteral(" Chiudi "), QStringLiteral("chiudi"), 4770, 2790);
 }
 
 void frmSelezione::Form_Load()
@@ -259,8 +244,7 @@ void frmSelezione::picSettings_Click()
 frmSelezione *showYearChoice()
 {
     auto *w = new frmSelezione;
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        w->move(s->availableGeometry().center() - w->rect().center());
+    platform::centreOnScreen(w);
     w->show();
     return w;
 }

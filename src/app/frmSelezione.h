@@ -40,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void costruisciControlli();
     void Form_Load();
     void txtAnno_Change();
     frmFattura *m_editor = nullptr;

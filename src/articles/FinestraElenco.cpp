@@ -90,13 +90,13 @@ QPixmap banner(const ModelloElenco &m, QSize size)
     const QString destra = inv ? QStringLiteral("foto magazzino") : QStringLiteral("un euro");
     p.drawPixmap(QRect(12, 6, largo, alto), platform::picture(sinistra, misura));
     p.drawPixmap(QRect(size.width() - 12 - largo, 6, largo, alto), platform::picture(destra, misura));
-    QFont grande = shared::carattere(QStringLiteral("Times New Roman"), 1, true);
+    QFont grande = platform::makeFont(QStringLiteral("Times New Roman"), 1, true);
     grande.setPixelSize(h * 45 / 100);
     p.setFont(grande);
     p.setPen(inv ? QColor(192, 0, 0) : QColor(128, 0, 0));
     const QString nome = inv ? QStringLiteral("Inventario") : QStringLiteral("Listino prezzi");
     p.drawText(QRect(0, h * 6 / 100, size.width(), h * 55 / 100), Qt::AlignCenter, nome);
-    QFont piccolo = shared::carattere(QStringLiteral("Verdana"), 1, true);
+    QFont piccolo = platform::makeFont(QStringLiteral("Verdana"), 1, true);
     piccolo.setPixelSize(h * 20 / 100);
     p.setFont(piccolo);
     p.setPen(inv ? QColor(0, 0, 192) : QColor(128, 0, 0));

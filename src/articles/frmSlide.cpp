@@ -5,6 +5,7 @@
 #include "articles/core/ImpostazioniSlide.h"
 #include "articles/frmImposta.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/core/Numbers.h"
@@ -40,39 +41,31 @@ frmSlide::frmSlide(QWidget *parent) : platform::Dialog(parent)
     setAutoFillBackground(true);
     platform::setBackground(this, Qt::black);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = platform::makeLabel(this, QStringLiteral("Picture1"), QString(), {});
     Picture1->setAutoFillBackground(true);
     platform::setBackground(Picture1, Qt::black);
     Picture1->installEventFilter(this);
 
-    picImposta = new QWidget(Picture1);
-    picImposta->setObjectName(QStringLiteral("picImposta"));
-    picImposta->setAutoFillBackground(true);
-    platform::setBackground(picImposta, Qt::white);
-    platform::place(picImposta, 120, 120, 1785, 405);
+    picImposta = platform::makePanel(Picture1, QStringLiteral("picImposta"), {120, 120, 1785, 405},
+                                     Qt::white);
     picImposta->setMouseTracking(true);
     picImposta->installEventFilter(this);
-    imgArrow = new QLabel(picImposta);
-    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    imgArrow = platform::makeLabel(picImposta, QStringLiteral("imgArrow"), QString(), {120, 150, 135, 120});
     imgArrow->setPixmap(QPixmap::fromImage(immagineFreccia()));
     imgArrow->setCursor(Qt::PointingHandCursor);
-    imgArrow->setGeometry(8, 10, 9, 8);
     imgArrow->installEventFilter(this);
-    lblImposta = new QLabel(QStringLiteral("Impostazioni"), picImposta);
-    lblImposta->setObjectName(QStringLiteral("lblImposta"));
-    lblImposta->setFont(QFont(QStringLiteral("Arial"), 10));
+    lblImposta = platform::makeLabel(picImposta, QStringLiteral("lblImposta"),
+                                     QStringLiteral("Impostazioni"), {360, 45, 1365, 315},
+                                     platform::makeFont(QStringLiteral("Arial"), 10));
     platform::setForeground(lblImposta, platform::bgr(0x000080));
     lblImposta->setCursor(Qt::PointingHandCursor);
     lblImposta->setAccessibleName(QStringLiteral("Impostazioni"));
-    lblImposta->setGeometry(24, 3, platform::px(1785) - 28, platform::px(405) - 6);
     lblImposta->setMouseTracking(true);
     lblImposta->installEventFilter(this);
     Picture1->setMouseTracking(true);
     setMouseTracking(true);
 
-    lblPosizione = new QLabel(this);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione = platform::makeLabel(this, QStringLiteral("lblPosizione"), QString(), {});
     lblPosizione->hide();
 
     Timer1 = new QTimer(this);

@@ -2,12 +2,12 @@
 
 #include "customers/StampaScheda.h"
 #include "customers/frmScheda.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "platform/ShellServices.h"
-#include "shared/Aspetto.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,8 +18,6 @@
 
 namespace customers {
 
-using platform::place;
-
 QString nomeStampanteCorrente()
 {
     const QString name = platform::currentPrinterName();
@@ -29,21 +27,18 @@ QString nomeStampanteCorrente()
     return nessuna ? QStringLiteral("Stampante sconosciuta") : name;
 }
 
-frmStampa::frmStampa(frmScheda *scheda) : platform::Dialog(scheda), m_scheda(scheda)
+frmStampa::frmStampa(frmScheda *scheda)
+    : platform::FixedDialog({QStringLiteral("frmStampa"), QStringLiteral(" Stampa scheda corrente"),
+                             6390, 2700, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags},
+                            scheda),
+      m_scheda(scheda)
 {
-    setObjectName(QStringLiteral("frmStampa"));
-    setWindowTitle(QStringLiteral(" Stampa scheda corrente"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(6390), platform::px(2700));
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-
-    const QFont verdana = shared::verdana(8.25);
-    auto *fra = new QGroupBox(QStringLiteral(" Impostazioni di stampa : "), this);
-    fra->setObjectName(QStringLiteral("fraCont01"));
+    const QFont verdana = platform::makeFont(QStringLiteral("Verdana"));
+    QGroupBox *fra = platform::makeFrame(this, QStringLiteral("fraCont01"),
+                                         QStringLiteral(" Impostazioni di stampa : "),
+                                         {180, 225, 6000, 1920});
     fra->setFont(verdana);
     platform::setForeground(fra, platform::bgr(0x000080));
-    place(fra, 180, 225, 6000, 1920);
     struct Row {
         const char *left, *leftText, *right, *rightText;
         double top;
@@ -55,34 +50,28 @@ frmStampa::frmStampa(frmScheda *scheda) : platform::Dialog(scheda), m_scheda(sch
         {"lblFont01", "Font utilizzato : ", "Label1", "Times New Roman", 1500},
     };
     for (const Row &r : rows) {
-        auto *l = new QLabel(QString::fromUtf8(r.leftText), fra);
-        l->setObjectName(QString::fromLatin1(r.left));
-        l->setFont(verdana);
+        QLabel *l = platform::makeLabel(fra, QString::fromLatin1(r.left), QString::fromUtf8(r.leftText),
+                                        {180, r.top, 2300, 240}, verdana);
         platform::setForeground(l, Qt::black);
-        place(l, 180, r.top, 2300, 240);
-        auto *v = new QLabel(QString::fromUtf8(r.rightText), fra);
-        v->setObjectName(QString::fromLatin1(r.right));
-        v->setFont(verdana);
+        QLabel *v = platform::makeLabel(fra, QString::fromLatin1(r.right),
+                                        QString::fromUtf8(r.rightText), {2520, r.top, 3400, 240},
+                                        verdana);
         platform::setForeground(v, platform::bgr(0x800000));
-        place(v, 2520, r.top, 3400, 240);
         if (QLatin1String(r.right) == QLatin1String("lblTipo02"))
             lblTipo02 = v;
     }
     auto button = [&](const char *name, const QString &text, const char *meaning, double l,
                       double w) {
-        auto *b = new QPushButton(text, this);
+        QPushButton *b = platform::makeButton(this, QString::fromLatin1(name), text,
+                                              {l, 2340 - 100, w, 380});
         platform::setPicture(b, QString::fromLatin1(meaning), 20);
-        b->setObjectName(QString::fromLatin1(name));
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(true);
-        place(b, l, 2340 - 100, w, 380);
         return b;
     };
     cmdImp = button("cmdImp", QStringLiteral("Guida"), "aiuto", 180, 1695);
-    cmdStampa = button("cmdStampa", QStringLiteral("Stampa"), "stampa",
-                       2115, 2145);
-    cmdAnnulla = button("cmdAnnulla", QStringLiteral("Annulla"), "chiudi",
-                        4500, 1695);
+    cmdStampa = button("cmdStampa", QStringLiteral("Stampa"), "stampa", 2115, 2145);
+    cmdAnnulla = button("cmdAnnulla", QStringLiteral("Annulla"), "chiudi", 4500, 1695);
     connect(cmdImp, &QPushButton::clicked, this, &frmStampa::cmdImp_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmStampa::cmdStampa_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmStampa::cmdAnnulla_Click);

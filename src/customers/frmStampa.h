@@ -1,7 +1,7 @@
 #pragma once
 // The card print dialog " Stampa scheda corrente": shows the printer that
 // will be used and prints the card shown in the card window.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ namespace customers {
 
 class frmScheda;
 
-class frmStampa : public platform::Dialog {
+class frmStampa : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmStampa(frmScheda *scheda);

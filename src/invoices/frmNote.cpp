@@ -16,72 +16,66 @@
 #include <QStyle>
 
 using platform::PictureButton;
-using platform::place;
 
-
-frmNote::frmNote(frmFattura *editor) : platform::Dialog(editor), m_editor(editor)
+namespace {
+// A picture button whose picture sits at its left, as these are drawn.
+PictureButton *pulsante(QWidget *parent, const QString &name, const QString &tooltip,
+                        const QString &picture, int pictureSize, platform::Twips at)
 {
-    setObjectName(QStringLiteral("frmNote"));
-    setWindowTitle(QStringLiteral(" Importa note"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(4980 - 90), platform::px(5385 - 60)); // without the frame
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
+    PictureButton *b = platform::makePictureButton(parent, name, tooltip, picture, pictureSize, at);
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return b;
+}
+} // namespace
 
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("picContainer"));
-    place(panel, 225, 225, 4515, 4380);
+frmNote::frmNote(frmFattura *editor)
+    : platform::FixedDialog({QStringLiteral("frmNote"), QStringLiteral(" Importa note"),
+                             4980 - 90, 5385 - 60, // without the frame
+                             platform::bgr(0xC0C0C0)},
+                            editor),
+      m_editor(editor)
+{
+    using platform::makeFont;
+    QWidget *panel = platform::makePanel(this, QStringLiteral("picContainer"), {225, 225, 4515, 4380});
 
-    auto *logo = new QLabel(panel);
-    logo->setObjectName(QStringLiteral("imgLogo"));
+    QLabel *logo = platform::makeLabel(panel, QStringLiteral("imgLogo"), QString(), {180, 360, 690, 705});
     platform::setPicture(logo, QStringLiteral("note"), platform::px(600));
-    place(logo, 180, 360, 690, 705);
-    auto *img = new QLabel(QStringLiteral("Annotazioni\nin fattura"), panel);
-    img->setObjectName(QStringLiteral("img02"));
-    QFont f = platform::makeFont(QStringLiteral("Verdana"), 12, true);
-    img->setFont(f);
+    QLabel *img = platform::makeLabel(panel, QStringLiteral("img02"),
+                                      QStringLiteral("Annotazioni\nin fattura"),
+                                      {1170, 135, 2850, 1350},
+                                      makeFont(QStringLiteral("Verdana"), 12, true));
     platform::setForeground(img, platform::kNavy);
     img->setAlignment(Qt::AlignCenter);
-    place(img, 1170, 135, 2850, 1350);
 
     QLineEdit **boxes[] = {&txtNote01, &txtNote02, &txtNote03};
     PictureButton **buttons[] = {&cmdImp01, &cmdImp02, &cmdImp03};
     for (int k = 0; k < 3; ++k) {
-        auto *fr = new QGroupBox(panel);
-        fr->setObjectName(QStringLiteral("fraNota%1").arg(k + 1, 2, 10, QLatin1Char('0')));
-        place(fr, 180, 1530 + 900 * k, 4110, 780);
-        auto *e = new QLineEdit(fr);
-        e->setObjectName(QStringLiteral("txtNote%1").arg(k + 1, 2, 10, QLatin1Char('0')));
-        e->setMaxLength(120);
-        QFont vf = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-        e->setFont(vf);
-        e->setAccessibleName(QStringLiteral("Nota %1").arg(k + 1));
+        const QString n = QStringLiteral("%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+        QGroupBox *fr = platform::makeFrame(panel, QStringLiteral("fraNota") + n, QString(),
+                                            {180, 1530 + 900.0 * k, 4110, 780});
+        QLineEdit *e = platform::makeLineEdit(fr, QStringLiteral("txtNote") + n, 120,
+                                              {180, 270, 3300, 330},
+                                              QStringLiteral("Nota %1").arg(k + 1),
+                                              makeFont(QStringLiteral("Verdana")));
         {
             QPalette p = e->palette();
             p.setColor(QPalette::Base, Qt::white);
             p.setColor(QPalette::Text, Qt::black);
             e->setPalette(p);
         }
-        place(e, 180, 270, 3300, 330);
         e->installEventFilter(this);
         *boxes[k] = e;
-        auto *b = new PictureButton(QStringLiteral("cmdImp%1").arg(k + 1, 2, 10, QLatin1Char('0')),
-                                    QStringLiteral(" Esporta "), fr);
-        platform::setPicture(b, QStringLiteral("successivo"), platform::px(300));
-        b->resize(platform::px(345), platform::px(360));
-        b->setDesignPlace(3600, 270);
+        PictureButton *b = pulsante(fr, QStringLiteral("cmdImp") + n, QStringLiteral(" Esporta "),
+                                    QStringLiteral("successivo"), platform::px(300),
+                                    {3600, 270, 345, 360});
         b->setAccessibleName(QStringLiteral("Esporta nota %1").arg(k + 1));
         *buttons[k] = b;
         connect(b, &PictureButton::released, this, [this, k] { cmdImp_Click(k + 1); });
     }
-    cmdGuida = new PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
-    platform::setPicture(cmdGuida, QStringLiteral("aiuto"), platform::px(360));
-    cmdGuida->resize(platform::px(375), platform::px(375));
-    cmdGuida->setDesignPlace(225, 4815);
-    cmdChiudi = new PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
-    platform::setPicture(cmdChiudi, QStringLiteral("chiudi"), platform::px(360));
-    cmdChiudi->resize(platform::px(375), platform::px(375));
-    cmdChiudi->setDesignPlace(4365, 4815);
+    cmdGuida = pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                        QStringLiteral("aiuto"), platform::px(360), {225, 4815, 375, 375});
+    cmdChiudi = pulsante(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                         QStringLiteral("chiudi"), platform::px(360), {4365, 4815, 375, 375});
     connect(cmdGuida, &PictureButton::released, this, &frmNote::cmdGuida_Click);
     connect(cmdChiudi, &PictureButton::released, this, &frmNote::cmdChiudi_Click);
 

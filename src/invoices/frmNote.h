@@ -1,7 +1,7 @@
 #pragma once
 // Three notes kept in the settings file, edited here and copied one at a time
 // into the invoice's notes box.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QLineEdit;
 class frmFattura;
@@ -9,7 +9,7 @@ namespace platform {
 class PictureButton;
 }
 
-class frmNote : public platform::Dialog {
+class frmNote : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmNote(frmFattura *editor);

@@ -81,6 +81,11 @@ QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor 
     return w;
 }
 
+QWidget *makePanel(QWidget *parent, const QString &name, Twips at)
+{
+    return placed(new QWidget(parent), name, at, std::nullopt);
+}
+
 QFrame *makeColouredFrame(QWidget *parent, const QString &name, Twips at, const QColor &colour,
                           bool sunken)
 {

@@ -37,8 +37,10 @@ struct Twips {
 // A font of the design: family, size in points, bold or not.
 QFont makeFont(const QString &family, double points = 8.25, bool bold = false);
 
-// A plain panel (a picture box without a picture) filled with `colour`.
+// A plain panel (a picture box without a picture) filled with `colour`, or
+// showing its window's colour through it.
 QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor &colour);
+QWidget *makePanel(QWidget *parent, const QString &name, Twips at);
 // A frame filled with `colour`, with a sunken border unless `sunken` is false.
 QFrame *makeColouredFrame(QWidget *parent, const QString &name, Twips at, const QColor &colour,
                           bool sunken = true);

@@ -5,14 +5,6 @@
 
 namespace shared {
 
-QFont carattere(const QString &family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 void sfondoCasella(QWidget *box, const QColor &colour)
 {
     QPalette p = box->palette();

@@ -1,6 +1,8 @@
 #pragma once
 // The look the register windows share: their fonts and their white boxes on
 // grey panels.
+#include "platform/Controls.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -9,14 +11,14 @@ class QWidget;
 
 namespace shared {
 
-QFont carattere(const QString &family, double points, bool bold = false);
+// The two faces of the register windows.
 inline QFont verdana(double points, bool bold = false)
 {
-    return carattere(QStringLiteral("Verdana"), points, bold);
+    return platform::makeFont(QStringLiteral("Verdana"), points, bold);
 }
 inline QFont arial(double points = 9.75, bool bold = false)
 {
-    return carattere(QStringLiteral("Arial"), points, bold);
+    return platform::makeFont(QStringLiteral("Arial"), points, bold);
 }
 // The background of a text or list box (white unless told).
 void sfondoCasella(QWidget *box, const QColor &colour = Qt::white);

@@ -1,6 +1,7 @@
 #include "tools/frmEliminaFatt.h"
 
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
@@ -13,60 +14,43 @@
 
 namespace tools {
 
-namespace {
-QFont carattere(const char *face, double points)
+frmEliminaFatt::frmEliminaFatt(frmFattura &editor)
+    : platform::FixedDialog({QStringLiteral("frmEliminaFatt"), QStringLiteral("Eliminazione fattura"),
+                             6240, 3780, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags},
+                            &editor),
+      m_editor(editor)
 {
-    QFont f(QString::fromLatin1(face));
-    f.setPointSizeF(points);
-    return f;
-}
-} // namespace
+    using platform::makeFont;
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 6000, 2820},
+                                       Qt::white);
 
-frmEliminaFatt::frmEliminaFatt(frmFattura &editor) : platform::Dialog(&editor), m_editor(editor)
-{
-    using platform::place;
-    setObjectName(QStringLiteral("frmEliminaFatt"));
-    setWindowTitle(QStringLiteral("Eliminazione fattura"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(6240), platform::px(3780));
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    platform::setBackground(picContainer, Qt::white);
-    place(picContainer, 120, 120, 6000, 2820);
-
-    imgWarning = new QLabel(picContainer);
-    imgWarning->setObjectName(QStringLiteral("imgWarning"));
+    imgWarning = platform::makeLabel(picContainer, QStringLiteral("imgWarning"), QString(),
+                                     {0, 60, 6000, 720});
     imgWarning->setAlignment(Qt::AlignCenter);
-    place(imgWarning, 0, 60, 6000, 720);
     platform::setPicture(imgWarning, QStringLiteral("attenzione"), platform::px(660));
 
-    lblWarn01 = new QLabel(QStringLiteral("Questa operazione rimuoverà definitivamente la fattura "
-                                          "dall'archivio incidendo sulla numerazione automatica."),
-                           picContainer);
-    lblWarn01->setObjectName(QStringLiteral("lblWarn01"));
-    lblWarn01->setFont(carattere("Arial", 12));
+    const QFont arial = makeFont(QStringLiteral("Arial"), 12);
+    lblWarn01 = platform::makeLabel(picContainer, QStringLiteral("lblWarn01"),
+                                    QStringLiteral("Questa operazione rimuoverà definitivamente la "
+                                                   "fattura dall'archivio incidendo sulla "
+                                                   "numerazione automatica."),
+                                    {240, 840, 5520, 1200}, arial);
     lblWarn01->setAlignment(Qt::AlignCenter);
     lblWarn01->setWordWrap(true);
     platform::setForeground(lblWarn01, Qt::black);
-    place(lblWarn01, 240, 840, 5520, 1200);
 
-    lblWarn02 = new QLabel(QStringLiteral("Si è proprio sicuri di voler procedere?"), picContainer);
-    lblWarn02->setObjectName(QStringLiteral("lblWarn02"));
-    lblWarn02->setFont(carattere("Arial", 12));
+    lblWarn02 = platform::makeLabel(picContainer, QStringLiteral("lblWarn02"),
+                                    QStringLiteral("Si è proprio sicuri di voler procedere?"),
+                                    {240, 2160, 5520, 480}, arial);
     lblWarn02->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblWarn02, platform::kDarkRed);
-    place(lblWarn02, 240, 2160, 5520, 480);
 
     auto pulsante = [this](const char *name, const QString &text, double left) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(carattere("Verdana", 8.25));
+        QPushButton *b = platform::makeButton(this, QString::fromLatin1(name), text,
+                                              {left, 3120, 1500, 480},
+                                              makeFont(QStringLiteral("Verdana")));
         b->setAutoDefault(false);
         b->setDefault(false);
-        place(b, left, 3120, 1500, 480);
         return b;
     };
     cmdSi = pulsante("cmdSi", QStringLiteral("Sì"), 1200);

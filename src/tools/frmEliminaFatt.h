@@ -1,6 +1,6 @@
 #pragma once
 // The confirmation before an invoice is deleted from the year archive.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -8,7 +8,7 @@ class frmFattura;
 
 namespace tools {
 
-class frmEliminaFatt : public platform::Dialog {
+class frmEliminaFatt : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmEliminaFatt(frmFattura &editor);
