@@ -81,27 +81,55 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
         {"shared/FinestraRicerca.cpp", "#include \"customers/frmScheda.h\"", "shared/ uses printing/"},
         {"tools/frmLogo.cpp", "#include \"shared/FinestraRicerca.h\"", nullptr},
     };
+    // Every case planted in one tree, each under a name of its own; then the
+    // accepted ones alone, which pass and leave the stamp.
+    auto planted = [](int i, const Case &c) {
+        QString file = QLatin1String(c.file);
+        return file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("_%1").arg(i));
+    };
+    QTemporaryDir all, accepted;
+    ASSERT_TRUE(all.isValid() && accepted.isValid());
+    int i = 0;
+    for (const Case &c : cases) {
+        const QByteArray text = QByteArray("// planted\n") + c.include + "\n";
+        writeFile(all.filePath(QStringLiteral("src/") + planted(i, c)), text);
+        if (!c.refusal)
+            writeFile(accepted.filePath(QStringLiteral("src/") + planted(i, c)), text);
+        ++i;
+    }
+    for (QTemporaryDir *tree : {&all, &accepted})
+        writeFile(tree->filePath(QStringLiteral("layers.stamp")), "from an earlier run\n");
+
+    const Esito r = run(QStringLiteral("bash"), {kScript, all.filePath(QStringLiteral("src")),
+                                                  all.filePath(QStringLiteral("layers.stamp"))});
+    EXPECT_EQ(r.code, 1) << r.output.toStdString();
+    EXPECT_FALSE(QFile::exists(all.filePath(QStringLiteral("layers.stamp")))); // the build step stays undone
+    const QStringList lines = r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    i = 0;
+    int refused = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.include);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        writeFile(dir.filePath(QStringLiteral("src/") + QLatin1String(c.file)),
-                  QByteArray("// planted\n") + c.include + "\n");
-        const QString stamp = dir.filePath(QStringLiteral("layers.stamp"));
-        writeFile(stamp, "from an earlier run\n");
-        const Esito r = run(QStringLiteral("bash"), {kScript, dir.filePath(QStringLiteral("src")), stamp});
+        const QString start = QStringLiteral("layer: ") + planted(i++, c) + QStringLiteral(" includes ");
+        QStringList said;
+        for (const QString &l : lines)
+            if (l.startsWith(start))
+                said << l;
         if (c.refusal) {
-            EXPECT_EQ(r.code, 1) << r.output.toStdString();
-            EXPECT_TRUE(r.output.contains(QStringLiteral("layer: ") + QLatin1String(c.file) + QStringLiteral(" includes ")))
-                << r.output.toStdString();
-            EXPECT_TRUE(r.output.contains(QLatin1String(c.refusal))) << r.output.toStdString();
-            EXPECT_FALSE(QFile::exists(stamp)); // the build step stays undone
+            ++refused;
+            ASSERT_EQ(said.size(), 1) << r.output.toStdString();
+            EXPECT_TRUE(said[0].endsWith(QLatin1Char(')')) && said[0].contains(QLatin1String(c.refusal)))
+                << said[0].toStdString();
         } else {
-            EXPECT_EQ(r.code, 0) << r.output.toStdString();
-            EXPECT_EQ(r.output, QStringLiteral("layers: every include points down\n"));
-            EXPECT_TRUE(QFile::exists(stamp));
+            EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
         }
     }
+    EXPECT_EQ(lines.size(), refused) << r.output.toStdString();
+
+    const Esito ok = run(QStringLiteral("bash"), {kScript, accepted.filePath(QStringLiteral("src")),
+                                                   accepted.filePath(QStringLiteral("layers.stamp"))});
+    EXPECT_EQ(ok.code, 0) << ok.output.toStdString();
+    EXPECT_EQ(ok.output, QStringLiteral("layers: every include points down\n"));
+    EXPECT_TRUE(QFile::exists(accepted.filePath(QStringLiteral("layers.stamp"))));
 }
 
 // A small project built as the program is: a core library over a source

@@ -179,6 +179,7 @@ void shed(QPainter &p, QSizeF s)
     p.fillRect(QRectF(QPointF(0, 0), s), luce);
 }
 
+// A thin black edge round the picture.
 void frameEdge(QPainter &p, QSizeF s)
 {
     p.setBrush(Qt::NoBrush);
@@ -225,7 +226,7 @@ void palletOfBoxes(QPainter &p, QSizeF s)
     for (int riga = 0; riga < 3; ++riga)
         for (int col = 0; col < 3; ++col)
             cardboardBox(p, QRectF(pallet.left() + col * bw, pallet.top() - (riga + 1) * bh, bw, bh),
-                    QColor(195, 150, 90), true);
+                         QColor(195, 150, 90), true);
     frameEdge(p, s);
 }
 

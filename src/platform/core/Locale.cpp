@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // Italian for the texts of Qt's own dialogs that Qt's translation lacks.
-class ItalianiMancanti : public QTranslator {
+class MissingItalian : public QTranslator {
 public:
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
@@ -47,12 +47,12 @@ void readItalianSystemDates()
     // category but time, so only the dates change.
     static const char *const categories[] = {"LC_NUMERIC", "LC_MONETARY", "LC_MEASUREMENT",
                                              "LC_COLLATE"};
-    struct Variabile {
+    struct SavedVariable {
         const char *name;
         bool set;
         QByteArray value;
     };
-    QList<Variabile> saved;
+    QList<SavedVariable> saved;
     for (const char *name : categories)
         saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     saved.append({"LC_ALL", qEnvironmentVariableIsSet("LC_ALL"), qgetenv("LC_ALL")});
@@ -74,7 +74,7 @@ void readItalianSystemDates()
     qputenv("LC_TIME", "it_IT.UTF-8");
     qputenv("LC_MESSAGES", "it_IT.UTF-8");
     (void)QLocale::system(); // Qt's one reading of the environment
-    for (const Variabile &v : saved) {
+    for (const SavedVariable &v : saved) {
         if (v.set)
             qputenv(v.name, v.value);
         else
@@ -99,7 +99,7 @@ bool installItalianTranslation()
     }
     installed = t;
     // Installed last, asked first; it answers only what Qt's translation lacks.
-    QCoreApplication::installTranslator(new ItalianiMancanti(QCoreApplication::instance()));
+    QCoreApplication::installTranslator(new MissingItalian(QCoreApplication::instance()));
     return true;
 }
 
