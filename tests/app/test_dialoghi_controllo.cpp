@@ -194,7 +194,7 @@ TEST_F(DialoghiControllo, FiscalCodeTypingFilterAndCheck)
     w.txtCarta->setText(QString::fromUtf8("rss.mra-80"));
     EXPECT_EQ(w.txtCarta->text(), "rss*mra*80");
     attiva(w);
-    w.imgNuovo_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "imgNuovo"));
     EXPECT_EQ(w.txtCarta->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), w.txtCarta);
     QTest::keyClicks(w.txtCarta, "rs\"{ ");

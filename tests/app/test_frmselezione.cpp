@@ -6,6 +6,7 @@
 #include "platform/core/Locale.h"
 #include "platform/core/ProgramFolder.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,7 +96,8 @@ TEST_F(YearChoiceTest, OpenArchiveHandsThePathAndYearToTheEditor)
         if (s.isNull())
             s = showYearChoice();
         s->txtAnno->setText(QString::fromLatin1(year));
-        frmFattura *f = s->cmdAnno_Click();
+        EXPECT_TRUE(testenv::clicca(s, "cmdAnno"));
+        frmFattura *f = testenv::visibleWindow<frmFattura>();
         ASSERT_NE(f, nullptr);
         const QString path = platform::joinPath(folder.path(), QString::fromLatin1(year) + ".iva");
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Gestione fatture - Anno solare ") + year);
@@ -114,17 +116,17 @@ TEST_F(YearChoiceTest, CloseShowsTheMenuAndDialogsLeaveTheYearAlone)
 {
     s->txtAnno->setText(QStringLiteral("1999"));
     hooks.onModal = [](QDialog *) { return int(QDialog::Rejected); };
-    s->cmdMargini_Click();
-    s->picSettings_Click();
+    EXPECT_TRUE(testenv::clicca(s, "cmdMargini"));
+    EXPECT_TRUE(testenv::clicca(s, "picSettings"));
     hooks.onModal = {};
-    s->cmdGuida_Click();
+    EXPECT_TRUE(testenv::clicca(s, "cmdGuida"));
     EXPECT_EQ(hooks.modalTitles,
               (std::vector<QString>{QStringLiteral(" Controllo formato data"),
                                     QStringLiteral(" Impostazioni archivio fatture"),
                                     QStringLiteral(" Guida in linea")}));
     EXPECT_EQ(s->txtAnno->text(), QStringLiteral("1999"));
 
-    s->cmdChiudi_Click();
+    EXPECT_TRUE(testenv::clicca(s, "cmdChiudi"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(count<frmVardelio>(), 1);
@@ -141,12 +143,12 @@ TEST_F(DateCheckTest, ShowsTodayInTheRegionalFormatsAndStartsThePanel)
     // The desktop's own formats, not the Italian dates Qt's dialogs are given.
     EXPECT_EQ(d.lblBreve->text(), platform::desktopDates().toString(QDate::currentDate(), QLocale::ShortFormat));
     EXPECT_EQ(d.lblEstesa->text(), platform::desktopDates().toString(QDate::currentDate(), QLocale::LongFormat));
-    d.imgLogo_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&d, "imgLogo"));
     EXPECT_EQ(hooks.started.size(), 1u);
     EXPECT_TRUE(hooks.messages.empty());
     hooks.startResult = false;
     hooks.answer(platform::Answer::Ok);
-    d.imgLogo_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&d, "imgLogo"));
     ASSERT_EQ(hooks.messages.size(), 1u); // the window stays usable
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione!"));
 }

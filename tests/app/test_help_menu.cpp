@@ -51,7 +51,7 @@ TEST_F(HelpPrintTest, TopicPrintsHeadingTextAndRule)
     f.txtTesto->setPlainText(frmHelpForm::joinParagraphs({QStringLiteral("Primo paragrafo."),
                                                           QStringLiteral("Secondo paragrafo.")}));
     hooks.answer(platform::Answer::Yes);
-    f.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa argomento della guida in linea"));
     const QString text = testenv::pdfText(pdf());
@@ -69,7 +69,7 @@ TEST_F(HelpPrintTest, AnsweringNoPrintsNothing)
 {
     frmHelpForm f;
     hooks.answer(platform::Answer::No);
-    f.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
@@ -155,7 +155,7 @@ TEST_F(HelpPrintTest, ManualLink)
 {
     frmHelpForm f;
     hooks.answer(platform::Answer::Ok);
-    f.lblPDF_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&f, "lblPDF"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("File della guida non trovato."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
@@ -163,7 +163,7 @@ TEST_F(HelpPrintTest, ManualLink)
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     g.write("%PDF-1.4");
     g.close();
-    f.lblPDF_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&f, "lblPDF"));
     EXPECT_EQ(hooks.messages.size(), 1u);
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_TRUE(hooks.urls[0].toLocalFile().endsWith(QStringLiteral("/Guida.pdf")));
@@ -242,22 +242,24 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
             shown.push_back(d->objectName());
         return 0;
     };
-    m.imgGuida_MouseUp();
-    m.imgReg_MouseUp();
-    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(testenv::clicca(&m, "imgGuida"));
+    EXPECT_TRUE(testenv::clicca(&m, "imgReg"));
+    EXPECT_TRUE(testenv::clicca(&m, "picRights"));
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Uno sguardo a Bolmeris|Bolmeris")));
     EXPECT_TRUE(shown[0].contains(QStringLiteral("arrotondamento dei totali ai due centesimi.")));
     EXPECT_EQ(shown[1], QStringLiteral("frmInfo"));
+    EXPECT_EQ(shown[2], QStringLiteral("frmInfoFatture"));
 
     // The web link hands over the maker's site and reports nothing, even on failure.
     hooks.shellResult = false;
-    m.lblWeb_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&m, "lblWeb"));
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls[0].scheme(), QStringLiteral("https"));
     EXPECT_TRUE(hooks.messages.empty());
     // The mail link reports a refused hand-over.
     hooks.answer(platform::Answer::Ok);
-    m.lblEmail_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&m, "lblEmail"));
     ASSERT_EQ(hooks.urls.size(), 2u);
     EXPECT_EQ(hooks.urls[1].scheme(), QStringLiteral("mailto"));
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -280,7 +282,7 @@ TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)
     EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace());
     EXPECT_EQ(hooks.modalTitles.size(), 1u);
     EXPECT_EQ(m.imgEsci->pos(), design);
-    m.imgEsci_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&m, "imgEsci"));
     EXPECT_TRUE(hooks.ended);
 }
 

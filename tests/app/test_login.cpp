@@ -37,7 +37,7 @@ protected:
     void changePassword(const QString &oldPw, const QString &newPw, const QString &confirm)
     {
         auto *login = openLogin();
-        login->lblCambia_MouseUp();
+        EXPECT_TRUE(testenv::clicca(login, "lblCambia"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *change = visibleWindow<frmCambiaPW>();
         ASSERT_NE(change, nullptr);
@@ -45,7 +45,7 @@ protected:
         change->txtNewPW->setText(newPw);
         change->txtConfirmNew->setText(confirm);
         ASSERT_TRUE(change->cmdOK->isEnabled());
-        change->cmdOK_Click();
+        EXPECT_TRUE(testenv::clicca(change, "cmdOK"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Tries a password in a fresh log-in window; true when the main menu opened.
@@ -55,7 +55,7 @@ protected:
         auto *login = openLogin();
         login->txtPW->setText(typed);
         const size_t before = hooks.messages.size();
-        login->cmdAccedi_Click();
+        EXPECT_TRUE(testenv::clicca(login, "cmdAccedi"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool opened = visibleWindow<frmVardelio>() != nullptr;
         if (!opened) {
@@ -93,6 +93,7 @@ TEST_F(LoginTest, EmptyAndBlankEntries)
     login->txtPW->setFocus();
     QTest::keyClick(login->txtPW, Qt::Key_Return);
     EXPECT_TRUE(hooks.messages.empty());
+    // The button stays disabled for a blank entry; its handler refuses one on its own too.
     hooks.answer(platform::Answer::Ok);
     login->cmdAccedi_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -149,7 +150,7 @@ TEST_F(LoginTest, HelpTopic)
         text = h->txtTesto->toPlainText();
         return 0;
     };
-    openLogin()->picGuida_MouseUp();
+    EXPECT_TRUE(testenv::clicca(openLogin(), "picGuida"));
     EXPECT_EQ(title, QStringLiteral("Gestione della password di accesso"));
     EXPECT_TRUE(text.contains(QStringLiteral(
         "Per il primo accesso al programma, bisogna utilizzare la parola chiave \"pralinoverdeba\" "
@@ -198,10 +199,9 @@ TEST_F(LoginTest, ChangeRefusals)
 
 TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
+    hooks.answer(platform::Answer::Ok);
     auto *login = openLogin();
-    login->lblCambia_MouseUp();
+    EXPECT_TRUE(testenv::clicca(login, "lblCambia"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *change = visibleWindow<frmCambiaPW>();
     ASSERT_NE(change, nullptr);
@@ -211,11 +211,15 @@ TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
     change->txtOldPW->setText(QStringLiteral("pralinoverdeba"));
     change->txtNewPW->setText(QStringLiteral("nuovapass1"));
     change->txtConfirmNew->setText(QStringLiteral("nuovapass1"));
-    change->cmdOK_Click();
+    EXPECT_TRUE(testenv::clicca(change, "cmdOK"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_NE(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
     EXPECT_TRUE(change->isVisible());
+    // With the store gone, the log-in that comes back on closing says so.
+    hooks.answer(platform::Answer::Ok);
+    testenv::closeAllWindows();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
 }
 
 TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
@@ -228,7 +232,7 @@ TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
                                  storage::IoStep::Rename}) {
         hooks.messages.clear();
         auto *login = openLogin();
-        login->lblCambia_MouseUp();
+        EXPECT_TRUE(testenv::clicca(login, "lblCambia"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *change = visibleWindow<frmCambiaPW>();
         ASSERT_NE(change, nullptr);
@@ -237,7 +241,7 @@ TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
         change->txtConfirmNew->setText(QStringLiteral("nuovapass1"));
         storage::failNth(step, 1);
         hooks.answer(platform::Answer::Ok);
-        change->cmdOK_Click();
+        EXPECT_TRUE(testenv::clicca(change, "cmdOK"));
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u) << int(step);
         EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Modifica password non riuscita"));
@@ -252,12 +256,12 @@ TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)
 TEST_F(LoginTest, ShowHidePasswords)
 {
     auto *login = openLogin();
-    login->lblCambia_MouseUp();
+    EXPECT_TRUE(testenv::clicca(login, "lblCambia"));
     auto *change = visibleWindow<frmCambiaPW>();
     ASSERT_NE(change, nullptr);
-    change->picAsterischi_MouseUp();
+    EXPECT_TRUE(testenv::clicca(change, "picAsterischi"));
     EXPECT_EQ(change->txtConfirmNew->echoMode(), QLineEdit::Normal);
-    change->picAsterischi_MouseUp();
+    EXPECT_TRUE(testenv::clicca(change, "picAsterischi"));
     EXPECT_EQ(change->txtNewPW->echoMode(), QLineEdit::Password);
 }
 
@@ -289,9 +293,8 @@ static QStringList exposedTexts()
 
 TEST_F(LoginTest, NoWidgetHoldsThePassword)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     // A password of the user's own (the first-access one is printed in the help).
+    hooks.answer(platform::Answer::Ok);
     changePassword(QStringLiteral("pralinoverdeba"), QStringLiteral("segreto123"),
                    QStringLiteral("segreto123"));
     ASSERT_EQ(hooks.lastTitle(), QStringLiteral("Modifica completata"));
@@ -310,7 +313,10 @@ TEST_F(LoginTest, NoWidgetHoldsThePassword)
     for (const QString &typed : {QStringLiteral("xegreto123"), QStringLiteral("segreto123")}) {
         auto *login = openLogin();
         login->txtPW->setText(typed);
-        login->cmdAccedi_Click();
+        if (typed.startsWith(QLatin1Char('x')))
+            hooks.answer(platform::Answer::Ok); // "Password errata."
+        EXPECT_TRUE(testenv::clicca(login, "cmdAccedi"));
+        EXPECT_EQ(hooks.pending(), 0u);
         expectNoSecret("log-in");
         testenv::closeAllWindows();
     }
@@ -321,14 +327,16 @@ TEST_F(LoginTest, NoWidgetHoldsThePassword)
                             Change{"xegreto123", "altrapass9", "altrapass9"},
                             Change{"segreto123", "altrapass9", "altrapass9"}}) {
         auto *login = openLogin();
-        login->lblCambia_MouseUp();
+        EXPECT_TRUE(testenv::clicca(login, "lblCambia"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *change = visibleWindow<frmCambiaPW>();
         ASSERT_NE(change, nullptr);
         change->txtOldPW->setText(QString::fromLatin1(c.oldPw));
         change->txtNewPW->setText(QString::fromLatin1(c.newPw));
         change->txtConfirmNew->setText(QString::fromLatin1(c.confirm));
-        change->cmdOK_Click();
+        hooks.answer(platform::Answer::Ok); // each says how it went
+        EXPECT_TRUE(testenv::clicca(change, "cmdOK"));
+        EXPECT_EQ(hooks.pending(), 0u);
         expectNoSecret("change");
         testenv::closeAllWindows();
     }
@@ -336,7 +344,7 @@ TEST_F(LoginTest, NoWidgetHoldsThePassword)
     secrets = {QStringLiteral("ALTRAPASS9"), app::readPasswordStore()};
     auto *login = openLogin();
     login->txtPW->setText(QStringLiteral("altrapass9"));
-    login->cmdAccedi_Click();
+    EXPECT_TRUE(testenv::clicca(login, "cmdAccedi"));
     expectNoSecret("after the change");
 }
 

@@ -47,9 +47,9 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     EXPECT_TRUE(backup.lblInfo01->text().startsWith(
         QStringLiteral("Il magazzino misura 2977 byte e contiene 2,00067204301075 schede.")));
     hooks.files.push_back(dest.path());
-    backup.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
     hooks.answer(platform::Answer::Ok);
-    backup.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
     const QString made = dest.filePath(nomeBackupMagazzino(QDate::currentDate()));
     EXPECT_EQ(bytesOf(made), saved);
@@ -58,7 +58,7 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     // restore takes whole cards only): the card is emptied, photo path included.
     QFile::resize(percorsoArchivio(), 2 * 1488);
     QFile::resize(made, 2 * 1488);
-    card.cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
@@ -68,13 +68,13 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     EXPECT_EQ(restore.windowTitle(), QStringLiteral("Ripristino backup magazzino"));
     EXPECT_TRUE(restore.lblInfo01->text().startsWith(
         QStringLiteral("Il magazzino attualmente in uso misura 1488 byte e contiene 1 schede.")));
-    card.cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
     hooks.files.push_back(made);
-    restore.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    restore.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
     EXPECT_EQ(bytesOf(percorsoArchivio()), saved.left(2 * 1488));
     EXPECT_TRUE(card.lblPosizione->text().isEmpty());

@@ -68,8 +68,6 @@ protected:
 
 TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Caso {
         Elenco elenco;
         std::optional<QString> tipo;
@@ -117,7 +115,9 @@ TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
             continue;
         }
         ASSERT_NE(w.cmdTotale, nullptr);
-        w.cmdTotale->click();
+        hooks.answer(platform::Answer::Ok, k.totale ? 0 : 1);
+        EXPECT_TRUE(testenv::clicca(&w, QStringLiteral("cmdTotale")));
+        EXPECT_EQ(hooks.pending(), 0u);
         EXPECT_EQ(w.lblTotVal->text(), k.totale ? QString::fromLatin1(k.totale) : QString());
         EXPECT_EQ(messaggiTotale(hooks), k.totale ? 0 : 1);
     }
@@ -572,7 +572,7 @@ TEST_F(ElenchiTest, HelpShowsTheListsTopic)
     for (Elenco e : {Elenco::Inventario, Elenco::Listino}) {
         hooks.modalTitles.clear();
         FinestraElenco w(e, std::nullopt);
-        w.cmdGuida_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdGuida"));
         ASSERT_EQ(hooks.modalTitles.size(), 1u);
     }
 }

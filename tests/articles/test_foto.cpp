@@ -89,7 +89,7 @@ TEST_F(Foto, CardWithoutPhotoHandsBackEmpty)
         auto *f = static_cast<frmFotoArticolo *>(d);
         titolo = f->windowTitle();
         segnaposto = f->immagine() == immagineSegnaposto() && f->txtCarica->text().isEmpty();
-        f->cmdChiudi_Click();
+        EXPECT_TRUE(testenv::clicca(f, "cmdChiudi"));
         return 0;
     };
     card.cmdFoto->click();
@@ -108,13 +108,13 @@ TEST_F(Foto, ChosenPhotoGoesBackToTheCard)
         EXPECT_EQ(f->txtCarica->text(), folder.file(QStringLiteral("cancellata.jpg")));
         EXPECT_EQ(f->immagine(), immagineSegnaposto());
         hooks.files.push_back(QString()); // cancelled: nothing changes
-        f->cmdCarica_Click();
+        EXPECT_TRUE(testenv::clicca(f, "cmdCarica"));
         EXPECT_EQ(f->txtCarica->text(), folder.file(QStringLiteral("cancellata.jpg")));
         hooks.files.push_back(foto);
-        f->cmdCarica_Click();
+        EXPECT_TRUE(testenv::clicca(f, "cmdCarica"));
         EXPECT_EQ(f->txtCarica->text(), foto);
         EXPECT_EQ(f->immagine().size(), QSize(40, 30));
-        f->cmdChiudi_Click();
+        EXPECT_TRUE(testenv::clicca(f, "cmdChiudi"));
         return 0;
     };
     mostraFotoArticolo(nullptr, QStringLiteral("A1"), &lblFileFoto);
@@ -132,9 +132,9 @@ TEST_F(Foto, UnreadablePictureEmptiesThePath)
         hooks.messages.clear();
         frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
         hooks.files = {foto, folder.file(QString::fromLatin1(nome))};
-        f.cmdCarica_Click();
+        EXPECT_TRUE(testenv::clicca(&f, "cmdCarica"));
         hooks.answer(platform::Answer::Ok);
-        f.cmdCarica_Click();
+        EXPECT_TRUE(testenv::clicca(&f, "cmdCarica"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastText(), QStringLiteral("Il file selezionato non è un'immagine valida."));
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile caricare l'immagine"));
@@ -143,9 +143,9 @@ TEST_F(Foto, UnreadablePictureEmptiesThePath)
         EXPECT_EQ(f.immagine().size(), QSize(40, 30)); // the earlier picture stays
         // A print is then refused.
         hooks.answer(platform::Answer::Ok);
-        f.cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: nessuna foto corrente"));
-        f.cmdChiudi_Click();
+        EXPECT_TRUE(testenv::clicca(&f, "cmdChiudi"));
         EXPECT_EQ(lblFileFoto.text(), QString());
     }
 }
@@ -163,11 +163,11 @@ TEST_F(Foto, PathThatDoesNotFitTheCardIsRefused)
         f.txtCarica->setText(QStringLiteral("/prima/foto.jpg"));
         hooks.files = {p};
         hooks.answer(platform::Answer::Ok);
-        f.cmdCarica_Click();
+        EXPECT_TRUE(testenv::clicca(&f, "cmdCarica"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile associare l'immagine"));
         EXPECT_EQ(f.txtCarica->text(), QStringLiteral("/prima/foto.jpg"));
-        f.cmdChiudi_Click();
+        EXPECT_TRUE(testenv::clicca(&f, "cmdChiudi"));
         EXPECT_EQ(lblFileFoto.text(), QStringLiteral("/prima/foto.jpg"));
     }
 }
@@ -177,7 +177,7 @@ TEST_F(Foto, BackspaceClearsOtherKeysChoose)
     frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
     const QString foto = scriviImmagine(folder.file(QStringLiteral("vaso.png")), QSize(40, 30), "PNG");
     hooks.files = {foto};
-    f.cmdCarica_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdCarica"));
     QTest::keyClick(f.txtCarica, Qt::Key_Backspace);
     EXPECT_EQ(f.txtCarica->text(), QString());
     EXPECT_EQ(f.immagine(), immagineSegnaposto());
@@ -202,13 +202,13 @@ TEST_F(FotoStampa, PhotoPrintsAtItsOwnSizeUnderTheTitle)
                                         "PNG", 150);
     frmFotoArticolo f(QStringLiteral("A1"), &lblFileFoto);
     hooks.files = {foto};
-    f.cmdCarica_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdCarica"));
     hooks.answer(platform::Answer::Cancel);
-    f.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa foto articolo"));
     EXPECT_FALSE(QFile::exists(pdf()));
     hooks.answer(platform::Answer::Ok);
-    f.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_TRUE(testenv::pdfText(pdf()).contains(QStringLiteral("Foto articolo A1")));
     QProcess elenco;
@@ -229,7 +229,7 @@ TEST_F(FotoStampa, FailedPrintIsReported)
     f.txtCarica->setText(QStringLiteral("/foto/che/non/esiste.jpg"));
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    f.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
                                                "stampa.\r\n\r\nAccertarsi che la stampante sia "
@@ -248,7 +248,7 @@ TEST_F(Foto, FullScreenShowsThePictureWithItsCaption)
         misura = c->Picture1->size();
         return 0;
     };
-    f.cmdFullScreen_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdFullScreen"));
     EXPECT_EQ(titolo, QStringLiteral(" Foto articolo A1"));
     EXPECT_EQ(misura, immagineSegnaposto().size());
 }

@@ -37,7 +37,7 @@ protected:
     void crea(const QString &codice)
     {
         w.numeroCodice->setText(codice);
-        w.creaCodice_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "creaCodice"));
     }
 };
 
@@ -65,8 +65,6 @@ TEST_F(Ean13Window, TwelveDigitsGetTheirCheckDigit)
 
 TEST_F(Ean13Window, CreateMessages)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     const struct {
         const char *codice, *titolo, *testo, *dopo;
         bool disegnato;
@@ -82,7 +80,9 @@ TEST_F(Ean13Window, CreateMessages)
     };
     for (const auto &c : casi) {
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok, c.titolo ? 1 : 0);
         crea(QString::fromLatin1(c.codice));
+        EXPECT_EQ(hooks.pending(), 0u) << c.codice;
         if (c.titolo) {
             ASSERT_EQ(hooks.messages.size(), 1u) << c.codice;
             EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo));
@@ -238,7 +238,7 @@ protected:
 TEST_F(Ean13Export, NothingDrawnNothingExported)
 {
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral(
         "E' necessario creare un codice a barre prima di utilizzare questa funzione."));
     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);
@@ -252,7 +252,7 @@ TEST_F(Ean13Export, TwentyFourLabelsOpenAsADocument)
     w.txtCopie->setText(QStringLiteral("24"));
     const QString odt = folder.file(QStringLiteral("Etichette.odt"));
     hooks.files.push_back(odt);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls.front(), QUrl::fromLocalFile(odt));
@@ -286,7 +286,7 @@ TEST_F(Ean13Export, CancelledChooserWritesNothing)
     installato();
     crea(QStringLiteral("123456789012"));
     hooks.files.push_back(QString()); // cancelled
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_TRUE(hooks.urls.empty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -300,7 +300,7 @@ TEST_F(Ean13Export, EmptyCopiesCountOne)
         hooks.urls.clear();
         hooks.files.push_back(folder.file(QStringLiteral("Etichette.odt")));
         w.txtCopie->setText(QString::fromLatin1(copie));
-        w.cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
         EXPECT_EQ(w.txtCopie->text(), QStringLiteral("1"));
         ASSERT_EQ(hooks.urls.size(), 1u);
         EXPECT_EQ(contenuto(hooks.urls.front().toLocalFile()).count(QStringLiteral("<draw:image")), 1);
@@ -324,7 +324,7 @@ TEST_F(Ean13Export, WithoutAWordProcessorTheDocumentIsWrittenAndTheUserToldWhere
         QFile::remove(odt);
         hooks.files.push_back(odt);
         hooks.answer(platform::Answer::Ok);
-        w.cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
         ASSERT_EQ(hooks.messages.size(), 1u) << gestito;
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Documento delle etichette salvato"));
         EXPECT_EQ(hooks.lastText(),
@@ -364,7 +364,7 @@ TEST_F(Ean13Export, FailuresAreShownAndLeaveNoPicture)
         c.prepara();
         hooks.files.push_back(odt);
         hooks.answer(platform::Answer::Ok);
-        w.cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
         ASSERT_EQ(hooks.messages.size(), 1u) << c.testo.toStdString();
         EXPECT_EQ(hooks.lastText(), c.testo);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impossibile esportare nel programma di videoscrittura"));
@@ -402,7 +402,7 @@ TEST_F(Ean13Export, LeftoverOfAKilledWriteGoesWithTheNextDocument)
     storage::failNth(storage::IoStep::Rename, 2);
     hooks.files.push_back(odt);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     storage::clearFault();
     {
@@ -417,7 +417,7 @@ TEST_F(Ean13Export, LeftoverOfAKilledWriteGoesWithTheNextDocument)
                            QStringLiteral("Etichette.odt")}));
 
     hooks.files.push_back(odt);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(contenuto(odt).count(QStringLiteral("<draw:image")), 1);
 }

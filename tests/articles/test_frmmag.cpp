@@ -61,20 +61,17 @@ protected:
 
 TEST_F(MagTest, BrowsingAnEmptyOrMissingFile)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
-        void (frmMag::*click)();
+        const char *button;
         bool message;
     };
-    const Case cases[] = {{&frmMag::cmdPrimo_Click, true},
-                          {&frmMag::cmdAvanti_Click, true},
-                          {&frmMag::cmdUltimo_Click, true},
-                          {&frmMag::cmdIndietro_Click, false}};
+    const Case cases[] = {{"cmdPrimo", true}, {"cmdAvanti", true}, {"cmdUltimo", true}, {"cmdIndietro", false}};
     for (const Case &k : cases) {
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok, k.message ? 1 : 0);
         w->txtCodArt->setText(QStringLiteral("x"));
-        (w->*k.click)();
+        EXPECT_TRUE(testenv::clicca(w, k.button));
+        EXPECT_EQ(hooks.pending(), 0u);
         EXPECT_EQ(hooks.messages.size(), k.message ? 1u : 0u);
         if (k.message) {
             EXPECT_EQ(hooks.lastText(), QStringLiteral("L'archivio non contiene alcuna scheda."));
@@ -89,19 +86,19 @@ TEST_F(MagTest, BrowsingAnEmptyOrMissingFile)
 TEST_F(MagTest, BrowsingStopsAtTheEndsAndDropsEdits)
 {
     riempi(5);
-    w->cmdAvanti_Click(); // from a new card: card 1
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti")); // from a new card: card 1
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
-    w->cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdIndietro"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
     EXPECT_EQ(w->txtCodArt->text(), QStringLiteral("A1"));
     EXPECT_EQ(w->lblFileFoto->text(), QStringLiteral("/foto/1.jpg"));
-    w->cmdUltimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
     w->txtDesc->setText(QStringLiteral("modificata"));
-    w->cmdAvanti_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 5"));
     EXPECT_EQ(w->txtDesc->text(), QStringLiteral("D5"));
-    w->cmdNuovo_Click();
-    w->cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdIndietro"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
     EXPECT_TRUE(hooks.messages.empty());
 }
@@ -135,7 +132,7 @@ TEST_F(MagTest, SaveRefusals)
         w->txtPrezzo->setText(QString::fromUtf8(k.prezzo));
         w->txtAliquota->setText(QString::fromUtf8(k.aliquota));
         hooks.answer(platform::Answer::Ok);
-        w->cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
         ASSERT_EQ(hooks.messages.size(), 1u) << k.text;
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.text));
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio non applicabile"));
@@ -152,7 +149,7 @@ TEST_F(MagTest, SaveAppendsCompletesAndReports)
     w->txtGiace->clear();
     w->txtAliquota->setText(QStringLiteral("04"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La scheda n.  8 relativa all'articolo B9 è stata "
                                                "inserita in archivio."));
@@ -176,7 +173,7 @@ TEST_F(MagTest, SaveAppendsCompletesAndReports)
     w->txtGiace->setText(QStringLiteral("3"));
     w->txtValore->clear();
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Le modifiche apportate alla scheda n.  8 relativa "
                                                "all'articolo B9 sono state inserite in archivio."));
     const ValoriArticolo u = stored(8);
@@ -191,7 +188,7 @@ TEST_F(MagTest, SaveAppendsCompletesAndReports)
     w->txtGiace->clear();
     w->txtValore->setText(QStringLiteral("7,50"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(stored(8).at(c::Valore - 1), QStringLiteral("0,00"));
     EXPECT_EQ(stored(8).at(c::Giacenza - 1), QStringLiteral("0"));
 }
@@ -210,12 +207,12 @@ TEST_F(MagTest, SaveNeverStoresAnAlteredCard)
     };
     for (const Case &k : cases) {
         hooks.messages.clear();
-        w->cmdNuovo_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
         compila();
         w->txtGiace->setText(QStringLiteral("1"));
         w->findChild<QLineEdit *>(QString::fromUtf8(k.box))->setText(QString::fromUtf8(k.text));
         hooks.answer(platform::Answer::Ok);
-        w->cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         if (!k.message) {
             EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
@@ -230,12 +227,12 @@ TEST_F(MagTest, SaveNeverStoresAnAlteredCard)
     }
     // A value computed too large for its field is refused as well.
     hooks.messages.clear();
-    w->cmdNuovo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
     compila();
     w->txtCosto->setText(QStringLiteral("9999999999"));
     w->txtGiace->setText(QStringLiteral("9999999999"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Il numero della casella \"Valore")));
     EXPECT_EQ(contaSchede(), 2);
 }
@@ -246,7 +243,7 @@ TEST_F(MagTest, FailedWritesAndRefusedOverwrites)
     QDir(folder.path()).mkdir(QStringLiteral("Magazzino.edb"));
     compila();
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n"
                                                "Accertarsi che il file di archivio non abbia "
                                                "attributi di protezione."));
@@ -259,26 +256,26 @@ TEST_F(MagTest, FailedWritesAndRefusedOverwrites)
     hooks.messages.clear();
     w->lblPosizione->setText(QStringLiteral(" 5"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare le modifiche."));
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     EXPECT_EQ(w->txtCodArt->text(), QStringLiteral("A1"));
     EXPECT_EQ(contaSchede(), 2);
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
 }
 
 TEST_F(MagTest, Delete)
 {
-    w->cmdNuovo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
     hooks.answer(platform::Answer::Ok);
     w->picVuoto_MouseUp();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
     riempi(5);
-    w->cmdPrimo_Click();
-    w->cmdAvanti_Click();
-    w->cmdAvanti_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdPrimo"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
     const QByteArray before = bytesOf(percorsoArchivio());
     hooks.answer(platform::Answer::No);
     w->picVuoto_MouseUp();
@@ -300,7 +297,7 @@ TEST_F(MagTest, Delete)
     // The only card: an empty file and an empty new card.
     QFile::remove(percorsoArchivio());
     riempi(1);
-    w->cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdPrimo"));
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
@@ -314,8 +311,6 @@ TEST_F(MagTest, Delete)
 
 TEST_F(MagTest, KeysOfTheBoxes)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         const char *box;
         const char *keys;
@@ -343,7 +338,9 @@ TEST_F(MagTest, KeysOfTheBoxes)
         hooks.messages.clear();
         auto *e = w->findChild<QLineEdit *>(QString::fromUtf8(k.box));
         e->clear();
+        hooks.answer(platform::Answer::Ok, k.message ? 1 : 0);
         digita(e, QString::fromUtf8(k.keys));
+        EXPECT_EQ(hooks.pending(), 0u) << k.box;
         EXPECT_EQ(e->text(), QString::fromUtf8(k.text)) << k.box;
         if (k.message) {
             EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.message)) << k.box;
@@ -362,7 +359,9 @@ TEST_F(MagTest, KeysOfTheBoxes)
     digita(w->txtCosto, QStringLiteral("\r"));
     EXPECT_EQ(w->txtValore->text(), QStringLiteral("5"));
     EXPECT_EQ(QApplication::focusWidget(), w->txtGiace);
+    hooks.answer(platform::Answer::Ok); // a refused key
     digita(w->txtPrezzo, QStringLiteral("x"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Digitare solo caratteri numerici."));
     EXPECT_TRUE(w->txtImpone->text().isEmpty());
     EXPECT_TRUE(w->txtImposta->text().isEmpty());
     digita(w->txtGiace, QStringLiteral("1"));
@@ -395,8 +394,6 @@ TEST_F(MagTest, EnterCycle)
 
 TEST_F(MagTest, LimitsAndButtonsFollowEveryChange)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     EXPECT_FALSE(w->cmdScorpora->isEnabled());
     digita(w->txtPrezzo, QStringLiteral("1"));
     EXPECT_FALSE(w->cmdScorpora->isEnabled());
@@ -426,7 +423,9 @@ TEST_F(MagTest, LimitsAndButtonsFollowEveryChange)
         hooks.messages.clear();
         auto *e = w->findChild<QLineEdit *>(QString::fromUtf8(k.box));
         e->clear();
+        hooks.answer(platform::Answer::Ok, k.refused ? 1 : 0);
         digita(e, QString::fromUtf8(k.text));
+        EXPECT_EQ(hooks.pending(), 0u) << k.box;
         if (k.refused) {
             EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.message));
             EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Dati non validi"));
@@ -441,8 +440,6 @@ TEST_F(MagTest, LimitsAndButtonsFollowEveryChange)
 
 TEST_F(MagTest, LeavingNumericBoxes)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         const char *box, *text, *after;
         const char *title; // lone-comma message title, or none
@@ -465,7 +462,9 @@ TEST_F(MagTest, LeavingNumericBoxes)
         auto *e = w->findChild<QLineEdit *>(QString::fromUtf8(k.box));
         e->setFocus();
         e->setText(QString::fromUtf8(k.text));
+        hooks.answer(platform::Answer::Ok, k.title ? 1 : 0);
         w->txtNote->setFocus();
+        EXPECT_EQ(hooks.pending(), 0u) << k.box;
         EXPECT_EQ(e->text(), QString::fromUtf8(k.after)) << k.box << " " << k.text;
         if (k.title) {
             EXPECT_EQ(hooks.lastText(), QStringLiteral("E' stata digitata solo una virgola."));
@@ -532,14 +531,14 @@ TEST_F(MagTest, ClosingLeadsWhereLblUnloadSays)
     const Destinazione listino = destinazioneDi(QStringLiteral("listino"));
     registraDestinazione(QStringLiteral("inventario"), {});
     registraDestinazione(QStringLiteral("listino"), {});
-    w->cmdInventario_Click();
-    w->cmdListino_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdInventario"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdListino"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->lblUnload->text(), QStringLiteral("menu"));
 
     int opened = 0;
     registraDestinazione(QStringLiteral("inventario"), [&] { ++opened; });
-    w->cmdInventario_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdInventario"));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(testenv::visibleWindow<frmVardelio>(), nullptr);
@@ -547,7 +546,7 @@ TEST_F(MagTest, ClosingLeadsWhereLblUnloadSays)
     registraDestinazione(QStringLiteral("listino"), listino);
 
     w->show();
-    w->cmdChiudi_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdChiudi"));
     frmVardelio *menu = testenv::visibleWindow<frmVardelio>();
     ASSERT_NE(menu, nullptr);
     delete menu;
@@ -556,7 +555,7 @@ TEST_F(MagTest, ClosingLeadsWhereLblUnloadSays)
 TEST_F(MagTest, RestoreEmptiesTheCard)
 {
     riempi(1);
-    w->cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdPrimo"));
     w->txtPrezzo->setText(QStringLiteral("1"));
     w->txtAliquota->setText(QStringLiteral("22"));
     w->SvuotaScheda();

@@ -107,13 +107,13 @@ TEST_F(ImportaArticoloTest, FourSearches)
         {0, "Q", "Codice articolo: Q", "Inserire le prime lettere del codice articolo:", {}},
     };
     for (const Caso &k : casi) {
-        w.cmdIndietro_Click();
         cerca(w, k.criterio, k.chiave);
         EXPECT_EQ(w.righe(), k.righe) << k.didascalia;
         EXPECT_EQ(w.lblCriterio->text(), QString::fromUtf8(k.didascalia));
         EXPECT_EQ(w.lblCerca->text(), QString::fromUtf8(k.suggerimento));
         EXPECT_EQ(w.lblTrovati->text(), QString::number(k.righe.size()) + QStringLiteral("  RECORD TROVATI"));
         EXPECT_FALSE(w.cmdImporta->isEnabled());
+        EXPECT_TRUE(testenv::clicca(&w, "cmdIndietro")); // back to the criteria
     }
     EXPECT_EQ(hooks.messages.size(), 4u);
 
@@ -123,7 +123,7 @@ TEST_F(ImportaArticoloTest, FourSearches)
         testo = d->findChild<QPlainTextEdit *>(QStringLiteral("txtTesto"))->toPlainText();
         return 0;
     };
-    w.cmdGuida_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdGuida"));
     EXPECT_EQ(titolo, QStringLiteral("Importazione articoli dal magazzino con aggiornamento giacenza"));
     const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
     ASSERT_EQ(paragrafi.size(), 7);
@@ -196,7 +196,7 @@ TEST_F(ImportaArticoloTest, SelectionLoadsTheStock)
     w.richiama();
     EXPECT_FALSE(w.imgMano->isVisibleTo(&w)); // nothing to point at
     // After the back button and a new search nothing is selected.
-    w.cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdIndietro"));
     cerca(w, 0, QStringLiteral("a"));
     EXPECT_EQ(w.rigaSelezionata(), -1);
     EXPECT_FALSE(w.cmdImporta->isEnabled());
@@ -216,7 +216,7 @@ TEST_F(ImportaArticoloTest, LineWordsChooseTheInvoiceLine)
         w.txtDecurta->setText(QStringLiteral(" 2,5 "));
         cerca(w, 0, QStringLiteral("ab"));
         scegli(w, QStringLiteral("AB  "));
-        w.cmdImporta_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdImporta"));
         EXPECT_EQ(w.result(), int(QDialog::Accepted)) << parola;
         for (int n = 1; n <= 20; ++n) {
             if (n != riga) {
@@ -259,7 +259,7 @@ TEST_F(ImportaArticoloTest, ImportFromTheEditorDecreasesTheStock)
         cerca(*w, 0, QStringLiteral("a1"));
         w->selezionaRiga(0);
         w->optSi->setChecked(true);
-        w->cmdImporta_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdImporta"));
         return w->result();
     };
     f.cmdImp_Click(7);
@@ -290,7 +290,7 @@ TEST_F(ImportaArticoloTest, ImportFromTheEditorDecreasesTheStock)
         EXPECT_EQ(w->lblGiacenza->text(), QStringLiteral("7"));
         w->optSi->setChecked(true);
         hooks.answer(platform::Answer::Ok);
-        w->cmdImporta_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdImporta"));
         EXPECT_EQ(hooks.lastText(), QStringLiteral("Attenzione: la quantità da decurtare non può "
                                                    "essere superiore al valore della giacenza."));
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Aggiornamento non applicabile"));
@@ -351,7 +351,7 @@ TEST_F(ImportaArticoloTest, RefusalsWriteNothingAndKeepTheWindowOpen)
         }();
         const size_t messaggi = hooks.messages.size();
         hooks.answer(platform::Answer::Ok);
-        w.cmdImporta_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdImporta"));
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), messaggi + 1) << k.messaggio;
         EXPECT_TRUE(hooks.lastText().startsWith(QString::fromUtf8(k.messaggio))) << k.messaggio;
@@ -363,8 +363,6 @@ TEST_F(ImportaArticoloTest, RefusalsWriteNothingAndKeepTheWindowOpen)
 
 TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     frmFattura f;
     frmImpArt w(&f, &f);
     struct Tasto {
@@ -386,7 +384,9 @@ TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
     for (const Tasto &k : tasti) {
         w.txtDecurta->setText(QString::fromUtf8(k.testo));
         const size_t prima = hooks.messages.size();
+        hooks.answer(platform::Answer::Ok, k.messaggio ? 1 : 0);
         EXPECT_EQ(w.txtDecurta_KeyPress(k.tasto), k.messaggio != nullptr) << k.testo << k.tasto;
+        EXPECT_EQ(hooks.pending(), 0u);
         if (k.messaggio) {
             ASSERT_EQ(hooks.messages.size(), prima + 1);
             EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.messaggio));
@@ -432,7 +432,9 @@ TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.txtDecurta->setFocus();
+    hooks.answer(platform::Answer::Ok); // the dot
     QTest::keyClicks(w.txtDecurta, QStringLiteral("1.5"));
+    EXPECT_EQ(hooks.pending(), 0u);
     EXPECT_EQ(w.txtDecurta->text(), QStringLiteral("15"));
     QTest::keyClicks(w.txtDecurta, QStringLiteral(",50"));
     w.optSi->setFocus(Qt::TabFocusReason);
@@ -510,6 +512,7 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
     const QString pdf = out.filePath(QStringLiteral("elenco.pdf"));
     frmFattura f;
     frmImpArt w(&f, &f);
+    // Before a search the button is hidden; its handler refuses an empty list on its own too.
     hooks.answer(platform::Answer::Ok);
     w.cmdStampa_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessuna voce."));
@@ -517,7 +520,7 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
     cerca(w, 0, QStringLiteral("t9"));
     platform::setPrintToPdfFile(pdf);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa Codice articolo: t9"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
@@ -538,7 +541,7 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
     platform::setPrintToPdfFile(out.filePath(QStringLiteral("manca/elenco.pdf")));
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
     EXPECT_TRUE(hooks.lastText().startsWith(
@@ -547,8 +550,6 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
 
 TEST_F(ImportaArticoloTest, ImportWithoutDecreaseLeavesTheStock)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Caso {
         bool si;
         const char *quantita, *quanto, *messaggio;
@@ -568,7 +569,9 @@ TEST_F(ImportaArticoloTest, ImportWithoutDecreaseLeavesTheStock)
         scegli(w, QStringLiteral("viti"));
         (k.si ? w.optSi : w.optNo)->setChecked(true);
         const size_t messaggi = hooks.messages.size();
-        w.cmdImporta_Click();
+        hooks.answer(platform::Answer::Ok, k.messaggio ? 1 : 0);
+        EXPECT_TRUE(testenv::clicca(&w, "cmdImporta"));
+        EXPECT_EQ(hooks.pending(), 0u);
         EXPECT_EQ(w.result(), int(QDialog::Accepted)) << k.quantita;
         EXPECT_EQ(f.txtQuanto[3]->text(), QString::fromUtf8(k.quanto)) << k.quantita;
         EXPECT_EQ(f.txtArt[3]->text(), QStringLiteral("A12"));

@@ -53,12 +53,12 @@ TEST_F(GuastiTest, FailedSavesChangeNothingAndSaySo)
     for (const Caso &k : casi) {
         frmMag w;
         if (!k.nuova)
-            w.cmdUltimo_Click();
+            EXPECT_TRUE(testenv::clicca(&w, "cmdUltimo"));
         compila(w);
         hooks.messages.clear();
         storage::failNth(k.step, 1, k.shortWrite);
         hooks.answer(platform::Answer::Ok);
-        w.cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
@@ -75,8 +75,8 @@ TEST_F(GuastiTest, FailedDeletesLeaveTheFileAndTheCard)
     const QByteArray before = bytesOf(percorsoArchivio());
     for (storage::IoStep step : {storage::IoStep::Write, storage::IoStep::Sync, storage::IoStep::Rename}) {
         frmMag w;
-        w.cmdPrimo_Click();
-        w.cmdAvanti_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdPrimo"));
+        EXPECT_TRUE(testenv::clicca(&w, "cmdAvanti"));
         hooks.messages.clear();
         hooks.answer(platform::Answer::Yes);
         storage::failNth(step, 1);
@@ -105,7 +105,7 @@ TEST_F(GuastiTest, ACancelledCardPrintSaysNothing)
     w.txtCodArt->setText(QStringLiteral("A1"));
     hooks.answer(platform::Answer::Ok);
     hooks.files.push_back(QString()); // no PDF file chosen
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     platform::setPrintToPdfFile(saved);
     ASSERT_EQ(hooks.messages.size(), 1u); // the confirmation only
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa scheda articolo"));

@@ -98,8 +98,6 @@ TEST_F(MenuTest, TwoMenusOfOneDesign)
 
 TEST_F(MenuTest, ByTypeButtonRefusesWithoutATypeToOpen)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         QStringList tipi;
         int scelta; // row selected, -1 for none
@@ -120,7 +118,9 @@ TEST_F(MenuTest, ByTypeButtonRefusesWithoutATypeToOpen)
             m->lstTipologia->setCurrentRow(k.scelta);
             hooks.messages.clear();
             aperte.clear();
+            hooks.answer(platform::Answer::Ok, k.titolo ? 1 : 0);
             clic(m->picParziale);
+            EXPECT_EQ(hooks.pending(), 0u);
             if (k.titolo) {
                 ASSERT_EQ(hooks.messages.size(), 1u);
                 EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);

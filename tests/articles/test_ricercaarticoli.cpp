@@ -93,13 +93,13 @@ TEST_F(TrovaArticoloTest, LinesCaptionsAndRefusals)
          "Inserire le prime lettere del codice articolo nel riquadro sottostante:", {}},
     };
     for (const Caso &k : casi) {
-        w.cmdIndietro_Click();
         box(&w, k.box)->setText(k.key);
         w.cerca(k.criterio);
         EXPECT_EQ(w.righe(), k.lines) << k.caption;
         EXPECT_EQ(w.lblCriterio->text(), QString::fromUtf8(k.caption));
         EXPECT_EQ(w.lblCerca->text(), QString::fromUtf8(k.hint));
         EXPECT_EQ(w.lblTrovati->text(), QString::number(k.lines.size()) + QStringLiteral("  RECORD TROVATI"));
+        EXPECT_TRUE(testenv::clicca(&w, "cmdIndietro")); // back to the criteria
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(TrovaArticoloTest, RecallBySupplierFillsTheCard)
     shared::FinestraRicerca w(parametriTrovaArticolo(&scheda), &scheda);
     box(&w, "txtFindQual")->setText(QStringLiteral("a"));
     w.cerca(0);
-    w.cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdIndietro"));
     // A long supplier key: its caption is cut, its recall still finds the card.
     box(&w, "txtFindCit")->setText(QStringLiteral("abcdefghijklmnopqrs"));
     w.cerca(3);
@@ -138,7 +138,7 @@ TEST_F(TrovaArticoloTest, ListPrintReadsBack)
     box(&w, "txtFindQual")->setText(QStringLiteral("ab"));
     w.cerca(0);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa Codice articolo: ab"));
     const QString text = testenv::pdfText(pdf);
     platform::setPrintToPdfFile(QString());

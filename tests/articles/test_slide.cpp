@@ -52,7 +52,7 @@ TEST_F(Slide, ThreeCardsThenTheQuestion)
     EXPECT_EQ(s.windowTitle(), QStringLiteral(" Bolmeris - Slide Show"));
     EXPECT_EQ(s.Timer1->interval(), 5000);
     EXPECT_FALSE(s.Timer1->isActive());
-    s.Picture1_Click(); // start
+    EXPECT_TRUE(testenv::clicca(&s, "Picture1")); // start
     EXPECT_TRUE(s.Timer1->isActive());
     EXPECT_TRUE(s.picImposta->isHidden());
 
@@ -101,7 +101,7 @@ TEST_F(Slide, OkEndsTheShowAndThePhotoWindow)
     hooks.onModal = [&](QDialog *d) {
         auto *s = static_cast<frmSlide *>(d);
         s->show();
-        s->Picture1_Click();
+        EXPECT_TRUE(testenv::clicca(s, "Picture1"));
         hooks.answer(platform::Answer::Ok);
         for (int i = 0; i < 4; ++i)
             s->Timer1_Timer();
@@ -110,7 +110,7 @@ TEST_F(Slide, OkEndsTheShowAndThePhotoWindow)
         EXPECT_FALSE(s->Timer1->isActive());
         return 0;
     };
-    f.cmdSlideShow_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdSlideShow"));
     EXPECT_EQ(domande, 1);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(lblFileFoto.text(), QStringLiteral("/foto/vaso.jpg"));
@@ -120,7 +120,7 @@ TEST_F(Slide, EmptyArchiveIsReported)
 {
     frmSlide s;
     s.show();
-    s.Picture1_Click();
+    EXPECT_TRUE(testenv::clicca(&s, "Picture1"));
     hooks.answer(platform::Answer::Ok);
     s.Timer1_Timer();
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -136,8 +136,8 @@ TEST_F(Slide, SecondClickEndsTheShow)
 {
     frmSlide s;
     s.show();
-    s.Picture1_Click();
-    s.Picture1_Click();
+    EXPECT_TRUE(testenv::clicca(&s, "Picture1"));
+    EXPECT_TRUE(testenv::clicca(&s, "Picture1"));
     EXPECT_FALSE(s.isVisible());
     EXPECT_FALSE(s.Timer1->isActive());
 }
@@ -185,7 +185,7 @@ TEST_F(Slide, SettingsRoundTrip)
         EXPECT_EQ(d.coloreCorrente(), c.corrente);
         int applicato = 0;
         d.applica = [&](int ms, const QColor &) { applicato = ms; };
-        d.cmdOK_Click();
+        EXPECT_TRUE(testenv::clicca(&d, "cmdOK"));
         EXPECT_EQ(leggiIntervallo(), QString::fromLatin1(c.salvato));
         EXPECT_EQ(leggiColore(), QString::number(numeroColore(c.corrente)));
         EXPECT_EQ(applicato, QString::fromLatin1(c.salvato).toInt() * 1000);
@@ -199,7 +199,7 @@ TEST_F(Slide, SettingsApplyToTheOpenShowOrNothing)
         auto *d = static_cast<frmImposta *>(dlg);
         QTest::mouseClick(d->campioni.at(18), Qt::LeftButton);
         d->txtInterval->setText(QStringLiteral("600"));
-        d->cmdOK_Click();
+        EXPECT_TRUE(testenv::clicca(d, "cmdOK"));
         return 1;
     };
     s.apriImpostazioni();
@@ -210,9 +210,9 @@ TEST_F(Slide, SettingsApplyToTheOpenShowOrNothing)
     hooks.onModal = [&](QDialog *dlg) {
         auto *d = static_cast<frmImposta *>(dlg);
         QTest::mouseClick(d->campioni.at(0), Qt::LeftButton);
-        d->cmdPredefinite_Click();
+        EXPECT_TRUE(testenv::clicca(d, "cmdPredefinite"));
         EXPECT_EQ(d->lblIntervallo->text(), QStringLiteral("5 secondi"));
-        d->cmdAnnulla_Click();
+        EXPECT_TRUE(testenv::clicca(d, "cmdAnnulla"));
         return 0;
     };
     s.apriImpostazioni();
@@ -292,7 +292,7 @@ TEST_F(Slide, ColourChoiceOffersBlackCustomColours)
             nere = nere && QColorDialog::customColor(i) == QColor(Qt::black);
         return QColor(10, 20, 30);
     });
-    d.cmdPersonalColors_Click();
+    EXPECT_TRUE(testenv::clicca(&d, "cmdPersonalColors"));
     platform::setColorHook([](const QColor &) {
         ADD_FAILURE() << "unexpected colour chooser";
         return QColor();

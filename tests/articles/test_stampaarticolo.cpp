@@ -44,11 +44,11 @@ TEST_F(StampaArticoloTest, CardPrintsToPdf)
     w.txtNote->setPlainText(QStringLiteral("prima riga\nseconda riga"));
 
     hooks.answer(platform::Answer::Cancel);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa scheda articolo"));
     EXPECT_FALSE(QFile::exists(pdf()));
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.messages.size(), 2u);
     const QString text = testenv::pdfText(pdf());
     EXPECT_TRUE(text.contains(QStringLiteral("Scheda articolo A12")));
@@ -96,7 +96,7 @@ TEST_F(StampaArticoloTest, AnEmptyCodeIsRefused)
     w.txtCodArt->setText(QStringLiteral("   "));
     w.txtDesc->setText(QStringLiteral("x"));
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("E' necessario specificare un codice articolo prima "
                                                "di procedere alla stampa."));
@@ -111,7 +111,7 @@ TEST_F(StampaArticoloTest, AFailingPrinterIsReported)
     w.txtCodArt->setText(QStringLiteral("A1"));
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
                                                "stampa.\r\n\r\nAccertarsi che la stampante sia "
                                                "configurata correttamente."));

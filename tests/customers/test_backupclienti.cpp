@@ -94,10 +94,10 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
         QStringLiteral("L'archivio clienti misura 5745 byte e contiene 3 schede.\r\n\r\n")));
     EXPECT_FALSE(backup.cmdEffettua->isEnabled());
     hooks.files.push_back(dest.path());
-    backup.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
     EXPECT_TRUE(backup.cmdEffettua->isEnabled());
     hooks.answer(platform::Answer::Ok);
-    backup.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
     const QString made = dest.filePath(nomeBackupClienti(QDate::currentDate()));
     EXPECT_EQ(bytesOf(made), saved);
@@ -105,29 +105,29 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
     // A second backup the same day asks first; No copies nothing.
     shared::PaginaCopiaBackup again(p, false, &card);
     hooks.files.push_back(dest.path());
-    again.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&again, "cmdSelect"));
     hooks.answer(platform::Answer::No);
-    again.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&again, "cmdEffettua"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File di backup esistente"));
     EXPECT_EQ(again.result(), 0);
 
     // Delete a card, then restore: the file is back byte for byte and the
     // card window is emptied.
-    card.cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    card.picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&card, "picVuoto"));
     ASSERT_EQ(contaSchede(), 2);
     card.txtCas->setText(QStringLiteral("02 1"));
     shared::PaginaCopiaBackup restore(p, true, &card);
     EXPECT_TRUE(restore.lblInfo01->text().startsWith(
         QStringLiteral("L'archivio clienti attualmente in uso misura 3830 byte e contiene 2 schede.")));
     hooks.files.push_back(made);
-    restore.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
     EXPECT_EQ(restore.lblCartella->text(), QDir::toNativeSeparators(made));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    restore.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
     EXPECT_EQ(hooks.messages.at(hooks.messages.size() - 2).title, QStringLiteral("Conferma ripristino"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
     EXPECT_EQ(bytesOf(percorsoArchivio()), saved);
@@ -141,14 +141,14 @@ TEST_F(BackupClientiTest, FailedRestoreLeavesTheCardAndTheFile)
     aggiungi(scheda({{c::Cognome, "Rossi"}}));
     const QByteArray saved = bytesOf(percorsoArchivio());
     frmScheda card;
-    card.cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     const shared::ParametriBackup p = parametriBackupClienti(&card);
     shared::PaginaCopiaBackup restore(p, true, &card);
     hooks.files.push_back(dest.filePath(QStringLiteral("non_esiste.bkc")));
-    restore.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    restore.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito"));
     EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il ripristino.")));
     EXPECT_EQ(restore.result(), 0);
@@ -157,7 +157,7 @@ TEST_F(BackupClientiTest, FailedRestoreLeavesTheCardAndTheFile)
 
     // A cancelled choice discards the one before.
     hooks.files.push_back(QString());
-    restore.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
     EXPECT_EQ(restore.lblCartella->text(), QStringLiteral("Nessun file di backup selezionato"));
     EXPECT_FALSE(restore.cmdEffettua->isEnabled());
 }
@@ -171,10 +171,10 @@ TEST_F(BackupClientiTest, BackupIntoAFolderRemovedMeanwhile)
     const QString gone = dest.filePath(QStringLiteral("sparita"));
     QDir().mkdir(gone);
     hooks.files.push_back(gone);
-    backup.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
     QDir().rmdir(gone);
     hooks.answer(platform::Answer::Ok);
-    backup.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Backup non riuscito"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile effettuare il backup.\r\n\r\nAccertarsi "
                                                "che il percorso della cartella di destinazione sia "
@@ -190,20 +190,20 @@ TEST_F(BackupClientiTest, StartPageLeadsToTheChosenPage)
         shown.append(d->objectName());
         if (auto *s = qobject_cast<shared::PaginaInizialeBackup *>(d)) {
             EXPECT_FALSE(s->cmdAvanti->isEnabled());
-            s->optBakDDT_Click();
-            s->optRipDDT_Click();
-            s->cmdAvanti_Click();
+            EXPECT_TRUE(testenv::clicca(s, "optBakDDT"));
+            EXPECT_TRUE(testenv::clicca(s, "optRipDDT"));
+            EXPECT_TRUE(testenv::clicca(s, "cmdAvanti"));
             return d->result();
         }
         auto *page = qobject_cast<shared::PaginaCopiaBackup *>(d);
         // Back once, then leave.
         if (shown.size() == 2)
-            page->cmdIndietro_Click();
+            EXPECT_TRUE(testenv::clicca(page, "cmdIndietro"));
         else
-            page->cmdEsci_Click();
+            EXPECT_TRUE(testenv::clicca(page, "cmdEsci"));
         return d->result();
     };
-    card.cmdBackup_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdBackup"));
     EXPECT_EQ(shown, (QStringList{"frmBakClienti", "frmRipClienti01", "frmBakClienti",
                                   "frmRipClienti01"}));
 }
@@ -221,11 +221,11 @@ TEST_F(BackupClientiTest, AFailedCopyIsReportedAndReplacesNothing)
     for (storage::IoStep step : {storage::IoStep::Write, storage::IoStep::Sync, storage::IoStep::Rename}) {
         shared::PaginaCopiaBackup backup(p, false, &card);
         hooks.files.push_back(dest.path());
-        backup.cmdSelect_Click();
+        EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
         storage::failNth(step, 1, true);
         hooks.answer(platform::Answer::Yes);
         hooks.answer(platform::Answer::Ok);
-        backup.cmdEffettua_Click();
+        EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
         storage::clearFault();
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Backup non riuscito")) << int(step);
         EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il backup.\r\n\r\n")));

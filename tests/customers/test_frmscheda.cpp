@@ -71,17 +71,17 @@ TEST_F(SchedaTest, SaveMessages)
          "La scheda n. 3 relativa al cliente  Verdi è stata inserita in archivio."},
     };
     for (const Case &k : cases) {
-        w->cmdNuovo_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
         riempi(QString::fromUtf8(k.cog), QString::fromUtf8(k.nom), QString::fromUtf8(k.azi));
         hooks.answer(platform::Answer::Ok);
-        w->cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
         EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(k.title));
         EXPECT_EQ(hooks.lastText(), QString::fromUtf8(k.text));
     }
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
     w->txtCog->setText(QStringLiteral("Verdini"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Le modifiche apportate alla scheda n. 3 relativa al "
                                                "cliente  Verdini sono state inserite in archivio."));
     EXPECT_EQ(cognomi(), (QStringList{QStringLiteral("Rossi"), QString(), QStringLiteral("Verdini")}));
@@ -90,17 +90,17 @@ TEST_F(SchedaTest, SaveMessages)
 TEST_F(SchedaTest, RefusedOverwriteKeepsTheTextAndTheNextSaveAppends)
 {
     aggiungi(scheda({{c::Cognome, "Rossi"}, {c::Nome, "Mario"}}));
-    w->cmdUltimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
     w->lblPosizione->setText(QStringLiteral(" 5")); // the file was shortened elsewhere
     w->txtCog->setText(QStringLiteral("Neri"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare le modifiche."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("Neri"));
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(cognomi(), (QStringList{QStringLiteral("Rossi"), QStringLiteral("Neri")}));
 }
@@ -111,7 +111,7 @@ TEST_F(SchedaTest, FailedSaveSaysSoAndKeepsTheCardNew)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.edb")));
     riempi(QStringLiteral("Rossi"), QStringLiteral("Mario"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Il sistema non permette di salvare i dati.\r\n\r\n"
                                                "Accertarsi che il file di archivio non abbia "
                                                "attributi di protezione."));
@@ -123,20 +123,20 @@ TEST_F(SchedaTest, FailedSaveSaysSoAndKeepsTheCardNew)
 TEST_F(SchedaTest, BrowsingClampsAndAnEmptyFileSaysSo)
 {
     hooks.answer(platform::Answer::Ok);
-    w->cmdAvanti_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("L'archivio non contiene alcuna scheda."));
-    w->cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdIndietro"));
     EXPECT_EQ(hooks.messages.size(), 1u);
     for (const char *s : {"A", "B", "C"})
         aggiungi(scheda({{c::Cognome, s}}));
-    w->cmdAvanti_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
-    w->cmdUltimo_Click();
-    w->cmdAvanti_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("C"));
-    w->cmdPrimo_Click();
-    w->cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdPrimo"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdIndietro"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("A"));
     EXPECT_EQ(hooks.messages.size(), 1u);
 }
@@ -144,29 +144,29 @@ TEST_F(SchedaTest, BrowsingClampsAndAnEmptyFileSaysSo)
 TEST_F(SchedaTest, DeleteShowsTheCardBeforeAndSaysSo)
 {
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
     for (const char *s : {"A", "B", "C"})
         aggiungi(scheda({{c::Cognome, s}}));
-    w->cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdPrimo"));
     hooks.answer(platform::Answer::No);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si vuole proprio cancellare la scheda n. 1?"));
     EXPECT_EQ(contaSchede(), 3);
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Cancellazione terminata"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("B"));
-    w->cmdUltimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("B"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     EXPECT_TRUE(w->txtCog->text().isEmpty());
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
@@ -176,11 +176,11 @@ TEST_F(SchedaTest, FailedDeleteKeepsTheCard)
 {
     for (const char *s : {"A", "B"})
         aggiungi(scheda({{c::Cognome, s}}));
-    w->cmdUltimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.tmp")));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccertarsi "
                                                "che il file di archivio non abbia attributi di "
                                                "protezione."));
@@ -273,17 +273,19 @@ TEST(SchedaCliente, WebCompletionAndLinks)
 
 TEST_F(SchedaTest, DialMailAndWeb)
 {
+    // An empty number leaves the button disabled; its handler refuses one on its own too.
+    EXPECT_FALSE(w->cmdCello->isEnabled());
     hooks.answer(platform::Answer::Ok);
     w->cmdCello_Click();
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato specificato il numero di cellulare."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Dati incompleti"));
     w->txtCel->setText(QStringLiteral("  333 12  "));
-    w->cmdCello_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdCello"));
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls.back().toString(QUrl::FullyEncoded), QStringLiteral("tel:333%2012"));
     hooks.shellResult = false;
     hooks.answer(platform::Answer::Ok);
-    w->cmdCello_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdCello"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile stabilire una connessione telefonica."));
     hooks.shellResult = true;
 
@@ -294,7 +296,7 @@ TEST_F(SchedaTest, DialMailAndWeb)
             preset = e->txtIndirizzo->text();
         return 0;
     };
-    w->cmdEmail_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdEmail"));
     EXPECT_EQ(preset, QStringLiteral("a@b.it"));
 
     w->txtCodFisc->setText(QStringLiteral("RSSMRA"));
@@ -303,13 +305,62 @@ TEST_F(SchedaTest, DialMailAndWeb)
             preset = e->txtCarta->text();
         return 0;
     };
-    w->cmdCheckFisc_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdCheckFisc"));
     EXPECT_EQ(preset, QStringLiteral("RSSMRA"));
 
     w->txtWeb->setText(QStringLiteral("esempio.it"));
-    w->cmdWeb_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdWeb"));
     EXPECT_EQ(w->txtWeb->text(), QStringLiteral("http://esempio.it"));
     EXPECT_EQ(hooks.urls.back(), QUrl(QStringLiteral("http://esempio.it")));
+}
+
+TEST_F(SchedaTest, EveryButtonDoesItsOwnJob)
+{
+    struct Case {
+        const char *button;
+        QLineEdit *box; // filled with `text` first, or none
+        const char *text;
+        bool enabled;        // an empty box leaves its button disabled
+        const char *url;     // the hand-over, or none
+        const char *window;  // the class of the window that opens, or none
+    };
+    const Case cases[] = {
+        {"cmdCasa", w->txtCas, "", false, nullptr, nullptr},
+        {"cmdCasa", w->txtCas, "06 1", true, "tel:06%201", nullptr},
+        {"cmdUff", w->txtUff, "", false, nullptr, nullptr},
+        {"cmdUff", w->txtUff, "02", true, "tel:02", nullptr},
+        {"cmdFax", w->txtFax, "", false, nullptr, nullptr},
+        {"cmdFax", w->txtFax, "0123", true, "tel:0123", nullptr},
+        {"cmdCheckIva", w->txtIva, "12345678903", true, nullptr, "frmCalcIva"},
+        {"cmdCarta", w->txtCarta, "", false, nullptr, nullptr},
+        {"cmdCarta", w->txtCarta, "4111111111111111", true, nullptr, "frmCarta"},
+        {"cmdGuida", nullptr, "", true, nullptr, "frmHelpForm"},
+        {"cmdStampa", nullptr, "", true, nullptr, "customers::frmStampa"},
+        {"cmdTrova", nullptr, "", true, nullptr, "shared::FinestraRicerca"},
+        {"cmdBackup", nullptr, "", true, nullptr, "shared::PaginaInizialeBackup"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.button);
+        if (k.box)
+            k.box->setText(QString::fromUtf8(k.text));
+        QWidget *button = w->findChild<QWidget *>(QString::fromLatin1(k.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), k.enabled);
+        if (!k.enabled)
+            continue;
+        hooks.messages.clear();
+        hooks.urls.clear();
+        QStringList opened;
+        hooks.onModal = [&](QDialog *d) {
+            opened << QString::fromLatin1(d->metaObject()->className());
+            return int(QDialog::Rejected);
+        };
+        EXPECT_TRUE(testenv::clicca(w, k.button));
+        EXPECT_TRUE(hooks.messages.empty());
+        EXPECT_EQ(hooks.urls.empty() ? QString() : hooks.urls.back().toString(QUrl::FullyEncoded),
+                  k.url ? QString::fromLatin1(k.url) : QString());
+        EXPECT_EQ(opened, k.window ? QStringList{QString::fromLatin1(k.window)} : QStringList());
+    }
 }
 
 TEST_F(SchedaTest, CustomerOfTheInvoiceBecomesANewCard)
@@ -334,11 +385,11 @@ TEST_F(SchedaTest, CustomerOfTheInvoiceBecomesANewCard)
             memory = s->lblMemory->text();
             position = s->lblPosizione->text();
             hooks.answer(platform::Answer::Ok);
-            s->cmdSalva_Click();
+            EXPECT_TRUE(testenv::clicca(s, "cmdSalva"));
         }
         return 0;
     };
-    f.cmdSalvaCliente_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdSalvaCliente"));
     EXPECT_EQ(memory, QStringLiteral("normale"));
     EXPECT_TRUE(position.isEmpty());
     EXPECT_EQ(shown.at(c::Cognome - 1), QString(30, QLatin1Char('C')));
@@ -364,7 +415,7 @@ TEST(SchedaMenu, FromTheMainMenuAndBack)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->lblMemory->text(), QStringLiteral("esclusivo"));
     EXPECT_EQ(testenv::visibleWindow<frmVardelio>(), nullptr);
-    card->cmdChiudi_Click();
+    EXPECT_TRUE(testenv::clicca(card, "cmdChiudi"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(testenv::visibleWindow<frmScheda>(), nullptr);
     frmVardelio *again = testenv::visibleWindow<frmVardelio>();

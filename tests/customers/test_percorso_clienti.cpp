@@ -36,16 +36,16 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
     const char *people[][3] = {{"Rossi", "Mario", "Milano"}, {"Bianchi", "Anna", "Torino"},
                                {"Verdi", "Luca", "Roma"}};
     for (const auto &p : people) {
-        card.cmdNuovo_Click();
+        EXPECT_TRUE(testenv::clicca(&card, "cmdNuovo"));
         card.txtCog->setText(QString::fromUtf8(p[0]));
         card.txtNom->setText(QString::fromUtf8(p[1]));
         card.txtCit->setText(QString::fromUtf8(p[2]));
         hooks.answer(platform::Answer::Ok);
-        card.cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(&card, "cmdSalva"));
     }
     EXPECT_EQ(contaSchede(), 3);
-    card.cmdPrimo_Click();
-    card.cmdAvanti_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
+    EXPECT_TRUE(testenv::clicca(&card, "cmdAvanti"));
     EXPECT_EQ(card.txtCog->text(), QStringLiteral("Bianchi"));
 
     // The editor's import button: search by surname, double click.
@@ -62,7 +62,7 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
         w->richiama();
         return w->result();
     };
-    invoice.cmdImportaCliente_Click();
+    EXPECT_TRUE(testenv::clicca(&invoice, "cmdImportaCliente"));
     EXPECT_EQ(invoice.txtCognomeCliente->text(), QStringLiteral("Verdi"));
     EXPECT_EQ(invoice.txtCittaCliente->text(), QStringLiteral("Roma"));
 
@@ -71,19 +71,19 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
     hooks.onModal = [](QDialog *d) {
         auto *s = qobject_cast<frmScheda *>(d);
         if (s)
-            s->cmdSalva_Click();
+            EXPECT_TRUE(testenv::clicca(s, "cmdSalva"));
         return 0;
     };
     hooks.answer(platform::Answer::Ok);
-    invoice.cmdSalvaCliente_Click();
+    EXPECT_TRUE(testenv::clicca(&invoice, "cmdSalvaCliente"));
     EXPECT_EQ(contaSchede(), 4);
 
     // The card prints.
     const QString pdf = out.filePath(QStringLiteral("scheda.pdf"));
     platform::setPrintToPdfFile(pdf);
-    card.cmdUltimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdUltimo"));
     frmStampa print(&card);
-    print.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&print, "cmdStampa"));
     platform::setPrintToPdfFile(QString());
     EXPECT_TRUE(testenv::pdfText(pdf).contains(QStringLiteral("Scheda del cliente Luigi Verdi")));
 
@@ -93,26 +93,26 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
     {
         shared::PaginaCopiaBackup backup(p, false, &card);
         hooks.files.push_back(out.path());
-        backup.cmdSelect_Click();
+        EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
         hooks.answer(platform::Answer::Ok);
-        backup.cmdEffettua_Click();
+        EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     }
     const QString made = out.filePath(nomeBackupClienti(QDate::currentDate()));
-    card.cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    card.picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&card, "picVuoto"));
     EXPECT_EQ(contaSchede(), 3);
     {
         shared::PaginaCopiaBackup restore(p, true, &card);
         hooks.files.push_back(made);
-        restore.cmdSelect_Click();
+        EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
         hooks.answer(platform::Answer::Yes);
         hooks.answer(platform::Answer::Ok);
-        restore.cmdEffettua_Click();
+        EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
     }
     EXPECT_EQ(bytesOf(percorsoArchivio()), saved);
     EXPECT_TRUE(card.lblPosizione->text().isEmpty());
-    card.cmdPrimo_Click();
+    EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     EXPECT_EQ(card.txtCog->text(), QStringLiteral("Rossi"));
 }

@@ -157,12 +157,12 @@ TEST_F(FinestraClientiTest, BackAndAnotherCriterionRecallsByTheNewOne)
     frmScheda scheda;
     shared::FinestraRicerca w(parametriTrovaCliente(&scheda), &scheda);
     box(&w, "txtFindQual")->setText(QStringLiteral("c"));
-    w.cerca(0);
+    EXPECT_TRUE(testenv::clicca(&w, "cmdMittente"));
     EXPECT_EQ(w.righe().size(), 3);
-    w.cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdIndietro"));
     EXPECT_TRUE(w.lblTrovati->isHidden());
     box(&w, "txtFindAzi")->setText(QStringLiteral("ac"));
-    w.cerca(2);
+    EXPECT_TRUE(testenv::clicca(&w, "cmdData"));
     ASSERT_EQ(w.righe(), QStringList{QStringLiteral("Acme - Bianchi Anna - Fax   (Rec. 2)")});
     w.selezionaRiga(0);
     w.richiama();
@@ -214,20 +214,20 @@ TEST_F(FinestraClientiTest, ListPrintReadsBack)
     box(&w, "txtFindCog")->setText(QStringLiteral("zz"));
     w.cerca(1);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessuna voce."));
     EXPECT_FALSE(QFile::exists(pdf));
 
-    w.cmdIndietro_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdIndietro"));
     box(&w, "txtFindCog")->setText(QStringLiteral("r"));
     w.cerca(1);
     hooks.answer(platform::Answer::Cancel);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa Cognome: r"));
     EXPECT_FALSE(QFile::exists(pdf));
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     const QString text = testenv::pdfText(pdf);
     platform::setPrintToPdfFile(QString());
     EXPECT_TRUE(text.contains(QStringLiteral("Cognome: r")));
@@ -246,7 +246,7 @@ TEST_F(FinestraClientiTest, FailedListPrintSaysSoAndTooltipShowsTheLine)
     platform::setPrintToPdfFile(QStringLiteral("/cartella/che/non/esiste/elenco.pdf"));
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "

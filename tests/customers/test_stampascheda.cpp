@@ -57,7 +57,7 @@ TEST_F(StampaSchedaTest, CardPrintsToPdf)
     w.txtNot->setPlainText(QStringLiteral("Primo paragrafo delle note.\n\nSecondo paragrafo."));
     frmStampa d(&w);
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Stampa scheda corrente"));
-    d.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&d, "cmdStampa"));
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
     EXPECT_TRUE(hooks.messages.empty());
     const QString text = testenv::pdfText(pdf());
@@ -71,6 +71,27 @@ TEST_F(StampaSchedaTest, CardPrintsToPdf)
     EXPECT_TRUE(text.contains(QString(69, QLatin1Char('_'))));
 }
 
+TEST_F(StampaSchedaTest, HelpAndCancelPrintNothing)
+{
+    frmScheda w;
+    w.txtCog->setText(QStringLiteral("Rossi"));
+    w.txtNom->setText(QStringLiteral("Mario"));
+    frmStampa d(&w);
+    QStringList opened;
+    hooks.onModal = [&](QDialog *h) {
+        opened << h->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
+        return int(QDialog::Rejected);
+    };
+    EXPECT_TRUE(testenv::clicca(&d, "cmdImp"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Stampa di una scheda")});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(testenv::clicca(&d, "cmdAnnulla"));
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(QFile::exists(pdf()));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(StampaSchedaTest, SurnameAndFirstNameAreNeeded)
 {
     frmScheda w;
@@ -78,7 +99,7 @@ TEST_F(StampaSchedaTest, SurnameAndFirstNameAreNeeded)
     w.txtAzi->setText(QStringLiteral("Acme"));
     frmStampa d(&w);
     hooks.answer(platform::Answer::Ok);
-    d.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&d, "cmdStampa"));
     EXPECT_EQ(hooks.lastText(),
               QStringLiteral("E' necessario compilare il campo Nome prima di procedere alla stampa della scheda."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa non applicabile"));
@@ -114,7 +135,7 @@ TEST_F(StampaSchedaTest, AtMostOneHundredLinesOfNotes)
     w.txtNot->setPlainText(QString(101, QLatin1Char('\n')));
     frmStampa d(&w);
     hooks.answer(platform::Answer::Ok);
-    d.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&d, "cmdStampa"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante la stampa della scheda."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
     EXPECT_EQ(d.result(), 0);

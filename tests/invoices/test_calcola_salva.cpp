@@ -39,7 +39,7 @@ TEST_F(CalcolaSalva, SavedRecordHoldsTheCalculatedTexts)
     EXPECT_EQ(w->lblTotFattura->text(), QStringLiteral("375,69"));
 
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
 

@@ -42,7 +42,7 @@ TEST_F(FailedWriteTest, SaveReportsEveryFailureAndKeepsTheArchive)
 {
     fill();
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click(); // record 1
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva")); // record 1
     ASSERT_EQ(archiveSize(), 3708);
     struct Case {
         IoStep step;
@@ -61,7 +61,7 @@ TEST_F(FailedWriteTest, SaveReportsEveryFailureAndKeepsTheArchive)
         hooks.messages.clear();
         storage::failNth(c.step, 1, c.shortWrite);
         hooks.answer(platform::Answer::Ok);
-        w->cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
         storage::clearFault();
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
@@ -84,7 +84,7 @@ TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
         d->close();
         return int(QDialog::Rejected);
     };
-    w->cmdImportaNote_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdImportaNote"));
     storage::clearFault();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Annotazioni non salvate"));
@@ -145,15 +145,15 @@ TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
     }
     ASSERT_TRUE(disk.remountReadOnly());
     w->lblFile->setText(path);
-    w->cmdUltimo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("3"));
-    w->cmdNuovo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
     EXPECT_TRUE(hooks.messages.empty());
     fill(QStringLiteral("4"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
 }
@@ -172,7 +172,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
     w->lblFile->setText(path);
     fill();
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(QFileInfo(path).size(), 3708);
     disk.fill();
     const QByteArray archiveBefore = contentOf(path), iniBefore = contentOf(ini);
@@ -180,7 +180,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
     hooks.messages.clear();
     w->lblPosizione->clear();
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
     EXPECT_EQ(contentOf(path), archiveBefore);

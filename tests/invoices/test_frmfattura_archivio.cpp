@@ -72,10 +72,10 @@ TEST_F(SaveTest, FirstSaveAppendsThenTheSameInvoiceIsRewritten)
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("  Verdi  ")); // not reformatted
 
     // A second new invoice with the same number is kept as well.
-    w->cmdNuovo_Click();
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdNuovo")));
     fill();
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdSalva")));
     EXPECT_EQ(archiveSize(), 2 * 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
 }
@@ -279,12 +279,8 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
         w->txtCognomeCliente->setText(QStringLiteral("modifica non salvata"));
         w->lblPosizione->setText(QString::fromLatin1(c.shown));
         w->mostraPagina(3);
-        switch (c.button) {
-        case First: w->cmdPrimo_Click(); break;
-        case Previous: w->cmdIndietro_Click(); break;
-        case Next: w->cmdAvanti_Click(); break;
-        case Last: w->cmdUltimo_Click(); break;
-        }
+        const char *const names[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
+        EXPECT_TRUE(testenv::clicca(w, QString::fromLatin1(names[c.button])));
         const QString what = QStringLiteral("%1 -> %2").arg(QLatin1String(c.shown)).arg(c.expected);
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtNumFatt->text(), QString::number(c.expected)) << what.toStdString();
@@ -441,10 +437,7 @@ TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
         w->lblPosizione->setText(QStringLiteral(" 3"));
         w->txtGiorno->setEditText(QStringLiteral("31"));
         w->mostraPagina(3);
-        if (tutto)
-            w->cmdCancella_Click();
-        else
-            w->cmdNuovo_Click();
+        EXPECT_TRUE(testenv::clicca(w, tutto ? QStringLiteral("cmdCancella") : QStringLiteral("cmdNuovo")));
         EXPECT_EQ(w->lblPosizione->text(), QString());
         EXPECT_EQ(w->txtNomeDitta->text(), tutto ? QString() : QStringLiteral("Studio Bianchi"));
         EXPECT_EQ(w->txtProvDitta->currentText(), tutto ? QString() : QStringLiteral("MI"));

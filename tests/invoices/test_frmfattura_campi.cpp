@@ -164,19 +164,20 @@ TEST_F(FieldTest, ProvinceCodesCompleteFromTheList)
 
 TEST_F(FieldTest, WithholdingPercentageRules)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     QComboBox *ra = w->txtPercRA;
-    auto typeFresh = [&](const QString &keys) {
+    // Types `keys` into the emptied box; `boxes` messages are to come.
+    auto typeFresh = [&](const QString &keys, std::size_t boxes = 0) {
         ra->setEditText(QString());
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok, boxes);
         type(ra, keys);
+        EXPECT_EQ(hooks.pending(), 0u) << keys.toStdString();
     };
     typeFresh(QStringLiteral("100"));
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_EQ(ra->currentText(), QStringLiteral("100"));
     for (const char *over : {"1000", "101", "100,5"}) {
-        typeFresh(QString::fromLatin1(over));
+        typeFresh(QString::fromLatin1(over), 1);
         ASSERT_EQ(hooks.messages.size(), 1u) << over;
         EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: valore non valido"));
         EXPECT_EQ(hooks.messages[0].text,
@@ -190,7 +191,7 @@ TEST_F(FieldTest, WithholdingPercentageRules)
     // A point never enters; totals stay.
     w->lblTotRA->setText(QStringLiteral("1,00"));
     w->lblTotPagato->setText(QStringLiteral("2,00"));
-    typeFresh(QStringLiteral("."));
+    typeFresh(QStringLiteral("."), 1);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: carattere non valido"));
     EXPECT_EQ(hooks.messages[0].text,
@@ -201,13 +202,14 @@ TEST_F(FieldTest, WithholdingPercentageRules)
     EXPECT_EQ(ra->currentText(), QStringLiteral("12,"));
     EXPECT_EQ(w->lblTotRA->text(), QString()); // the digits emptied them
     EXPECT_EQ(w->lblTotPagato->text(), QString());
+    hooks.answer(platform::Answer::Ok);
     type(ra, QStringLiteral(","));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].text, QStringLiteral("La virgola è già stata utilizzata."));
     EXPECT_EQ(ra->currentText(), QStringLiteral("12,"));
 
     w->lblTotRA->setText(QStringLiteral("1,00"));
-    typeFresh(QStringLiteral("a"));
+    typeFresh(QStringLiteral("a"), 1);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: valore non valido"));
     EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Digitare solo caratteri numerici."));
@@ -227,6 +229,7 @@ TEST_F(FieldTest, WithholdingPercentageRules)
     EXPECT_EQ(ra->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
     typeFresh(QStringLiteral(","));
+    hooks.answer(platform::Answer::Ok);
     leave(ra);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: percentuale non valida"));
@@ -259,11 +262,11 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
 {
     EXPECT_FALSE(w->cmdFreccia[1][1]->isEnabled());
     EXPECT_FALSE(w->cmdFreccia[4][2]->isEnabled());
-    w->cmdFreccia_Click(1, 2);
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdFreccia_A2")));
     EXPECT_EQ(w->paginaMostrata(), 2);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[6]);
     w->mostraPagina(4);
-    w->cmdFreccia_Click(4, 1);
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdFreccia_D1")));
     EXPECT_EQ(w->paginaMostrata(), 3);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[11]);
     EXPECT_TRUE(w->fraImporti[4]->isHidden() && w->fraImporti[1]->isHidden());
@@ -282,11 +285,9 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
     w->txtFaxDitta->setText(QStringLiteral("BNCMRA70A01F205X"));
     w->txtCodiceCliente->setText(QStringLiteral(" RSSMRA80A01H501U "));
     w->txtIvaDitta->setText(QStringLiteral("12345678903"));
-    w->cmdCheckCFVend_Click();
-    w->cmdCheckCFDest_Click();
-    w->cmdCheckIvaVend_Click();
-    w->cmdCheckIvaDest_Click(); // empty box: empty text
-    w->cmdGuida_Click();
+    for (const char *button : {"cmdCheckCFVend", "cmdCheckCFDest", "cmdCheckIvaVend",
+                               "cmdCheckIvaDest" /* empty box: empty text */, "cmdGuida"})
+        EXPECT_TRUE(testenv::clicca(w, QString::fromLatin1(button)));
     // The check dialog keeps its own rules on what it is handed: at most 16
     // characters, a blank shown as "*".
     EXPECT_EQ(handed, (QStringList{QStringLiteral("BNCMRA70A01F205X"),
@@ -298,7 +299,7 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
 
     hooks.startResult = false;
     hooks.answer(platform::Answer::Ok);
-    w->cmdCalc_Click();
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdCalc")));
     ASSERT_EQ(hooks.started.size(), 1u);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
@@ -369,8 +370,6 @@ TEST_F(LifeCycleTest, SellerDefaultsComeBackAfterClosing)
 
 TEST_F(FieldTest, WithholdingPasteAndLeaveFollowTheTypingRules)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     QComboBox *ra = w->txtPercRA;
     struct Case {
         const char *pasted;
@@ -388,6 +387,7 @@ TEST_F(FieldTest, WithholdingPasteAndLeaveFollowTheTypingRules)
         ra->setFocus();
         ra->lineEdit()->selectAll();
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok, c.message ? 1 : 0);
         QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         ra->lineEdit()->paste();
         if (!c.message) {
@@ -403,6 +403,7 @@ TEST_F(FieldTest, WithholdingPasteAndLeaveFollowTheTypingRules)
     // leaving, emptied and given the focus back; it is never stored.
     ra->setEditText(QStringLiteral("1a"));
     hooks.messages.clear();
+    hooks.answer(platform::Answer::Ok);
     leave(ra);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: percentuale non valida"));
@@ -424,7 +425,7 @@ TEST_F(LifeCycleTest, BadPercentageAndUnwritableSettingsNeverStopTheEditor)
     w->txtNomeDitta->setText(QStringLiteral("X"));
     w->show();
     hooks.answer(platform::Answer::Ok);
-    w->cmdTools_Click();
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdTools")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(EditorTestAccess::closeMenus(), 1);

@@ -15,32 +15,40 @@ class EntryTest : public EditorTest {};
 
 TEST_F(EntryTest, ToolbarButtonsRunTheActionTheirAreaRegistered)
 {
+    // Each button clicked as a user does, on the page that shows it.
     struct Case {
         Azione azione;
-        std::function<void(frmFattura &)> press;
+        const char *button;
         int riga;
     } cases[] = {
-        {Azione::ImportaCliente, [](frmFattura &f) { f.cmdImportaCliente_Click(); }, 0},
-        {Azione::SalvaCliente, [](frmFattura &f) { f.cmdSalvaCliente_Click(); }, 0},
-        {Azione::Stampa, [](frmFattura &f) { f.cmdStampa_Click(); }, 0},
-        {Azione::Trova, [](frmFattura &f) { f.cmdTrova_Click(); }, 0},
-        {Azione::Esporta, [](frmFattura &f) { f.cmdExcel_Click(); }, 0},
-        {Azione::Elimina, [](frmFattura &f) { f.cmdElimina_Click(); }, 0},
-        {Azione::Backup, [](frmFattura &f) { f.cmdEuro_Click(); }, 0},
-        {Azione::Logo, [](frmFattura &f) { f.cmdLogo_Click(); }, 0},
-        {Azione::ImportaArticolo, [](frmFattura &f) { f.cmdImp_Click(17); }, 17},
+        {Azione::ImportaCliente, "cmdImportaCliente", 0},
+        {Azione::SalvaCliente, "cmdSalvaCliente", 0},
+        {Azione::Stampa, "cmdStampa", 0},
+        {Azione::Trova, "cmdTrova", 0},
+        {Azione::Esporta, "cmdExcel", 0},
+        {Azione::Elimina, "cmdElimina", 0},
+        {Azione::Backup, "cmdEuro", 0},
+        {Azione::Logo, "cmdLogo", 0},
+        {Azione::ImportaArticolo, "cmdImp17", 17},
+        {Azione::ImportaArticolo, "cmdImp01", 1},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        auto press = [&] {
+            if (c.riga)
+                w->mostraPagina((c.riga - 1) / 5 + 1);
+            EXPECT_TRUE(testenv::clicca(w, QString::fromLatin1(c.button)));
+        };
         const GestoreAzione area = gestoreDi(c.azione); // put back at the end
         std::vector<std::pair<frmFattura *, int>> calls;
         registraAzione(c.azione, [&](frmFattura &f, int riga) { calls.push_back({&f, riga}); });
-        c.press(*w);
+        press();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].first, w.data());
         EXPECT_EQ(calls[0].second, c.riga);
         // A button without a registered action does nothing.
         registraAzione(c.azione, {});
-        c.press(*w);
+        press();
         EXPECT_EQ(calls.size(), 1u);
         EXPECT_FALSE(eseguiAzione(c.azione, *w));
         registraAzione(c.azione, area);

@@ -83,8 +83,6 @@ const std::string kTotalsAndLine = "111111111100000 10";
 
 TEST_F(LineEntry, TypingInTheGrid)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         const char *box; // object name
         const char *keys;
@@ -105,6 +103,7 @@ TEST_F(LineEntry, TypingInTheGrid)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box);
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok, c.messages.size());
         QWidget *box = w->findChild<QWidget *>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
         const int line = QString::fromLatin1(c.box).section(QLatin1Char('_'), 1).toInt();
@@ -117,6 +116,7 @@ TEST_F(LineEntry, TypingInTheGrid)
         ASSERT_EQ(hooks.messages.size(), c.messages.size());
         for (size_t k = 0; k < c.messages.size(); ++k)
             EXPECT_EQ(hooks.messages[k].text, c.messages[k]);
+        EXPECT_EQ(hooks.pending(), 0u);
         EXPECT_EQ(QApplication::focusWidget(), box); // a refusal keeps or gives back the focus
     }
 }
@@ -185,8 +185,6 @@ TEST_F(LineEntry, FocusColours)
 
 TEST_F(LineEntry, LeavingNormalisesOrRefuses)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         QLineEdit *edit; // the box's editor
         QWidget *box;
@@ -208,6 +206,8 @@ TEST_F(LineEntry, LeavingNormalisesOrRefuses)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
         hooks.messages.clear();
+        if (*c.title)
+            hooks.answer(platform::Answer::Ok);
         focus(c.box);
         QTest::keyClicks(c.box, QString::fromUtf8(c.typed));
         QTest::keyClick(c.box, Qt::Key_Tab);
@@ -229,8 +229,6 @@ TEST_F(LineEntry, LeavingNormalisesOrRefuses)
 
 TEST_F(LineEntry, UserChangesEmptyStaleTotals)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         const char *what;
         std::function<void()> act;
@@ -291,11 +289,13 @@ TEST_F(LineEntry, UserChangesEmptyStaleTotals)
         SCOPED_TRACE(c.what);
         fillTotals();
         hooks.messages.clear();
+        const bool refused = std::string(c.what) == "letter in quantity";
+        if (refused)
+            hooks.answer(platform::Answer::Ok);
         c.act();
         EXPECT_EQ(emptied(), c.expected);
-        if (std::string(c.what) != "letter in quantity") {
-            EXPECT_TRUE(hooks.messages.empty());
-        }
+        EXPECT_EQ(hooks.messages.size(), refused ? 1u : 0u);
+        EXPECT_EQ(hooks.pending(), 0u);
         for (QLineEdit *e : {w->txtQuanto[3], w->txtUnit[3], w->txtSconto[3]})
             e->clear();
         w->txtIva[3]->setEditText(QString());
@@ -305,8 +305,6 @@ TEST_F(LineEntry, UserChangesEmptyStaleTotals)
 
 TEST_F(LineEntry, PastedTextIsCheckedLikeTypedText)
 {
-    // Some steps of this test bring a box and others none: any box takes its first button.
-    hooks.acceptAny();
     struct Case {
         QWidget *box;
         QLineEdit *edit;
@@ -329,6 +327,7 @@ TEST_F(LineEntry, PastedTextIsCheckedLikeTypedText)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " <- " + c.pasted);
         hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok, c.message.isEmpty() ? 0 : 1);
         c.edit->setText(QString::fromUtf8(c.before));
         clip->setText(QString::fromUtf8(c.pasted));
         focus(c.box);
@@ -345,6 +344,7 @@ TEST_F(LineEntry, PastedTextIsCheckedLikeTypedText)
     }
     // The context menu's paste goes the same way.
     hooks.messages.clear();
+    hooks.answer(platform::Answer::Ok);
     w->txtQuanto[2]->clear();
     clip->setText(QStringLiteral("7.5"));
     w->txtQuanto[2]->paste();
@@ -409,7 +409,7 @@ TEST_F(LineEntry, PageArrowLeavesABoxThatCannotTakeTheFocusBack)
     focus(w->txtIva[4]);
     QTest::keyClicks(w->txtIva[4], QStringLiteral("5"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdFreccia_Click(1, 2);
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdFreccia_A2")));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Aliquota IVA non valida"));
     EXPECT_EQ(w->txtIva[4]->currentText(), QString());

@@ -33,10 +33,10 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
         EXPECT_EQ(n->txtNote01->text(), QString(200, QLatin1Char('l')));
         EXPECT_EQ(n->txtNote02->text(), QString());
         n->txtNote02->setText(QStringLiteral("  Pagamento a 30 giorni  "));
-        n->cmdImp_Click(2);
+        EXPECT_TRUE(testenv::clicca(n, QStringLiteral("cmdImp02")));
         return int(QDialog::Rejected);
     };
-    w->cmdImportaNote_Click();
+    EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdImportaNote")));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(w->txtNote->text(), QStringLiteral("  Pagamento a 30 giorni  "));
     EXPECT_EQ(note(1), QString(200, QLatin1Char('l')));
@@ -47,14 +47,14 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
     hooks.onModal = [&](QDialog *d) {
         auto *n = static_cast<frmNote *>(d);
         n->txtNote03->clear();
-        n->cmdImp_Click(3);
+        EXPECT_TRUE(testenv::clicca(d, QStringLiteral("cmdImp03")));
         return int(QDialog::Rejected);
     };
     w->cmdImportaNote_Click();
     EXPECT_EQ(w->txtNote->text(), QString());
     EXPECT_EQ(note(3), QString());
     hooks.onModal = [&](QDialog *d) {
-        static_cast<frmNote *>(d)->cmdImp_Click(1);
+        EXPECT_TRUE(testenv::clicca(d, QStringLiteral("cmdImp01")));
         return int(QDialog::Rejected);
     };
     w->cmdImportaNote_Click();
@@ -76,10 +76,10 @@ TEST_F(NotesTest, EnterCyclesTheBoxesAndHelpOpens)
         title = static_cast<frmHelpForm *>(d)->lblTitolo->text();
         return int(QDialog::Rejected);
     };
-    n.cmdGuida_Click();
+    EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdGuida")));
     EXPECT_EQ(title, QStringLiteral("Aggiunta di annotazioni ad una fattura"));
     n.txtNote01->setText(QStringLiteral("uno"));
-    n.cmdChiudi_Click();
+    EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdChiudi")));
     EXPECT_EQ(note(1), QStringLiteral("uno"));
     EXPECT_EQ(note(2), QString());
 }

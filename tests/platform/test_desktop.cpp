@@ -149,7 +149,7 @@ TEST_F(HandOver, HelpWindowReportsAMissingPdfViewer)
     desktopHandles({});
     frmHelpForm w;
     hooks.answer(platform::Answer::Ok);
-    w.lblPDF_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&w, "lblPDF"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastText(), "File della guida non trovato.");
     EXPECT_EQ(hooks.lastTitle(), "Attenzione: impossibile aprire il file");
@@ -204,7 +204,7 @@ TEST_F(PrintCancel, HelpTopicPrintCancelledShowsNothing)
     w.txtTesto->setPlainText("Un argomento");
     hooks.answer(platform::Answer::Yes);
     hooks.files.push_back(QString());
-    w.cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u); // the question only
     EXPECT_EQ(hooks.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_TRUE(hooks.files.empty());

@@ -44,7 +44,7 @@ protected:
             azione(*f);
             return f->result();
         };
-        w->cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdStampa")));
     }
 };
 
@@ -140,7 +140,8 @@ TEST_F(StampaDialogo, CopiesBoxAndOneJobPerCopy)
         EXPECT_TRUE(f.isVisible()); // Enter prints nothing
 
         f.txtCopie->setText(QStringLiteral("003"));
-        f.cmdStampa_Click();
+        f.txtCopie->setFocus();
+        EXPECT_TRUE(testenv::clicca(&f, QStringLiteral("cmdStampa"))); // leaves the box first
     });
     ASSERT_EQ(copie.size(), 3u);
     for (const auto &r : copie) {
@@ -155,7 +156,7 @@ TEST_F(StampaDialogo, CopiesBoxAndOneJobPerCopy)
     conDialogo([](frmStampaFatt &f) {
         EXPECT_EQ(f.txtCopie->text(), QStringLiteral("1"));
         f.txtCopie->setText(QStringLiteral("5"));
-        f.cmdAnnulla_Click();
+        EXPECT_TRUE(testenv::clicca(&f, QStringLiteral("cmdAnnulla")));
     });
     EXPECT_TRUE(copie.empty());
 }
@@ -177,7 +178,7 @@ TEST_F(StampaDialogo, PrinterChoice)
         EXPECT_EQ(f.cboPrinters->itemText(3), platform::pdfPrinterName());
         EXPECT_EQ(f.cboPrinters->currentText(), QStringLiteral("Casa"));
         f.cboPrinters->setCurrentIndex(1); // "ufficio"
-        f.cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(&f, QStringLiteral("cmdStampa")));
     });
     EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("ufficio"));
 
@@ -281,8 +282,8 @@ TEST_F(StampaDialogo, HelpTopic)
     std::vector<QString> titoli;
     hooks.onModal = [&](QDialog *d) {
         if (auto *f = qobject_cast<frmStampaFatt *>(d)) {
-            f->cmdImp_Click();
-            f->cmdImp_Click();
+            EXPECT_TRUE(testenv::clicca(f, QStringLiteral("cmdImp")));
+            EXPECT_TRUE(testenv::clicca(f, QStringLiteral("cmdImp")));
             return f->result();
         }
         titoli.push_back(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text());

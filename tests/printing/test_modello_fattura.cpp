@@ -261,10 +261,10 @@ TEST_F(ModelloFattura, FullInvoiceOnThePdfPrinter)
         auto *f = static_cast<frmStampaFatt *>(d);
         EXPECT_EQ(f->cboPrinters->currentText(), platform::pdfPrinterName());
         f->txtCopie->setText(QStringLiteral("3"));
-        f->cmdStampa_Click();
+        EXPECT_TRUE(testenv::clicca(f, "cmdStampa"));
         return f->result();
     };
-    w->cmdStampa_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdStampa"));
     ASSERT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     EXPECT_TRUE(hooks.files.empty()); // the file name was asked once
     ASSERT_EQ(hooks.urls.size(), 1u); // the first copy is shown

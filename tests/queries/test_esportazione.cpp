@@ -158,7 +158,7 @@ TEST_F(EsportaTest, WorkbookHoldsHeaderAndEveryRecordInFileOrder)
 
     const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
     hooks.files.push_back(target);
-    x.cmdEsporta_Click();
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     EXPECT_EQ(x.result(), int(QDialog::Accepted));
     EXPECT_EQ(x.txtEsportati->text(), QStringLiteral("33"));
@@ -206,7 +206,7 @@ TEST_F(EsportaTest, EmptyOrMissingArchiveExportsTheHeaderRow)
     EXPECT_EQ(x.lblTotale->text(), QStringLiteral("di 0 record."));
     const QString target = folder.file(QStringLiteral("vuoto.xlsx"));
     hooks.files.push_back(target);
-    x.cmdEsporta_Click();
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     EXPECT_EQ(x.result(), int(QDialog::Accepted));
     EXPECT_EQ(x.txtEsportati->text(), QStringLiteral("0"));
     const QMap<QString, CellaLetta> c = foglio(target);
@@ -232,7 +232,7 @@ TEST_F(EsportaTest, WithoutASpreadsheetProgramTheWorkbookIsWrittenAndTheUserTold
         QFile::remove(target);
         hooks.files.push_back(target);
         hooks.answer(platform::Answer::Ok);
-        x.cmdEsporta_Click();
+        EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
         ASSERT_EQ(hooks.messages.size(), 1u) << gestito;
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Esportazione completata"));
@@ -252,7 +252,7 @@ TEST_F(EsportaTest, CancelledChooserLeavesTheWindowReady)
     ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
     frmToExcel01 x(w);
     hooks.files.push_back(QString()); // cancelled
-    x.cmdEsporta_Click(); // the file chooser is cancelled
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta")); // the file chooser is cancelled
     EXPECT_TRUE(hooks.messages.empty());
     expectReady(x);
     EXPECT_TRUE(hooks.urls.empty());
@@ -283,7 +283,7 @@ TEST_F(EsportaTest, LeftoverOfAKilledExportGoesWithTheNextExport)
     storage::failNth(storage::IoStep::Rename, 1);
     hooks.files.push_back(target);
     hooks.answer(platform::Answer::Ok);
-    x.cmdEsporta_Click();
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     storage::clearFault();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
@@ -297,7 +297,7 @@ TEST_F(EsportaTest, LeftoverOfAKilledExportGoesWithTheNextExport)
                            QStringLiteral("Fatture_2014.xlsx")}));
 
     hooks.files.push_back(target);
-    x.cmdEsporta_Click();
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(x.result(), int(QDialog::Accepted));
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
@@ -311,7 +311,7 @@ TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
         hooks.files.push_back(target);
         const size_t before = hooks.messages.size();
         hooks.answer(platform::Answer::Ok);
-        x.cmdEsporta_Click();
+        EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
         EXPECT_EQ(hooks.messages.size(), before + 1);
         if (hooks.messages.size() > before) {
             EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
@@ -359,6 +359,6 @@ TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
 TEST_F(EsportaTest, EditorExportButtonOpensTheWindow)
 {
     hooks.onModal = [](QDialog *d) { return d->result(); };
-    w->cmdExcel_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdExcel"));
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral(" Esporta archivio in foglio di MS Excel")});
 }

@@ -65,14 +65,14 @@ TEST_F(RicercaFattureTest, ListsOfEachModeAndButtonStates)
     EXPECT_EQ(f.righe(), (QStringList{linea(r3, Modo::Cognome, 3), linea(r4, Modo::Cognome, 4),
                                       linea(r1, Modo::Cognome, 1)}));
 
-    f.cmdTotale_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdTotale"));
     EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Nome"));
     EXPECT_FALSE(f.cmdTotale->isEnabled());
     EXPECT_TRUE(f.cmdData->isEnabled() && f.cmdArticolo->isEnabled() && f.cmdCliente->isEnabled());
     EXPECT_EQ(f.righe(), (QStringList{linea(r3, Modo::Nome, 3), linea(r4, Modo::Nome, 4),
                                       linea(r1, Modo::Nome, 1)}));
 
-    f.cmdCliente_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdCliente"));
     EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Numero"));
     EXPECT_FALSE(f.cmdCliente->isEnabled());
     EXPECT_TRUE(f.cmdTotale->isEnabled());
@@ -80,9 +80,9 @@ TEST_F(RicercaFattureTest, ListsOfEachModeAndButtonStates)
     EXPECT_EQ(f.righe(), (QStringList{linea(r4, Modo::Numero, 4), linea(r2, Modo::Numero, 2),
                                       linea(r1, Modo::Numero, 1)}));
 
-    f.cmdArticolo_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdArticolo"));
     EXPECT_EQ(f.righe(), QStringList{linea(r2, Modo::Ditta, 2)});
-    f.cmdData_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdData"));
     EXPECT_EQ(f.lblMemory->text(), QStringLiteral("Codice"));
     EXPECT_FALSE(f.cmdData->isEnabled());
     EXPECT_EQ(f.righe(), QStringList{linea(r2, Modo::Codice, 2)});
@@ -111,7 +111,7 @@ TEST_F(RicercaFattureTest, UnreadableArchiveListsNothingAndSaysSo)
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile aprire il file."));
     // A mode button says it again and lists nothing; its buttons are set as usual.
     hooks.answer(platform::Answer::Ok);
-    f.cmdCliente_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdCliente"));
     EXPECT_EQ(hooks.messages.size(), 2u);
     EXPECT_TRUE(f.righe().isEmpty());
     EXPECT_FALSE(f.cmdCliente->isEnabled());
@@ -174,7 +174,7 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
     const qint64 size = archiveSize();
     w->txtRife->setText(QStringLiteral("Rivista"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(archiveSize(), size);
     QFile a(archive);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
@@ -231,7 +231,7 @@ TEST_F(RicercaFattureTest, EditorSearchButtonOpensTheWindow)
         }
         return d->result();
     };
-    w->cmdTrova_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdTrova"));
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral("Trova fattura")});
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
@@ -267,9 +267,9 @@ TEST_F(StampaElencoTest, NumberListPrintsLandscapeOverPages)
         records << fatture::fattura("Rossi", "Mario", "", QByteArray::number(41 - i).constData());
     scrivi(records);
     frmFindFatt f(w);
-    f.cmdCliente_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdCliente"));
     hooks.answer(platform::Answer::Ok);
-    f.picStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "picStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Stampa riepilogo fatture"));
     EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Premere OK per dare inizio alla stampa."));
@@ -301,7 +301,7 @@ TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
 {
     frmFindFatt f(w);
     hooks.answer(platform::Answer::Ok);
-    f.picStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "picStampa"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: stampa non applicabile"));
@@ -309,9 +309,9 @@ TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
     EXPECT_FALSE(QFile::exists(pdf()));
 
     scrivi({fatture::fattura("Rossi", "Mario", "", "1")});
-    f.cmdTotale_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "cmdTotale"));
     hooks.answer(platform::Answer::Cancel);
-    f.picStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "picStampa"));
     EXPECT_EQ(hooks.messages.size(), 2u);
     EXPECT_FALSE(QFile::exists(pdf()));
 
@@ -319,7 +319,7 @@ TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
     platform::setPrintToPdfFile(out.filePath(QStringLiteral("no/such/folder/elenco.pdf")));
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    f.picStampa_Click();
+    EXPECT_TRUE(testenv::clicca(&f, "picStampa"));
     ASSERT_EQ(hooks.messages.size(), 4u);
     EXPECT_EQ(hooks.messages[3].icon, platform::Icon::Critical);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: stampa non riuscita"));

@@ -77,7 +77,7 @@ void scrittureRifiutate(W &w, const std::function<void()> &compila, const QStrin
         compila();
         hooks.messages.clear();
         hooks.answer(platform::Answer::Ok);
-        w.cmdSalva_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
         EXPECT_EQ(hooks.lastText(), salvataggio + protezione);
@@ -179,7 +179,7 @@ TEST_F(SolaLetturaTest, InvoicesAreBrowsedOnlyTheSaveRefuses)
     w.lblTotPagato->setText(QStringLiteral("122,00"));
     hooks.messages.clear();
     hooks.answer(platform::Answer::Ok);
-    w.cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
     EXPECT_EQ(hooks.lastText(),

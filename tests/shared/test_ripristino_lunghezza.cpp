@@ -50,7 +50,7 @@ protected:
             testenv::put(scelta, c.contenuto);
             shared::PaginaCopiaBackup pagina(p, true, nullptr);
             hooks.files.push_back(scelta);
-            pagina.cmdSelect_Click();
+            EXPECT_TRUE(testenv::clicca(&pagina, "cmdSelect"));
             hooks.messages.clear();
             if (c.ripristinato)
                 hooks.answer(platform::Answer::Yes);

@@ -61,7 +61,7 @@ TEST_F(FinestreTest, MenuOpensEachSummaryAndEachClosingBringsItBack)
 {
     azioni() = AzioniRiepiloghi();
     frmVardelio *principale = showMainMenu();
-    principale->cmdRiepiloghi_Click();
+    EXPECT_TRUE(testenv::clicca(principale, "cmdRiepiloghi"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(visibili<frmVardelio>().empty());
     ASSERT_EQ(visibili<frmManagerFatt>().size(), 1u);
@@ -90,18 +90,18 @@ TEST_F(FinestreTest, MenuOpensEachSummaryAndEachClosingBringsItBack)
         EXPECT_EQ(valori(*r), kVuote);
         EXPECT_FALSE(r->cmdStampa->isEnabled());
         // Its close button, then the title bar's close box, bring the menu back.
-        r->cmdChiudi_Click();
+        EXPECT_TRUE(testenv::clicca(r, "cmdChiudi"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(visibili<frmManagerFatt>().size(), 1u) << nome;
         menu = visibili<frmManagerFatt>()[0];
     }
-    menu->cmdSlide_Click();
+    EXPECT_TRUE(testenv::clicca(menu, "cmdSlide"));
     visibili<frmRiepAnnFatt>()[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(visibili<frmManagerFatt>().size(), 1u);
     menu = visibili<frmManagerFatt>()[0];
 
-    menu->cmdChiudi_Click();
+    EXPECT_TRUE(testenv::clicca(menu, "cmdChiudi"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(visibili<frmManagerFatt>().empty());
     EXPECT_EQ(visibili<frmVardelio>().size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(FinestreTest, TheConnectedActionsRun)
 
     frmRiepAnnFatt w;
     scegli(archivio);
-    w.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdSeleziona"));
     w.cmdStampa->click();
     EXPECT_EQ(stampe, 1);
 }
@@ -141,10 +141,10 @@ TEST_F(FinestreTest, HelpShowsTheAreaTopic)
         return 0;
     };
     frmManagerFatt *menu = mostraMenuRiepiloghi();
-    menu->cmdGuida_Click();
-    menu->cmdGuida_Click();
+    EXPECT_TRUE(testenv::clicca(menu, "cmdGuida"));
+    EXPECT_TRUE(testenv::clicca(menu, "cmdGuida"));
     frmRiepMensFatt w;
-    w.cmdGuida_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdGuida"));
     ASSERT_EQ(mostrati.size(), 3);
     const QString atteso = QStringLiteral("Riepiloghi delle fatture emesse|") +
                            paragrafiGuida().join(QStringLiteral("\n\n"));
@@ -160,12 +160,12 @@ TEST_F(FinestreTest, AnnualWindowSummarisesTheChosenYearAtOnce)
     frmRiepAnnFatt w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Riepilogo annuale fatture"));
     scegli(QString()); // cancelled
-    w.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdSeleziona"));
     EXPECT_EQ(w.lblAnno->text(), QStringLiteral("Nessun anno solare selezionato"));
     EXPECT_FALSE(w.cmdStampa->isEnabled());
 
     scegli(archivio);
-    w.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdSeleziona"));
     EXPECT_EQ(w.lblAnno->text(), QStringLiteral("Anno solare 2024"));
     EXPECT_EQ(w.lblFile->text(), archivio);
     EXPECT_EQ(w.etichetta(TotLordo)->text(), QStringLiteral("3160,38"));
@@ -178,7 +178,7 @@ TEST_F(FinestreTest, AnnualWindowSummarisesTheChosenYearAtOnce)
     const QString copia = folder.file(QStringLiteral("Copia.iva"));
     ASSERT_TRUE(prova::scrivi(copia, {prova::kAnno[0]}));
     scegli(copia);
-    w.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdSeleziona"));
     EXPECT_EQ(w.lblAnno->text(), QStringLiteral("Anno solare Copi"));
     EXPECT_EQ(w.etichetta(TotLordo)->text(), QStringLiteral("122,00"));
     EXPECT_EQ(w.lblEmesse->text(), QStringLiteral("1"));
@@ -198,14 +198,14 @@ TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
     for (RiepilogoPeriodico *w : std::initializer_list<RiepilogoPeriodico *>{&a, &t, &m}) {
         scegli(archivio);
         if (w == &a)
-            a.cmdSeleziona_Click();
+            EXPECT_TRUE(testenv::clicca(&a, "cmdSeleziona"));
         else if (w == &t) {
-            t.cmdSeleziona_Click();
+            EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
             t.optTrim[1]->click();
         } else {
-            m.cmdSeleziona_Click();
+            EXPECT_TRUE(testenv::clicca(&m, "cmdSeleziona"));
             m.cboMese->setCurrentIndex(2);
-            m.cmdMostra_Click();
+            EXPECT_TRUE(testenv::clicca(&m, "cmdMostra"));
         }
         const QString titolo = w->windowTitle();
         const QStringList prima = valori(*w);
@@ -215,11 +215,11 @@ TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
             if (p != lungo)
                 hooks.answer(platform::Answer::Ok);
             if (w == &a)
-                a.cmdSeleziona_Click();
+                EXPECT_TRUE(testenv::clicca(&a, "cmdSeleziona"));
             else if (w == &t)
-                t.cmdSeleziona_Click();
+                EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
             else
-                m.cmdSeleziona_Click();
+                EXPECT_TRUE(testenv::clicca(&m, "cmdSeleziona"));
             if (p == lungo) { // too long for the dialog: as if cancelled
                 EXPECT_TRUE(hooks.messages.empty());
             } else {
@@ -258,7 +258,7 @@ TEST_F(FinestreTest, AnUnreadableAmountWarnsOnceAndKeepsPrintingOff)
     frmRiepAnnFatt w;
     scegli(archivio);
     hooks.answer(platform::Answer::Ok);
-    w.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdSeleziona"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: importi non validi"));
@@ -271,7 +271,7 @@ TEST_F(FinestreTest, AnUnreadableAmountWarnsOnceAndKeepsPrintingOff)
     // The quarter without the bad amounts prints; the one with them does not.
     frmRiepTrimFatt t;
     scegli(archivio);
-    t.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
     hooks.messages.clear();
     t.optTrim[2]->click();
     EXPECT_TRUE(hooks.messages.empty());
@@ -297,7 +297,7 @@ TEST_F(FinestreTest, QuarterWindowWaitsForAQuarterAfterEachArchiveChoice)
         return true;
     };
     scegli(archivio);
-    t.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
     EXPECT_EQ(t.windowTitle(), QStringLiteral(" Riepilogo fatture differite per trimestre IVA"));
     EXPECT_TRUE(nessunaAccesa());
     EXPECT_FALSE(t.cmdStampa->isEnabled());
@@ -323,12 +323,12 @@ TEST_F(FinestreTest, QuarterWindowWaitsForAQuarterAfterEachArchiveChoice)
     EXPECT_EQ(t.windowTitle(), frmRiepTrimFatt::titoloTrimestre(4));
 
     scegli(QString()); // cancel keeps the quarter
-    t.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
     EXPECT_TRUE(t.optTrim[4]->isChecked());
     EXPECT_TRUE(t.cmdStampa->isEnabled());
 
     scegli(archivio);
-    t.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
     EXPECT_TRUE(nessunaAccesa());
     EXPECT_FALSE(t.cmdStampa->isEnabled());
     EXPECT_EQ(valori(t), kVuote);
@@ -346,10 +346,10 @@ TEST_F(FinestreTest, MonthlyWindowShowsThePickedMonthOnDemand)
     EXPECT_EQ(m.fraTrimIVA->title(), QStringLiteral(" Seleziona mese: "));
 
     scegli(archivio);
-    m.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&m, "cmdSeleziona"));
     EXPECT_TRUE(m.cmdMostra->isEnabled());
     hooks.answer(platform::Answer::Ok);
-    m.cmdMostra_Click();
+    EXPECT_TRUE(testenv::clicca(&m, "cmdMostra"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione: nessun mese selezionato"));
@@ -373,12 +373,12 @@ TEST_F(FinestreTest, MonthlyWindowShowsThePickedMonthOnDemand)
     const QString altro = folder.file(QStringLiteral("2023.iva"));
     ASSERT_TRUE(prova::scrivi(altro, prova::kAnno));
     scegli(altro);
-    m.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&m, "cmdSeleziona"));
     EXPECT_EQ(m.windowTitle(), QStringLiteral(" Riepilogo fatture mensile"));
     EXPECT_EQ(valori(m), kVuote);
     EXPECT_FALSE(m.cmdStampa->isEnabled());
     EXPECT_EQ(m.cboMese->currentText(), QStringLiteral("Dicembre"));
-    m.cmdMostra_Click();
+    EXPECT_TRUE(testenv::clicca(&m, "cmdMostra"));
     EXPECT_EQ(m.windowTitle(), QStringLiteral(" Riepilogo fatture mese di dicembre anno solare 2023"));
     EXPECT_EQ(m.etichetta(TotLordo)->text(), QStringLiteral("26,00"));
 }

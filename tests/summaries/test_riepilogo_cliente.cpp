@@ -208,13 +208,13 @@ protected:
     void finoAPagina3(bool annuale)
     {
         hooks.files.push_back(archivio);
-        w->cmdSeleziona_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdSeleziona"));
         w->cmdAvanti->click();
         if (annuale)
             w->optAnnuale->click();
         else {
             w->cboMese->setCurrentIndex(3);
-            w->cboMese_Click();
+            EXPECT_TRUE(testenv::clicca(w, "cboMese"));
         }
         w->cmdAvanti->click();
     }
@@ -226,12 +226,12 @@ TEST_F(WizardTest, WalkToTheListAndBack)
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
     EXPECT_FALSE(w->cmdIndietro->isEnabled());
     hooks.files.push_back(QString()); // cancelled: nothing changes
-    w->cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSeleziona"));
     EXPECT_EQ(w->lblAnno->text(), QStringLiteral("Nessun anno solare selezionato"));
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
 
     hooks.files.push_back(archivio);
-    w->cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSeleziona"));
     EXPECT_EQ(w->lblAnno->text(), QStringLiteral("Anno solare 2024"));
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
     EXPECT_TRUE(w->lblGo01->isVisibleTo(w));
@@ -248,7 +248,7 @@ TEST_F(WizardTest, WalkToTheListAndBack)
     EXPECT_EQ(colore(w->optMensile), QColor(255, 0, 0));
     EXPECT_EQ(colore(w->optAnnuale), QColor(Qt::black));
     w->cboMese->setCurrentIndex(3);
-    w->cboMese_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cboMese"));
     EXPECT_TRUE(w->optMensile->isChecked());
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
     w->cmdAvanti->click();

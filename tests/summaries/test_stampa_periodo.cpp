@@ -179,7 +179,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     }
     frmRiepAnnFatt anno;
     hooks.files.push_back(archivio);
-    anno.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&anno, "cmdSeleziona"));
     ASSERT_TRUE(anno.cmdStampa->isEnabled());
     hooks.answer(platform::Answer::Ok);
     anno.cmdStampa->click();
@@ -196,7 +196,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     QFile::remove(pdf);
     frmRiepTrimFatt trimestre;
     hooks.files.push_back(archivio);
-    trimestre.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&trimestre, "cmdSeleziona"));
     trimestre.findChild<QRadioButton *>(QStringLiteral("optTrim01"))->click();
     ASSERT_TRUE(trimestre.cmdStampa->isEnabled());
     hooks.answer(platform::Answer::Ok);
@@ -211,9 +211,9 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     QFile::remove(pdf);
     frmRiepMensFatt mese;
     hooks.files.push_back(archivio);
-    mese.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&mese, "cmdSeleziona"));
     mese.cboMese->setCurrentIndex(3);
-    mese.cmdMostra_Click();
+    EXPECT_TRUE(testenv::clicca(&mese, "cmdMostra"));
     hooks.answer(platform::Answer::Ok);
     mese.cmdStampa->click();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture mensile"));
@@ -228,7 +228,7 @@ TEST_F(StampaPeriodoPdf, CancelPrintsNothingAndNoPrinterSaysNothing)
 {
     frmRiepAnnFatt anno;
     hooks.files.push_back(archivio);
-    anno.cmdSeleziona_Click();
+    EXPECT_TRUE(testenv::clicca(&anno, "cmdSeleziona"));
     hooks.answer(platform::Answer::Cancel);
     anno.cmdStampa->click();
     EXPECT_FALSE(QFile::exists(pdf));

@@ -3,6 +3,7 @@
 // message box, modal window, file chooser, shell hand-over and print job is
 // answered here instead of blocking.
 #include "platform/Dialogs.h"
+#include "support/Clic.h"
 
 #include <QTemporaryDir>
 #include <QString>
@@ -33,6 +34,10 @@ public:
     // that any box may come and take its first button. An answer still queued
     // when the test ends is a box that never came: that fails the test too.
     void answer(platform::Answer a) { m_answers.push_back(a); }
+    // `n` boxes to come, each answered `a` (a step that brings n boxes, or none).
+    void answer(platform::Answer a, std::size_t n) { m_answers.insert(m_answers.end(), n, a); }
+    // Answers still queued: boxes that have not come yet.
+    std::size_t pending() const { return m_answers.size(); }
     void acceptAny() { m_acceptAny = true; }
     std::vector<platform::MessageRecord> messages;
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }

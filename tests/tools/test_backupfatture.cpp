@@ -25,10 +25,10 @@ protected:
     {
         ASSERT_TRUE(w->mostraRecord(n));
         hooks.onModal = [](QDialog *d) {
-            static_cast<tools::frmEliminaFatt *>(d)->cmdSi_Click();
+            EXPECT_TRUE(testenv::clicca(d, "cmdSi"));
             return d->result();
         };
-        w->cmdElimina_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
         hooks.onModal = nullptr;
     }
 };
@@ -69,9 +69,9 @@ TEST_F(BackupFattureTest, WalkBackupDeleteTwoRestore)
                                  "di sicurezza del file, dopodiché fare clic sul pulsante Effettua "
                                  "backup."));
         hooks.files.push_back(dest.path());
-        backup.cmdSelect_Click();
+        EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
         hooks.answer(platform::Answer::Ok);
-        backup.cmdEffettua_Click();
+        EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
         EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Information);
         EXPECT_EQ(contenuto(backupFile()), quattro);
@@ -89,10 +89,10 @@ TEST_F(BackupFattureTest, WalkBackupDeleteTwoRestore)
         QStringLiteral("L'archivio fatture attualmente in uso relativo all'anno solare 2014 misura "
                        "7416 byte e contiene 2 schede.\r\n\r\n")));
     hooks.files.push_back(backupFile());
-    restore.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    restore.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Conferma ripristino"));
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Question);
@@ -120,9 +120,9 @@ TEST_F(BackupFattureTest, OverwriteQuestionAndOddLength)
     PaginaCopiaBackup backup(p, false, w);
     EXPECT_TRUE(backup.lblInfo01->text().contains(QStringLiteral("misura 5562 byte e contiene 1,5 schede.")));
     hooks.files.push_back(dest.path());
-    backup.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
     hooks.answer(platform::Answer::No);
-    backup.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File di backup esistente"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("ATTENZIONE: nella cartella di destinazione "
                                                "specificata è già presente una copia di backup "
@@ -133,7 +133,7 @@ TEST_F(BackupFattureTest, OverwriteQuestionAndOddLength)
     EXPECT_TRUE(backup.cmdEffettua->isEnabled());
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    backup.cmdEffettua_Click(); // Yes
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua")); // Yes
     EXPECT_EQ(contenuto(backupFile()), contenuto(archive));
 }
 
@@ -163,10 +163,10 @@ TEST_F(BackupFattureTest, RestoreRefusalsKeepArchiveEditorAndPage)
         hooks.messages.clear();
         PaginaCopiaBackup restore(p, true, w);
         hooks.files.push_back(c.source);
-        restore.cmdSelect_Click();
+        EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
         hooks.answer(platform::Answer::Yes);
         hooks.answer(platform::Answer::Ok);
-        restore.cmdEffettua_Click();
+        EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito")) << c.name;
         EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") +
                                                 QString::fromUtf8(c.line)))
@@ -182,9 +182,9 @@ TEST_F(BackupFattureTest, RestoreRefusalsKeepArchiveEditorAndPage)
     scrivi(text, "non un archivio");
     PaginaCopiaBackup restore(p, true, w);
     hooks.files.push_back(text);
-    restore.cmdSelect_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
     hooks.answer(platform::Answer::Ok);
-    restore.cmdEffettua_Click();
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino non riuscito"));
     EXPECT_EQ(contenuto(archive), archivioDi(2));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
@@ -202,22 +202,22 @@ TEST_F(BackupFattureTest, StartPageCaptionsAndHelp)
                 EXPECT_EQ(s->optRipDDT->text(), QStringLiteral(" Ripristina il file di backup di "
                                                                "un archivio fatture creato "
                                                                "precedentemente. "));
-                s->optBakDDT_Click();
+                EXPECT_TRUE(testenv::clicca(s, "optBakDDT"));
             } else {
                 EXPECT_FALSE(s->cmdAvanti->isEnabled());
-                s->optRipDDT_Click();
+                EXPECT_TRUE(testenv::clicca(s, "optRipDDT"));
             }
-            s->cmdAvanti_Click();
+            EXPECT_TRUE(testenv::clicca(s, "cmdAvanti"));
             return d->result();
         }
         auto *page = qobject_cast<PaginaCopiaBackup *>(d);
         if (shown.size() == 2)
-            page->cmdIndietro_Click();
+            EXPECT_TRUE(testenv::clicca(page, "cmdIndietro"));
         else
-            page->cmdEsci_Click();
+            EXPECT_TRUE(testenv::clicca(page, "cmdEsci"));
         return d->result();
     };
-    w->cmdEuro_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdEuro"));
     EXPECT_EQ(shown, (QStringList{"frmBakFatt00", "frmBakFatt01", "frmBakFatt00", "frmRipFatt01"}));
     EXPECT_EQ(captions, (QStringList{
                             " Effettua il backup dell'archivio fatture relativo all'anno solare 2014. ",

@@ -22,10 +22,10 @@ protected:
             if (!dlg)
                 return int(QDialog::Rejected);
             EXPECT_EQ(dlg->focusWidget(), dlg->cmdNo);
-            dlg->cmdSi_Click();
+            EXPECT_TRUE(testenv::clicca(dlg, "cmdSi"));
             return dlg->result();
         };
-        w->cmdElimina_Click();
+        EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
         hooks.onModal = nullptr;
     }
     void mostra(qint64 n) { ASSERT_TRUE(w->mostraRecord(n)); }
@@ -77,10 +77,10 @@ TEST_F(EliminaTest, FirstAndLastRecords)
 TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
 {
     scrivi(archive, archivioDi(2));
-    w->cmdNuovo_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
     w->mostraPagina(2);
     hooks.answer(platform::Answer::Ok);
-    w->cmdElimina_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
@@ -94,10 +94,10 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
     mostra(2);
     w->mostraPagina(4);
     hooks.onModal = [](QDialog *d) {
-        static_cast<tools::frmEliminaFatt *>(d)->cmdNo_Click();
+        EXPECT_TRUE(testenv::clicca(d, "cmdNo"));
         return d->result();
     };
-    w->cmdElimina_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
     EXPECT_EQ(hooks.modalTitles.back(), QStringLiteral("Eliminazione fattura"));
     EXPECT_EQ(contenuto(archive), archivioDi(2));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
@@ -173,7 +173,7 @@ TEST_F(EliminaTest, NewInvoiceAfterDeletionKeepsSellerAndWithholding)
     // A later save appends: no other invoice is overwritten.
     fill(QStringLiteral("1"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdSalva_Click();
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(contenuto(archive).size(), 3708);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
 }

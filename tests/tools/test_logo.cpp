@@ -70,7 +70,7 @@ TEST_F(LogoTest, FirstCloseWritesTheEuroLogoAtTheTopLeft)
     {
         frmLogo w(nullptr);
         EXPECT_FALSE(QFile::exists(logo())); // nothing written at opening
-        w.cmdChiudi_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdChiudi"));
     }
     const QImage img = written();
     const QImage euro = printing::logoDiProgetto().convertToFormat(QImage::Format_RGB32);
@@ -103,7 +103,7 @@ TEST_F(LogoTest, ImportsEraseAndEuro)
     frmLogo w(nullptr);
     for (const Case &c : cases) {
         hooks.files.push_back(picture(c.name, c.size, Qt::red, c.format));
-        w.cmdFileBmp_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdFileBmp"));
         const QImage img = written();
         const QRect inside = QRect(QPoint(0, 0), c.size).intersected(QRect(0, 0, 246, 147));
         // JPEG is lossy: compare away from its edges by colour family.
@@ -117,15 +117,15 @@ TEST_F(LogoTest, ImportsEraseAndEuro)
     }
     EXPECT_TRUE(hooks.messages.empty());
 
-    w.cmdCancella_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdCancella"));
     EXPECT_TRUE(allOf(written(), QRect(0, 0, 246, 147), kWhite));
-    w.cmdEuro_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdEuro"));
     EXPECT_EQ(written().copy(0, 0, 99, 94), printing::logoDiProgetto().convertToFormat(QImage::Format_RGB32));
 
     // Cancelling the dialog changes nothing.
     const QByteArray before = contenuto(logo());
     hooks.files.push_back(QString());
-    w.cmdFileBmp_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdFileBmp"));
     EXPECT_EQ(contenuto(logo()), before);
     EXPECT_TRUE(hooks.messages.empty());
 }
@@ -134,7 +134,7 @@ TEST_F(LogoTest, UnreadablePicturesAreRefused)
 {
     frmLogo w(nullptr);
     hooks.files.push_back(picture("piccola.bmp", QSize(30, 30), Qt::blue, "BMP"));
-    w.cmdFileBmp_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdFileBmp"));
     const QByteArray before = contenuto(logo());
     const QImage shown = w.picCorrente->immagine();
     const QString text = pics.filePath(QStringLiteral("note.txt"));
@@ -145,7 +145,7 @@ TEST_F(LogoTest, UnreadablePicturesAreRefused)
         hooks.messages.clear();
         hooks.files.push_back(f);
         hooks.answer(platform::Answer::Ok);
-        w.cmdFileBmp_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdFileBmp"));
         ASSERT_EQ(hooks.messages.size(), 1u) << f.toStdString();
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di Errore"));
@@ -224,7 +224,7 @@ TEST_F(LogoTest, CloseOfAnUnchangedLogoWritesNothing)
 {
     {
         frmLogo w(nullptr);
-        w.cmdEuro_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdEuro"));
     }
     const QByteArray prima = contenuto(logo());
     storage::failNth(storage::IoStep::Write, 1);
@@ -248,12 +248,12 @@ TEST_F(LogoTest, ImportOnAFullDiskSaysTheLogoWasNotSaved)
     platform::setProgramFolder(disk.path());
     {
         frmLogo w(nullptr);
-        w.cmdEuro_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdEuro"));
         const QByteArray prima = contenuto(logo());
         disk.fill();
         hooks.files.push_back(picture("rossa.png", QSize(40, 40), Qt::red));
         hooks.answer(platform::Answer::Ok);
-        w.cmdFileBmp_Click();
+        EXPECT_TRUE(testenv::clicca(&w, "cmdFileBmp"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastText(), kNonSalvato);
         EXPECT_EQ(contenuto(logo()), prima);
@@ -266,10 +266,10 @@ TEST_F(LogoTest, ImportOnAFullDiskSaysTheLogoWasNotSaved)
 TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
 {
     frmLogo w(nullptr);
-    w.cmdCancella_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdCancella"));
     hooks.shellResult = true;
     storage::failNth(storage::IoStep::Rename, 2); // a second write would fail: none comes
-    w.cmdEdita_Click();
+    EXPECT_TRUE(testenv::clicca(&w, "cmdEdita"));
     EXPECT_EQ(storage::ioCount(storage::IoStep::Rename), 1);
     storage::clearFault();
     ASSERT_EQ(hooks.urls.size(), 1u);
@@ -282,7 +282,7 @@ TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
     frmLogo again(nullptr);
     storage::failNth(storage::IoStep::Write, 1);
     hooks.answer(platform::Answer::Ok);
-    again.cmdEdita_Click();
+    EXPECT_TRUE(testenv::clicca(&again, "cmdEdita"));
     storage::clearFault();
     EXPECT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
@@ -427,7 +427,7 @@ TEST_F(ScrittaTest, LinePlacementAndTheWrittenLogo)
     EXPECT_TRUE(allOf(img2, QRect(0, 0, 12, 147), kWhite));
 
     d->Text[7]->setText(QStringLiteral("Via Roma 1"));
-    d->cmdCreaLogo_Click();
+    EXPECT_TRUE(testenv::clicca(d.get(), "cmdCreaLogo"));
     EXPECT_EQ(d->result(), int(QDialog::Accepted));
     EXPECT_EQ(written(), img.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(logoWindow->picCorrente->immagine().convertToFormat(QImage::Format_RGB32),
@@ -439,7 +439,7 @@ TEST_F(ScrittaTest, UnwritableLogoKeepsTheDesignerOpen)
     d->Text[1]->setText(QStringLiteral("Studio Bianchi"));
     storage::failNth(storage::IoStep::Sync, 1);
     hooks.answer(platform::Answer::Ok);
-    d->cmdCreaLogo_Click();
+    EXPECT_TRUE(testenv::clicca(d.get(), "cmdCreaLogo"));
     storage::clearFault();
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);

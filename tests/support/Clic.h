@@ -1,0 +1,20 @@
+#pragma once
+// Clicking a window's controls as a user does, so a test goes through the
+// wiring (the connection, the enabled state, the focus leaving the box being
+// edited) and not only through the handler.
+#include <QString>
+
+class QWidget;
+
+namespace testenv {
+
+// Shows and activates `window` when it is not yet, finds its one control named
+// `name`, and clicks it with the left button where a user would: in its middle.
+// A control that is missing (or found twice), hidden, disabled, or covered there
+// by another control is not clicked: the test fails and false comes back.
+bool clicca(QWidget *window, const QString &name);
+inline bool clicca(QWidget *window, const char *name) { return clicca(window, QString::fromLatin1(name)); }
+// The same for a control already in hand.
+bool clicca(QWidget *control);
+
+} // namespace testenv
