@@ -1,7 +1,9 @@
 // Every window's title is its caption exactly: the program sets no display
 // name that Qt would append to each title, and every window carries the
 // program's icon.
+#include "app/core/PasswordStore.h"
 #include "app/frmCF.h"
+#include "app/frmCambiaPW.h"
 #include "app/frmCalcIva.h"
 #include "app/frmCarta.h"
 #include "app/frmChkDate.h"
@@ -9,15 +11,23 @@
 #include "app/frmHelpForm.h"
 #include "app/frmInfo.h"
 #include "app/frmInfoFatture.h"
+#include "app/frmPassword.h"
 #include "app/frmSelezione.h"
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
 #include "app/Pictures.h"
+#include "articles/BackupMagazzino.h"
+#include "articles/FinestraElenco.h"
+#include "articles/RicercaArticoli.h"
 #include "articles/frmEAN13.h"
+#include "articles/frmFotoArticolo.h"
 #include "articles/frmImpArt.h"
+#include "articles/frmImposta.h"
 #include "articles/frmMag.h"
 #include "articles/frmSlide.h"
 #include "articles/MenuElenchi.h"
+#include "customers/BackupClienti.h"
+#include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
 #include "customers/frmStampa.h"
 #include "invoices/EditorFixture.h"
@@ -31,9 +41,14 @@
 #include "summaries/frmRiepClienteDif.h"
 #include "summaries/frmRiepMensFatt.h"
 #include "summaries/frmRiepTrimFatt.h"
+#include "shared/FinestraRicerca.h"
+#include "tools/BackupFatture.h"
 #include "tools/frmEliminaFatt.h"
+#include "tools/frmLogo.h"
+#include "tools/frmScritta.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <memory>
 
 using namespace articles;
@@ -56,7 +71,25 @@ TEST_F(Titoli, EveryWindowsTitleIsItsCaption)
         bool iconaPropria = false; // a window drawn with its own icon keeps it
     };
     frmFattura *editor = w;
+    ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
+    // The windows a window opens over itself or over another: the card, the
+    // logo frame, the photo box, and the backup wizards' words.
+    frmScheda schedaClienti;
+    frmMag schedaArticoli;
+    tools::CorniceLogo cornice(nullptr);
+    QLabel foto;
+    const shared::ParametriBackup bakClienti = parametriBackupClienti(&schedaClienti);
+    const shared::ParametriBackup bakMagazzino = parametriBackupMagazzino(&schedaArticoli);
+    const shared::ParametriBackup bakFatture = parametriBackupFatture(*editor);
+    const auto pagina = [](const shared::ParametriBackup &p, bool ripristino) {
+        return [&p, ripristino]() -> QWidget * { return new shared::PaginaCopiaBackup(p, ripristino, nullptr); };
+    };
+    const auto inizio = [](const shared::ParametriBackup &p) {
+        return [&p]() -> QWidget * { return new shared::PaginaInizialeBackup(p, nullptr); };
+    };
     const Finestra finestre[] = {
+        {"frmPassword", [] { return new frmPassword; }, "Bolmeris - Accesso al programma"},
+        {"frmCambiaPW", [] { return new frmCambiaPW; }, " Cambia password"},
         {"frmSelezione", [] { return new frmSelezione; }, " Bolmeris - Selezione archivio annuale"},
         {"frmChkDate", [] { return new frmChkDate; }, " Controllo formato data"},
         {"frmHelpForm", [] { return new frmHelpForm; }, " Guida in linea"},
@@ -85,6 +118,29 @@ TEST_F(Titoli, EveryWindowsTitleIsItsCaption)
         {"frmRiepTrimFatt", [] { return new frmRiepTrimFatt; }, " Riepilogo fatture per trimestre IVA"},
         {"frmRiepMensFatt", [] { return new frmRiepMensFatt; }, " Riepilogo fatture mensile"},
         {"frmRiepClienteDif", [] { return new frmRiepClienteDif; }, " Riepilogo fatture per cliente"},
+        {"frmImposta", [] { return new frmImposta; }, " Impostazioni Slide Show"},
+        {"frmLogo", [] { return new tools::frmLogo(nullptr); }, "Importa/Modifica logo azienda"},
+        {"frmScritta", [&] { return new tools::frmScritta(nullptr, &cornice); }, " Creazione logo testuale"},
+        {"frmFotoArticolo", [&] { return new frmFotoArticolo(QStringLiteral(" A1 "), &foto); }, " Foto articolo A1"},
+        {"frmInventa", [] { return new FinestraElenco(Elenco::Inventario, std::nullopt); }, "Inventario completo",
+         true},
+        {"frmListinoCompleto", [] { return new FinestraElenco(Elenco::Listino, std::nullopt); },
+         "Listino prezzi completo", true},
+        {"frmFindInviata", [&] { return new shared::FinestraRicerca(parametriTrovaCliente(&schedaClienti), nullptr); },
+         "Trova cliente"},
+        {"frmImpClienti02", [=] { return new shared::FinestraRicerca(parametriImportaCliente(editor), nullptr); },
+         "Importa dati cliente"},
+        {"frmFindArticolo", [&] { return new shared::FinestraRicerca(parametriTrovaArticolo(&schedaArticoli), nullptr); },
+         "Trova articolo"},
+        {"frmBakClienti", inizio(bakClienti), "Gestione backup archivio clienti"},
+        {"frmBakClienti01", pagina(bakClienti, false), "Creazione backup archivio clienti"},
+        {"frmRipClienti01", pagina(bakClienti, true), "Ripristino backup archivio clienti"},
+        {"frmBakMag", inizio(bakMagazzino), "Gestione backup magazzino"},
+        {"frmBakMag01", pagina(bakMagazzino, false), "Creazione backup magazzino"},
+        {"frmRipMag01", pagina(bakMagazzino, true), "Ripristino backup magazzino"},
+        {"frmBakFatt00", inizio(bakFatture), "Gestione backup fatture"},
+        {"frmBakFatt01", pagina(bakFatture, false), "Creazione backup fatture anno solare 2014"},
+        {"frmRipFatt01", pagina(bakFatture, true), "Ripristino backup fatture anno solare 2014"},
     };
     const QIcon programma = app::programIcon();
     for (const Finestra &f : finestre) {
