@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
+#include "platform/EscCloses.h"
 #include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/core/ProgramFolder.h"
@@ -82,6 +83,8 @@ frmSelezione::frmSelezione(QWidget *parent) : QWidget(parent)
     connect(cmdGuida, &PictureButton::released, this, &frmSelezione::cmdGuida_Click);
     connect(cmdMargini, &PictureButton::released, this, &frmSelezione::cmdMargini_Click);
     connect(picSettings, &PictureButton::released, this, &frmSelezione::picSettings_Click);
+    // Esc leaves as the close button does: back to the main menu.
+    platform::closeOnEsc(this, [this] { cmdChiudi_Click(); });
 
     Form_Load();
     txtAnno->setFocus();

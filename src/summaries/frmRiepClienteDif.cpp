@@ -2,6 +2,7 @@
 #include "summaries/frmRiepClienteDif.h"
 
 #include "platform/Controls.h"
+#include "platform/EscCloses.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/SyncedLists.h"
@@ -112,6 +113,8 @@ frmRiepClienteDif::frmRiepClienteDif()
     txtIva->installEventFilter(this);
     connect(cmdCalcola, &QPushButton::clicked, this, &frmRiepClienteDif::cmdCalcola_Click);
     connect(cmdStampa, &QPushButton::clicked, this, &frmRiepClienteDif::cmdStampa_Click);
+    // A wizard: Esc closes it as its close box does, back to the summaries menu.
+    platform::closeOnEsc(this, [this] { close(); });
 }
 
 void frmRiepClienteDif::costruisciPagine12()

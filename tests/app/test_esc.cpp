@@ -16,19 +16,25 @@
 #include "platform/ShellServices.h"
 #include "shared/ProceduraGuidataBackup.h"
 #include "summaries/frmManagerFatt.h"
+#include "summaries/frmRiepClienteDif.h"
 #include "tools/frmLogo.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
+#include <QFile>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -108,6 +114,62 @@ Passo insieme(std::vector<Passo> passi)
                 aperta = a;
         return aperta;
     };
+}
+
+// The title each window has when the user meets it on these ways.
+QString didascalia(const std::string &finestra)
+{
+    static const std::map<std::string, QString> titoli = {
+        {"frmVardelio", QStringLiteral(" Bolmeris 3.0")},
+        {"frmHelpForm", QStringLiteral(" Guida in linea")},
+        {"frmInfo", QStringLiteral("Informazioni su Bolmeris 3.0")},
+        {"frmInfoFatture", QStringLiteral("Bolmeris 3.0")},
+        {"frmEmail", QStringLiteral(" Invio e-mail")},
+        {"frmScheda", QStringLiteral("Gestione clienti")},
+        {"frmFindInviata", QStringLiteral("Trova cliente")},
+        {"frmStampa", QStringLiteral(" Stampa scheda corrente")},
+        {"frmBakClienti", QStringLiteral("Gestione backup archivio clienti")},
+        {"frmBakClienti01", QStringLiteral("Creazione backup archivio clienti")},
+        {"frmCalcIva", QStringLiteral("Controllo partita IVA")},
+        {"frmCF", QStringLiteral("Controllo codice fiscale")},
+        {"frmCarta", QStringLiteral("Controllo carta di credito")},
+        {"frmMag", QStringLiteral("Gestione magazzino")},
+        {"frmFindArticolo", QStringLiteral("Trova articolo")},
+        {"frmBakMag", QStringLiteral("Gestione backup magazzino")},
+        // The card shows no article: the code after the words is empty.
+        {"frmFotoArticolo", QStringLiteral(" Foto articolo ")},
+        {"frmCento", QStringLiteral(" Foto articolo")},
+        {"frmSlide", QStringLiteral(" Bolmeris - Slide Show")},
+        {"frmImposta", QStringLiteral(" Impostazioni Slide Show")},
+        {"frmEAN13", QStringLiteral(" Crea codice a barre EAN13")},
+        {"frmInventari", QStringLiteral(" Inventario articoli")},
+        {"frmInventa", QStringLiteral("Inventario completo")},
+        {"frmListini", QStringLiteral(" Listino prezzi")},
+        {"frmListinoCompleto", QStringLiteral("Listino prezzi completo")},
+        {"frmSelezione", QStringLiteral(" Bolmeris - Selezione archivio annuale")},
+        {"frmChkDate", QStringLiteral(" Controllo formato data")},
+        {"frmSetNumFatt", QStringLiteral(" Impostazioni archivio fatture")},
+        // The year choice opens the current year.
+        {"frmFattura", QStringLiteral("Gestione fatture - Anno solare ") + QDate::currentDate().toString(QStringLiteral("yyyy"))},
+        {"frmNote", QStringLiteral(" Importa note")},
+        {"frmStampaFatt", QStringLiteral(" Stampa fattura")},
+        {"frmFindFatt", QStringLiteral("Trova fattura")},
+        {"frmToExcel01", QStringLiteral(" Esporta archivio in foglio di MS Excel")},
+        {"frmEliminaFatt", QStringLiteral("Eliminazione fattura")},
+        {"frmBakFatt00", QStringLiteral("Gestione backup fatture")},
+        {"frmLogo", QStringLiteral("Importa/Modifica logo azienda")},
+        {"frmScritta", QStringLiteral(" Creazione logo testuale")},
+        {"frmImpClienti02", QStringLiteral("Importa dati cliente")},
+        {"frmImpArt", QStringLiteral("Importa dati articolo")},
+        {"frmManagerFatt", QStringLiteral("Riepiloghi fatture emesse")},
+        {"frmRiepAnnFatt", QStringLiteral(" Riepilogo annuale fatture")},
+        {"frmRiepTrimFatt", QStringLiteral(" Riepilogo fatture per trimestre IVA")},
+        {"frmRiepMensFatt", QStringLiteral(" Riepilogo fatture mensile")},
+        {"frmRiepClienteDif", QStringLiteral(" Riepilogo fatture per cliente")},
+    };
+    const auto t = titoli.find(finestra);
+    EXPECT_NE(t, titoli.end()) << finestra << " has no title in the table";
+    return t == titoli.end() ? QString() : t->second;
 }
 
 enum class Esc { Chiude, Inerte };
@@ -255,6 +317,7 @@ private:
     {
         const Riga &r = *m_riga;
         EXPECT_EQ(w->objectName().toStdString(), std::string(r.finestra));
+        EXPECT_EQ(w->windowTitle(), didascalia(r.finestra));
         fotografa(w);
         QPointer<QWidget> finestra = w;
         const QString scritto = QStringLiteral("Rossi");
@@ -297,6 +360,23 @@ TEST_F(EscTest, EveryWindowOfTheMainMenuKeepsOrClosesOnEscAndTheProgramGoesOn)
     using namespace shared;
     using namespace summaries;
     using namespace tools;
+    // The per-customer wizard on page 3: a year archive chosen, the whole year.
+    const Passo paginaTre = [this](QWidget *w) -> QWidget * {
+        auto *r = qobject_cast<frmRiepClienteDif *>(w);
+        EXPECT_NE(r, nullptr);
+        if (!r)
+            return nullptr;
+        QFile archivio(folder.file(QStringLiteral("2024.iva")));
+        EXPECT_TRUE(archivio.open(QIODevice::WriteOnly));
+        archivio.close();
+        hooks.files.push_back(archivio.fileName());
+        r->cmdSeleziona_Click();
+        r->cmdAvanti->click();
+        r->optAnnuale->click();
+        r->cmdAvanti->click();
+        EXPECT_EQ(r->pagina(), 3);
+        return r; // the same window, now on its page 3
+    };
     const Riga righe[] = {
         // The main menu and its boxes.
         {"frmVardelio", {}, Esc::Inerte, "frmVardelio"},
@@ -345,7 +425,8 @@ TEST_F(EscTest, EveryWindowOfTheMainMenuKeepsOrClosesOnEscAndTheProgramGoesOn)
          Esc::Chiude, "frmListini"},
 
         // Invoices: the year choice, its boxes, the editor keeps what is typed.
-        {"frmSelezione", {fatture}, Esc::Inerte, "frmSelezione"},
+        // The year choice leaves as its close button does, the focus in the year box.
+        {"frmSelezione", {fatture}, Esc::Chiude, "frmVardelio"},
         {"frmChkDate", {fatture, premi(&frmSelezione::cmdMargini_Click)}, Esc::Chiude, "frmSelezione"},
         {"frmSetNumFatt", {fatture, premi(&frmSelezione::picSettings_Click)}, Esc::Chiude, "frmSelezione"},
         {"frmHelpForm", {fatture, premi(&frmSelezione::cmdGuida_Click)}, Esc::Chiude, "frmSelezione"},
@@ -382,8 +463,12 @@ TEST_F(EscTest, EveryWindowOfTheMainMenuKeepsOrClosesOnEscAndTheProgramGoesOn)
         {"frmRiepTrimFatt", {riepiloghi, riepilogo(&frmManagerFatt::cmdTrimestre_Click)}, Esc::Inerte,
          "frmRiepTrimFatt"},
         {"frmRiepMensFatt", {riepiloghi, riepilogo(&frmManagerFatt::cmdMese_Click)}, Esc::Inerte, "frmRiepMensFatt"},
-        {"frmRiepClienteDif", {riepiloghi, riepilogo(&frmManagerFatt::cmdCliente_Click)}, Esc::Inerte,
-         "frmRiepClienteDif"},
+        // The per-customer wizard closes, on its first page and on a later one.
+        {"frmRiepClienteDif", {riepiloghi, riepilogo(&frmManagerFatt::cmdCliente_Click)}, Esc::Chiude,
+         "frmManagerFatt"},
+        {"frmRiepClienteDif",
+         {riepiloghi, riepilogo(&frmManagerFatt::cmdCliente_Click), paginaTre},
+         Esc::Chiude, "frmManagerFatt", "txtCodice"},
     };
     for (const Riga &r : righe)
         prova(r);
