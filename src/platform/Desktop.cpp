@@ -12,8 +12,19 @@
 namespace platform {
 namespace {
 
-// The desktop's style, with a dotted rectangle inside the button that has the
-// focus (some styles mark it only by a faint outline, picture buttons not at all).
+// A dotted rectangle in the control's text colour.
+void markFocus(QPainter *painter, const QRect &r, const QColor &colour)
+{
+    painter->save();
+    painter->setPen(QPen(colour, 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r);
+    painter->restore();
+}
+
+// The desktop's style, with a dotted rectangle inside the button or list box
+// that has the focus (some styles mark a button only by a faint outline, a
+// list box and a picture button not at all).
 class FocusMarkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -23,12 +34,18 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element != CE_PushButton || !(option->state & State_HasFocus))
             return;
-        painter->save();
-        QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
-        painter->restore();
+        markFocus(painter, option->rect.adjusted(4, 4, -5, -5), option->palette.color(QPalette::ButtonText));
+    }
+    // A list box the user cannot type into: the mark around its text.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (control != CC_ComboBox || !combo || combo->editable || !(option->state & State_HasFocus))
+            return;
+        const QRect field = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
+        markFocus(painter, field.adjusted(1, 2, -2, -3), option->palette.color(QPalette::ButtonText));
     }
 };
 

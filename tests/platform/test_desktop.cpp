@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -234,6 +236,38 @@ TEST(Desktop, FocusedButtonIsMarked)
     for (int x = 8; x < b.width() - 8; ++x)
         differing += plain.pixel(x, 4) != focused.pixel(x, 4);
     EXPECT_GT(differing, 30);
+}
+
+// A list box the user cannot type into (the print dialog's printers) shows
+// that Tab brought the focus to it, as a button does.
+TEST(Desktop, FocusedListBoxIsMarked)
+{
+    QWidget w;
+    auto *box = new QLineEdit(&w);
+    auto *list = new QComboBox(&w);
+    list->addItems({QStringLiteral("File PDF"), QStringLiteral("Stampante")});
+    box->setGeometry(10, 10, 200, 24);
+    list->setGeometry(10, 50, 300, 24);
+    w.resize(320, 90);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    box->setFocus(Qt::OtherFocusReason);
+    const QImage plain = list->grab().toImage();
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    const QImage focused = list->grab().toImage();
+    ASSERT_EQ(plain.size(), focused.size());
+    // The style's own outline, on the box's edge, is faint; the mark is a
+    // dotted line inside the box, above the text, along most of its width.
+    int longest = 0;
+    for (int y = 2; y < focused.height() - 2; ++y) {
+        int differing = 0;
+        for (int x = 0; x < focused.width(); ++x)
+            differing += plain.pixel(x, y) != focused.pixel(x, y);
+        longest = std::max(longest, differing);
+    }
+    EXPECT_GT(longest, focused.width() / 5);
 }
 
 TEST(Pictures, OnePicturePerMeaning)
