@@ -8,6 +8,7 @@
 #include "articles/core/Importi.h"
 #include "articles/frmEAN13.h"
 #include "articles/frmFotoArticolo.h"
+#include "invoices/core/AliquoteIva.h"
 #include "platform/core/Ansi.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -524,7 +525,8 @@ void frmMag::cmdSalva_Click()
         avviso(int(platform::Icon::Exclamation), titoloNo,
                QStringLiteral("L'aliquota IVA applicata all'articolo non rientra fra quelle "
                               "previste dalla legge.\r\n\r\nSi prega di utilizzare uno dei "
-                              "seguenti valori percentuali: 0%, 2%, 4%, 10% o 22%."));
+                              "seguenti valori percentuali: %1.")
+                   .arg(invoices::elencoAliquote(u"%1%")));
         txtAliquota->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "invoices/frmFattura.h"
 
 #include "invoices/CodaIncompleta.h"
+#include "invoices/core/AliquoteIva.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/core/Numerazione.h"
 #include "platform/Dialogs.h"
@@ -64,18 +65,13 @@ void frmFattura::collegaCampi()
         m[riga(ImportoRiga, i)] = txtTot[i];
         m[riga(AliquotaIva, i)] = txtIva[i];
     }
-    m[Iva02] = lblTot02;
-    m[Iva04] = lblTot04;
-    m[Iva10] = lblTot10;
-    m[Iva22] = lblTot20;
-    m[Imponibile02] = lblTot02B;
-    m[Imponibile04] = lblTot04B;
-    m[Imponibile10] = lblTot10B;
-    m[Imponibile22] = lblTot20B;
-    m[IvaEsente] = lblTotEsenteB;
+    // Each rate's pair of hidden labels, by the names the rates' table gives.
+    for (const Aliquota &a : kAliquoteIva) {
+        m[a.campoImponibile] = picRecord->findChild<QLabel *>(QLatin1String(a.etichettaImponibile));
+        m[a.campoImposta] = picRecord->findChild<QLabel *>(QLatin1String(a.etichettaImposta));
+    }
     m[TotaleNetto] = lblTotImponibile;
     m[TotaleIva] = lblTotIva;
-    m[ImponibileEsente] = lblTotEsente;
     m[TotaleFattura] = lblTotFattura;
     m[PercentualeRitenuta] = txtPercRA;
     m[ImportoRitenuta] = lblTotRA;

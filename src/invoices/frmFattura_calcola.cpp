@@ -121,7 +121,8 @@ void frmFattura::svuotaTotali(righe::Svuota quanto, int riga)
         return;
     if (quanto == righe::Svuota::TotaliERiga && riga >= 1 && riga <= kLines)
         txtTot[riga]->setText(QString());
-    for (QLabel *l : {lblTotImponibile, lblTotIva, lblTotEsente, lblTotFattura, lblTot02, lblTot04,
-                      lblTot10, lblTot20})
-        svuota(l);
+    const auto lbl = etichette(*this);
+    for (int t = 0; t < calcolo::NumTotali; ++t)
+        if (calcolo::svuotatoDaUnaRiga(calcolo::Totale(t)))
+            svuota(lbl[t]);
 }

@@ -2,6 +2,7 @@
 // in twips on the content panel picContainer.
 #include "invoices/frmFattura.h"
 #include "invoices/Provincia.h"
+#include "invoices/core/AliquoteIva.h"
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -36,6 +37,15 @@ struct Casella {
 };
 
 const QStringList &province() { return invoices::codiciProvincia(); }
+
+// A line's rate list: the rates in the table's order ("22" first).
+QStringList percentualiIva()
+{
+    QStringList l;
+    for (const invoices::Aliquota &a : invoices::kAliquoteIva)
+        l << QString::number(a.percento);
+    return l;
+}
 
 // Builds the captions and boxes of a frame; returns the captions.
 std::vector<QLabel *> caselle(QWidget *frame, std::initializer_list<Casella> rows)
@@ -313,7 +323,7 @@ void frmFattura::costruisciRiga(QWidget *fr, int i, double top, const char *cons
     platform::setBackground(txtTot[i], QColor(0xE0, 0xE0, 0xE0));
     for (QLineEdit *e : {txtQuanto[i], txtUnit[i], txtSconto[i]})
         e->setAlignment(Qt::AlignRight);
-    txtIva[i] = makeComboBox(fr, QStringLiteral("txtIva_%1").arg(i), {"22", "10", "4", "2", "0"},
+    txtIva[i] = makeComboBox(fr, QStringLiteral("txtIva_%1").arg(i), percentualiIva(),
                              {colLeft[6], top, colWidth[6], 315}, QStringLiteral("IVA % %1").arg(i));
     cmdImp[i] = makePictureButton(fr, QStringLiteral("cmdImp%1").arg(i, 2, 10, QLatin1Char('0')),
                                   QStringLiteral(" Importa dati articolo "),

@@ -1,5 +1,6 @@
 #include "printing/StampaFattura.h"
 
+#include "invoices/core/AliquoteIva.h"
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -77,12 +78,12 @@ void compilaFattura(Modulo &m, const frmFattura &f)
     for (int i = 1; i <= frmFattura::kLines; ++i)
         m.scrivi(QStringLiteral("txtSconto"), t(f.txtSconto[i]), i);
 
+    for (const invoices::Aliquota &a : invoices::kAliquoteIva) {
+        const QString suffisso = QString::fromLatin1(a.suffisso);
+        m.scrivi(QStringLiteral("txtImponibile") + suffisso, t(f.casellaDelCampo(a.campoImponibile)));
+        m.scrivi(QStringLiteral("txtImposta") + suffisso, t(f.casellaDelCampo(a.campoImposta)));
+    }
     const std::pair<const char *, const QLabel *> totali[] = {
-        {"txtImponibile20", f.lblTot20B}, {"txtImposta20", f.lblTot20},
-        {"txtImponibile10", f.lblTot10B}, {"txtImposta10", f.lblTot10},
-        {"txtImponibile04", f.lblTot04B}, {"txtImposta04", f.lblTot04},
-        {"txtImponibile02", f.lblTot02B}, {"txtImposta02", f.lblTot02},
-        {"txtImponibile00", f.lblTotEsente}, {"txtImposta00", f.lblTotEsenteB},
         {"txtTotNetto", f.lblTotImponibile}, {"txtTotIVA", f.lblTotIva},
         {"txtTotFattura", f.lblTotFattura},
     };

@@ -1,5 +1,6 @@
 #include "summaries/RiepilogoPeriodico.h"
 
+#include "invoices/core/AliquoteIva.h"
 #include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
@@ -130,23 +131,17 @@ void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
         platform::setForeground(l, Qt::black);
         m_etichette[e] = l;
     };
-    struct Riga {
-        const char *aliquota, *nome;
-        double top;
-        Etichetta impone, imposta, tot;
-    };
-    const Riga righe[] = {
-        {"22%", "img20", 720, Impone20, Imposta20, Tot20},
-        {"10%", "img10", 1260, Impone10, Imposta10, Tot10},
-        {"4%", "img04", 1800, Impone04, Imposta04, Tot04},
-        {"2%", "img02", 2340, Impone02, Imposta02, Tot02},
-        {"0%", "img00", 2925, Impone00, Imposta00, Tot00},
-    };
-    for (const Riga &r : righe) {
-        scritta(fraAliquote, r.nome, QString::fromLatin1(r.aliquota), {90, r.top, 1395}, Qt::AlignHCenter);
-        valore(r.impone, fraAliquote, 1665, r.top, 1275, false, Qt::white);
-        valore(r.imposta, fraAliquote, 3195, r.top, 1275, false, Qt::white);
-        valore(r.tot, fraAliquote, 4725, r.top, 1275, false, Qt::white);
+    // One row a rate, at its place in the frame.
+    const double tops[] = {720, 1260, 1800, 2340, 2925};
+    static_assert(std::size(tops) == invoices::kNumAliquote);
+    for (int k = 0; k < invoices::kNumAliquote; ++k) {
+        const invoices::Aliquota &a = invoices::kAliquoteIva[size_t(k)];
+        const EtichetteAliquota e = etichetteAliquota(k);
+        const QByteArray nome = QByteArrayLiteral("img") + a.suffisso;
+        scritta(fraAliquote, nome.constData(), a.testoPercento(), {90, tops[k], 1395}, Qt::AlignHCenter);
+        valore(e.imponibile, fraAliquote, 1665, tops[k], 1275, false, Qt::white);
+        valore(e.imposta, fraAliquote, 3195, tops[k], 1275, false, Qt::white);
+        valore(e.totale, fraAliquote, 4725, tops[k], 1275, false, Qt::white);
     }
 
     fraTotali = cornice(picRiepilogo, "fraTotali", {}, kGrigioChiaro, {180, d.totaliTop, 6180, 1095});

@@ -1,5 +1,6 @@
 #include "summaries/StampaRiepilogo.h"
 
+#include "invoices/core/AliquoteIva.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "summaries/RiepilogoPeriodico.h"
@@ -93,27 +94,20 @@ void disegnaPaginaRiepilogo(platform::Surface &f, const PaginaRiepilogo &p)
         g.grassetto(0.2, y + 0.1, QString::fromUtf8(t));
     }
 
-    struct Colonna {
-        double left;
-        const char *testa;
-        Etichetta imponibile;
-        int imposta; // -1: the empty VAT cell of 0 %
-    };
-    const Colonna colonne[] = {{3, "22%", Impone20, Imposta20},
-                               {5, "10%", Impone10, Imposta10},
-                               {7, "4%", Impone04, Imposta04},
-                               {9, "2%", Impone02, Imposta02},
-                               {11, "0%", Impone00, -1}};
-    for (const Colonna &c : colonne) {
-        const double right = c.left + 2, r = right - 0.1;
-        g.cella(c.left, 22, right, 22.5);
-        g.aDestra(r, 22.1, QString::fromLatin1(c.testa), true);
-        const QString imp = p.valori[c.imponibile].trimmed();
-        g.cella(c.left, 22.5, right, 23);
+    // One column a rate, two centimetres wide; the exempt lines' VAT cell
+    // stays empty.
+    for (int k = 0; k < invoices::kNumAliquote; ++k) {
+        const invoices::Aliquota &a = invoices::kAliquoteIva[size_t(k)];
+        const EtichetteAliquota e = etichetteAliquota(k);
+        const double left = 3 + 2 * k, right = left + 2, r = right - 0.1;
+        g.cella(left, 22, right, 22.5);
+        g.aDestra(r, 22.1, a.testoPercento(), true);
+        const QString imp = p.valori[e.imponibile].trimmed();
+        g.cella(left, 22.5, right, 23);
         g.aDestra(r, 22.6, imp, false, imp != kZero);
-        g.cella(c.left, 23, right, 23.5);
-        if (c.imposta >= 0) {
-            const QString iva = p.valori[c.imposta].trimmed();
+        g.cella(left, 23, right, 23.5);
+        if (!a.esente()) {
+            const QString iva = p.valori[e.imposta].trimmed();
             g.aDestra(r, 23.1, iva, false, iva != kZero);
         }
     }

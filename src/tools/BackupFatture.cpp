@@ -1,5 +1,6 @@
 #include "tools/BackupFatture.h"
 
+#include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "tools/Strumenti.h"
 #include "tools/core/Eliminazione.h"
@@ -17,7 +18,7 @@ shared::ParametriBackup parametriBackupFatture(frmFattura &editor)
     const QString vuota = QStringLiteral("\r\n\r\n");
     shared::ParametriBackup p;
     p.nomeFile = anno + QStringLiteral(".iva");
-    p.lunghezzaRecord = kLunghezzaRecord;
+    p.lunghezzaRecord = invoices::kRecordFatturaLength;
     p.nomeBackup = [anno](const QDate &) { return nomeBackupFatture(anno); };
     p.filtroRipristino = QStringLiteral("Backup archivio fatture (*.bak);;Tutti i file (*.*)");
     p.nomeIniziale = QStringLiteral("frmBakFatt00");

@@ -1,5 +1,6 @@
 #include "tools/Strumenti.h"
 
+#include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 #include "tools/BackupFatture.h"
@@ -33,7 +34,7 @@ void MostraFatturaPrecedente(frmFattura &editor, qint64 b)
 {
     qint64 rimasti = 0;
     {
-        storage::RecordFile f(editor.lblFile->text().trimmed(), kLunghezzaRecord);
+        storage::RecordFile f(editor.lblFile->text().trimmed(), invoices::kRecordFatturaLength);
         if (f.openReadOnly())
             rimasti = f.count();
     }

@@ -1,6 +1,7 @@
 #include "articles/core/Importi.h"
 
 #include "articles/core/RecordArticolo.h"
+#include "invoices/core/AliquoteIva.h"
 #include "invoices/core/Calcolo.h"
 #include "platform/core/Numbers.h"
 
@@ -56,7 +57,7 @@ qint64 valoreAliquota(const QString &testo)
     return v;
 }
 
-bool aliquotaAmmessa(qint64 a) { return a == 0 || a == 2 || a == 4 || a == 10 || a == 22; }
+bool aliquotaAmmessa(qint64 a) { return invoices::aliquotaPrevista(double(a)); }
 
 QString testoNumero(double valore) { return platform::formatNumber(valore); }
 

@@ -1,8 +1,11 @@
 #include "invoices/core/Calcolo.h"
 
+#include "invoices/core/AliquoteIva.h"
+
 #include "platform/core/Numbers.h"
 
 #include <cmath>
+#include <optional>
 
 namespace calcolo {
 
@@ -27,20 +30,12 @@ bool numeroLeggibile(const QString &testo)
     return platform::parseAmount(testo, &v) && std::fabs(v) < 1e15;
 }
 
-// The label pair of a rate: taxable sum, VAT sum.
-struct Coppia {
-    Totale imponibile, iva;
-};
-
-Coppia coppiaDi(int aliquota)
+// The rate whose totals a line of rate `aliquota` goes into: the exempt
+// lines' for any other number.
+const invoices::Aliquota &aliquotaDelleRighe(int aliquota)
 {
-    switch (aliquota) {
-    case 22: return {Tot20B, Tot20};
-    case 10: return {Tot10B, Tot10};
-    case 4: return {Tot04B, Tot04};
-    case 2: return {Tot02B, Tot02};
-    default: return {TotEsente, TotEsenteB};
-    }
+    const invoices::Aliquota *a = invoices::aliquotaDi(aliquota);
+    return a ? *a : invoices::kAliquotaEsente;
 }
 
 bool aliquotaAccettata(const QString &iva)
@@ -52,8 +47,12 @@ bool aliquotaAccettata(const QString &iva)
     while (b > a && iva.at(b - 1) == QLatin1Char(' '))
         --b;
     const QString s = iva.mid(a, b - a);
-    return s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("2") ||
-           s == QLatin1String("4") || s == QLatin1String("10") || s == QLatin1String("22");
+    if (s.isEmpty())
+        return true;
+    for (const invoices::Aliquota &aliquota : invoices::kAliquoteIva)
+        if (s == QString::number(aliquota.percento))
+            return true;
+    return false;
 }
 
 Risultato rifiuto(const Fattura &dopo, Esito esito, platform::Icon icona, const QString &titolo,
@@ -173,38 +172,43 @@ QString ordinale(int riga)
 
 QString nomeTotale(Totale t)
 {
+    if (const invoices::Aliquota *a = invoices::aliquotaDelTotale(t)) {
+        const bool imponibile = t == a->totImponibile;
+        if (a->esente())
+            return imponibile ? QStringLiteral("Imponibile esente") : QStringLiteral("IVA esente");
+        return (imponibile ? QStringLiteral("Imponibile al %1%") : QStringLiteral("IVA al %1%"))
+            .arg(a->percento);
+    }
     switch (t) {
     case TotImponibile: return QStringLiteral("Totale netto");
     case TotIva: return QStringLiteral("Totale IVA");
     case TotFattura: return QStringLiteral("Totale fattura");
     case TotRA: return QStringLiteral("R.A.");
     case TotPagato: return QStringLiteral("Totale pagato");
-    case Tot20: return QStringLiteral("IVA al 22%");
-    case Tot10: return QStringLiteral("IVA al 10%");
-    case Tot04: return QStringLiteral("IVA al 4%");
-    case Tot02: return QStringLiteral("IVA al 2%");
-    case Tot20B: return QStringLiteral("Imponibile al 22%");
-    case Tot10B: return QStringLiteral("Imponibile al 10%");
-    case Tot04B: return QStringLiteral("Imponibile al 4%");
-    case Tot02B: return QStringLiteral("Imponibile al 2%");
-    case TotEsente: return QStringLiteral("Imponibile esente");
-    case TotEsenteB: return QStringLiteral("IVA esente");
-    case NumTotali: break;
+    default: break;
     }
     return QString();
 }
 
+bool svuotatoDaUnaRiga(Totale t)
+{
+    if (t == TotImponibile || t == TotIva || t == TotFattura)
+        return true;
+    const invoices::Aliquota *a = invoices::aliquotaDelTotale(t);
+    return a && a->totPrincipale() == t;
+}
+
 void azzeraTotali(Fattura &f)
 {
-    for (Totale t : {TotImponibile, TotIva, TotEsente, TotFattura, Tot02, Tot04, Tot10, Tot20,
-                     TotEsenteB, Tot02B, Tot04B, Tot10B, Tot20B})
-        if (!vuoto(f.totali[t]))
+    // Every total but the withholding and the amount to pay.
+    for (int t = 0; t < NumTotali; ++t)
+        if (t != TotRA && t != TotPagato && !vuoto(f.totali[t]))
             f.totali[t].clear();
 }
 
 void sommaAliquota(Fattura &f, int aliquota)
 {
-    const Coppia c = coppiaDi(aliquota);
+    const invoices::Aliquota &c = aliquotaDelleRighe(aliquota);
     const double r = aliquota;
     double imponibile = 0, iva = 0;
     for (int i = 1; i <= kRighe; ++i) {
@@ -220,27 +224,30 @@ void sommaAliquota(Fattura &f, int aliquota)
             ivaRiga = arrotonda(prodotto / 100.0, 4);
         }
         imponibile = arrotonda(arrotonda(importo, 4) + arrotonda(imponibile, 4), 4);
-        f.totali[c.imponibile] = testo(imponibile);
+        f.totali[c.totImponibile] = testo(imponibile);
         iva = arrotonda(arrotonda(ivaRiga, 4) + arrotonda(iva, 4), 4);
-        f.totali[c.iva] = testo(iva);
+        f.totali[c.totImposta] = testo(iva);
     }
 }
 
 void calcolaTotaleIva(Fattura &f)
 {
-    const Totale etichette[] = {Tot20, Tot10, Tot04, Tot02, TotEsente};
-    for (Totale t : etichette)
-        if (vuoto(f.totali[t]))
-            f.totali[t] = QStringLiteral("0");
-    double v[5];
-    for (int k = 0; k < 5; ++k) {
-        v[k] = arrotonda(valore(f.totali[etichette[k]]), 2);
-        f.totali[etichette[k]] = testo(v[k]);
+    // Each rate's total shown with two decimals ("0" where blank); the VAT
+    // total adds the rates' VAT in the table's order (the exempt amount is
+    // taxable, not VAT).
+    double totale = 0;
+    bool primo = true;
+    for (const invoices::Aliquota &a : invoices::kAliquoteIva) {
+        QString &t = f.totali[a.totPrincipale()];
+        if (vuoto(t))
+            t = QStringLiteral("0");
+        const double v = arrotonda(valore(t), 2);
+        t = testo(v);
+        if (a.esente())
+            continue;
+        totale = primo ? v : totale + v;
+        primo = false;
     }
-    // ((V10 + V22) + V04) + V02; the exempt amount is taxable, not VAT.
-    double totale = v[1] + v[0];
-    totale = totale + v[2];
-    totale = totale + v[3];
     f.totali[TotIva] = testo(arrotonda(totale, 2));
 }
 
@@ -284,34 +291,31 @@ void formattaImporti(Fattura &f)
             continue;
         t = completaDecimali(testo(arrotonda(valore(t), 4)));
     }
-    for (Totale k : {TotImponibile, TotIva, TotFattura, TotEsente, TotEsenteB, Tot20, Tot20B, Tot10,
-                     Tot10B, Tot04, Tot04B, Tot02, Tot02B, TotPagato, TotRA}) {
-        QString &t = f.totali[k];
+    for (QString &t : f.totali) {
         if (vuoto(t))
             continue;
         t = completaDecimali(testo(arrotonda(valore(t), 2)));
     }
 }
 
-Risultato calcola(const Fattura &prima)
+namespace {
+
+// The steps of the action, in its order. A step that refuses returns the
+// refusal; the steps after it do not run.
+using Rifiuto = std::optional<Risultato>;
+
+// A quantity without a unit price empties the line amount and the totals a
+// line change empties.
+Rifiuto rigaSenzaPrezzo(Fattura &f)
 {
-    Risultato rifiutato;
-    if (!controllaValori(prima, &rifiutato))
-        return rifiutato;
-
-    Fattura f = prima;
-    auto &righe = f.righe;
-
-    // 1. Empty the totals.
-    azzeraTotali(f);
-
-    // 2. A quantity without a unit price.
     for (int i = 1; i <= kRighe; ++i) {
-        if (vuoto(righe[i].quanto) || !vuoto(righe[i].unit))
+        Riga &riga = f.righe[i];
+        if (vuoto(riga.quanto) || !vuoto(riga.unit))
             continue;
-        righe[i].tot.clear();
-        for (Totale t : {Tot02, Tot04, Tot10, Tot20, TotImponibile, TotIva, TotEsente, TotFattura})
-            f.totali[t].clear();
+        riga.tot.clear();
+        for (int t = 0; t < NumTotali; ++t)
+            if (svuotatoDaUnaRiga(Totale(t)))
+                f.totali[t].clear();
         return rifiuto(f, Esito::RigaSenzaPrezzo, platform::Icon::Information,
                        QStringLiteral("Attenzione: dati incompleti"),
                        QStringLiteral("Specificare il prezzo unitario del %1 articolo in fattura, "
@@ -319,23 +323,31 @@ Risultato calcola(const Fattura &prima)
                            .arg(ordinale(i)),
                        i, Casella::Unit, paginaDellaRiga(i));
     }
+    return std::nullopt;
+}
 
-    // 3. Default quantity.
-    for (int i = 1; i <= kRighe; ++i)
-        if (vuoto(righe[i].quanto) && !vuoto(righe[i].unit))
-            righe[i].quanto = QStringLiteral("1");
-
-    // 4. No price at all.
+// A price without a quantity counts one; no price at all is refused.
+Rifiuto quantitaEPrezzi(Fattura &f)
+{
     bool unPrezzo = false;
-    for (int i = 1; i <= kRighe; ++i)
-        if (!vuoto(righe[i].unit))
+    for (int i = 1; i <= kRighe; ++i) {
+        Riga &riga = f.righe[i];
+        if (vuoto(riga.quanto) && !vuoto(riga.unit))
+            riga.quanto = QStringLiteral("1");
+        if (!vuoto(riga.unit))
             unPrezzo = true;
-    if (!unPrezzo)
-        return rifiuto(f, Esito::NessunPrezzo, platform::Icon::Information,
-                       QStringLiteral("Impossibile calcolare il totale"),
-                       QStringLiteral("Non è stato specificato nessun prezzo."), 0, Casella::Nessuna, 0);
+    }
+    if (unPrezzo)
+        return std::nullopt;
+    return rifiuto(f, Esito::NessunPrezzo, platform::Icon::Information,
+                   QStringLiteral("Impossibile calcolare il totale"),
+                   QStringLiteral("Non è stato specificato nessun prezzo."), 0, Casella::Nessuna, 0);
+}
 
-    // 5. Line amounts and net total, pass by pass over the 20 lines.
+// The line amounts and the net total, pass by pass over the 20 lines.
+void importiRighe(Fattura &f)
+{
+    auto &righe = f.righe;
     std::array<double, kRighe + 1> quantita{}, prezzo{}, percento{}, lordo{}, importo{};
     for (int i = 1; i <= kRighe; ++i)
         if (!vuoto(righe[i].quanto))
@@ -370,13 +382,17 @@ Risultato calcola(const Fattura &prima)
     for (int i = 1; i <= kRighe; ++i)
         somma = somma + importo[i];
     f.totali[TotImponibile] = testo(arrotonda(somma, 4));
+}
 
-    // A line amount that its record field could not hold is refused here,
-    // before it is shown or saved cut.
+// A line amount that its record field could not hold is refused, before it
+// is shown or saved cut: the boxes keep what the user typed.
+Rifiuto importoRigaTroppoLungo(const Fattura &prima, const Fattura &f)
+{
     for (int i = 1; i <= kRighe; ++i) {
-        if (vuoto(righe[i].tot))
+        const QString &tot = f.righe[i].tot;
+        if (vuoto(tot))
             continue;
-        const QString finale = completaDecimali(testo(arrotonda(valore(righe[i].tot), 4)));
+        const QString finale = completaDecimali(testo(arrotonda(valore(tot), 4)));
         if (finale.size() <= kLarghezzaImportoRiga)
             continue;
         Fattura lasciata = prima;
@@ -391,26 +407,38 @@ Risultato calcola(const Fattura &prima)
                 .arg(kLarghezzaImportoRiga),
             i, Casella::Unit, paginaDellaRiga(i));
     }
+    return std::nullopt;
+}
 
-    // 6. VAT-rate check.
+// A line whose rate is none of the table loses it.
+Rifiuto aliquotaNonValida(Fattura &f)
+{
     for (int i = 1; i <= kRighe; ++i) {
-        if (aliquotaAccettata(righe[i].iva))
+        QString &iva = f.righe[i].iva;
+        if (aliquotaAccettata(iva))
             continue;
-        righe[i].iva.clear();
+        iva.clear();
         return rifiuto(f, Esito::AliquotaNonValida, platform::Icon::Exclamation,
                        QStringLiteral("Attenzione!"), QStringLiteral("Percentuale IVA non valida."), i,
                        Casella::Iva, paginaDellaRiga(i));
     }
+    return std::nullopt;
+}
 
-    // 7. Sums per rate, totals, two-decimal display.
-    for (int aliquota : {22, 10, 4, 2, 0})
-        sommaAliquota(f, aliquota);
+// Sums per rate, totals, two-decimal display.
+void totali(Fattura &f)
+{
+    for (const invoices::Aliquota &a : invoices::kAliquoteIva)
+        sommaAliquota(f, a.percento);
     calcolaTotaleIva(f);
     calcolaTotaliFattura(f);
     formattaImporti(f);
+}
 
-    // A total that its record field could not hold (a withholding percentage
-    // far beyond 100 can give one) is refused instead of being saved cut.
+// A total that its record field could not hold (a withholding percentage
+// far beyond 100 can give one) is refused instead of being saved cut.
+Rifiuto totaleTroppoLungo(const Fattura &prima, const Fattura &f)
+{
     for (int k = 0; k < NumTotali; ++k) {
         if (f.totali[k].size() <= kLarghezzaTotale)
             continue;
@@ -426,6 +454,31 @@ Risultato calcola(const Fattura &prima)
                 .arg(kLarghezzaTotale),
             0, Casella::PercRA, 0);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+Risultato calcola(const Fattura &prima)
+{
+    Risultato rifiutato;
+    if (!controllaValori(prima, &rifiutato))
+        return rifiutato;
+
+    Fattura f = prima;
+    azzeraTotali(f);
+    if (Rifiuto r = rigaSenzaPrezzo(f))
+        return *r;
+    if (Rifiuto r = quantitaEPrezzi(f))
+        return *r;
+    importiRighe(f);
+    if (Rifiuto r = importoRigaTroppoLungo(prima, f))
+        return *r;
+    if (Rifiuto r = aliquotaNonValida(f))
+        return *r;
+    totali(f);
+    if (Rifiuto r = totaleTroppoLungo(prima, f))
+        return *r;
 
     Risultato r;
     r.dopo = f;

@@ -31,7 +31,8 @@ inline constexpr int kLarghezzaTotale = 20;
 inline constexpr int kRighe = 20;
 
 // The 15 totals labels of the editor. The controls named 20 carry the 22 %
-// rate; `TotEsenteB` is the (always zero) VAT of the exempt lines.
+// rate (the rates are invoices::kAliquoteIva, invoices/core/AliquoteIva.h);
+// `TotEsenteB` is the (always zero) VAT of the exempt lines.
 enum Totale {
     TotImponibile, // lblTotImponibile, "Totale netto"
     TotIva,        // lblTotIva, "Totale IVA"
@@ -70,7 +71,7 @@ enum class Esito {
     Completo,          // every amount and total written
     RigaSenzaPrezzo,   // a line with a quantity and no unit price
     NessunPrezzo,      // no unit price on any line
-    AliquotaNonValida, // a VAT rate other than blank, 0, 2, 4, 10, 22
+    AliquotaNonValida, // a VAT rate other than blank or one of the table's
     ValoreNonValido,   // a text that does not read as a number; nothing written
     ImportoTroppoLungo // an amount whose text would not fit its record field
 };
@@ -99,6 +100,10 @@ int paginaDellaRiga(int riga);
 QString ordinale(int riga);
 // The name of a total in the messages ("Totale netto", "R.A.", ...).
 QString nomeTotale(Totale t);
+// True for the totals a change of a line empties: the net total, the VAT
+// total, the invoice total and each rate's main total (its VAT; for the
+// exempt lines their taxable amount).
+bool svuotatoDaUnaRiga(Totale t);
 
 // A text is blank when it is empty once the spaces at both ends are removed
 // (spaces only: a tab or a 0 makes it not blank).
@@ -107,7 +112,7 @@ bool vuoto(const QString &testo);
 // The steps of the action that work on totals already in place, each as the
 // action runs it. They expect texts the earlier steps wrote.
 void azzeraTotali(Fattura &f);
-void sommaAliquota(Fattura &f, int aliquota); // 22, 10, 4, 2 or 0 (exempt)
+void sommaAliquota(Fattura &f, int aliquota); // a rate's percentage, 0 for the exempt lines
 void calcolaTotaleIva(Fattura &f);
 void calcolaTotaliFattura(Fattura &f);
 void formattaImporti(Fattura &f);

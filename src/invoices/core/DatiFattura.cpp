@@ -1,5 +1,7 @@
 #include "invoices/core/DatiFattura.h"
 
+#include "invoices/core/AliquoteIva.h"
+
 #include "storage/Fields.h"
 
 namespace invoices {
@@ -15,23 +17,15 @@ QString valore(const ValoriFattura &v, int campo)
 int campoDelTotale(calcolo::Totale t)
 {
     using namespace campo;
+    if (const Aliquota *a = aliquotaDelTotale(t))
+        return t == a->totImponibile ? a->campoImponibile : a->campoImposta;
     switch (t) {
     case calcolo::TotImponibile: return TotaleNetto;
     case calcolo::TotIva: return TotaleIva;
     case calcolo::TotFattura: return TotaleFattura;
     case calcolo::TotRA: return ImportoRitenuta;
     case calcolo::TotPagato: return TotalePagato;
-    case calcolo::Tot20: return Iva22;
-    case calcolo::Tot10: return Iva10;
-    case calcolo::Tot04: return Iva04;
-    case calcolo::Tot02: return Iva02;
-    case calcolo::Tot20B: return Imponibile22;
-    case calcolo::Tot10B: return Imponibile10;
-    case calcolo::Tot04B: return Imponibile04;
-    case calcolo::Tot02B: return Imponibile02;
-    case calcolo::TotEsente: return ImponibileEsente;
-    case calcolo::TotEsenteB: return IvaEsente;
-    case calcolo::NumTotali: break;
+    default: break;
     }
     return 0;
 }

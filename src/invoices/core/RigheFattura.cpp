@@ -1,5 +1,6 @@
 #include "invoices/core/RigheFattura.h"
 
+#include "invoices/core/AliquoteIva.h"
 #include "platform/core/Numbers.h"
 
 #include <cmath>
@@ -203,9 +204,11 @@ Messaggio controllaLimite(Colonna colonna, const QString &testo, bool caricato)
                     platform::Icon::Exclamation};
         break;
     case Colonna::Iva:
-        if (v > 22)
+        if (v > invoices::aliquotaMassima())
             return {QStringLiteral("Valore non valido"),
-                    QStringLiteral("Attenzione: il valore dell'aliquota IVA non può essere superiore al 22%."),
+                    QStringLiteral("Attenzione: il valore dell'aliquota IVA non può essere superiore "
+                                   "al %1%.")
+                        .arg(invoices::aliquotaMassima()),
                     platform::Icon::Exclamation};
         break;
     default: break;
@@ -217,13 +220,13 @@ EsitoUscita uscita(Colonna colonna, const QString &testo)
 {
     EsitoUscita u;
     if (colonna == Colonna::Iva) {
-        const double r = platform::leadingValue(testo);
-        if (r == 0 || r == 2 || r == 4 || r == 10 || r == 22)
+        if (invoices::aliquotaPrevista(platform::leadingValue(testo)))
             return u;
         u.azione = EsitoUscita::Rifiuta;
         u.messaggio = {QStringLiteral("Aliquota IVA non valida"),
-                       QStringLiteral("Attenzione: il valore dell'aliquota IVA deve essere uguale a 0, 2, "
-                                      "4, 10 o 22 per cento."),
+                       QStringLiteral("Attenzione: il valore dell'aliquota IVA deve essere uguale a "
+                                      "%1 per cento.")
+                           .arg(invoices::elencoAliquote(u"%1")),
                        platform::Icon::Exclamation};
         return u;
     }

@@ -1,5 +1,6 @@
 #include "queries/core/CelleFatture.h"
 
+#include "invoices/core/AliquoteIva.h"
 #include "invoices/core/RecordFattura.h"
 #include "queries/core/CampiTesto.h"
 
@@ -9,28 +10,28 @@ using namespace invoices;
 
 const QStringList &intestazioniEsportazione()
 {
-    static const QStringList h{
-        QStringLiteral("Fattura n."),
-        QStringLiteral("Data di emissione"),
-        QStringLiteral("Generalità del cliente"),
-        QStringLiteral("Partita IVA cliente"),
-        QStringLiteral("Codice fiscale cliente"),
-        QStringLiteral("Imponibile 22%"),
-        QStringLiteral("IVA 22%"),
-        QStringLiteral("Imponibile 10%"),
-        QStringLiteral("IVA 10%"),
-        QStringLiteral("Imponibile 4%"),
-        QStringLiteral("IVA 4%"),
-        QStringLiteral("Imponibile 2%"),
-        QStringLiteral("IVA 2%"),
-        QStringLiteral("Non imponibile o esente da IVA"),
-        QStringLiteral("Totale imponibile"),
-        QStringLiteral("Totale IVA"),
-        QStringLiteral("Totale fattura"),
-        QStringLiteral("Perc. R.A."),
-        QStringLiteral("Totale R.A."),
-        QStringLiteral("Totale pagato"),
-    };
+    static const QStringList h = [] {
+        QStringList h{
+            QStringLiteral("Fattura n."),
+            QStringLiteral("Data di emissione"),
+            QStringLiteral("Generalità del cliente"),
+            QStringLiteral("Partita IVA cliente"),
+            QStringLiteral("Codice fiscale cliente"),
+        };
+        // Each rate's taxable amount and VAT; the exempt lines' amount alone.
+        for (const Aliquota &a : kAliquoteIva) {
+            if (a.esente()) {
+                h << QStringLiteral("Non imponibile o esente da IVA");
+                continue;
+            }
+            h << QStringLiteral("Imponibile ") + a.testoPercento()
+              << QStringLiteral("IVA ") + a.testoPercento();
+        }
+        h << QStringLiteral("Totale imponibile") << QStringLiteral("Totale IVA")
+          << QStringLiteral("Totale fattura") << QStringLiteral("Perc. R.A.")
+          << QStringLiteral("Totale R.A.") << QStringLiteral("Totale pagato");
+        return h;
+    }();
     return h;
 }
 
@@ -70,21 +71,24 @@ RigaEsportata rigaEsportata(QByteArrayView r)
         campo(f);
         fine();
     }
-    for (int f : {Imponibile22, Iva22, Imponibile10, Iva10, Imponibile04, Iva04, Imponibile02, Iva02,
-                  ImponibileEsente, TotaleNetto, TotaleIva, TotaleFattura}) {
+    auto importo = [&](int f) {
         segno(euro);
         campo(f);
         fine();
+    };
+    for (const Aliquota &a : kAliquoteIva) {
+        importo(a.campoImponibile);
+        if (!a.esente())
+            importo(a.campoImposta);
     }
+    for (int f : {TotaleNetto, TotaleIva, TotaleFattura})
+        importo(f);
     segno(mark);
     campo(PercentualeRitenuta);
     segno(QLatin1StringView("%"));
     fine();
-    for (int f : {ImportoRitenuta, TotalePagato}) {
-        segno(euro);
-        campo(f);
-        fine();
-    }
+    for (int f : {ImportoRitenuta, TotalePagato})
+        importo(f);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "summaries/core/TotaliPeriodo.h"
 
+#include "invoices/core/AliquoteIva.h"
 #include "invoices/core/Calcolo.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Numbers.h"
@@ -17,14 +18,29 @@ struct Somma {
     int campo;
     Etichetta etichetta;
 };
-constexpr Somma kSomme[] = {
-    {invoices::campo::Imponibile22, Impone20},     {invoices::campo::Iva22, Imposta20},
-    {invoices::campo::Imponibile10, Impone10},     {invoices::campo::Iva10, Imposta10},
-    {invoices::campo::Imponibile04, Impone04},     {invoices::campo::Iva04, Imposta04},
-    {invoices::campo::Imponibile02, Impone02},     {invoices::campo::Iva02, Imposta02},
-    {invoices::campo::ImponibileEsente, Impone00}, {invoices::campo::ImportoRitenuta, TotRA},
-    {invoices::campo::TotalePagato, TotPagato},
-};
+constexpr int kNumEsenti = [] {
+    int n = 0;
+    for (const invoices::Aliquota &a : invoices::kAliquoteIva)
+        n += a.esente() ? 1 : 0;
+    return n;
+}();
+// Each rate's taxable amount and VAT (the exempt lines' VAT is nil by
+// definition: it is never read), then the withholding and the amount paid.
+constexpr auto kSomme = [] {
+    std::array<Somma, 2 * invoices::kNumAliquote - kNumEsenti + 2> s{};
+    int n = 0;
+    for (int k = 0; k < invoices::kNumAliquote; ++k) {
+        const invoices::Aliquota &a = invoices::kAliquoteIva[size_t(k)];
+        s[size_t(n++)] = {a.campoImponibile, etichetteAliquota(k).imponibile};
+        if (!a.esente())
+            s[size_t(n++)] = {a.campoImposta, etichetteAliquota(k).imposta};
+    }
+    s[size_t(n++)] = {invoices::campo::ImportoRitenuta, TotRA};
+    s[size_t(n++)] = {invoices::campo::TotalePagato, TotPagato};
+    return s;
+}();
+static_assert(Impone00 - Impone20 + 1 == invoices::kNumAliquote,
+              "one taxable, VAT and total label a rate");
 constexpr int kNumSomme = int(std::size(kSomme));
 
 // The bytes without the blanks at both ends (blanks only, as the records pad).
@@ -44,13 +60,15 @@ QByteArray codiceMese(int m) { return QByteArray::number(m).rightJustified(2, '0
 
 QString nomeEtichetta(Etichetta e)
 {
-    static const char *const nomi[NumEtichette] = {
-        "lblImpone20",  "lblImpone10",  "lblImpone04",  "lblImpone02",  "lblImpone00",
-        "lblImposta20", "lblImposta10", "lblImposta04", "lblImposta02", "lblImposta00",
-        "lblTot20",     "lblTot10",     "lblTot04",     "lblTot02",     "lblTot00",
-        "lblTotNetto",  "lblTotIva",    "lblTotLordo",  "lblTotRA",     "lblTotPagato",
-    };
-    return QString::fromLatin1(nomi[e]);
+    if (e < TotNetto) {
+        static const char *const prime[] = {"lblImpone", "lblImposta", "lblTot"};
+        const int k = e % invoices::kNumAliquote;
+        return QString::fromLatin1(prime[e / invoices::kNumAliquote]) +
+               QString::fromLatin1(invoices::kAliquoteIva[size_t(k)].suffisso);
+    }
+    static const char *const nomi[] = {"lblTotNetto", "lblTotIva", "lblTotLordo", "lblTotRA",
+                                       "lblTotPagato"};
+    return QString::fromLatin1(nomi[e - TotNetto]);
 }
 
 Periodo Periodo::anno()
@@ -109,7 +127,7 @@ QString totaleRiga(const QString &imponibile, const QString &imposta)
     return testoImporto(calcolo::arrotonda(a, 2) + calcolo::arrotonda(b, 2));
 }
 
-QString totaleEtichette(std::initializer_list<QString> testi)
+QString totaleEtichette(const QStringList &testi)
 {
     double totale = 0;
     for (const QString &t : testi) {
@@ -166,15 +184,21 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
         validi = validi && !fallite[s];
     }
     TestiRiepilogo &t = r.testi;
-    // The exempt row: its total is its taxable amount, its VAT nil.
-    t[Tot00] = t[Impone00];
-    t[Imposta00] = QStringLiteral("0,00");
-    t[Tot20] = totaleRiga(t[Impone20], t[Imposta20]);
-    t[Tot10] = totaleRiga(t[Impone10], t[Imposta10]);
-    t[Tot04] = totaleRiga(t[Impone04], t[Imposta04]);
-    t[Tot02] = totaleRiga(t[Impone02], t[Imposta02]);
-    t[TotNetto] = totaleEtichette({t[Impone20], t[Impone10], t[Impone04], t[Impone02], t[Impone00]});
-    t[TotIva] = totaleEtichette({t[Imposta20], t[Imposta10], t[Imposta04], t[Imposta02]});
+    QStringList imponibili, imposte;
+    for (int k = 0; k < invoices::kNumAliquote; ++k) {
+        const EtichetteAliquota e = etichetteAliquota(k);
+        imponibili << t[e.imponibile];
+        if (invoices::kAliquoteIva[size_t(k)].esente()) {
+            // The exempt row: its total is its taxable amount, its VAT nil.
+            t[e.totale] = t[e.imponibile];
+            t[e.imposta] = QStringLiteral("0,00");
+            continue;
+        }
+        imposte << t[e.imposta];
+        t[e.totale] = totaleRiga(t[e.imponibile], t[e.imposta]);
+    }
+    t[TotNetto] = totaleEtichette(imponibili);
+    t[TotIva] = totaleEtichette(imposte);
     t[TotLordo] = totaleEtichette({t[TotNetto], t[TotIva]});
     r.emesse = emesse;
     r.esito = validi ? Esito::Completo : Esito::ImportiNonValidi;

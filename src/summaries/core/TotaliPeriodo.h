@@ -11,8 +11,8 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
-#include <initializer_list>
 
 namespace summaries {
 
@@ -25,6 +25,15 @@ enum Etichetta {
     TotNetto, TotIva, TotLordo, TotRA, TotPagato,
     NumEtichette
 };
+// The three labels of rate `k` of invoices::kAliquoteIva (0 is 22 %, the
+// last the exempt lines): its taxable amount, its VAT, its row total.
+struct EtichetteAliquota {
+    Etichetta imponibile, imposta, totale;
+};
+constexpr EtichetteAliquota etichetteAliquota(int k)
+{
+    return {Etichetta(Impone20 + k), Etichetta(Imposta20 + k), Etichetta(Tot20 + k)};
+}
 // The control name of a label ("lblImpone20").
 QString nomeEtichetta(Etichetta e);
 
@@ -76,7 +85,7 @@ QString testoImporto(double somma);
 // read as an amount.
 QString totaleRiga(const QString &imponibile, const QString &imposta);
 // The total of label texts; a text that does not read as an amount counts 0.
-QString totaleEtichette(std::initializer_list<QString> testi);
+QString totaleEtichette(const QStringList &testi);
 
 // The raw bytes of field `campo` (1-based) of an invoice record: the one place
 // where the summaries take a field out of a record.

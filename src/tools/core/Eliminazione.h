@@ -7,8 +7,6 @@
 
 namespace tools {
 
-inline constexpr int kLunghezzaRecord = 3708;
-
 enum class EsitoEliminazione {
     Fatto,           // the archive holds the other records, in order
     FuoriIntervallo, // no whole record b: nothing written

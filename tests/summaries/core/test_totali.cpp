@@ -194,3 +194,19 @@ TEST(TotaliPassi, DisplayRowAndLabelTotals)
 }
 
 } // namespace
+
+TEST(TotaliPassi, EachLabelHasItsControlName)
+{
+    const char *const attesi[NumEtichette] = {
+        "lblImpone20",  "lblImpone10",  "lblImpone04",  "lblImpone02",  "lblImpone00",
+        "lblImposta20", "lblImposta10", "lblImposta04", "lblImposta02", "lblImposta00",
+        "lblTot20",     "lblTot10",     "lblTot04",     "lblTot02",     "lblTot00",
+        "lblTotNetto",  "lblTotIva",    "lblTotLordo",  "lblTotRA",     "lblTotPagato",
+    };
+    for (int e = 0; e < NumEtichette; ++e)
+        EXPECT_EQ(nomeEtichetta(Etichetta(e)), QString::fromLatin1(attesi[e])) << e;
+    const EtichetteAliquota esenti = etichetteAliquota(4);
+    EXPECT_EQ(esenti.imponibile, Impone00);
+    EXPECT_EQ(esenti.imposta, Imposta00);
+    EXPECT_EQ(esenti.totale, Tot00);
+}
