@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
+#include <QWindow>
 #include <memory>
 
 namespace platform {
@@ -91,9 +93,16 @@ void reportNotSaved(QWidget *parent, const QString &what, const QString &fileNam
 
 int execModal(QDialog *dialog)
 {
-    if (g_modal)
-        return g_modal(dialog);
-    return dialog->exec();
+    const int result = g_modal ? g_modal(dialog) : dialog->exec();
+    // The window it was opened over takes the keyboard back. The window
+    // manager does not always give it: a window that closes right after a
+    // message box of its own left the focus with nobody, and the user's next
+    // key went nowhere. (Not activateWindow(): Qt counts the caller as active
+    // while the focus is still on the closed window, its transient.)
+    QWidget *caller = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (caller && caller->isVisible() && caller->windowHandle() && !dialog->isVisible())
+        caller->windowHandle()->requestActivate();
+    return result;
 }
 
 QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -130,4 +131,35 @@ TEST(Dialog, ABoxThatGivesEscARoleKeepsIt)
     EXPECT_EQ(suoi, 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.chiusure, 0);
+}
+
+// A modal window that closes gives the keyboard back to the window it was
+// opened over, whoever closed it (its own button, Esc, or the close that
+// follows a message box), even when the window manager hands the focus to
+// nobody: otherwise the next key goes nowhere.
+TEST(Dialog, ClosedModalWindowGivesTheKeyboardBackToItsCaller)
+{
+    testenv::Hooks hooks;
+    QWidget chiamante;
+    chiamante.resize(300, 200);
+    auto *casella = new QLineEdit(&chiamante);
+    ASSERT_NO_FATAL_FAILURE(mostra(&chiamante));
+    casella->setFocus();
+    platform::Dialog finestra(&chiamante);
+    hooks.onModal = [](QDialog *d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        d->close();
+        return int(QDialog::Rejected);
+    };
+    EXPECT_EQ(platform::execModal(&finestra), int(QDialog::Rejected));
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &chiamante);
+    // The keys go where the desktop sends them: to the window with the focus.
+    for (Qt::Key k : {Qt::Key_O, Qt::Key_K}) {
+        QWindow *attiva = QGuiApplication::focusWindow();
+        ASSERT_NE(attiva, nullptr);
+        QTest::keyClick(attiva, k);
+    }
+    EXPECT_EQ(casella->text(), QStringLiteral("ok"));
 }
