@@ -384,3 +384,33 @@ TEST_F(FinestreTest, MonthlyWindowShowsThePickedMonthOnDemand)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinestreTest, EachRateRowShowsItsRateBesideItsThreeLabels)
+{
+    frmRiepAnnFatt w;
+    const struct {
+        const char *nome, *testo;
+        Etichetta imponibile, imposta, totale;
+    } righe[] = {{"img20", "22%", Impone20, Imposta20, Tot20}, {"img10", "10%", Impone10, Imposta10, Tot10},
+                 {"img04", "4%", Impone04, Imposta04, Tot04},   {"img02", "2%", Impone02, Imposta02, Tot02},
+                 {"img00", "0%", Impone00, Imposta00, Tot00}};
+    for (const auto &r : righe) {
+        const QLabel *aliquota = w.findChild<QLabel *>(QString::fromLatin1(r.nome));
+        ASSERT_NE(aliquota, nullptr) << r.nome;
+        EXPECT_EQ(aliquota->text(), QString::fromLatin1(r.testo));
+        // The row's labels stand on the rate's line, left to right.
+        const int y = aliquota->geometry().top();
+        int x = aliquota->geometry().left();
+        for (Etichetta e : {r.imponibile, r.imposta, r.totale}) {
+            const QLabel *l = w.etichetta(e);
+            EXPECT_EQ(l->objectName(), nomeEtichetta(e));
+            EXPECT_EQ(l->geometry().top(), y) << r.nome;
+            EXPECT_GT(l->geometry().left(), x) << r.nome;
+            x = l->geometry().left();
+        }
+    }
+}
+
+} // namespace

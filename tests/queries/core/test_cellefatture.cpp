@@ -58,3 +58,14 @@ TEST(CelleFatture, ColumnAIsANumberOnlyForAPlainWholeNumber)
     EXPECT_EQ(cellaDa(1, QStringLiteral("12")).tipo, Cella::Testo);
     EXPECT_EQ(cellaDa(5, QStringLiteral("Euro 12,00")).testo, QStringLiteral("Euro 12,00"));
 }
+
+TEST(CelleFatture, HeadingsOfTheExportedColumns)
+{
+    const QStringList attese{
+        "Fattura n.",        "Data di emissione", "Generalità del cliente", "Partita IVA cliente",
+        "Codice fiscale cliente", "Imponibile 22%", "IVA 22%", "Imponibile 10%", "IVA 10%",
+        "Imponibile 4%",     "IVA 4%",            "Imponibile 2%",  "IVA 2%",
+        "Non imponibile o esente da IVA", "Totale imponibile", "Totale IVA", "Totale fattura",
+        "Perc. R.A.",        "Totale R.A.",       "Totale pagato"};
+    EXPECT_EQ(intestazioniEsportazione(), attese);
+}
