@@ -57,7 +57,7 @@ double decimalValue(const std::string &num)
 
 } // namespace
 
-double leadingValue(const QString &text)
+double leadingValue(QStringView text)
 {
     std::string s;
     s.reserve(text.size());
@@ -108,6 +108,10 @@ namespace {
 
 // The strict Italian amount reader on any run of characters (QChar or Latin-1
 // bytes): the one rule behind both parseAmount overloads.
+// The powers of ten a double holds exactly.
+constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 template <typename Ch, typename Code, typename Space>
 bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, double *value)
 {
@@ -118,16 +122,52 @@ bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, doubl
         --last;
     if (first == last)
         return false;
+    const Ch *const start = first;
+    bool negative = false;
+    if (code(*first) == '-' || code(*first) == '+')
+        negative = code(*first++) == '-';
+    // One pass checks the text and gathers its digits as a whole number and
+    // the count of decimals. With at most 15 significant digits both the
+    // number and the power of ten are exact doubles, and their quotient is
+    // the correctly rounded value of the text, the same double the general
+    // reader below gives; longer texts take that reader.
+    bool digits = false, comma = false;
+    quint64 mantissa = 0;
+    int significant = 0, decimals = 0;
+    for (const Ch *p = first; p != last; ++p) {
+        const auto c = code(*p);
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (mantissa != 0 || c != '0')
+                ++significant;
+            mantissa = mantissa * 10 + quint64(c - '0');
+            if (comma)
+                ++decimals;
+            if (significant > 15)
+                break;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            return false;
+        }
+    }
+    if (significant <= 15 && decimals < int(std::size(kPotenze))) {
+        if (!digits)
+            return false;
+        const double v = double(mantissa) / kPotenze[decimals];
+        *value = negative ? -v : v;
+        return true;
+    }
     std::string num;
-    num.reserve(size_t(last - first));
+    num.reserve(size_t(last - start));
+    first = start;
     if (code(*first) == '-' || code(*first) == '+')
         num.push_back(char(code(*first++)));
-    bool digits = false, comma = false;
+    comma = false;
     for (; first != last; ++first) {
         const auto c = code(*first);
         if (c >= '0' && c <= '9') {
             num.push_back(char(c));
-            digits = true;
         } else if (c == ',' && !comma) {
             num.push_back('.');
             comma = true;
@@ -135,8 +175,6 @@ bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, doubl
             return false;
         }
     }
-    if (!digits)
-        return false;
     double v = decimalValue(num);
     if (!std::isfinite(v))
         return false;

@@ -12,7 +12,7 @@ namespace platform {
 // at the first character that cannot continue the number (so "12,5" gives 12),
 // and a text that does not begin with a number gives 0. An exponent (E or D)
 // is read when digits follow it.
-double leadingValue(const QString &text);
+double leadingValue(QStringView text);
 
 // Reads an Italian amount text: optional blanks around, optional sign, digits
 // with at most one comma. No point, no thousands separator, no exponent.

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 TEST(Numbers, LeadingValue)
@@ -45,6 +51,58 @@ TEST(Numbers, ParseAmount)
     EXPECT_FALSE(parseAmount(QLatin1StringView("1\xE0"), &v));
     EXPECT_TRUE(parseAmount(QLatin1StringView("\xA0" "5,5"), &v));
     EXPECT_TRUE(parseAmount(QString(QChar(0xA0)) + QStringLiteral("5,5"), &v));
+}
+
+// The amount reader gives the very double of the decimal text, bit for bit,
+// on texts of every length: few digits, as many as a double holds exactly,
+// more than that, leading and trailing zeros, many decimals, signs.
+TEST(Numbers, ParseAmountIsTheNearestDouble)
+{
+    std::mt19937 rng(2026);
+    std::vector<std::string> texts = {"0",        "-0",         "0,1",           "0,3",
+                                      "2,675",    "1,005",      "999999999999999", "9999999999999999",
+                                      "0,000000000000000000001", "0,00000000000000000000001",
+                                      "123456789012345,6", "12345678901234,56", "+0,30", "00000000000000000012,5",
+                                      "4503599627370497,5", "9007199254740993"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string t;
+        const int sign = int(rng() % 3);
+        if (sign)
+            t += sign == 1 ? '-' : '+';
+        const int intDigits = int(rng() % 19);
+        const int decDigits = int(rng() % 26);
+        const bool zeros = rng() % 4 == 0;
+        for (int d = 0; d < intDigits; ++d)
+            t += char('0' + (zeros && d < 3 ? 0 : int(rng() % 10)));
+        if (decDigits > 0 || rng() % 5 == 0) {
+            t += ',';
+            for (int d = 0; d < decDigits; ++d)
+                t += char('0' + int(rng() % 10));
+        }
+        if (intDigits + decDigits > 0)
+            texts.push_back(t);
+    }
+    for (const std::string &t : texts) {
+        std::string dotted = t;
+        for (char &c : dotted)
+            if (c == ',')
+                c = '.';
+        const char *first = dotted.data();
+        const bool negative = *first == '-';
+        if (*first == '-' || *first == '+')
+            ++first;
+        double expected = 0;
+        std::from_chars(first, dotted.data() + dotted.size(), expected);
+        if (negative)
+            expected = -expected;
+        for (bool bytes : {false, true}) {
+            double v = 0;
+            const bool ok = bytes ? parseAmount(QLatin1StringView(t.c_str()), &v)
+                                  : parseAmount(QString::fromStdString(t), &v);
+            ASSERT_TRUE(ok) << t;
+            EXPECT_EQ(std::bit_cast<quint64>(v), std::bit_cast<quint64>(expected)) << t << (bytes ? " (bytes)" : "");
+        }
+    }
 }
 
 TEST(Numbers, FormatNumber)
