@@ -29,9 +29,16 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     const int campoChiave = tipo == Chiave::CodiceFiscale ? CodiceFiscaleCliente : PartitaIvaCliente;
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
     const QString codice = mese.trimmed();
-    // The name, VAT number and fiscal code shown are the last match's: its
-    // bytes are kept, its texts made once the scan is over.
+    // The name, VAT number and fiscal code shown are the last match's: the
+    // bytes of those fields are kept, their texts made once the scan is over.
+    static constexpr int kCampiCliente[] = {CognomeCliente, NomeCliente, AziendaCliente, PartitaIvaCliente,
+                                            CodiceFiscaleCliente};
     QByteArray ultima;
+    // A customer may hold every invoice of the archive: room for all of them
+    // at once, so no column grows a row at a time.
+    const qsizetype posti = qsizetype(QFileInfo(percorso).size() / invoices::kRecordFatturaLength);
+    for (QStringList &c : e.colonne)
+        c.reserve(posti);
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
         if (!cercata.matches(r.fieldBytes(campoChiave)))
             return true;
@@ -51,12 +58,19 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
         e.colonne[ColTotale] << r.field(TotaleFattura);
         e.colonne[ColTotRA] << r.field(ImportoRitenuta);
         e.colonne[ColTotPagato] << r.field(TotalePagato);
-        ultima.resize(r.bytes().size());
-        std::memcpy(ultima.data(), r.bytes().data(), size_t(ultima.size()));
+        if (ultima.isEmpty())
+            ultima = QByteArray(r.bytes().size(), ' ');
+        for (int f : kCampiCliente) {
+            const storage::FieldDef &d = invoices::kCampiFattura[f - 1];
+            std::memcpy(ultima.data() + d.offset, r.bytes().data() + d.offset, size_t(d.width));
+        }
         return true;
     });
     if (!letto)
         return ElencoCliente();
+    for (QStringList &c : e.colonne)
+        if (c.size() < c.capacity() / 2)
+            c.squeeze();
     if (!ultima.isEmpty()) {
         const storage::RecordView r(ultima, invoices::kLayoutFattura, 0);
         e.cliente = (r.field(CognomeCliente) + QLatin1Char(' ') + r.field(NomeCliente) + QLatin1Char(' ') +
