@@ -56,50 +56,49 @@ bool chiavePresente(Modo modo, QByteArrayView record)
 QString rigaFattura(Modo modo, QByteArrayView r, qint64 n)
 {
     using namespace campo;
-    QString out;
-    out.reserve(160);
-    auto testo = [&](QLatin1StringView s) { out.append(s); };
-    auto data = [&] {
-        aggiungiCampo(out, r, Giorno);
-        out.append(QLatin1Char('/'));
-        aggiungiCampo(out, r, Mese);
-        out.append(QLatin1Char('/'));
-        aggiungiCampo(out, r, Anno);
-    };
-    auto nomi = [&](int primo, int secondo) {
-        aggiungiCampo(out, r, primo);
-        out.append(QLatin1Char(' '));
-        aggiungiCampo(out, r, secondo);
-    };
-    switch (modo) {
-    case Modo::Cognome: nomi(CognomeCliente, NomeCliente); break;
-    case Modo::Nome: nomi(NomeCliente, CognomeCliente); break;
-    case Modo::Ditta:
-    case Modo::Codice:
-        aggiungiCampo(out, r, modo == Modo::Ditta ? AziendaCliente : CodiceFiscaleCliente);
-        testo(QLatin1StringView("  -  "));
-        nomi(NomeCliente, CognomeCliente);
-        break;
-    case Modo::Numero:
-        aggiungiCampo(out, r, NumeroFattura);
-        testo(QLatin1StringView("   -   Fatt. del "));
-        data();
-        testo(QLatin1StringView("   -   "));
-        nomi(CognomeCliente, NomeCliente);
-        break;
-    }
-    if (modo != Modo::Numero) {
-        testo(QLatin1StringView("   -   Fatt. n. "));
-        aggiungiCampo(out, r, NumeroFattura);
-        testo(QLatin1StringView(" del "));
-        data();
-    }
-    testo(QLatin1StringView("   -   Tot. "));
-    aggiungiCampo(out, r, TotaleFattura);
-    testo(QLatin1StringView("  [ "));
-    out.append(QString::number(n));
-    testo(QLatin1StringView(" ]"));
-    return out;
+    return testoEsatto(r, [&](auto &out) {
+        auto testo = [&](const char *s) { out.testo(QLatin1StringView(s)); };
+        auto data = [&] {
+            out.campo(Giorno);
+            testo("/");
+            out.campo(Mese);
+            testo("/");
+            out.campo(Anno);
+        };
+        auto nomi = [&](int primo, int secondo) {
+            out.campo(primo);
+            testo(" ");
+            out.campo(secondo);
+        };
+        switch (modo) {
+        case Modo::Cognome: nomi(CognomeCliente, NomeCliente); break;
+        case Modo::Nome: nomi(NomeCliente, CognomeCliente); break;
+        case Modo::Ditta:
+        case Modo::Codice:
+            out.campo(modo == Modo::Ditta ? AziendaCliente : CodiceFiscaleCliente);
+            testo("  -  ");
+            nomi(NomeCliente, CognomeCliente);
+            break;
+        case Modo::Numero:
+            out.campo(NumeroFattura);
+            testo("   -   Fatt. del ");
+            data();
+            testo("   -   ");
+            nomi(CognomeCliente, NomeCliente);
+            break;
+        }
+        if (modo != Modo::Numero) {
+            testo("   -   Fatt. n. ");
+            out.campo(NumeroFattura);
+            testo(" del ");
+            data();
+        }
+        testo("   -   Tot. ");
+        out.campo(TotaleFattura);
+        testo("  [ ");
+        out.numero(n);
+        testo(" ]");
+    });
 }
 
 // ---------------------------------------------------------------- number order
@@ -127,7 +126,7 @@ double valoreBreve(const QString &line, int j)
             break;
         ++end;
     }
-    return platform::leadingValue(line.mid(j - 1, end - (j - 1)));
+    return platform::leadingValue(QStringView(line).mid(j - 1, end - (j - 1)));
 }
 
 // The number of a line: the first position j (1-based) from which the rounded
@@ -228,6 +227,7 @@ class Sequenza {
 public:
     explicit Sequenza(const std::vector<double> &chiavi) : m_rng(12345)
     {
+        m_n.reserve(chiavi.size());
         for (size_t i = 0; i < chiavi.size(); ++i)
             m_root = unisci(m_root, nuovo(chiavi[i], int(i)));
     }
