@@ -20,6 +20,8 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
 {
     RigheEsportazione out;
     preparaArchivio(path);
+    // One row per whole record: room for them all at once.
+    out.righe.reserve(qsizetype(QFileInfo(path).size() / invoices::kRecordFatturaLength));
     const bool letto = storage::scanRecords(path, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
         out.righe.append(rigaEsportata(r.bytes()));
         if (avanzamento)

@@ -39,56 +39,55 @@ RigaEsportata rigaEsportata(QByteArrayView r)
 {
     using namespace campo;
     RigaEsportata out;
-    QString &t = out.testo;
-    t.reserve(256);
-    int c = 0;
-    auto fine = [&] { out.bordi[size_t(++c)] = int(t.size()); };
-    auto campo = [&](int f) { aggiungiCampo(t, r, f); };
-    auto segno = [&](QLatin1StringView s) { t.append(s); };
-    const QLatin1StringView mark("'"), blank(" "), euro("Euro ");
-    campo(NumeroFattura);
-    fine();
-    segno(mark);
-    campo(Giorno);
-    segno(QLatin1StringView("/"));
-    campo(Mese);
-    segno(QLatin1StringView("/"));
-    campo(Anno);
-    fine();
-    segno(mark);
-    campo(CognomeCliente);
-    segno(blank);
-    campo(NomeCliente);
-    segno(blank);
-    campo(AziendaCliente);
-    segno(QLatin1StringView(" - "));
-    campo(CittaCliente);
-    segno(blank);
-    campo(ProvinciaCliente);
-    fine();
-    for (int f : {PartitaIvaCliente, CodiceFiscaleCliente}) {
+    out.testo = testoEsatto(r, [&](auto &t) {
+        int c = 0;
+        auto fine = [&] { out.bordi[size_t(++c)] = int(t.fatti()); };
+        auto segno = [&](const char *s) { t.testo(QLatin1StringView(s)); };
+        const char *const mark = "'", *const blank = " ", *const euro = "Euro ";
+        t.campo(NumeroFattura);
+        fine();
         segno(mark);
-        campo(f);
+        t.campo(Giorno);
+        segno("/");
+        t.campo(Mese);
+        segno("/");
+        t.campo(Anno);
         fine();
-    }
-    auto importo = [&](int f) {
-        segno(euro);
-        campo(f);
+        segno(mark);
+        t.campo(CognomeCliente);
+        segno(blank);
+        t.campo(NomeCliente);
+        segno(blank);
+        t.campo(AziendaCliente);
+        segno(" - ");
+        t.campo(CittaCliente);
+        segno(blank);
+        t.campo(ProvinciaCliente);
         fine();
-    };
-    for (const Aliquota &a : kAliquoteIva) {
-        importo(a.campoImponibile);
-        if (!a.esente())
-            importo(a.campoImposta);
-    }
-    for (int f : {TotaleNetto, TotaleIva, TotaleFattura})
-        importo(f);
-    segno(mark);
-    campo(PercentualeRitenuta);
-    segno(QLatin1StringView("%"));
-    fine();
-    for (int f : {ImportoRitenuta, TotalePagato})
-        importo(f);
+        for (int f : {PartitaIvaCliente, CodiceFiscaleCliente}) {
+            segno(mark);
+            t.campo(f);
+            fine();
+        }
+        auto importo = [&](int f) {
+            segno(euro);
+            t.campo(f);
+            fine();
+        };
+        for (const Aliquota &a : kAliquoteIva) {
+            importo(a.campoImponibile);
+            if (!a.esente())
+                importo(a.campoImposta);
+        }
+        for (int f : {TotaleNetto, TotaleIva, TotaleFattura})
+            importo(f);
+        segno(mark);
+        t.campo(PercentualeRitenuta);
+        segno("%");
+        fine();
+        for (int f : {ImportoRitenuta, TotalePagato})
+            importo(f);
+    });
     return out;
 }
 
