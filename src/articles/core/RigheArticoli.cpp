@@ -16,8 +16,7 @@ QString rigaArticolo(int criterio, const storage::RecordView &r)
         {campo::Tipologia, campo::CodiceArticolo, campo::Descrizione},
         {campo::Fornitore, campo::CodiceArticolo, campo::Descrizione},
     };
-    QString riga;
-    riga.reserve(160);
+    QString &riga = shared::rigaDaComporre();
     const int *campi = kCampi[std::clamp(criterio, 0, 3)];
     for (int k = 0; k < 3 && campi[k] != 0; ++k) {
         if (k > 0)
@@ -27,7 +26,7 @@ QString rigaArticolo(int criterio, const storage::RecordView &r)
     riga += QLatin1String("  Prezzo: ");
     shared::aggiungiCampo(riga, r, campo::Prezzo);
     shared::aggiungiNumero(riga, r.number());
-    return riga;
+    return shared::rigaFinita(riga);
 }
 
 } // namespace articles

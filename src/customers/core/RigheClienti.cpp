@@ -9,8 +9,7 @@ namespace c = campo;
 
 QString rigaCliente(int criterio, const storage::RecordView &r)
 {
-    QString riga;
-    riga.reserve(128);
+    QString &riga = shared::rigaDaComporre();
     auto persona = [&] {
         aggiungiCampo(riga, r, c::Cognome);
         riga += u' ';
@@ -47,7 +46,7 @@ QString rigaCliente(int criterio, const storage::RecordView &r)
         break;
     }
     shared::aggiungiNumero(riga, r.number());
-    return riga;
+    return shared::rigaFinita(riga);
 }
 
 } // namespace customers

@@ -6,6 +6,8 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -13,6 +15,13 @@
 #include <vector>
 
 namespace shared {
+
+QString &rigaDaComporre()
+{
+    thread_local QString buffer;
+    buffer.resize(0);
+    return buffer;
+}
 
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
 {
@@ -163,53 +172,194 @@ const Pesi &pesi()
 
 } // namespace
 
-void ordinaRighe(QStringList &righe)
+namespace {
+
+// The collation's sort key of line i, made the first time it is asked for.
+class ChiaviCollazione {
+public:
+    explicit ChiaviCollazione(const QStringList &righe) : m_righe(righe), m_chiavi(size_t(righe.size())) {}
+    const QCollatorSortKey &operator()(size_t i)
+    {
+        if (!m_chiavi[i]) {
+            if (!m_coll)
+                m_coll = collazioneItaliana();
+            m_chiavi[i] = m_coll->sortKey(m_righe.at(qsizetype(i)));
+        }
+        return *m_chiavi[i];
+    }
+
+private:
+    const QStringList &m_righe;
+    std::optional<QCollator> m_coll;
+    std::vector<std::optional<QCollatorSortKey>> m_chiavi;
+};
+
+// Orders `indici` (lines of `righe`) as the collation does, keeping the order
+// of lines it holds equal. Lines of plain ranks are compared on their ranks;
+// the collation is asked only between lines whose ranks are alike but that
+// carry accents, or that hold characters off the ranks.
+void ordinaIndici(const QStringList &righe, const Pesi &t, ChiaviCollazione &chiave, int *da, int *a)
 {
-    // Most lines are written with ASCII letters, figures, signs and the
-    // accented vowels: for those the order is decided by their letters'
-    // ranks, byte by byte, and the collation itself is asked only between
-    // lines whose letters are alike but for accents, or that hold other
-    // characters. The outcome is the collation's order, only cheaper.
-    const Pesi &t = pesi();
-    const size_t n = size_t(righe.size());
+    const size_t n = size_t(a - da);
     std::string ranghi;
     std::vector<size_t> inizio(n + 1);
     std::vector<quint8> tipo(n); // 0 plain, 1 with accents, 2 slow road
-    for (size_t i = 0; i < n; ++i) {
-        inizio[i] = ranghi.size();
-        tipo[i] = aggiungiRanghi(righe.at(qsizetype(i)), t, ranghi);
+    for (size_t k = 0; k < n; ++k) {
+        inizio[k] = ranghi.size();
+        tipo[k] = aggiungiRanghi(righe.at(da[k]), t, ranghi);
     }
     inizio[n] = ranghi.size();
-
-    std::optional<QCollator> coll;
-    std::vector<std::optional<QCollatorSortKey>> chiavi(n);
-    auto chiave = [&](size_t i) -> const QCollatorSortKey & {
-        if (!chiavi[i]) {
-            if (!coll)
-                coll = collazioneItaliana();
-            chiavi[i] = coll->sortKey(righe.at(qsizetype(i)));
-        }
-        return *chiavi[i];
+    auto vista = [&](size_t k) {
+        return std::string_view(ranghi).substr(inizio[k], tipo[k] == 2 ? 0 : inizio[k + 1] - inizio[k]);
     };
-    auto vista = [&](size_t i) {
-        return std::string_view(ranghi).substr(inizio[i], tipo[i] == 2 ? 0 : inizio[i + 1] - inizio[i]);
-    };
-    auto prima = [&](int a, int b) {
-        const size_t x = size_t(a), y = size_t(b);
+    // Sorted are the places in [da, a); their lines are da[place].
+    std::vector<int> posti(n);
+    std::iota(posti.begin(), posti.end(), 0);
+    std::stable_sort(posti.begin(), posti.end(), [&](int pa, int pb) {
+        const size_t x = size_t(pa), y = size_t(pb);
         if (tipo[x] != 2 && tipo[y] != 2) {
             if (const int c = vista(x).compare(vista(y)))
                 return c < 0;
             if (tipo[x] == 0 && tipo[y] == 0)
                 return false;
         }
-        return chiave(x).compare(chiave(y)) < 0;
-    };
-    std::vector<int> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), prima);
+        return chiave(size_t(da[x])).compare(chiave(size_t(da[y]))) < 0;
+    });
+    std::vector<int> righeOrdinate(n);
+    for (size_t k = 0; k < n; ++k)
+        righeOrdinate[k] = da[posti[k]];
+    std::copy(righeOrdinate.begin(), righeOrdinate.end(), da);
+}
+
+// Sixteen of a line's ranks, big-endian in two words (0 past its end), so
+// that comparing the words compares those ranks; and its line.
+struct Prefisso {
+    quint64 alto = 0, basso = 0;
+    int riga = 0;
+    quint8 byte(int k) const { return quint8((k < 8 ? alto : basso) >> (56 - 8 * (k % 8))); }
+    bool operator==(const Prefisso &o) const { return alto == o.alto && basso == o.basso; }
+};
+
+constexpr qsizetype kRanghiPrefisso = 16;
+
+// The ranks of the line's characters from `da` on, 16 of them at most.
+Prefisso prefisso(const QString &riga, qsizetype da, const Pesi &t)
+{
+    Prefisso p;
+    const char16_t *c = reinterpret_cast<const char16_t *>(riga.constData());
+    const qsizetype a = std::min(riga.size(), da + kRanghiPrefisso);
+    for (qsizetype k = da; k < a; ++k) {
+        const quint64 r = t.rango[c[k]];
+        if (k - da < 8)
+            p.alto |= r << (56 - 8 * (k - da));
+        else
+            p.basso |= r << (56 - 8 * (k - da - 8));
+    }
+    return p;
+}
+
+// 0 for a line of plain ranks, 1 when it has accents, 2 when a character
+// takes the slow road.
+quint8 tipoRiga(const QString &riga, const Pesi &t)
+{
+    quint8 tipo = 0;
+    for (const QChar ch : riga) {
+        const char16_t c = ch.unicode();
+        if (c > 0xFF || t.rango[c] == 0)
+            return 2;
+        if (t.accento[c])
+            tipo = 1;
+    }
+    return tipo;
+}
+
+// Sorts by the prefixes, keeping the order of equal ones: one counting pass
+// a byte, from the last, skipping the bytes every line has alike.
+void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
+{
+    const size_t n = v.size();
+    std::array<std::array<quint32, 256>, kRanghiPrefisso> conta{};
+    for (const Prefisso &p : v)
+        for (int k = 0; k < kRanghiPrefisso; ++k)
+            ++conta[size_t(k)][p.byte(k)];
+    altro.resize(n);
+    for (int k = kRanghiPrefisso - 1; k >= 0; --k) {
+        std::array<quint32, 256> &c = conta[size_t(k)];
+        if (n == 0 || c[v.front().byte(k)] == n)
+            continue;
+        quint32 somma = 0;
+        for (quint32 &x : c)
+            somma += std::exchange(x, somma);
+        for (const Prefisso &p : v)
+            altro[c[p.byte(k)]++] = p;
+        v.swap(altro);
+    }
+}
+
+// Orders the lines da[0..a-da), all of plain ranks or accents, alike in
+// their first `fatti` ranks: on the next 16 (a counting sort), then each
+// group alike that far on the ranks after them, the same way; a group of
+// lines alike to their ends in their ranks, or a small one, is ordered by
+// comparing (ordinaIndici).
+void ordinaPerRanghi(const QStringList &righe, const Pesi &t, const std::vector<quint8> &tipo,
+                     ChiaviCollazione &chiave, int *da, int *a, qsizetype fatti)
+{
+    const size_t n = size_t(a - da);
+    if (n < 64) {
+        ordinaIndici(righe, t, chiave, da, a);
+        return;
+    }
+    std::vector<Prefisso> v(n), altro;
+    for (size_t k = 0; k < n; ++k) {
+        v[k] = prefisso(righe.at(da[k]), fatti, t);
+        v[k].riga = da[k];
+    }
+    ordinaPrefissi(v, altro);
+    for (size_t k = 0; k < n; ++k)
+        da[k] = v[k].riga;
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        bool oltre = righe.at(da[i]).size() > fatti + kRanghiPrefisso;
+        bool accenti = tipo[size_t(da[i])] != 0;
+        for (; j < n && v[j] == v[i]; ++j) {
+            oltre |= righe.at(da[j]).size() > fatti + kRanghiPrefisso;
+            accenti |= tipo[size_t(da[j])] != 0;
+        }
+        if (j - i > 1 && oltre)
+            ordinaPerRanghi(righe, t, tipo, chiave, da + i, da + j, fatti + kRanghiPrefisso);
+        else if (j - i > 1 && accenti)
+            ordinaIndici(righe, t, chiave, da + i, da + j);
+        i = j;
+    }
+}
+
+} // namespace
+
+void ordinaRighe(QStringList &righe)
+{
+    // Most lines are written with ASCII letters, figures, signs and the
+    // accented vowels: for those the order is decided by their letters'
+    // ranks, 16 at a time by a counting sort (as long as the list), and the
+    // collation itself is asked only between lines whose letters are alike
+    // but for accents. When a line holds other characters, every line takes
+    // the comparing sort, the collation asked for that line's pairs. The
+    // outcome is the collation's order, only cheaper.
+    const Pesi &t = pesi();
+    const size_t n = size_t(righe.size());
+    std::vector<quint8> tipo(n);
+    bool lenta = false;
+    for (size_t i = 0; i < n && !lenta; ++i)
+        lenta = (tipo[i] = tipoRiga(righe.at(qsizetype(i)), t)) == 2;
+    std::vector<int> ordine(n);
+    std::iota(ordine.begin(), ordine.end(), 0);
+    ChiaviCollazione chiave(righe);
+    if (lenta)
+        ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
+    else
+        ordinaPerRanghi(righe, t, tipo, chiave, ordine.data(), ordine.data() + n, 0);
     QStringList sorted;
     sorted.reserve(righe.size());
-    for (int i : order)
+    for (int i : ordine)
         sorted.append(righe.at(i));
     righe = std::move(sorted);
 }

@@ -9,6 +9,11 @@
 
 namespace shared {
 
+// The buffer a line is built in, emptied; one a thread, kept from one line to
+// the next. Copy the line out with rigaFinita: a list of 50,000 lines then
+// takes the memory of their texts, not of a buffer each.
+QString &rigaDaComporre();
+inline QString rigaFinita(const QString &buffer) { return QString(buffer.constData(), buffer.size()); }
 // Appends field n of the record, trimmed, to a line being built.
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n);
 // Appends "  (Rec. n)", the end of every result line.

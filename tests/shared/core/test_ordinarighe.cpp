@@ -72,4 +72,47 @@ TEST(OrdinaRighe, SameAsTheCollationOnMixedLines)
     }
 }
 
+// Long lines of letters, figures, signs and accented letters only, many
+// alike in their first tens of characters, in lists long enough to be sorted
+// by their ranks in groups: the order is still the collation's, and equal
+// lines keep the file's order.
+TEST(OrdinaRighe, SameAsTheCollationOnLongListsOfPlainLines)
+{
+    struct Caso {
+        const char *nome;
+        QString alfabeto;
+        QStringList inizi;
+        int righe, lunghezza;
+    };
+    const Caso casi[] = {
+        {"codes alike to their ends", QStringLiteral("aAbB01 "), {QStringLiteral("C0000")}, 3000, 3},
+        {"accents among plain letters", QStringLiteral("eEèÈéaà "), {QStringLiteral("perch"), QString()}, 2000, 4},
+        {"one long common beginning",
+         QStringLiteral("aAzZ09 -.,'"),
+         {QStringLiteral("Fornitore 3 S.r.l.  A0001  Articolo di prova numero "),
+          QStringLiteral("Fornitore 3 S.r.l.  A0001  Articolo di prova numerO ")},
+         3000,
+         3},
+        {"lines of every length",
+         QStringLiteral("aAbBcC0123 ()'ìòù"),
+         {QString(), QStringLiteral("Rossi Mario"), QStringLiteral("rossi mario  "), QStringLiteral("Rossi Mariò")},
+         4000,
+         40},
+    };
+    QRandomGenerator gen(20261213);
+    for (const Caso &c : casi) {
+        QStringList righe;
+        for (int i = 0; i < c.righe; ++i) {
+            QString r = c.inizi.at(gen.bounded(qsizetype(c.inizi.size())));
+            const int len = gen.bounded(0, c.lunghezza + 1);
+            for (int k = 0; k < len; ++k)
+                r += c.alfabeto.at(gen.bounded(qsizetype(c.alfabeto.size())));
+            righe.append(r);
+        }
+        QStringList ordinate = righe;
+        shared::ordinaRighe(ordinate);
+        ASSERT_EQ(ordinate, ordineDellaCollazione(righe)) << c.nome;
+    }
+}
+
 } // namespace
