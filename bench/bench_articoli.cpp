@@ -40,7 +40,7 @@ void BM_Articoli_RicercaDati(benchmark::State &state)
     const QString chiave = QString::fromLatin1(kChiavi[state.range(0)]);
     qsizetype righe = 0;
     bench::controLettura(state, p, schede, [&] {
-        righe = shared::elencoRicerca(p, kLayoutArticolo, c, chiave).righe.size();
+        righe = shared::righeRicerca(p, kLayoutArticolo, c, chiave).righe.size();
     });
     state.counters["righe"] = double(righe);
 }

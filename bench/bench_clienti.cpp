@@ -64,7 +64,7 @@ void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
     const int clienti = int(state.range(0));
     const QString &p = fileClienti(clienti);
     bench::controLettura(state, p, clienti, [&] {
-        const auto r = shared::elencoRicerca(p, kLayoutCliente, criterio(0), QStringLiteral("c"));
+        const auto r = shared::righeRicerca(p, kLayoutCliente, criterio(0), QStringLiteral("c"));
         if (r.righe.size() != clienti)
             qFatal("lines missing");
     });
@@ -75,7 +75,7 @@ void BM_Clienti_RicercaCognome(benchmark::State &state)
 {
     const QString &p = fileClienti();
     bench::controLettura(state, p, kClienti, [&] {
-        benchmark::DoNotOptimize(shared::elencoRicerca(p, kLayoutCliente, criterio(1), QStringLiteral("r")).righe.size());
+        benchmark::DoNotOptimize(shared::righeRicerca(p, kLayoutCliente, criterio(1), QStringLiteral("r")).righe.size());
     });
 }
 

@@ -31,7 +31,7 @@ void BM_Importa_RicercaDati(benchmark::State &state)
     const QString chiave = QString::fromLatin1(kChiavi[i]);
     qsizetype righe = 0;
     bench::controLettura(state, p, bench::kArticoli, [&] {
-        righe = shared::elencoRicerca(p, kLayoutArticolo, c, chiave).righe.size();
+        righe = shared::righeRicerca(p, kLayoutArticolo, c, chiave).righe.size();
     });
     state.counters["righe"] = double(righe);
 }

@@ -27,8 +27,8 @@ QList<shared::CriterioRicerca> criteriArticoli()
     };
     QList<shared::CriterioRicerca> out;
     for (int i = 0; i < 4; ++i) {
-        shared::CriterioRicerca c =
-            shared::criterioDa(defs[i], [i](const storage::RecordView &r) { return rigaArticolo(i, r); });
+        shared::CriterioRicerca c = shared::criterioDa(
+            defs[i], [i](const storage::RecordView &r, QByteArray &riga) { rigaArticolo(i, r, riga); });
         c.titoloVuoto = i == 3 ? QStringLiteral("Attenzione") : QStringLiteral("Attenzione:");
         out.append(c);
     }

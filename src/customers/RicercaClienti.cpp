@@ -33,8 +33,8 @@ QList<shared::CriterioRicerca> criteriClienti()
     };
     QList<shared::CriterioRicerca> out;
     for (int i = 0; i < 4; ++i) {
-        shared::CriterioRicerca c =
-            shared::criterioDa(defs[i], [i](const storage::RecordView &r) { return rigaCliente(i, r); });
+        shared::CriterioRicerca c = shared::criterioDa(
+            defs[i], [i](const storage::RecordView &r, QByteArray &riga) { rigaCliente(i, r, riga); });
         out.append(c);
     }
     return out;

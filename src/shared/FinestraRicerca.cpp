@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QStringListModel>
 
 namespace shared {
 
@@ -194,7 +193,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         p.setColor(QPalette::Text, Qt::black);
         lstTrovati->setPalette(p);
     }
-    m_model = new QStringListModel(this);
+    m_model = new ModelloRighe(this);
     lstTrovati->setModel(m_model);
     lstTrovati->viewport()->setMouseTracking(true);
     lstTrovati->viewport()->installEventFilter(this);
@@ -235,7 +234,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         caselle.first()->setFocus();
 }
 
-QStringList FinestraRicerca::righe() const { return m_model->stringList(); }
+QStringList FinestraRicerca::righe() const { return m_model->righe().testi(); }
 
 int FinestraRicerca::rigaSelezionata() const { return shared::rigaSelezionata(lstTrovati); }
 
@@ -254,8 +253,7 @@ void FinestraRicerca::cerca(int i)
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RisultatoRicerca r =
-        elencoRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
+    ElencoRighe r = righeRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
     QApplication::restoreOverrideCursor();
     if (!r.letto) {
         // An unread file is no empty one: the list and the page stay as they were.
@@ -266,10 +264,11 @@ void FinestraRicerca::cerca(int i)
             box->setFocus();
         return;
     }
-    riempiLista(r.righe);
+    const qsizetype trovate = r.righe.size();
+    riempiLista(std::move(r.righe));
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
     lblCerca->setText(c.suggerimento);
-    lblTrovati->setText(testoConteggio(r.righe.size()));
+    lblTrovati->setText(testoConteggio(trovate));
     lblTrovati->show();
     picLista->show();
     picOpzioni->hide();
@@ -281,13 +280,13 @@ void FinestraRicerca::cerca(int i)
 void FinestraRicerca::mostraRighe(QStringList righe)
 {
     ordinaRighe(righe);
-    riempiLista(righe);
+    riempiLista(RigheRicerca::daTesti(std::move(righe)));
 }
 
-void FinestraRicerca::riempiLista(const QStringList &righe)
+void FinestraRicerca::riempiLista(RigheRicerca righe)
 {
     lstTrovati->setUpdatesEnabled(false);
-    m_model->setStringList(righe);
+    m_model->setRighe(std::move(righe));
     lstTrovati->setUpdatesEnabled(true);
 }
 
@@ -305,7 +304,7 @@ qint64 FinestraRicerca::recordDellaRiga(int c, QByteArray *record) const
     if (sel < 0 || c < 0 || c >= m_par.criteri.size())
         return 0;
     return trovaRecord(storage::programFilePath(*m_par.layout), *m_par.layout, m_par.criteri.at(c),
-                       m_model->stringList().at(sel), record);
+                       m_model->righe().riga(sel), record);
 }
 
 void FinestraRicerca::richiama()
@@ -337,7 +336,7 @@ void FinestraRicerca::avvisaNessunRecord(qint64 esito)
 
 void FinestraRicerca::txtCerca_Change()
 {
-    const int i = trovaMentreScrivi(lstTrovati, m_model->stringList(), txtCerca->text());
+    const int i = trovaMentreScrivi(lstTrovati, m_model->righe(), txtCerca->text());
     lblFaiClic->setVisible(i >= 0);
 }
 
@@ -356,8 +355,7 @@ void FinestraRicerca::cmdIndietro_Click()
 
 void FinestraRicerca::cmdStampa_Click()
 {
-    const QStringList lines = m_model->stringList();
-    if (lines.isEmpty()) {
+    if (m_model->righe().isEmpty()) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: Stampa non applicabile"),
                              QStringLiteral("La lista non contiene nessuna voce."));
@@ -369,7 +367,7 @@ void FinestraRicerca::cmdStampa_Click()
         platform::Answer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = stampaElenco(lblCriterio->text(), lines);
+    const bool ok = stampaElenco(lblCriterio->text(), m_model->righe().testi());
     QApplication::restoreOverrideCursor();
     if (!ok) {
         QApplication::beep();
@@ -413,7 +411,7 @@ bool FinestraRicerca::eventFilter(QObject *watched, QEvent *event)
 }
 
 CriterioRicerca criterioDa(const DefinizioneCriterio &d,
-                           std::function<QString(const storage::RecordView &record)> riga)
+                           std::function<void(const storage::RecordView &record, QByteArray &out)> riga)
 {
     CriterioRicerca c;
     c.nomeCornice = QString::fromUtf8(d.cornice);
@@ -426,7 +424,7 @@ CriterioRicerca criterioDa(const DefinizioneCriterio &d,
     c.messaggioVuoto = QString::fromUtf8(d.vuoto);
     c.parola = QString::fromUtf8(d.parola);
     c.suggerimento = QString::fromUtf8(d.suggerimento);
-    c.riga = std::move(riga);
+    rigaDaByte(c, std::move(riga));
     return c;
 }
 

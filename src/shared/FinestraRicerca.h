@@ -46,8 +46,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QStringListModel;
 namespace platform { class PictureButton; }
+namespace shared { class ModelloRighe; }
 
 namespace shared {
 
@@ -67,7 +67,8 @@ struct CriterioRicerca : ChiaveRicerca {
 };
 
 // A criterion as the search windows write it in their tables; criterioDa
-// turns it into a CriterioRicerca with the line builder of that criterion.
+// turns it into a CriterioRicerca with the line builder of that criterion
+// (writing the line's bytes: rigaDaByte).
 struct DefinizioneCriterio {
     const char *cornice, *didascalia, *icona, *casella;
     int lunghezza;
@@ -76,7 +77,7 @@ struct DefinizioneCriterio {
     const char *vuoto, *parola, *suggerimento;
 };
 CriterioRicerca criterioDa(const DefinizioneCriterio &d,
-                           std::function<QString(const storage::RecordView &record)> riga);
+                           std::function<void(const storage::RecordView &record, QByteArray &out)> riga);
 
 struct ParametriRicerca {
     QString nomeFinestra;
@@ -149,10 +150,10 @@ protected:
 private:
     int criterioDellaDidascalia() const;
     // Fills the list with lines already in the list's order, in one go.
-    void riempiLista(const QStringList &righe);
+    void riempiLista(RigheRicerca righe);
 
     ParametriRicerca m_par;
-    QStringListModel *m_model = nullptr;
+    ModelloRighe *m_model = nullptr;
 };
 
 } // namespace shared

@@ -8,6 +8,25 @@
 
 namespace shared {
 
+int ModelloRighe::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_righe.size());
+}
+
+QVariant ModelloRighe::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_righe.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return m_righe.riga(index.row());
+}
+
+void ModelloRighe::setRighe(RigheRicerca righe)
+{
+    beginResetModel();
+    m_righe = std::move(righe);
+    endResetModel();
+}
+
 int rigaSelezionata(const QListView *lista)
 {
     const QModelIndexList sel = lista->selectionModel()->selectedIndexes();
@@ -27,6 +46,13 @@ void selezionaRiga(QListView *lista, int index)
 }
 
 int trovaMentreScrivi(QListView *lista, const QStringList &righe, const QString &testo)
+{
+    const int i = primaRigaCheIniziaCon(righe, testo);
+    selezionaRiga(lista, i);
+    return i;
+}
+
+int trovaMentreScrivi(QListView *lista, const RigheRicerca &righe, const QString &testo)
 {
     const int i = primaRigaCheIniziaCon(righe, testo);
     selezionaRiga(lista, i);

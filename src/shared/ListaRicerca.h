@@ -3,6 +3,9 @@
 // the invoice search): the selected line, a line selected by code (the find
 // box), find as you type, and the whole line under the pointer as tooltip.
 // The windows keep their own hints; these keep the list's part alike.
+#include "shared/core/Ricerca.h"
+
+#include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +13,21 @@ class QListView;
 class QMouseEvent;
 
 namespace shared {
+
+// The model of a search list: its lines, each made text only when the view
+// (or a reader) asks for it.
+class ModelloRighe : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    // Replaces every line in one go.
+    void setRighe(RigheRicerca righe);
+    const RigheRicerca &righe() const { return m_righe; }
+
+private:
+    RigheRicerca m_righe;
+};
 
 // The selected line's index, -1 for none.
 int rigaSelezionata(const QListView *lista);
@@ -20,6 +38,7 @@ void selezionaRiga(QListView *lista, int index);
 // to bottom) that begins with `testo` without regard to case, or nothing;
 // returns its index, -1 for none.
 int trovaMentreScrivi(QListView *lista, const QStringList &righe, const QString &testo);
+int trovaMentreScrivi(QListView *lista, const RigheRicerca &righe, const QString &testo);
 // A move of the pointer over the list's viewport with no button pressed sets
 // the tooltip to the line under it between two blanks, or to none below the
 // last line; with a button pressed the tooltip keeps its text.

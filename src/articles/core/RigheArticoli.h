@@ -13,5 +13,7 @@ namespace articles {
 // supplier): the criterion's fields joined by two blanks, then
 // "  Prezzo: ", the price and "  (Rec. n)".
 QString rigaArticolo(int criterio, const storage::RecordView &record);
+// The same line in the code page's bytes, appended to `riga`.
+void rigaArticolo(int criterio, const storage::RecordView &record, QByteArray &riga);
 
 } // namespace articles

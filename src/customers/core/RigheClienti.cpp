@@ -1,5 +1,6 @@
 #include "customers/core/RigheClienti.h"
 
+#include "platform/core/Ansi.h"
 #include "shared/core/Ricerca.h"
 
 namespace customers {
@@ -7,46 +8,52 @@ namespace customers {
 using shared::aggiungiCampo;
 namespace c = campo;
 
-QString rigaCliente(int criterio, const storage::RecordView &r)
+void rigaCliente(int criterio, const storage::RecordView &r, QByteArray &riga)
 {
-    QString &riga = shared::rigaDaComporre();
     auto persona = [&] {
         aggiungiCampo(riga, r, c::Cognome);
-        riga += u' ';
+        riga += ' ';
         aggiungiCampo(riga, r, c::Nome);
     };
     switch (criterio) {
     case 0:
         aggiungiCampo(riga, r, c::CodiceCliente);
-        riga += u' ';
+        riga += ' ';
         persona();
-        riga += QLatin1String(" - Tel. uff. ");
+        riga.append(" - Tel. uff. ");
         aggiungiCampo(riga, r, c::TelUfficio);
         break;
     case 1:
         persona();
-        riga += u' ';
+        riga += ' ';
         aggiungiCampo(riga, r, c::CodiceCliente);
-        riga += QLatin1String(" - Tel. cell. ");
+        riga.append(" - Tel. cell. ");
         aggiungiCampo(riga, r, c::Cellulare);
         break;
     case 2:
         aggiungiCampo(riga, r, c::Azienda);
-        riga += QLatin1String(" - ");
+        riga.append(" - ");
         persona();
-        riga += QLatin1String(" - Fax ");
+        riga.append(" - Fax ");
         aggiungiCampo(riga, r, c::Fax);
         break;
     default:
         aggiungiCampo(riga, r, c::Citta);
-        riga += QLatin1String(" - ");
+        riga.append(" - ");
         persona();
-        riga += QLatin1String(" - Tel. casa ");
+        riga.append(" - Tel. casa ");
         aggiungiCampo(riga, r, c::TelCasa);
         break;
     }
     shared::aggiungiNumero(riga, r.number());
-    return shared::rigaFinita(riga);
+}
+
+QString rigaCliente(int criterio, const storage::RecordView &r)
+{
+    thread_local QByteArray riga;
+    riga.resize(0);
+    rigaCliente(criterio, r, riga);
+    return platform::fromAnsi(riga);
 }
 
 } // namespace customers

@@ -12,5 +12,7 @@ namespace customers {
 // The result line of a card by criterion (0 code, 1 surname, 2 company, 3
 // town), ending with "  (Rec. n)".
 QString rigaCliente(int criterio, const storage::RecordView &record);
+// The same line in the code page's bytes, appended to `riga`.
+void rigaCliente(int criterio, const storage::RecordView &record, QByteArray &riga);
 
 } // namespace customers

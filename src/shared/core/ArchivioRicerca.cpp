@@ -1,5 +1,6 @@
 #include "shared/core/ArchivioRicerca.h"
 
+#include "platform/core/Ansi.h"
 #include "storage/RecordArchive.h"
 
 #include <QFileInfo>
@@ -12,19 +13,44 @@ void creaSeManca(const QString &path, const storage::RecordLayout &layout)
         storage::RecordArchive(path, layout).open();
 }
 
+void rigaDaByte(ChiaveRicerca &criterio,
+                std::function<void(const storage::RecordView &record, QByteArray &out)> rigaByte)
+{
+    criterio.riga = [rigaByte](const storage::RecordView &r) {
+        thread_local QByteArray riga;
+        riga.resize(0);
+        rigaByte(r, riga);
+        return platform::fromAnsi(riga);
+    };
+    criterio.rigaByte = std::move(rigaByte);
+}
+
+namespace {
+
+// Visits the records the criterion finds for `testoCasella`, in file order;
+// a missing file is created empty first. False when the file cannot be read.
+bool visitaTrovati(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
+                   const QString &testoCasella, const std::function<void(const storage::RecordView &)> &trovato)
+{
+    creaSeManca(path, layout);
+    const storage::KeyMatch chiave(testoCasella);
+    return storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
+        const bool match = criterio.tutti ? !r.isBlank(criterio.campoChiave)
+                                          : chiave.matches(r.fieldBytes(criterio.campoChiave));
+        if (match)
+            trovato(r);
+        return true;
+    });
+}
+
+} // namespace
+
 RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
                             const ChiaveRicerca &criterio, const QString &testoCasella)
 {
     RisultatoRicerca out;
-    creaSeManca(path, layout);
-    const storage::KeyMatch chiave(testoCasella);
-    out.letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
-        const bool match = criterio.tutti ? !r.isBlank(criterio.campoChiave)
-                                          : chiave.matches(r.fieldBytes(criterio.campoChiave));
-        if (match)
-            out.righe.append(criterio.riga(r));
-        return true;
-    });
+    out.letto = visitaTrovati(path, layout, criterio, testoCasella,
+                              [&](const storage::RecordView &r) { out.righe.append(criterio.riga(r)); });
     if (!out.letto)
         out.righe.clear();
     return out;
@@ -35,6 +61,26 @@ RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout 
 {
     RisultatoRicerca out = cercaRighe(path, layout, criterio, testoCasella);
     ordinaRighe(out.righe);
+    return out;
+}
+
+ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
+                         const ChiaveRicerca &criterio, const QString &testoCasella)
+{
+    ElencoRighe out;
+    if (!criterio.rigaByte) {
+        RisultatoRicerca r = elencoRicerca(path, layout, criterio, testoCasella);
+        out.letto = r.letto;
+        out.righe = RigheRicerca::daTesti(std::move(r.righe));
+        return out;
+    }
+    out.letto = visitaTrovati(path, layout, criterio, testoCasella, [&](const storage::RecordView &r) {
+        criterio.rigaByte(r, out.righe.testo());
+        out.righe.chiudiRiga();
+    });
+    if (!out.letto)
+        out.righe.svuota();
+    out.righe.ordina();
     return out;
 }
 

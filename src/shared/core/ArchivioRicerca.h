@@ -21,7 +21,16 @@ struct ChiaveRicerca {
     int campoChiave = 1;
     bool tutti = false;
     std::function<QString(const storage::RecordView &record)> riga;
+    // The same line in the code page's bytes, appended to `out`, for a
+    // criterion whose lines are made of fields and plain ASCII texts (set
+    // with rigaDaByte): its lists then keep the bytes, and a line becomes
+    // text only when shown.
+    std::function<void(const storage::RecordView &record, QByteArray &out)> rigaByte;
 };
+
+// Sets both line builders of a criterion from the one that writes bytes.
+void rigaDaByte(ChiaveRicerca &criterio,
+                std::function<void(const storage::RecordView &record, QByteArray &out)> rigaByte);
 
 struct RisultatoRicerca {
     bool letto = true; // false when the file could not be read (no line then)
@@ -40,6 +49,14 @@ RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &la
 // The same lines in the order the list shows them (ordinaRighe).
 RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella);
+
+// The same list, kept as bytes when the criterion writes its lines so.
+struct ElencoRighe {
+    bool letto = true;
+    RigheRicerca righe;
+};
+ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
+                         const ChiaveRicerca &criterio, const QString &testoCasella);
 
 // The record whose rebuilt line equals `riga`, character for character: its
 // number (0 for none, -1 when the file cannot be read) and its bytes. A line

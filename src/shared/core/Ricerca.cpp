@@ -16,13 +16,6 @@
 
 namespace shared {
 
-QString &rigaDaComporre()
-{
-    thread_local QString buffer;
-    buffer.resize(0);
-    return buffer;
-}
-
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
 {
     const QByteArrayView b = storage::trimBlanks(record.fieldBytes(n));
@@ -31,18 +24,45 @@ void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
     platform::fromAnsi(b, reinterpret_cast<char16_t *>(riga.data() + at));
 }
 
-void aggiungiNumero(QString &riga, qint64 n)
+void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n)
 {
-    riga += QLatin1String("  (Rec. ");
+    riga.append(storage::trimBlanks(record.fieldBytes(n)));
+}
+
+namespace {
+
+// "  (Rec. n)" written into `buffer`.
+QLatin1StringView testoNumero(qint64 n, char (&buffer)[40])
+{
     char digits[24];
     int len = 0;
     do {
         digits[len++] = char('0' + n % 10);
         n /= 10;
     } while (n > 0);
+    static constexpr char kTag[] = "  (Rec. ";
+    int at = 0;
+    for (const char c : std::string_view(kTag))
+        buffer[at++] = c;
     while (len > 0)
-        riga += QLatin1Char(digits[--len]);
-    riga += u')';
+        buffer[at++] = digits[--len];
+    buffer[at++] = ')';
+    return QLatin1StringView(buffer, at);
+}
+
+} // namespace
+
+void aggiungiNumero(QString &riga, qint64 n)
+{
+    char buffer[40];
+    riga += testoNumero(n, buffer);
+}
+
+void aggiungiNumero(QByteArray &riga, qint64 n)
+{
+    char buffer[40];
+    const QLatin1StringView t = testoNumero(n, buffer);
+    riga.append(t.data(), t.size());
 }
 
 QString didascaliaCriterio(const QString &parola, const QString &testoCasella)
@@ -82,23 +102,42 @@ struct Pesi {
     bool accento[256] = {};
 };
 
-// Appends each character's rank to `out`. 0 for a text of plain ranks, 1 when
-// it has accents, 2 when a character takes the slow road (`out` unchanged).
-quint8 aggiungiRanghi(const QString &testo, const Pesi &t, std::string &out)
+// A character's rank and accent in the table (0 for the slow road): a text's
+// characters, or a code page's bytes in a table made for them (pesiAnsi).
+inline quint8 rangoDi(char16_t c, const Pesi &t) { return c > 0xFF ? 0 : t.rango[c]; }
+inline quint8 rangoDi(unsigned char c, const Pesi &t) { return t.rango[c]; }
+inline bool accentoDi(char16_t c, const Pesi &t) { return c <= 0xFF && t.accento[c]; }
+inline bool accentoDi(unsigned char c, const Pesi &t) { return t.accento[c]; }
+
+// Appends the rank of each character of `testo` to `out`. 0 for a text of
+// plain ranks, 1 when it has accents, 2 when a character takes the slow road
+// (`out` unchanged).
+template <class C>
+quint8 aggiungiRanghi(std::basic_string_view<C> testo, const Pesi &t, std::string &out)
 {
     const size_t da = out.size();
     quint8 tipo = 0;
-    for (const QChar ch : testo) {
-        const char16_t c = ch.unicode();
-        if (c > 0xFF || t.rango[c] == 0) {
+    for (const C c : testo) {
+        const quint8 r = rangoDi(c, t);
+        if (r == 0) {
             out.resize(da);
             return 2;
         }
-        out.push_back(char(t.rango[c]));
-        if (t.accento[c])
+        out.push_back(char(r));
+        if (accentoDi(c, t))
             tipo = 1;
     }
     return tipo;
+}
+
+std::u16string_view vistaDi(const QString &testo)
+{
+    return std::u16string_view(reinterpret_cast<const char16_t *>(testo.constData()), size_t(testo.size()));
+}
+
+quint8 aggiungiRanghi(const QString &testo, const Pesi &t, std::string &out)
+{
+    return aggiungiRanghi(vistaDi(testo), t, out);
 }
 
 // True when the ranks order a set of telling texts (signs inside words,
@@ -170,35 +209,96 @@ const Pesi &pesi()
     return p;
 }
 
+// The same table for the code page's bytes: each byte weighs as the
+// character it stands for.
+const Pesi &pesiAnsi()
+{
+    static const Pesi p = [] {
+        const Pesi &t = pesi();
+        Pesi a;
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = platform::ansiChar(b).unicode();
+            a.rango[b] = rangoDi(c, t);
+            a.accento[b] = a.rango[b] != 0 && accentoDi(c, t);
+        }
+        return a;
+    }();
+    return p;
+}
+
 } // namespace
 
 namespace {
 
+// The lines a sort orders, as texts: line i's characters, the table of
+// their ranks, and line i as text.
+struct LineeTesto {
+    const QStringList &righe;
+    const Pesi &pesi = shared::pesi();
+    qsizetype size() const { return righe.size(); }
+    std::u16string_view linea(int i) const { return vistaDi(righe.at(i)); }
+    QString testo(int i) const { return righe.at(i); }
+};
+
+// The lines a sort orders, as the code page's bytes of one block.
+struct LineeAnsi {
+    const RigheRicerca &righe;
+    const Pesi &pesi = pesiAnsi();
+    qsizetype size() const { return righe.size(); }
+    std::basic_string_view<unsigned char> linea(int i) const
+    {
+        const QByteArrayView b = righe.inFileOrder(i);
+        return {reinterpret_cast<const unsigned char *>(b.data()), size_t(b.size())};
+    }
+    QString testo(int i) const { return platform::fromAnsi(righe.inFileOrder(i)); }
+};
+
+// 0 for a line of plain ranks, 1 when it has accents, 2 when a character
+// takes the slow road.
+template <class Linee>
+quint8 tipoLinea(const Linee &righe, int i)
+{
+    const auto l = righe.linea(i);
+    // Printable ASCII has ranks and no accents: look closer only at a line
+    // with another character.
+    bool altri = false;
+    for (const auto c : l)
+        altri |= unsigned(c) - 0x20u > 0x5Eu;
+    if (!altri)
+        return 0;
+    unsigned segni = 0; // 1 an accent, 2 the slow road
+    for (const auto c : l)
+        segni |= rangoDi(c, righe.pesi) == 0 ? 2u : unsigned(accentoDi(c, righe.pesi));
+    return (segni & 2) ? 2 : quint8(segni);
+}
+
 // The collation's sort key of line i, made the first time it is asked for.
+template <class Linee>
 class ChiaviCollazione {
 public:
-    explicit ChiaviCollazione(const QStringList &righe) : m_righe(righe), m_chiavi(size_t(righe.size())) {}
-    const QCollatorSortKey &operator()(size_t i)
+    explicit ChiaviCollazione(const Linee &righe) : m_righe(righe), m_chiavi(size_t(righe.size())) {}
+    const QCollatorSortKey &operator()(int i)
     {
-        if (!m_chiavi[i]) {
+        if (!m_chiavi[size_t(i)]) {
             if (!m_coll)
                 m_coll = collazioneItaliana();
-            m_chiavi[i] = m_coll->sortKey(m_righe.at(qsizetype(i)));
+            m_chiavi[size_t(i)] = m_coll->sortKey(m_righe.testo(i));
         }
-        return *m_chiavi[i];
+        return *m_chiavi[size_t(i)];
     }
 
 private:
-    const QStringList &m_righe;
+    const Linee &m_righe;
     std::optional<QCollator> m_coll;
     std::vector<std::optional<QCollatorSortKey>> m_chiavi;
 };
 
-// Orders `indici` (lines of `righe`) as the collation does, keeping the order
-// of lines it holds equal. Lines of plain ranks are compared on their ranks;
+// Orders the lines da[0..a-da) as the collation does, keeping the order of
+// lines it holds equal. Lines of plain ranks are compared on their ranks;
 // the collation is asked only between lines whose ranks are alike but that
 // carry accents, or that hold characters off the ranks.
-void ordinaIndici(const QStringList &righe, const Pesi &t, ChiaviCollazione &chiave, int *da, int *a)
+template <class Linee>
+void ordinaIndici(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a)
 {
     const size_t n = size_t(a - da);
     std::string ranghi;
@@ -206,7 +306,7 @@ void ordinaIndici(const QStringList &righe, const Pesi &t, ChiaviCollazione &chi
     std::vector<quint8> tipo(n); // 0 plain, 1 with accents, 2 slow road
     for (size_t k = 0; k < n; ++k) {
         inizio[k] = ranghi.size();
-        tipo[k] = aggiungiRanghi(righe.at(da[k]), t, ranghi);
+        tipo[k] = aggiungiRanghi(righe.linea(da[k]), t, ranghi);
     }
     inizio[n] = ranghi.size();
     auto vista = [&](size_t k) {
@@ -223,7 +323,7 @@ void ordinaIndici(const QStringList &righe, const Pesi &t, ChiaviCollazione &chi
             if (tipo[x] == 0 && tipo[y] == 0)
                 return false;
         }
-        return chiave(size_t(da[x])).compare(chiave(size_t(da[y]))) < 0;
+        return chiave(da[x]).compare(chiave(da[y])) < 0;
     });
     std::vector<int> righeOrdinate(n);
     for (size_t k = 0; k < n; ++k)
@@ -242,35 +342,22 @@ struct Prefisso {
 
 constexpr qsizetype kRanghiPrefisso = 16;
 
-// The ranks of the line's characters from `da` on, 16 of them at most.
-Prefisso prefisso(const QString &riga, qsizetype da, const Pesi &t)
+// The ranks of line i's characters from `da` on, 16 of them at most.
+template <class Linee>
+Prefisso prefisso(const Linee &righe, int i, qsizetype da, const Pesi &t)
 {
     Prefisso p;
-    const char16_t *c = reinterpret_cast<const char16_t *>(riga.constData());
-    const qsizetype a = std::min(riga.size(), da + kRanghiPrefisso);
+    p.riga = i;
+    const auto l = righe.linea(i);
+    const qsizetype a = std::min(qsizetype(l.size()), da + kRanghiPrefisso);
     for (qsizetype k = da; k < a; ++k) {
-        const quint64 r = t.rango[c[k]];
+        const quint64 r = rangoDi(l[size_t(k)], t);
         if (k - da < 8)
             p.alto |= r << (56 - 8 * (k - da));
         else
             p.basso |= r << (56 - 8 * (k - da - 8));
     }
     return p;
-}
-
-// 0 for a line of plain ranks, 1 when it has accents, 2 when a character
-// takes the slow road.
-quint8 tipoRiga(const QString &riga, const Pesi &t)
-{
-    quint8 tipo = 0;
-    for (const QChar ch : riga) {
-        const char16_t c = ch.unicode();
-        if (c > 0xFF || t.rango[c] == 0)
-            return 2;
-        if (t.accento[c])
-            tipo = 1;
-    }
-    return tipo;
 }
 
 // Sorts by the prefixes, keeping the order of equal ones: one counting pass
@@ -301,8 +388,9 @@ void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
 // group alike that far on the ranks after them, the same way; a group of
 // lines alike to their ends in their ranks, or a small one, is ordered by
 // comparing (ordinaIndici).
-void ordinaPerRanghi(const QStringList &righe, const Pesi &t, const std::vector<quint8> &tipo,
-                     ChiaviCollazione &chiave, int *da, int *a, qsizetype fatti)
+template <class Linee>
+void ordinaPerRanghi(const Linee &righe, const Pesi &t, const std::vector<quint8> &tipo,
+                     ChiaviCollazione<Linee> &chiave, int *da, int *a, qsizetype fatti)
 {
     const size_t n = size_t(a - da);
     if (n < 64) {
@@ -310,19 +398,17 @@ void ordinaPerRanghi(const QStringList &righe, const Pesi &t, const std::vector<
         return;
     }
     std::vector<Prefisso> v(n), altro;
-    for (size_t k = 0; k < n; ++k) {
-        v[k] = prefisso(righe.at(da[k]), fatti, t);
-        v[k].riga = da[k];
-    }
+    for (size_t k = 0; k < n; ++k)
+        v[k] = prefisso(righe, da[k], fatti, t);
     ordinaPrefissi(v, altro);
     for (size_t k = 0; k < n; ++k)
         da[k] = v[k].riga;
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
-        bool oltre = righe.at(da[i]).size() > fatti + kRanghiPrefisso;
+        bool oltre = qsizetype(righe.linea(da[i]).size()) > fatti + kRanghiPrefisso;
         bool accenti = tipo[size_t(da[i])] != 0;
         for (; j < n && v[j] == v[i]; ++j) {
-            oltre |= righe.at(da[j]).size() > fatti + kRanghiPrefisso;
+            oltre |= qsizetype(righe.linea(da[j]).size()) > fatti + kRanghiPrefisso;
             accenti |= tipo[size_t(da[j])] != 0;
         }
         if (j - i > 1 && oltre)
@@ -333,9 +419,9 @@ void ordinaPerRanghi(const QStringList &righe, const Pesi &t, const std::vector<
     }
 }
 
-} // namespace
-
-void ordinaRighe(QStringList &righe)
+// The list order of the lines: their indexes, first line first.
+template <class Linee>
+std::vector<int> ordineLista(const Linee &righe)
 {
     // Most lines are written with ASCII letters, figures, signs and the
     // accented vowels: for those the order is decided by their letters'
@@ -344,19 +430,27 @@ void ordinaRighe(QStringList &righe)
     // but for accents. When a line holds other characters, every line takes
     // the comparing sort, the collation asked for that line's pairs. The
     // outcome is the collation's order, only cheaper.
-    const Pesi &t = pesi();
+    const Pesi &t = righe.pesi;
     const size_t n = size_t(righe.size());
     std::vector<quint8> tipo(n);
     bool lenta = false;
     for (size_t i = 0; i < n && !lenta; ++i)
-        lenta = (tipo[i] = tipoRiga(righe.at(qsizetype(i)), t)) == 2;
+        lenta = (tipo[i] = tipoLinea(righe, int(i))) == 2;
     std::vector<int> ordine(n);
     std::iota(ordine.begin(), ordine.end(), 0);
-    ChiaviCollazione chiave(righe);
+    ChiaviCollazione<Linee> chiave(righe);
     if (lenta)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
         ordinaPerRanghi(righe, t, tipo, chiave, ordine.data(), ordine.data() + n, 0);
+    return ordine;
+}
+
+} // namespace
+
+void ordinaRighe(QStringList &righe)
+{
+    const std::vector<int> ordine = ordineLista(LineeTesto{righe});
     QStringList sorted;
     sorted.reserve(righe.size());
     for (int i : ordine)
@@ -364,12 +458,76 @@ void ordinaRighe(QStringList &righe)
     righe = std::move(sorted);
 }
 
+// ------------------------------------------------------------ RigheRicerca
+
+RigheRicerca RigheRicerca::daTesti(QStringList righe)
+{
+    RigheRicerca r;
+    r.m_testi = std::move(righe);
+    r.m_inTesti = true;
+    return r;
+}
+
+qsizetype RigheRicerca::size() const { return m_inTesti ? m_testi.size() : qsizetype(m_fini.size()); }
+
+QByteArrayView RigheRicerca::inFileOrder(qsizetype i) const
+{
+    const quint32 da = i == 0 ? 0 : m_fini[size_t(i - 1)];
+    return QByteArrayView(m_byte.constData() + da, m_fini[size_t(i)] - da);
+}
+
+QString RigheRicerca::riga(qsizetype i) const
+{
+    if (m_inTesti)
+        return m_testi.at(i);
+    return platform::fromAnsi(inFileOrder(m_ordine.empty() ? i : m_ordine[size_t(i)]));
+}
+
+QStringList RigheRicerca::testi() const
+{
+    if (m_inTesti)
+        return m_testi;
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(riga(i));
+    return out;
+}
+
+void RigheRicerca::chiudiRiga() { m_fini.push_back(quint32(m_byte.size())); }
+
+void RigheRicerca::ordina()
+{
+    if (m_inTesti) {
+        ordinaRighe(m_testi);
+        return;
+    }
+    m_ordine = ordineLista(LineeAnsi{*this});
+}
+
+void RigheRicerca::svuota() { *this = RigheRicerca(); }
+
+bool iniziaCon(const QString &riga, const QString &inizio)
+{
+    return riga.startsWith(inizio, Qt::CaseInsensitive);
+}
+
+int primaRigaCheIniziaCon(const RigheRicerca &righe, const QString &inizio)
+{
+    if (inizio.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (iniziaCon(righe.riga(i), inizio))
+            return int(i);
+    return -1;
+}
+
 int primaRigaCheIniziaCon(const QStringList &righe, const QString &inizio)
 {
     if (inizio.isEmpty())
         return -1;
     for (int i = 0; i < righe.size(); ++i)
-        if (righe.at(i).startsWith(inizio, Qt::CaseInsensitive))
+        if (iniziaCon(righe.at(i), inizio))
             return i;
     return -1;
 }

@@ -6,18 +6,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace shared {
 
-// The buffer a line is built in, emptied; one a thread, kept from one line to
-// the next. Copy the line out with rigaFinita: a list of 50,000 lines then
-// takes the memory of their texts, not of a buffer each.
-QString &rigaDaComporre();
-inline QString rigaFinita(const QString &buffer) { return QString(buffer.constData(), buffer.size()); }
 // Appends field n of the record, trimmed, to a line being built.
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n);
 // Appends "  (Rec. n)", the end of every result line.
 void aggiungiNumero(QString &riga, qint64 n);
+// The same for a line built in the code page's bytes.
+void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n);
+void aggiungiNumero(QByteArray &riga, qint64 n);
 
 // The criterion caption: the word and the key, the key's first 18 characters
 // and "..." when it is longer.
@@ -31,8 +30,41 @@ QString testoConteggio(qsizetype n);
 // Sorts the lines of a list in the program's one order: Italian collation,
 // without regard to case, numbers as text; keys computed once per line.
 void ordinaRighe(QStringList &righe);
+// The lines of a search list, kept as the code page's bytes in one block,
+// and their list order: a line becomes text only when asked for, so a list
+// of 50,000 lines holds no text for the lines never shown. A list can also
+// hold texts (daTesti), for lines not built from a record.
+class RigheRicerca {
+public:
+    static RigheRicerca daTesti(QStringList righe);
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    // Line i in the list's order (the file's until ordina), as text.
+    QString riga(qsizetype i) const;
+    // Every line as text, in the list's order.
+    QStringList testi() const;
+    // Building: the bytes of a line are appended to testo(), then chiudiRiga().
+    QByteArray &testo() { return m_byte; }
+    void chiudiRiga();
+    // Puts the lines in the list's order (ordinaRighe's).
+    void ordina();
+    void svuota();
+    // Line i in the order it was added, as bytes.
+    QByteArrayView inFileOrder(qsizetype i) const;
+
+private:
+    QByteArray m_byte;
+    std::vector<quint32> m_fini;  // where each line ends in m_byte
+    std::vector<int> m_ordine;    // the list's order; empty for the file's
+    QStringList m_testi;
+    bool m_inTesti = false;
+};
+
+// Whether a line begins with `inizio` without regard to case.
+bool iniziaCon(const QString &riga, const QString &inizio);
 // The first line, from the top, that begins with `inizio` without regard to
 // case; -1 for none or for an empty text.
 int primaRigaCheIniziaCon(const QStringList &righe, const QString &inizio);
+int primaRigaCheIniziaCon(const RigheRicerca &righe, const QString &inizio);
 
 } // namespace shared

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,19 @@ shared::ChiaveRicerca criterio(bool tutti = false)
         shared::aggiungiNumero(riga, r.number());
         return riga;
     };
+    return c;
+}
+
+// The same lines written in the code page's bytes: its lists keep the bytes.
+shared::ChiaveRicerca criterioInByte(bool tutti = false)
+{
+    shared::ChiaveRicerca c = criterio(tutti);
+    shared::rigaDaByte(c, [](const storage::RecordView &r, QByteArray &riga) {
+        shared::aggiungiCampo(riga, r, 1);
+        riga.append("  ");
+        shared::aggiungiCampo(riga, r, 2);
+        shared::aggiungiNumero(riga, r.number());
+    });
     return c;
 }
 
@@ -88,6 +102,54 @@ TEST_F(ArchivioRicerca, WhatAKeyFindsInFileAndListOrder)
         EXPECT_TRUE(file.letto && lista.letto) << c.testo;
         EXPECT_EQ(file.righe, c.inOrdineFile) << c.testo;
         EXPECT_EQ(lista.righe, c.inOrdineLista) << c.testo;
+        // The window's list, of texts or of bytes, holds the same lines.
+        for (const auto &k : {criterio(c.tutti), criterioInByte(c.tutti)}) {
+            const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, k, testo);
+            EXPECT_TRUE(e.letto) << c.testo;
+            EXPECT_EQ(e.righe.testi(), c.inOrdineLista) << c.testo;
+            ASSERT_EQ(e.righe.size(), c.inOrdineLista.size()) << c.testo;
+            for (qsizetype i = 0; i < e.righe.size(); ++i)
+                EXPECT_EQ(e.righe.riga(i), c.inOrdineLista.at(i)) << c.testo;
+        }
+    }
+}
+
+// Lists kept as bytes against the lists of texts, line for line, on files of
+// many records: letters with and without accents, capitals, figures, blanks,
+// the code page's signs above 127, many keys alike.
+TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
+{
+    struct Caso {
+        const char *nome;
+        QString alfabeto;
+        int schede;
+    };
+    const Caso casi[] = {
+        {"plain letters and figures", QStringLiteral("aAbB019 -'.,"), 3000},
+        {"accents", QStringLiteral("eEèÈéàaA "), 2000},
+        {"signs of the code page", QStringLiteral("aA€Šœ°ßæ¿ 0"), 500},
+    };
+    QRandomGenerator gen(13122026);
+    for (const Caso &c : casi) {
+        QByteArray b;
+        for (int n = 0; n < c.schede; ++n) {
+            QString chiave = QStringLiteral("R"), nome;
+            for (int k = gen.bounded(0, 8); k > 0; --k)
+                chiave += c.alfabeto.at(gen.bounded(qsizetype(c.alfabeto.size())));
+            for (int k = gen.bounded(0, 11); k > 0; --k)
+                nome += c.alfabeto.at(gen.bounded(qsizetype(c.alfabeto.size())));
+            b += kLayout.encode({chiave, nome});
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+        f.close();
+        for (const char *testo : {"r", "R0", "Ra"}) {
+            const QString t = QString::fromLatin1(testo);
+            const QStringList attese = shared::elencoRicerca(path, kLayout, criterio(), t).righe;
+            const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t);
+            EXPECT_EQ(e.righe.testi(), attese) << c.nome << " " << testo;
+        }
     }
 }
 
@@ -110,6 +172,9 @@ TEST_F(ArchivioRicerca, AMissingFileIsCreatedEmptyAndAnUnreadableOneGivesNoLine)
         EXPECT_FALSE(r.letto);
         EXPECT_TRUE(r.righe.isEmpty());
     }
+    const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(true), QString());
+    EXPECT_FALSE(e.letto);
+    EXPECT_TRUE(e.righe.isEmpty());
 }
 
 TEST_F(ArchivioRicerca, RecallFindsTheRecordThatRebuildsTheLine)
