@@ -130,6 +130,7 @@ QString didascalia(const std::string &finestra)
         {"frmStampa", QStringLiteral(" Stampa scheda corrente")},
         {"frmBakClienti", QStringLiteral("Gestione backup archivio clienti")},
         {"frmBakClienti01", QStringLiteral("Creazione backup archivio clienti")},
+        {"frmRipClienti01", QStringLiteral("Ripristino backup archivio clienti")},
         {"frmCalcIva", QStringLiteral("Controllo partita IVA")},
         {"frmCF", QStringLiteral("Controllo codice fiscale")},
         {"frmCarta", QStringLiteral("Controllo carta di credito")},
@@ -157,6 +158,8 @@ QString didascalia(const std::string &finestra)
         {"frmToExcel01", QStringLiteral(" Esporta archivio in foglio di MS Excel")},
         {"frmEliminaFatt", QStringLiteral("Eliminazione fattura")},
         {"frmBakFatt00", QStringLiteral("Gestione backup fatture")},
+        {"frmBakFatt01", QStringLiteral("Creazione backup fatture anno solare ") + QDate::currentDate().toString(QStringLiteral("yyyy"))},
+        {"frmRipFatt01", QStringLiteral("Ripristino backup fatture anno solare ") + QDate::currentDate().toString(QStringLiteral("yyyy"))},
         {"frmLogo", QStringLiteral("Importa/Modifica logo azienda")},
         {"frmScritta", QStringLiteral(" Creazione logo testuale")},
         {"frmImpClienti02", QStringLiteral("Importa dati cliente")},
@@ -212,6 +215,7 @@ const Passo mostrata = [](QWidget *w) -> QWidget * {
 // The backup wizard's start page, with an option chosen, goes on to its page.
 const Passo paginaBackup = premi(&shared::PaginaInizialeBackup::cmdAvanti_Click);
 const Passo sceltaBackup = premi(&shared::PaginaInizialeBackup::optBakDDT_Click);
+const Passo sceltaRipristino = premi(&shared::PaginaInizialeBackup::optRipDDT_Click);
 
 class EscTest : public testenv::AppTest {
 protected:
@@ -393,6 +397,9 @@ TEST_F(EscTest, EveryWindowOfTheMainMenuKeepsOrClosesOnEscAndTheProgramGoesOn)
         {"frmBakClienti", {clienti, premi(&frmScheda::cmdBackup_Click)}, Esc::Chiude, "frmScheda"},
         {"frmBakClienti01", {clienti, premi(&frmScheda::cmdBackup_Click), insieme({sceltaBackup, paginaBackup})},
          Esc::Chiude, "frmScheda"},
+        {"frmRipClienti01",
+         {clienti, premi(&frmScheda::cmdBackup_Click), insieme({sceltaRipristino, paginaBackup})}, Esc::Chiude,
+         "frmScheda"},
         {"frmCalcIva", {clienti, premi(&frmScheda::cmdCheckIva_Click)}, Esc::Chiude, "frmScheda"},
         {"frmCF", {clienti, premi(&frmScheda::cmdCheckFisc_Click)}, Esc::Chiude, "frmScheda"},
         {"frmCarta", {clienti, premi(&frmScheda::cmdCarta_Click)}, Esc::Chiude, "frmScheda"},
@@ -439,6 +446,12 @@ TEST_F(EscTest, EveryWindowOfTheMainMenuKeepsOrClosesOnEscAndTheProgramGoesOn)
          {fatture, editor, insieme({mostrata, premi(&frmFattura::cmdElimina_Click)})},
          Esc::Chiude, "frmFattura"},
         {"frmBakFatt00", {fatture, editor, premi(&frmFattura::cmdEuro_Click)}, Esc::Chiude, "frmFattura"},
+        {"frmBakFatt01",
+         {fatture, editor, premi(&frmFattura::cmdEuro_Click), insieme({sceltaBackup, paginaBackup})},
+         Esc::Chiude, "frmFattura"},
+        {"frmRipFatt01",
+         {fatture, editor, premi(&frmFattura::cmdEuro_Click), insieme({sceltaRipristino, paginaBackup})},
+         Esc::Chiude, "frmFattura"},
         {"frmLogo", {fatture, editor, premi(&frmFattura::cmdLogo_Click)}, Esc::Chiude, "frmFattura"},
         {"frmScritta", {fatture, editor, premi(&frmFattura::cmdLogo_Click), premi(&frmLogo::cmdScritta_Click)},
          Esc::Chiude, "frmLogo"},

@@ -153,6 +153,12 @@ const std::vector<Finestra> &finestre()
              p = customers::parametriBackupClienti(scheda(o));
              return new shared::PaginaCopiaBackup(p, false, nullptr);
          }},
+        {"Ripristino backup clienti",
+         [](O &o) -> QWidget * {
+             static shared::ParametriBackup p;
+             p = customers::parametriBackupClienti(scheda(o));
+             return new shared::PaginaCopiaBackup(p, true, nullptr);
+         }},
         {"frmMag", [](O &) -> QWidget * { return new articles::frmMag; }},
         {"Trova articolo",
          [](O &o) -> QWidget * {
@@ -163,6 +169,8 @@ const std::vector<Finestra> &finestre()
         {"frmListini", [](O &) -> QWidget * { return new articles::frmListini; }},
         {"FinestraElenco",
          [](O &) -> QWidget * { return new articles::FinestraElenco(articles::Elenco::Inventario, std::nullopt); }},
+        {"Listino completo",
+         [](O &) -> QWidget * { return new articles::FinestraElenco(articles::Elenco::Listino, std::nullopt); }},
         {"frmFotoArticolo",
          [](O &o) -> QWidget * {
              auto *foto = tenuta(o, new QLabel);
