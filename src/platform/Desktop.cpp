@@ -45,7 +45,7 @@ public:
         if (control != CC_ComboBox || !combo || combo->editable || !(option->state & State_HasFocus))
             return;
         const QRect field = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
-        markFocus(painter, field.adjusted(1, 2, -2, -3), option->palette.color(QPalette::ButtonText));
+        markFocus(painter, field.adjusted(-2, 2, -2, -3), option->palette.color(QPalette::ButtonText));
     }
 };
 
