@@ -12,7 +12,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
-#include "platform/Resolution.h"
 #include "platform/ShellServices.h"
 #include "shared/Aspetto.h"
 #include "shared/SchedaIncompleta.h"
@@ -70,7 +69,8 @@ QToolButton *pulsanteGrande(QWidget *parent, const char *name, const QString &ca
 
 } // namespace
 
-frmScheda::frmScheda(QWidget *parent) : platform::Dialog(parent, platform::EscKey::Inert)
+frmScheda::frmScheda(QWidget *parent)
+    : platform::ScalableDialog(parent, platform::EscKey::Inert)
 {
     setObjectName(QStringLiteral("frmScheda"));
     setWindowTitle(QStringLiteral("Gestione clienti"));
@@ -318,31 +318,13 @@ frmScheda::frmScheda(QWidget *parent) : platform::Dialog(parent, platform::EscKe
 
 void frmScheda::Form_Load()
 {
-    const QSize screen = platform::screenPixels();
-    if (screen.width() != 800 && screen.height() != 600) {
-        platform::rescaleWindow(this, 800, 600, screen);
-        const int h = txtPrv->height();
-        for (QWidget *w : m_caselle)
-            if (auto *e = qobject_cast<QLineEdit *>(w))
-                e->resize(e->width(), h);
-    }
-}
-
-void frmScheda::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    platform::centrePanel(this, picContainer);
-}
-
-void frmScheda::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    platform::centrePanel(this, picContainer);
+    if (fitToScreen())
+        setTextBoxHeights(txtPrv->height());
 }
 
 void frmScheda::closeEvent(QCloseEvent *e)
 {
-    QDialog::closeEvent(e);
+    platform::ScalableDialog::closeEvent(e);
     if (lblMemory->text().trimmed() != QLatin1String("normale")) {
         lblMemory->setText(QStringLiteral("normale"));
         platform::openMainMenu();

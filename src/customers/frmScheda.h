@@ -6,7 +6,7 @@
 // it closes) or modally from the invoice editor with the invoice's customer.
 #include "customers/core/RecordCliente.h"
 #include "shared/core/Schede.h"
-#include "platform/Dialog.h"
+#include "platform/ScalableWindow.h"
 
 #include <QList>
 
@@ -22,12 +22,11 @@ namespace platform { class PictureButton; }
 
 namespace customers {
 
-class frmScheda : public platform::Dialog {
+class frmScheda : public platform::ScalableDialog {
     Q_OBJECT
 public:
     explicit frmScheda(QWidget *parent = nullptr);
 
-    QFrame *picContainer = nullptr;
     QLabel *lblPosizione = nullptr;
     QLabel *lblMemory = nullptr;
 
@@ -93,9 +92,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     using Meta = shared::Meta;

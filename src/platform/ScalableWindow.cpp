@@ -42,6 +42,6 @@ template class Scalable<QWidget>;
 template class Scalable<Dialog>;
 
 ScalableWindow::ScalableWindow(QWidget *parent) : Scalable<QWidget>(parent) {}
-ScalableDialog::ScalableDialog(QWidget *parent) : Scalable<Dialog>(parent) {}
+ScalableDialog::ScalableDialog(QWidget *parent, EscKey esc) : Scalable<Dialog>(parent, esc) {}
 
 } // namespace platform

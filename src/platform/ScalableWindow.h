@@ -2,16 +2,16 @@
 // The base of the windows laid out for an 800 x 600 screen whose whole content
 // lies on one borderless panel, `picContainer`: on a screen of another size
 // (neither as wide nor as high) they rescale when loaded, and the panel stays
-// centred in the window whenever its size changes. ScalableWindow for the
+// centred in the window whenever its size changes or it is shown. ScalableWindow for the
 // windows shown modeless, ScalableDialog for those shown modally
 // (platform::execModal), a platform::Dialog.
 //
-//     class frmScheda : public platform::ScalableWindow {
-//         frmScheda() {
+//     class frmMag : public platform::ScalableWindow {
+//         frmMag() {
 //             picContainer = new QWidget(this);   // then the controls on it
 //             ...
 //             if (fitToScreen())           // Form_Load
-//                 setTextBoxHeights(txtPrv->height());
+//                 setTextBoxHeights(txtMisura->height());
 //         }
 //     };
 #include "platform/Dialog.h"
@@ -27,7 +27,9 @@ void setTextBoxHeights(QWidget *form, int height);
 template <class Base>
 class Scalable : public Base {
 public:
-    explicit Scalable(QWidget *parent = nullptr) : Base(parent) {}
+    // The base's own arguments after the parent (a dialog's Esc key).
+    template <class... More>
+    explicit Scalable(QWidget *parent = nullptr, More... more) : Base(parent, more...) {}
 
     // The panel that holds every control; set by the window while building.
     QWidget *picContainer = nullptr;
@@ -52,6 +54,11 @@ protected:
         Base::resizeEvent(e);
         CentraContenitore();
     }
+    void showEvent(QShowEvent *e) override
+    {
+        Base::showEvent(e);
+        CentraContenitore();
+    }
 };
 
 class ScalableWindow : public Scalable<QWidget> {
@@ -63,7 +70,7 @@ public:
 class ScalableDialog : public Scalable<Dialog> {
     Q_OBJECT
 public:
-    explicit ScalableDialog(QWidget *parent = nullptr);
+    explicit ScalableDialog(QWidget *parent = nullptr, EscKey esc = EscKey::Close);
 };
 
 } // namespace platform
