@@ -96,6 +96,18 @@ private:
     using Meta = shared::Meta;
     void sfoglia(Meta meta);
     void Form_Load();
+    // Building, panel by panel (frmMag_controlli.cpp).
+    void costruisciControlli();
+    void costruisciArticolo();
+    void costruisciCosto();
+    void costruisciComandi();
+    void costruisciFornitore();
+    void costruisciFrecce();
+    void costruisciVendita();
+    void costruisciNote();
+    void costruisciElimina();
+    void ordinaTabulazione();
+    void collegaPulsanti();
     void collegaCampi();
     void aggiornaPulsanti(QLineEdit *box);
     void controllaLimite(QLineEdit *box);
@@ -108,6 +120,9 @@ private:
     void avviso(int icona, const QString &titolo, const QString &testo);
     QString etichettaDi(int campo) const;
     bool salvabile();
+    bool datiCompleti();
+    bool completaImporti();
+    void erroreSalvataggio();
 
     QList<QWidget *> m_caselle; // field order, 1..17 (the photo path label last)
     QList<QWidget *> m_catena;  // Enter order
