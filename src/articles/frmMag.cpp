@@ -1,21 +1,17 @@
-// The article card window: layout, browsing, new, save, delete and closing.
-// The field entry and the amounts are in frmMag_campi.cpp; help, print,
-// search and backup in frmMag_azioni.cpp.
+// The article card window: browsing, new, save, delete and closing. Its
+// controls are built in frmMag_controlli.cpp; the field entry and the amounts
+// are in frmMag_campi.cpp; help, print, search and backup in frmMag_azioni.cpp.
 #include "articles/frmMag.h"
 
 #include "platform/ShellServices.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/core/Importi.h"
-#include "articles/frmEAN13.h"
-#include "articles/frmFotoArticolo.h"
 #include "invoices/core/AliquoteIva.h"
 #include "platform/core/Ansi.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/Pictures.h"
 #include "platform/core/Numbers.h"
-#include "shared/Aspetto.h"
 #include "shared/SchedaIncompleta.h"
 #include "shared/core/Schede.h"
 
@@ -23,14 +19,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace articles {
-
-using platform::place;
 
 namespace {
 

@@ -98,6 +98,14 @@ private:
     using Meta = shared::Meta;
     void sfoglia(Meta meta);
     void Form_Load();
+    // Building, panel by panel (frmScheda_controlli.cpp).
+    void costruisciControlli();
+    void costruisciNote();
+    void costruisciPersona();
+    void costruisciContatti();
+    void costruisciComandi();
+    void ordinaTabulazione();
+    void collegaPulsanti();
     void chiama(QLineEdit *numero, const QString &messaggio);
     void aggiornaPulsante(QWidget *box);
     void CompletaIndirizzoWeb();

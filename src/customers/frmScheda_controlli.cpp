@@ -1,0 +1,298 @@
+// The customer card's controls, panel by panel, at their design places in
+// twips on the content panel picContainer; their Tab order and their buttons'
+// handlers.
+#include "customers/frmScheda.h"
+
+#include "invoices/Provincia.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "shared/Aspetto.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace customers {
+
+using platform::Twips;
+
+namespace {
+
+const QColor kGrigio = platform::bgr(0xC0C0C0);
+const QColor kGrigioChiaro = platform::bgr(0xE0E0E0);
+const QColor kRosso(255, 0, 0);
+
+QString latin(const char *s) { return QString::fromLatin1(s); }
+QString utf8(const char *s) { return QString::fromUtf8(s); }
+
+QFrame *pannello(QWidget *parent, const char *name, const QColor &colour, Twips at, bool border = true)
+{
+    return platform::makeColouredFrame(parent, latin(name), at, colour, border);
+}
+
+// A box with its caption above it.
+struct Casella {
+    QLineEdit **slot;
+    const char *label, *caption;
+    Twips labelAt; // one line high
+    const char *name;
+    int maxLength;
+    Twips at;
+};
+
+void caselle(QWidget *panel, std::initializer_list<Casella> rows)
+{
+    for (const Casella &c : rows) {
+        QLabel *l = shared::etichettaScheda(panel, latin(c.label), utf8(c.caption), c.labelAt);
+        *c.slot = shared::casellaScheda(panel, latin(c.name), c.maxLength, c.at, l);
+    }
+}
+
+// A button showing only a picture, with its tooltip.
+struct Pulsante {
+    QPushButton **slot;
+    const char *name, *tip, *picture;
+    Twips at;
+    const char *accessible = nullptr; // when not the tooltip
+};
+
+QPushButton *pulsante(QWidget *panel, const Pulsante &p)
+{
+    QPushButton *b = platform::makeIconButton(panel, latin(p.name), QString(), utf8(p.tip),
+                                              latin(p.picture),
+                                              platform::px(qMin(p.at.width, p.at.height)) - 8, p.at);
+    if (p.accessible)
+        b->setAccessibleName(utf8(p.accessible));
+    *p.slot = b;
+    return b;
+}
+
+void pulsanti(QWidget *panel, std::initializer_list<Pulsante> rows)
+{
+    for (const Pulsante &p : rows)
+        pulsante(panel, p);
+}
+
+// The four large buttons of the lower panel: a picture above the caption.
+QToolButton *pulsanteGrande(QWidget *parent, const char *name, const char *caption,
+                            const char *picture, double left)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(latin(name));
+    b->setText(latin(caption));
+    platform::setPicture(b, latin(picture), 32);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setFont(shared::verdana(8.25, true));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::StrongFocus);
+    platform::place(b, left, 120, 1095, 975);
+    return b;
+}
+
+} // namespace
+
+void frmScheda::costruisciControlli()
+{
+    picContainer = pannello(this, "picContainer", kGrigio, {180, 225, 11550, 7995}, false);
+    costruisciNote();
+    costruisciPersona();
+    costruisciContatti();
+    costruisciComandi();
+
+    m_caselle = {txtQual, txtCog,  txtNom, txtData, txtLuogo, txtAzi,     txtInd,   txtNum,
+                 txtCit,  txtPrv,  txtCap, txtCas,  txtUff,   txtFax,     txtCel,   txtEma,
+                 txtWeb,  txtIva,  txtCodFisc, txtCarta, txtNot, txtCarica};
+    m_catena = {txtQual, txtCog, txtNom, txtAzi, txtInd, txtNum, txtCit, txtPrv, txtCap, txtData,
+                txtLuogo, txtCas, txtUff, txtFax, txtCel, txtEma, txtWeb, txtIva, txtCodFisc,
+                txtCarta, txtNot};
+    ordinaTabulazione();
+    collegaCampi();
+    platform::keepBoxesSingleLine(this);
+    collegaPulsanti();
+}
+
+// The left column: the emblem, the card's number and the two notes boxes.
+void frmScheda::costruisciNote()
+{
+    auto *fraNote = new QFrame(picContainer);
+    fraNote->setObjectName(QStringLiteral("fraNote"));
+    fraNote->setFrameShape(QFrame::Box);
+    fraNote->setFrameShadow(QFrame::Sunken);
+    platform::place(fraNote, 90, 45, 3150, 7830);
+    cmdLogo = platform::makeButton(fraNote, QStringLiteral("cmdLogo"), QStringLiteral("Clienti"),
+                                   {180, 270, 2805, 2400}, shared::verdana(14, true));
+    platform::setPicture(cmdLogo, QStringLiteral("clienti"), 64);
+    cmdLogo->setEnabled(false);
+    cmdLogo->setFocusPolicy(Qt::NoFocus);
+
+    QFrame *picNumero = pannello(fraNote, "picNumero", kGrigioChiaro, {180, 2790, 2805, 285});
+    lblPosizione = platform::makeLabel(picNumero, QStringLiteral("lblPosizione"), QString(),
+                                       {0, 0, 2805, 285}, shared::arial(9));
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    platform::setForeground(lblPosizione, kRosso);
+    lblPosizione->setAccessibleName(QStringLiteral("Numero della scheda"));
+
+    // Their limits count a line break as CR LF.
+    struct Nota {
+        QPlainTextEdit **slot;
+        const char *label, *caption;
+        Twips labelAt;
+        const char *name;
+        int maxLength;
+        Twips at;
+    };
+    const Nota note[] = {
+        {&txtNot, "lblAnnota", "Annotazioni", {180, 3150, 2775}, "txtNot", 600, {180, 3375, 2775, 1965}},
+        {&txtCarica, "lblCarica", "Documento di identità", {180, 5490, 2775}, "txtCarica", 500,
+         {180, 5715, 2775, 1920}},
+    };
+    for (const Nota &n : note) {
+        QLabel *l = shared::etichettaScheda(fraNote, latin(n.label), utf8(n.caption), n.labelAt);
+        *n.slot = platform::makeTextArea(fraNote, latin(n.name), n.maxLength, n.at, QString(),
+                                         shared::verdana(8.25, true));
+        shared::sfondoCasella(*n.slot);
+        platform::setBuddy(l, *n.slot);
+    }
+    platform::setForeground(txtCarica, kRosso);
+}
+
+// The middle column: the person or firm, address and payment.
+void frmScheda::costruisciPersona()
+{
+    QFrame *p = pannello(picContainer, "picCont01", kGrigio, {3510, 135, 3795, 6255});
+    caselle(p, {
+        {&txtQual, "lblQual", "Codice cliente", {240, 120, 3300}, "txtQual", 50, {240, 360, 3300, 285}},
+        {&txtCog, "lblCog", "Cognome", {240, 780, 3300}, "txtCog", 30, {240, 1020, 3300, 285}},
+        {&txtNom, "lblNom", "Nome", {240, 1440, 3300}, "txtNom", 30, {240, 1665, 3300, 285}},
+        {&txtAzi, "lblAzi", "Azienda", {240, 2100, 3300}, "txtAzi", 50, {240, 2340, 3300, 285}},
+        {&txtInd, "lblInd", "Indirizzo", {240, 2760, 2505}, "txtInd", 50, {240, 3000, 2505, 285}},
+        {&txtNum, "lblNum", "N.", {2940, 2760, 600}, "txtNum", 12, {2940, 3000, 600, 285}},
+        {&txtCit, "lblCit", "Città", {240, 3420, 3300}, "txtCit", 50, {240, 3660, 3300, 285}},
+    });
+    QLabel *l = shared::etichettaScheda(p, QStringLiteral("lblPrv"), QStringLiteral("Prov."),
+                                        {240, 4080, 1095});
+    txtPrv = platform::makeComboBox(p, QStringLiteral("txtPrv"), invoices::codiciProvincia(),
+                                    {240, 4320, 1095, 315}, QStringLiteral("Provincia"),
+                                    shared::verdana(8.25, true));
+    shared::sfondoCasella(txtPrv);
+    l->setBuddy(txtPrv);
+    caselle(p, {
+        {&txtCap, "lblCap", "CAP", {2415, 4080, 1125}, "txtCap", 8, {2415, 4320, 1125, 315}},
+        {&txtData, "lblData", "Modalità di pagamento", {240, 4740, 3300}, "txtData", 60,
+         {240, 4980, 3300, 285}},
+        {&txtLuogo, "lblLuogo", "Banca d'appoggio", {240, 5400, 3300}, "txtLuogo", 200,
+         {240, 5640, 3300, 285}},
+    });
+}
+
+// The right column: contacts and tax data, each box with the button that
+// acts on it (off while the box is empty).
+void frmScheda::costruisciContatti()
+{
+    QFrame *p = pannello(picContainer, "picCont02", kGrigio, {7635, 135, 3795, 6255});
+    struct Contatto {
+        Casella casella;
+        Pulsante pulsante;
+    };
+    const Contatto contatti[] = {
+        {{&txtCas, "lblCas", "Tel. casa", {240, 120, 2475}, "txtCas", 20, {240, 360, 2475, 285}},
+         {&cmdCasa, "cmdCasa", " Chiama ", "telefono", {2880, 180, 675, 615}, "Chiama casa"}},
+        {{&txtUff, "lblUff", "Tel. ufficio", {240, 780, 2475}, "txtUff", 20, {240, 1020, 2475, 285}},
+         {&cmdUff, "cmdUff", " Chiama ", "telefono", {2880, 840, 675, 615}, "Chiama ufficio"}},
+        {{&txtFax, "lblFax", "Fax", {240, 1440, 2475}, "txtFax", 20, {240, 1680, 2475, 285}},
+         {&cmdFax, "cmdFax", " Chiama ", "telefono", {2880, 1500, 675, 615}, "Chiama fax"}},
+        {{&txtCel, "lblCel", "Cellulare", {240, 2100, 2475}, "txtCel", 20, {240, 2340, 2475, 285}},
+         {&cmdCello, "cmdCello", " Chiama ", "telefono", {2880, 2160, 675, 615}, "Chiama cellulare"}},
+        {{&txtEma, "lblEma", "E-mail", {240, 2760, 2475}, "txtEma", 50, {240, 3000, 2475, 285}},
+         {&cmdEmail, "cmdEmail", " Invia ", "email", {2880, 2820, 675, 615}, "Invia e-mail"}},
+        {{&txtWeb, "lblWeb", "Sito Web", {240, 3420, 2475}, "txtWeb", 100, {240, 3660, 2475, 285}},
+         {&cmdWeb, "cmdWeb", " Vai ", "web", {2880, 3480, 675, 615}, "Vai al sito Web"}},
+        {{&txtIva, "lblIva", "Partita IVA", {240, 4080, 2475}, "txtIva", 11, {240, 4320, 2475, 285}},
+         {&cmdCheckIva, "cmdCheckIva", " Controlla ", "controlla", {2880, 4140, 675, 615},
+          "Controlla partita IVA"}},
+        {{&txtCodFisc, "lblCodFisc", "Codice fiscale", {240, 4740, 2475}, "txtCodFisc", 16,
+          {240, 4980, 2475, 285}},
+         {&cmdCheckFisc, "cmdCheckFisc", " Controlla ", "controlla", {2880, 4800, 675, 615},
+          "Controlla codice fiscale"}},
+        {{&txtCarta, "lblCarta", "Carta di credito", {240, 5400, 2475}, "txtCarta", 16,
+          {240, 5640, 2475, 285}},
+         {&cmdCarta, "cmdCarta", " Controlla ", "controlla", {2880, 5460, 675, 615},
+          "Controlla carta di credito"}},
+    };
+    for (const Contatto &c : contatti) {
+        caselle(p, {c.casella});
+        pulsante(p, c.pulsante)->setEnabled(false);
+    }
+}
+
+// The lower row: browsing, the four large buttons, backup, delete, help and
+// closing.
+void frmScheda::costruisciComandi()
+{
+    QFrame *frecce = pannello(picContainer, "picFrecce", kGrigioChiaro, {3510, 6600, 1215, 1275});
+    pulsanti(frecce, {
+        {&cmdPrimo, "cmdPrimo", " Prima scheda ", "primo", {120, 120, 375, 375}},
+        {&cmdUltimo, "cmdUltimo", " Ultima scheda ", "ultimo", {660, 120, 375, 375}},
+        {&cmdIndietro, "cmdIndietro", " Scheda precedente ", "precedente", {120, 720, 375, 375}},
+        {&cmdAvanti, "cmdAvanti", " Scheda successiva ", "successivo", {660, 720, 375, 375}},
+    });
+
+    QFrame *controlli = pannello(picContainer, "picControlli", kGrigioChiaro, {4860, 6600, 4995, 1275});
+    cmdNuovo = pulsanteGrande(controlli, "cmdNuovo", "Nuovo", "nuovo", 120);
+    cmdSalva = pulsanteGrande(controlli, "cmdSalva", "Salva", "salva", 1320);
+    cmdStampa = pulsanteGrande(controlli, "cmdStampa", "Stampa", "stampa", 2520);
+    cmdTrova = pulsanteGrande(controlli, "cmdTrova", "Trova", "trova", 3720);
+
+    QFrame *backup = pannello(picContainer, "picBackup", kGrigioChiaro, {10000, 6600, 645, 585});
+    pulsante(backup, {&cmdBackup, "cmdBackup", " Backup ", "backup", {90, 90, 435, 375}});
+    QFrame *elimina = pannello(picContainer, "picElimina", kGrigioChiaro, {10780, 6600, 645, 585});
+    picVuoto = platform::makePictureButton(elimina, QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
+                                           QStringLiteral("elimina"), 22, {90, 90, 435, 375});
+    pulsanti(picContainer, {
+        {&cmdGuida, "cmdGuida", " Guida ", "aiuto", {10000, 7500, 375, 375}},
+        {&cmdChiudi, "cmdChiudi", " Chiudi ", "chiudi", {11055, 7500, 375, 375}},
+    });
+
+    lblMemory = platform::makeLabel(picContainer, QStringLiteral("lblMemory"), QStringLiteral("normale"),
+                                    {7380, 135});
+    lblMemory->hide();
+}
+
+// Tab order: the boxes, then the buttons; the four large buttons as they are
+// read, left to right.
+void frmScheda::ordinaTabulazione()
+{
+    QList<QWidget *> tab = m_catena;
+    tab.append(txtCarica);
+    for (QWidget *b : std::initializer_list<QWidget *>{
+             cmdEmail, cmdCello, cmdFax, cmdUff, cmdWeb, cmdCasa, cmdCheckIva, cmdCheckFisc,
+             cmdPrimo, cmdUltimo, cmdIndietro, cmdAvanti, cmdNuovo, cmdSalva, cmdStampa, cmdTrova,
+             cmdCarta, cmdGuida, cmdChiudi, picVuoto, cmdBackup})
+        tab.append(b);
+    platform::setTabChain(tab);
+}
+
+void frmScheda::collegaPulsanti()
+{
+    const std::pair<QAbstractButton *, void (frmScheda::*)()> azioni[] = {
+        {cmdPrimo, &frmScheda::cmdPrimo_Click},       {cmdIndietro, &frmScheda::cmdIndietro_Click},
+        {cmdAvanti, &frmScheda::cmdAvanti_Click},     {cmdUltimo, &frmScheda::cmdUltimo_Click},
+        {cmdNuovo, &frmScheda::cmdNuovo_Click},       {cmdSalva, &frmScheda::cmdSalva_Click},
+        {cmdChiudi, &frmScheda::cmdChiudi_Click},     {cmdCasa, &frmScheda::cmdCasa_Click},
+        {cmdUff, &frmScheda::cmdUff_Click},           {cmdFax, &frmScheda::cmdFax_Click},
+        {cmdCello, &frmScheda::cmdCello_Click},       {cmdEmail, &frmScheda::cmdEmail_Click},
+        {cmdWeb, &frmScheda::cmdWeb_Click},           {cmdCheckIva, &frmScheda::cmdCheckIva_Click},
+        {cmdCheckFisc, &frmScheda::cmdCheckFisc_Click}, {cmdCarta, &frmScheda::cmdCarta_Click},
+        {cmdGuida, &frmScheda::cmdGuida_Click},       {cmdStampa, &frmScheda::cmdStampa_Click},
+        {cmdTrova, &frmScheda::cmdTrova_Click},       {cmdBackup, &frmScheda::cmdBackup_Click},
+    };
+    for (const auto &[button, handler] : azioni)
+        connect(button, &QAbstractButton::clicked, this, handler);
+    connect(picVuoto, &platform::PictureButton::released, this, &frmScheda::picVuoto_MouseUp);
+}
+
+} // namespace customers
