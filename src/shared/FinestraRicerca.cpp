@@ -29,6 +29,9 @@ using platform::place;
 
 namespace {
 
+const QColor kBluNotte(0, 0, 128), kRossoScuro(128, 0, 0), kRosso(192, 0, 0), kBlu(0, 0, 192);
+const QColor kGiallo(255, 255, 192);
+
 platform::PictureButton *pulsante(const QString &name, const QString &tip, const char *meaning,
                                   QWidget *parent, double left, double top)
 {
@@ -99,11 +102,17 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     setFixedSize(platform::px(6885), platform::px(6000));
     setAutoFillBackground(true);
     platform::setBackground(this, QColor(192, 192, 192));
+    costruisciCriteri();
+    costruisciLista();
+    costruisciFondo();
+    platform::keepBoxesSingleLine(this);
+    if (!caselle.isEmpty())
+        caselle.first()->setFocus();
+}
 
-    const QColor navy(0, 0, 128), darkRed(128, 0, 0), red(192, 0, 0), blue(0, 0, 192);
-    const QColor yellow(255, 255, 192);
-
-    // Criteria page.
+// The criteria page: one frame a criterion, its box and its search button.
+void FinestraRicerca::costruisciCriteri()
+{
     picOpzioni = new QFrame(this);
     picOpzioni->setObjectName(QStringLiteral("picOpzioni"));
     place(picOpzioni, 195, 120, 6495, 5235);
@@ -115,7 +124,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
                         QStringLiteral("Utilizzare uno dei seguenti criteri di ricerca digitando le "
                                        "prime lettere della voce desiderata nell'apposita casella e "
                                        "premendo il pulsante alla sua destra."),
-                        verdana(8.25), blue, 780, 90, 5595, 720);
+                        verdana(8.25), kBlu, 780, 90, 5595, 720);
     lblInfo->setWordWrap(true);
 
     for (int i = 0; i < m_par.criteri.size(); ++i) {
@@ -123,7 +132,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         auto *fra = new QGroupBox(c.didascaliaCornice, picOpzioni);
         fra->setObjectName(c.nomeCornice);
         fra->setFont(verdana(8.25, true));
-        platform::setForeground(fra, red);
+        platform::setForeground(fra, kRosso);
         place(fra, 120, 930 + i * 1065, 6255, 975);
         auto *img = new QLabel(fra);
         img->setObjectName(c.nomeIcona);
@@ -146,8 +155,11 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
         caselle.append(box);
         pulsanti.append(btn);
     }
+}
 
-    // Result page.
+// The result page: the criterion, the find box, the list and its buttons.
+void FinestraRicerca::costruisciLista()
+{
     picLista = new QFrame(this);
     picLista->setObjectName(QStringLiteral("picLista"));
     place(picLista, 195, 120, 6495, 5235);
@@ -159,17 +171,17 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     imgLogo->setText(QStringLiteral("Bolmeris"));
     imgLogo->setAutoFillBackground(true);
     platform::setBackground(imgLogo, Qt::white);
-    platform::setForeground(imgLogo, navy);
+    platform::setForeground(imgLogo, kBluNotte);
     place(imgLogo, 1177, 60, 4140, 705);
     lblCriterio = etichetta(picLista, QStringLiteral("lblCriterio"), QString(), verdana(9.75),
-                            darkRed, 120, 870, 6255, 375);
+                            kRossoScuro, 120, 870, 6255, 375);
     lblCriterio->setFrameShape(QFrame::Box);
     lblCriterio->setAlignment(Qt::AlignCenter);
     lblCriterio->setAutoFillBackground(true);
-    platform::setBackground(lblCriterio, yellow);
+    platform::setBackground(lblCriterio, kGiallo);
     lblCerca = etichetta(picLista, QStringLiteral("lblCerca"),
                          QStringLiteral("Inserire le prime lettere del cliente nel riquadro sottostante:"),
-                         verdana(8.25), navy, 120, 1335, 6255, 240);
+                         verdana(8.25), kBluNotte, 120, 1335, 6255, 240);
     txtCerca = new QLineEdit(picLista);
     txtCerca->setObjectName(QStringLiteral("txtCerca"));
     txtCerca->setFont(verdana(9.75));
@@ -179,6 +191,25 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     place(txtCerca, 120, 1605, 6255, 360);
     txtCerca->installEventFilter(this);
     connect(txtCerca, &QLineEdit::textChanged, this, &FinestraRicerca::txtCerca_Change);
+    costruisciElenco();
+    lblFaiClic = etichetta(picLista, QStringLiteral("lblFaiClic"),
+                           QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
+                           kRossoScuro, 120, 4500, 6255, 240);
+    lblFaiClic->setAlignment(Qt::AlignCenter);
+    lblFaiClic->hide();
+    lblFaiClic->installEventFilter(this);
+    cmdIndietro = pulsante(QStringLiteral("cmdIndietro"), QStringLiteral(" Indietro "),
+                           "precedente", picLista, 120, 4680);
+    cmdStampa = pulsante(QStringLiteral("cmdStampa"), QStringLiteral(" Stampa "),
+                         "stampa", picLista, 5895, 4680);
+    connect(cmdIndietro, &platform::PictureButton::released, this,
+            &FinestraRicerca::cmdIndietro_Click);
+    connect(cmdStampa, &platform::PictureButton::released, this, &FinestraRicerca::cmdStampa_Click);
+}
+
+// The list of the lines found, on the yellow of the result page.
+void FinestraRicerca::costruisciElenco()
+{
     lstTrovati = new platform::PickList(picLista);
     lstTrovati->setObjectName(QStringLiteral("lstTrovati"));
     lstTrovati->setAccessibleName(QStringLiteral("Voci trovate"));
@@ -189,7 +220,7 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     lstTrovati->setAutoFillBackground(true);
     {
         QPalette p = lstTrovati->palette();
-        p.setColor(QPalette::Base, yellow);
+        p.setColor(QPalette::Base, kGiallo);
         p.setColor(QPalette::Text, Qt::black);
         lstTrovati->setPalette(p);
     }
@@ -203,21 +234,11 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     connect(lstTrovati->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FinestraRicerca::lstTrovati_Click);
     connect(lstTrovati, &QListView::doubleClicked, this, &FinestraRicerca::richiama);
-    lblFaiClic = etichetta(picLista, QStringLiteral("lblFaiClic"),
-                           QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
-                           darkRed, 120, 4500, 6255, 240);
-    lblFaiClic->setAlignment(Qt::AlignCenter);
-    lblFaiClic->hide();
-    lblFaiClic->installEventFilter(this);
-    cmdIndietro = pulsante(QStringLiteral("cmdIndietro"), QStringLiteral(" Indietro "),
-                           "precedente", picLista, 120, 4680);
-    cmdStampa = pulsante(QStringLiteral("cmdStampa"), QStringLiteral(" Stampa "),
-                         "stampa", picLista, 5895, 4680);
-    connect(cmdIndietro, &platform::PictureButton::released, this,
-            &FinestraRicerca::cmdIndietro_Click);
-    connect(cmdStampa, &platform::PictureButton::released, this, &FinestraRicerca::cmdStampa_Click);
+}
 
-    // Bottom row.
+// The bottom row: help, the count of the lines found, closing.
+void FinestraRicerca::costruisciFondo()
+{
     cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
                         "aiuto", this, 195, 5415);
     cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
@@ -228,10 +249,6 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     lblTrovati->hide();
     connect(cmdGuida, &platform::PictureButton::released, this, &FinestraRicerca::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &FinestraRicerca::cmdChiudi_Click);
-
-    platform::keepBoxesSingleLine(this);
-    if (!caselle.isEmpty())
-        caselle.first()->setFocus();
 }
 
 QStringList FinestraRicerca::righe() const { return m_model->righe().testi(); }

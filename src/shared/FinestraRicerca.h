@@ -148,6 +148,11 @@ protected:
     qint64 recordDellaRiga(int c, QByteArray *record) const;
 
 private:
+    // Building, page by page.
+    void costruisciCriteri();
+    void costruisciLista();
+    void costruisciElenco();
+    void costruisciFondo();
     int criterioDellaDidascalia() const;
     // Fills the list with lines already in the list's order, in one go.
     void riempiLista(RigheRicerca righe);
