@@ -19,81 +19,24 @@
 
 namespace articles {
 
-using platform::Twips;
+using shared::pannelloScheda;
+using Casella = shared::CasellaScheda;
+using Pulsante = shared::PulsanteScheda;
+using shared::pulsanteScheda;
+using shared::pulsantiScheda;
 
 namespace {
 
-const QColor kGrigio = platform::bgr(0xC0C0C0);
-const QColor kGrigioChiaro = platform::bgr(0xE0E0E0);
+const QColor &kGrigio = shared::kGrigioScheda;
+const QColor &kGrigioChiaro = shared::kGrigioChiaroScheda;
 // The computed boxes take any length.
 constexpr int kSenzaLimite = 32767;
 
-QString latin(const char *s) { return QString::fromLatin1(s); }
-QString utf8(const char *s) { return QString::fromUtf8(s); }
-
-QFrame *gruppo(QWidget *parent, const char *name, const QColor &colour, Twips at, bool border = true)
-{
-    return platform::makeColouredFrame(parent, latin(name), at, colour, border);
-}
-
-// A box with its caption above it.
-struct Casella {
-    QLineEdit **slot;
-    const char *label, *caption;
-    Twips labelAt; // one line high
-    const char *name;
-    int maxLength;
-    Twips at;
-    Qt::Alignment align = Qt::AlignLeft;
-    bool calcolata = false; // a computed box: read only, on light grey
-};
-
-void caselle(QWidget *panel, std::initializer_list<Casella> rows)
-{
-    for (const Casella &c : rows) {
-        QLabel *l = shared::etichettaScheda(panel, latin(c.label), utf8(c.caption), c.labelAt);
-        QLineEdit *e = shared::casellaScheda(panel, latin(c.name), c.maxLength, c.at, l, c.align);
-        if (c.calcolata) {
-            e->setReadOnly(true);
-            e->setCursor(Qt::ForbiddenCursor);
-            platform::setBackground(e, kGrigioChiaro);
-            shared::sfondoCasella(e, kGrigioChiaro);
-        }
-        *c.slot = e;
-    }
-}
-
-// A button with its caption, or with only a picture and a tooltip.
-struct Pulsante {
-    QPushButton **slot;
-    const char *name, *caption, *tip, *picture;
-    Twips at;
-    const char *accessible = nullptr; // when not the caption
-};
-
-QPushButton *pulsante(QWidget *panel, const Pulsante &p)
-{
-    const QString caption = utf8(p.caption);
-    const int side = qMin(platform::px(p.at.width), platform::px(p.at.height)) - 8;
-    QPushButton *b = platform::makeIconButton(panel, latin(p.name), caption, utf8(p.tip),
-                                              latin(p.picture), caption.isEmpty() ? side : 24, p.at,
-                                              shared::verdana(8.25, true));
-    if (p.accessible)
-        b->setAccessibleName(utf8(p.accessible));
-    *p.slot = b;
-    return b;
-}
-
-void pulsanti(QWidget *panel, std::initializer_list<Pulsante> rows)
-{
-    for (const Pulsante &p : rows)
-        pulsante(panel, p);
-}
 
 // The picture at the top left of a panel: it shows what the panel is about.
 QPushButton *emblema(QWidget *panel, QPushButton **slot, const char *name, const char *picture)
 {
-    QPushButton *b = pulsante(panel, {slot, name, "", "", picture, {120, 120, 735, 735}});
+    QPushButton *b = pulsanteScheda(panel, {slot, name, "", "", picture, {120, 120, 735, 735}});
     b->setEnabled(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -103,7 +46,7 @@ QPushButton *emblema(QWidget *panel, QPushButton **slot, const char *name, const
 
 void frmMag::costruisciControlli()
 {
-    picContainer = gruppo(this, "picContainer", kGrigio, {0, 0, 11550, 7995}, false);
+    picContainer = pannelloScheda(this, "picContainer", kGrigio, {0, 0, 11550, 7995}, false);
     costruisciArticolo();
     costruisciCosto();
     costruisciComandi();
@@ -113,7 +56,7 @@ void frmMag::costruisciControlli()
     costruisciNote();
     costruisciElimina();
 
-    pulsanti(picContainer, {
+    pulsantiScheda(picContainer, {
         {&cmdGuida, "cmdGuida", "", " Guida ", "aiuto", {10080, 7515, 375, 375}},
         {&cmdChiudi, "cmdChiudi", "", " Chiudi ", "chiudi", {11050, 7515, 375, 375}},
     });
@@ -137,15 +80,15 @@ void frmMag::costruisciControlli()
 
 void frmMag::costruisciArticolo()
 {
-    QFrame *p = gruppo(picContainer, "picArticolo", kGrigio, {90, 90, 5190, 3210});
+    QFrame *p = pannelloScheda(picContainer, "picArticolo", kGrigio, {90, 90, 5190, 3210});
     emblema(p, &cmdArt, "cmdArt", "articolo");
-    caselle(p, {
+    shared::caselleScheda(p, {
         {&txtCodArt, "lblCodArt", "Codice articolo", {960, 120, 2400}, "txtCodArt", 16, {960, 345, 2400, 285}},
         {&txtBarre, "lblBarre", "Codice a barre", {960, 720, 2400}, "txtBarre", 50, {960, 945, 4080, 285}},
         {&txtTipo, "lblTipo", "Tipologia", {960, 1320, 2400}, "txtTipo", 50, {960, 1545, 4080, 285}},
         {&txtDesc, "lblDesc", "Descrizione", {960, 1920, 2400}, "txtDesc", 80, {960, 2145, 4080, 285}},
     });
-    pulsanti(p, {
+    pulsantiScheda(p, {
         {&cmdFoto, "cmdFoto", "Foto", " Mostra foto articolo ", "foto", {960, 2595, 1950, 480}},
         {&cmdBarCode, "cmdBarCode", "Codice a barre", " Crea codice a barre ", "codice a barre",
          {3090, 2595, 1950, 480}},
@@ -154,7 +97,7 @@ void frmMag::costruisciArticolo()
 
 void frmMag::costruisciCosto()
 {
-    QFrame *p = gruppo(picContainer, "picCosto", kGrigio, {5445, 90, 4470, 3210});
+    QFrame *p = pannelloScheda(picContainer, "picCosto", kGrigio, {5445, 90, 4470, 3210});
     emblema(p, &cmdGiace, "cmdGiace", "giacenza");
     QLabel *l = shared::etichettaScheda(p, QStringLiteral("lblMisura"), QStringLiteral("Unità di misura"),
                                         {960, 120, 2400});
@@ -166,7 +109,7 @@ void frmMag::costruisciCosto()
     txtMisura->setPalette(pb);
     platform::setBuddy(l, txtMisura);
 
-    caselle(p, {
+    shared::caselleScheda(p, {
         {&txtCosto, "lblCosto", "Costo unitario", {960, 720, 2400}, "txtCosto", 10,
          {960, 945, 1800, 285}, Qt::AlignRight},
         {&txtGiace, "lblGiace", "Giacenza", {960, 1320, 2400}, "txtGiace", 10, {960, 1545, 1800, 285},
@@ -174,7 +117,7 @@ void frmMag::costruisciCosto()
         {&txtValore, "lblValore", "Valore (costo x giacenza)", {960, 1920, 3300}, "txtValore",
          kSenzaLimite, {960, 2145, 1800, 285}, Qt::AlignRight, true},
     });
-    pulsanti(p, {
+    pulsantiScheda(p, {
         {&cmdMeno, "cmdMeno", "-", " Sottrai 1 ", "", {2880, 1530, 450, 315}, "Sottrai 1"},
         {&cmdPlus, "cmdPlus", "+", " Aggiungi 1 ", "", {3420, 1530, 450, 315}, "Aggiungi 1"},
         {&cmdCalcVal, "cmdCalcVal", "<<  Calcola", "", "", {2880, 2115, 1455, 345}, "Calcola"},
@@ -184,8 +127,8 @@ void frmMag::costruisciCosto()
 // The four large buttons on the right: a picture above the caption.
 void frmMag::costruisciComandi()
 {
-    QFrame *p = gruppo(picContainer, "picControlli", kGrigioChiaro, {10080, 90, 1335, 4650});
-    pulsanti(p, {
+    QFrame *p = pannelloScheda(picContainer, "picControlli", kGrigioChiaro, {10080, 90, 1335, 4650});
+    pulsantiScheda(p, {
         {&cmdNuovo, "cmdNuovo", "Nuovo", "", "nuovo", {120, 120, 1095, 975}},
         {&cmdSalva, "cmdSalva", "Salva", "", "salva", {120, 1230, 1095, 975}},
         {&cmdStampa, "cmdStampa", "Stampa", "", "stampa", {120, 2340, 1095, 975}},
@@ -199,15 +142,15 @@ void frmMag::costruisciComandi()
 
 void frmMag::costruisciFornitore()
 {
-    QFrame *p = gruppo(picContainer, "picFornitore", kGrigio, {90, 3510, 7125, 1725});
+    QFrame *p = pannelloScheda(picContainer, "picFornitore", kGrigio, {90, 3510, 7125, 1725});
     emblema(p, &cmdForn, "cmdForn", "fornitore");
-    caselle(p, {
+    shared::caselleScheda(p, {
         {&txtFornitore, "lblFornitore", "Fornitore", {960, 120, 2400}, "txtFornitore", 200,
          {960, 345, 6000, 285}},
         {&txtAcquisto, "lblAcquisto", "Documento di acquisto", {960, 780, 3300}, "txtAcquisto", 200,
          {960, 1005, 6000, 285}},
     });
-    pulsanti(picContainer, {
+    pulsantiScheda(picContainer, {
         {&cmdInventario, "cmdInventario", "Inventario", " Inventario ", "inventario",
          {7440, 3510, 2475, 735}},
         {&cmdListino, "cmdListino", "Listino prezzi", " Listino prezzi ", "listino",
@@ -217,8 +160,8 @@ void frmMag::costruisciFornitore()
 
 void frmMag::costruisciFrecce()
 {
-    QFrame *p = gruppo(picContainer, "picFrecce", kGrigioChiaro, {10080, 4860, 1335, 1215});
-    pulsanti(p, {
+    QFrame *p = pannelloScheda(picContainer, "picFrecce", kGrigioChiaro, {10080, 4860, 1335, 1215});
+    pulsantiScheda(p, {
         {&cmdPrimo, "cmdPrimo", "", " Prima scheda ", "primo", {165, 90, 435, 375}},
         {&cmdUltimo, "cmdUltimo", "", " Ultima scheda ", "ultimo", {720, 90, 435, 375}},
     });
@@ -227,7 +170,7 @@ void frmMag::costruisciFrecce()
     lblPosizione->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblPosizione, platform::bgr(0x000080));
     lblPosizione->setAccessibleName(QStringLiteral("Numero della scheda"));
-    pulsanti(p, {
+    pulsantiScheda(p, {
         {&cmdIndietro, "cmdIndietro", "", " Scheda precedente ", "precedente", {165, 735, 435, 375}},
         {&cmdAvanti, "cmdAvanti", "", " Scheda successiva ", "successivo", {720, 735, 435, 375}},
     });
@@ -235,9 +178,9 @@ void frmMag::costruisciFrecce()
 
 void frmMag::costruisciVendita()
 {
-    QFrame *p = gruppo(picContainer, "picVendita", kGrigio, {90, 5445, 7125, 2445});
+    QFrame *p = pannelloScheda(picContainer, "picVendita", kGrigio, {90, 5445, 7125, 2445});
     emblema(p, &cmdMoney, "cmdMoney", "vendita");
-    caselle(p, {
+    shared::caselleScheda(p, {
         {&txtPrezzo, "lblPrezzo", "Prezzo (IVA inclusa)", {960, 120, 2400}, "txtPrezzo", 10,
          {960, 345, 1800, 285}, Qt::AlignRight},
         {&txtAliquota, "lblAliquota", "IVA", {2970, 120, 700}, "txtAliquota", 7, {2970, 345, 700, 285},
@@ -251,13 +194,13 @@ void frmMag::costruisciVendita()
     });
     shared::etichettaScheda(p, QStringLiteral("lblPercIva"), QStringLiteral("%"), {3720, 375, 200});
     shared::etichettaScheda(p, QStringLiteral("lblPercSconto"), QStringLiteral("%"), {1710, 1935, 200});
-    pulsante(p, {&cmdScorpora, "cmdScorpora", "Scorporo", " Scorporo IVA ", "scorporo",
+    pulsanteScheda(p, {&cmdScorpora, "cmdScorpora", "Scorporo", " Scorporo IVA ", "scorporo",
                  {4080, 285, 1755, 405}});
 }
 
 void frmMag::costruisciNote()
 {
-    QFrame *p = gruppo(picContainer, "picNote", kGrigio, {7440, 5445, 2475, 2445});
+    QFrame *p = pannelloScheda(picContainer, "picNote", kGrigio, {7440, 5445, 2475, 2445});
     QLabel *l = shared::etichettaScheda(p, QStringLiteral("lblNote"), QStringLiteral("Note"),
                                         {120, 90, 2235});
     txtNote = platform::makeTextArea(p, QStringLiteral("txtNote"), 500, {120, 330, 2235, 1995},
@@ -269,8 +212,8 @@ void frmMag::costruisciNote()
 
 void frmMag::costruisciElimina()
 {
-    QFrame *p = gruppo(picContainer, "picElimina", kGrigioChiaro, {10080, 6195, 1335, 1200});
-    pulsante(p, {&cmdBackup, "cmdBackup", "", " Backup ", "backup", {120, 120, 1095, 465}});
+    QFrame *p = pannelloScheda(picContainer, "picElimina", kGrigioChiaro, {10080, 6195, 1335, 1200});
+    pulsanteScheda(p, {&cmdBackup, "cmdBackup", "", " Backup ", "backup", {120, 120, 1095, 465}});
     picVuoto = platform::makePictureButton(p, QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
                                            QStringLiteral("elimina"), 24, {120, 630, 1095, 465});
 }

@@ -19,63 +19,20 @@
 namespace customers {
 
 using platform::Twips;
+using shared::pannelloScheda;
+using Casella = shared::CasellaScheda;
+using Pulsante = shared::PulsanteScheda;
+using shared::pulsanteScheda;
+using shared::pulsantiScheda;
 
 namespace {
 
-const QColor kGrigio = platform::bgr(0xC0C0C0);
-const QColor kGrigioChiaro = platform::bgr(0xE0E0E0);
+const QColor &kGrigio = shared::kGrigioScheda;
+const QColor &kGrigioChiaro = shared::kGrigioChiaroScheda;
 const QColor kRosso(255, 0, 0);
 
 QString latin(const char *s) { return QString::fromLatin1(s); }
 QString utf8(const char *s) { return QString::fromUtf8(s); }
-
-QFrame *pannello(QWidget *parent, const char *name, const QColor &colour, Twips at, bool border = true)
-{
-    return platform::makeColouredFrame(parent, latin(name), at, colour, border);
-}
-
-// A box with its caption above it.
-struct Casella {
-    QLineEdit **slot;
-    const char *label, *caption;
-    Twips labelAt; // one line high
-    const char *name;
-    int maxLength;
-    Twips at;
-};
-
-void caselle(QWidget *panel, std::initializer_list<Casella> rows)
-{
-    for (const Casella &c : rows) {
-        QLabel *l = shared::etichettaScheda(panel, latin(c.label), utf8(c.caption), c.labelAt);
-        *c.slot = shared::casellaScheda(panel, latin(c.name), c.maxLength, c.at, l);
-    }
-}
-
-// A button showing only a picture, with its tooltip.
-struct Pulsante {
-    QPushButton **slot;
-    const char *name, *tip, *picture;
-    Twips at;
-    const char *accessible = nullptr; // when not the tooltip
-};
-
-QPushButton *pulsante(QWidget *panel, const Pulsante &p)
-{
-    QPushButton *b = platform::makeIconButton(panel, latin(p.name), QString(), utf8(p.tip),
-                                              latin(p.picture),
-                                              platform::px(qMin(p.at.width, p.at.height)) - 8, p.at);
-    if (p.accessible)
-        b->setAccessibleName(utf8(p.accessible));
-    *p.slot = b;
-    return b;
-}
-
-void pulsanti(QWidget *panel, std::initializer_list<Pulsante> rows)
-{
-    for (const Pulsante &p : rows)
-        pulsante(panel, p);
-}
 
 // The four large buttons of the lower panel: a picture above the caption.
 QToolButton *pulsanteGrande(QWidget *parent, const char *name, const char *caption,
@@ -97,7 +54,7 @@ QToolButton *pulsanteGrande(QWidget *parent, const char *name, const char *capti
 
 void frmScheda::costruisciControlli()
 {
-    picContainer = pannello(this, "picContainer", kGrigio, {180, 225, 11550, 7995}, false);
+    picContainer = pannelloScheda(this, "picContainer", kGrigio, {180, 225, 11550, 7995}, false);
     costruisciNote();
     costruisciPersona();
     costruisciContatti();
@@ -129,7 +86,7 @@ void frmScheda::costruisciNote()
     cmdLogo->setEnabled(false);
     cmdLogo->setFocusPolicy(Qt::NoFocus);
 
-    QFrame *picNumero = pannello(fraNote, "picNumero", kGrigioChiaro, {180, 2790, 2805, 285});
+    QFrame *picNumero = pannelloScheda(fraNote, "picNumero", kGrigioChiaro, {180, 2790, 2805, 285});
     lblPosizione = platform::makeLabel(picNumero, QStringLiteral("lblPosizione"), QString(),
                                        {0, 0, 2805, 285}, shared::arial(9));
     lblPosizione->setAlignment(Qt::AlignCenter);
@@ -163,8 +120,8 @@ void frmScheda::costruisciNote()
 // The middle column: the person or firm, address and payment.
 void frmScheda::costruisciPersona()
 {
-    QFrame *p = pannello(picContainer, "picCont01", kGrigio, {3510, 135, 3795, 6255});
-    caselle(p, {
+    QFrame *p = pannelloScheda(picContainer, "picCont01", kGrigio, {3510, 135, 3795, 6255});
+    shared::caselleScheda(p, {
         {&txtQual, "lblQual", "Codice cliente", {240, 120, 3300}, "txtQual", 50, {240, 360, 3300, 285}},
         {&txtCog, "lblCog", "Cognome", {240, 780, 3300}, "txtCog", 30, {240, 1020, 3300, 285}},
         {&txtNom, "lblNom", "Nome", {240, 1440, 3300}, "txtNom", 30, {240, 1665, 3300, 285}},
@@ -180,7 +137,7 @@ void frmScheda::costruisciPersona()
                                     shared::verdana(8.25, true));
     shared::sfondoCasella(txtPrv);
     l->setBuddy(txtPrv);
-    caselle(p, {
+    shared::caselleScheda(p, {
         {&txtCap, "lblCap", "CAP", {2415, 4080, 1125}, "txtCap", 8, {2415, 4320, 1125, 315}},
         {&txtData, "lblData", "Modalità di pagamento", {240, 4740, 3300}, "txtData", 60,
          {240, 4980, 3300, 285}},
@@ -193,39 +150,39 @@ void frmScheda::costruisciPersona()
 // acts on it (off while the box is empty).
 void frmScheda::costruisciContatti()
 {
-    QFrame *p = pannello(picContainer, "picCont02", kGrigio, {7635, 135, 3795, 6255});
+    QFrame *p = pannelloScheda(picContainer, "picCont02", kGrigio, {7635, 135, 3795, 6255});
     struct Contatto {
         Casella casella;
         Pulsante pulsante;
     };
     const Contatto contatti[] = {
         {{&txtCas, "lblCas", "Tel. casa", {240, 120, 2475}, "txtCas", 20, {240, 360, 2475, 285}},
-         {&cmdCasa, "cmdCasa", " Chiama ", "telefono", {2880, 180, 675, 615}, "Chiama casa"}},
+         {&cmdCasa, "cmdCasa", "", " Chiama ", "telefono", {2880, 180, 675, 615}, "Chiama casa"}},
         {{&txtUff, "lblUff", "Tel. ufficio", {240, 780, 2475}, "txtUff", 20, {240, 1020, 2475, 285}},
-         {&cmdUff, "cmdUff", " Chiama ", "telefono", {2880, 840, 675, 615}, "Chiama ufficio"}},
+         {&cmdUff, "cmdUff", "", " Chiama ", "telefono", {2880, 840, 675, 615}, "Chiama ufficio"}},
         {{&txtFax, "lblFax", "Fax", {240, 1440, 2475}, "txtFax", 20, {240, 1680, 2475, 285}},
-         {&cmdFax, "cmdFax", " Chiama ", "telefono", {2880, 1500, 675, 615}, "Chiama fax"}},
+         {&cmdFax, "cmdFax", "", " Chiama ", "telefono", {2880, 1500, 675, 615}, "Chiama fax"}},
         {{&txtCel, "lblCel", "Cellulare", {240, 2100, 2475}, "txtCel", 20, {240, 2340, 2475, 285}},
-         {&cmdCello, "cmdCello", " Chiama ", "telefono", {2880, 2160, 675, 615}, "Chiama cellulare"}},
+         {&cmdCello, "cmdCello", "", " Chiama ", "telefono", {2880, 2160, 675, 615}, "Chiama cellulare"}},
         {{&txtEma, "lblEma", "E-mail", {240, 2760, 2475}, "txtEma", 50, {240, 3000, 2475, 285}},
-         {&cmdEmail, "cmdEmail", " Invia ", "email", {2880, 2820, 675, 615}, "Invia e-mail"}},
+         {&cmdEmail, "cmdEmail", "", " Invia ", "email", {2880, 2820, 675, 615}, "Invia e-mail"}},
         {{&txtWeb, "lblWeb", "Sito Web", {240, 3420, 2475}, "txtWeb", 100, {240, 3660, 2475, 285}},
-         {&cmdWeb, "cmdWeb", " Vai ", "web", {2880, 3480, 675, 615}, "Vai al sito Web"}},
+         {&cmdWeb, "cmdWeb", "", " Vai ", "web", {2880, 3480, 675, 615}, "Vai al sito Web"}},
         {{&txtIva, "lblIva", "Partita IVA", {240, 4080, 2475}, "txtIva", 11, {240, 4320, 2475, 285}},
-         {&cmdCheckIva, "cmdCheckIva", " Controlla ", "controlla", {2880, 4140, 675, 615},
+         {&cmdCheckIva, "cmdCheckIva", "", " Controlla ", "controlla", {2880, 4140, 675, 615},
           "Controlla partita IVA"}},
         {{&txtCodFisc, "lblCodFisc", "Codice fiscale", {240, 4740, 2475}, "txtCodFisc", 16,
           {240, 4980, 2475, 285}},
-         {&cmdCheckFisc, "cmdCheckFisc", " Controlla ", "controlla", {2880, 4800, 675, 615},
+         {&cmdCheckFisc, "cmdCheckFisc", "", " Controlla ", "controlla", {2880, 4800, 675, 615},
           "Controlla codice fiscale"}},
         {{&txtCarta, "lblCarta", "Carta di credito", {240, 5400, 2475}, "txtCarta", 16,
           {240, 5640, 2475, 285}},
-         {&cmdCarta, "cmdCarta", " Controlla ", "controlla", {2880, 5460, 675, 615},
+         {&cmdCarta, "cmdCarta", "", " Controlla ", "controlla", {2880, 5460, 675, 615},
           "Controlla carta di credito"}},
     };
     for (const Contatto &c : contatti) {
-        caselle(p, {c.casella});
-        pulsante(p, c.pulsante)->setEnabled(false);
+        shared::caselleScheda(p, {c.casella});
+        pulsanteScheda(p, c.pulsante)->setEnabled(false);
     }
 }
 
@@ -233,28 +190,28 @@ void frmScheda::costruisciContatti()
 // closing.
 void frmScheda::costruisciComandi()
 {
-    QFrame *frecce = pannello(picContainer, "picFrecce", kGrigioChiaro, {3510, 6600, 1215, 1275});
-    pulsanti(frecce, {
-        {&cmdPrimo, "cmdPrimo", " Prima scheda ", "primo", {120, 120, 375, 375}},
-        {&cmdUltimo, "cmdUltimo", " Ultima scheda ", "ultimo", {660, 120, 375, 375}},
-        {&cmdIndietro, "cmdIndietro", " Scheda precedente ", "precedente", {120, 720, 375, 375}},
-        {&cmdAvanti, "cmdAvanti", " Scheda successiva ", "successivo", {660, 720, 375, 375}},
+    QFrame *frecce = pannelloScheda(picContainer, "picFrecce", kGrigioChiaro, {3510, 6600, 1215, 1275});
+    pulsantiScheda(frecce, {
+        {&cmdPrimo, "cmdPrimo", "", " Prima scheda ", "primo", {120, 120, 375, 375}},
+        {&cmdUltimo, "cmdUltimo", "", " Ultima scheda ", "ultimo", {660, 120, 375, 375}},
+        {&cmdIndietro, "cmdIndietro", "", " Scheda precedente ", "precedente", {120, 720, 375, 375}},
+        {&cmdAvanti, "cmdAvanti", "", " Scheda successiva ", "successivo", {660, 720, 375, 375}},
     });
 
-    QFrame *controlli = pannello(picContainer, "picControlli", kGrigioChiaro, {4860, 6600, 4995, 1275});
+    QFrame *controlli = pannelloScheda(picContainer, "picControlli", kGrigioChiaro, {4860, 6600, 4995, 1275});
     cmdNuovo = pulsanteGrande(controlli, "cmdNuovo", "Nuovo", "nuovo", 120);
     cmdSalva = pulsanteGrande(controlli, "cmdSalva", "Salva", "salva", 1320);
     cmdStampa = pulsanteGrande(controlli, "cmdStampa", "Stampa", "stampa", 2520);
     cmdTrova = pulsanteGrande(controlli, "cmdTrova", "Trova", "trova", 3720);
 
-    QFrame *backup = pannello(picContainer, "picBackup", kGrigioChiaro, {10000, 6600, 645, 585});
-    pulsante(backup, {&cmdBackup, "cmdBackup", " Backup ", "backup", {90, 90, 435, 375}});
-    QFrame *elimina = pannello(picContainer, "picElimina", kGrigioChiaro, {10780, 6600, 645, 585});
+    QFrame *backup = pannelloScheda(picContainer, "picBackup", kGrigioChiaro, {10000, 6600, 645, 585});
+    pulsanteScheda(backup, {&cmdBackup, "cmdBackup", "", " Backup ", "backup", {90, 90, 435, 375}});
+    QFrame *elimina = pannelloScheda(picContainer, "picElimina", kGrigioChiaro, {10780, 6600, 645, 585});
     picVuoto = platform::makePictureButton(elimina, QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
                                            QStringLiteral("elimina"), 22, {90, 90, 435, 375});
-    pulsanti(picContainer, {
-        {&cmdGuida, "cmdGuida", " Guida ", "aiuto", {10000, 7500, 375, 375}},
-        {&cmdChiudi, "cmdChiudi", " Chiudi ", "chiudi", {11055, 7500, 375, 375}},
+    pulsantiScheda(picContainer, {
+        {&cmdGuida, "cmdGuida", "", " Guida ", "aiuto", {10000, 7500, 375, 375}},
+        {&cmdChiudi, "cmdChiudi", "", " Chiudi ", "chiudi", {11055, 7500, 375, 375}},
     });
 
     lblMemory = platform::makeLabel(picContainer, QStringLiteral("lblMemory"), QStringLiteral("normale"),
