@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -51,6 +52,18 @@ TEST(Clic, ReachesAControlAUserCanReach)
     EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
     EXPECT_TRUE(testenv::clicca(&f.window, QStringLiteral("cmdSalva")));
     EXPECT_EQ(f.salva, 1);
+}
+
+TEST(Clic, AnOptionIsClickedOnItsMark)
+{
+    testenv::Hooks hooks;
+    QWidget window;
+    window.resize(400, 100);
+    auto *opt = new QRadioButton(QStringLiteral("IVA"), &window);
+    opt->setObjectName(QStringLiteral("optIva"));
+    opt->setGeometry(10, 10, 320, 24); // far wider than its caption, as the designs place them
+    EXPECT_TRUE(testenv::clicca(&window, "optIva"));
+    EXPECT_TRUE(opt->isChecked());
 }
 
 TEST(Clic, ShowsAndActivatesTheWindowFirst)

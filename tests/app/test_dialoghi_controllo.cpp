@@ -37,6 +37,16 @@ protected:
             EXPECT_EQ(hooks.lastTitle(), QString::fromUtf8(c.titolo)) << c.testo;
             EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.messaggio)) << c.testo;
             EXPECT_EQ(QApplication::focusWidget(), box);
+            // The check button, clicked where it can be, says the same.
+            auto *d = qobject_cast<DialogoControllo *>(box->window());
+            ASSERT_NE(d, nullptr);
+            if (!d->pulsanteControllo->isEnabled())
+                continue;
+            hooks.answer(platform::Answer::Ok);
+            EXPECT_TRUE(testenv::clicca(d->pulsanteControllo)) << c.testo;
+            ASSERT_EQ(hooks.messages.size(), 2u) << c.testo;
+            EXPECT_EQ(hooks.messages[1].title, hooks.messages[0].title) << c.testo;
+            EXPECT_EQ(hooks.messages[1].text, hooks.messages[0].text) << c.testo;
         }
     }
 
@@ -265,23 +275,23 @@ TEST_F(DialoghiControllo, HelpTopicsAndClose)
         return 0;
     };
     frmCalcIva iva;
-    iva.cmdGuida->click();
+    EXPECT_TRUE(testenv::clicca(iva.cmdGuida));
     EXPECT_EQ(titolo, "Controllo del numero di partita IVA");
     const QString trattini(35, QLatin1Char('-'));
     EXPECT_TRUE(testo.contains(trattini + "\nUno sguardo al numero di partita IVA\n" + trattini + "\n\n"));
 
     frmCarta carta;
-    carta.cmdGuida->click();
+    EXPECT_TRUE(testenv::clicca(carta.cmdGuida));
     EXPECT_EQ(titolo, "Controllo del numero di carta di credito");
     EXPECT_TRUE(testo.contains("tipo:\n\n   1. American Express\n   2. Australian BankCard\n"));
 
     frmCF cf;
-    cf.cmdGuida->click();
+    EXPECT_TRUE(testenv::clicca(cf.cmdGuida));
     EXPECT_EQ(titolo, "Verifica del codice fiscale");
     EXPECT_EQ(hooks.modalTitles.size(), 3u);
 
     cf.show();
-    cf.cmdChiudi->click();
+    EXPECT_TRUE(testenv::clicca(cf.cmdChiudi));
     EXPECT_FALSE(cf.isVisible());
 }
 

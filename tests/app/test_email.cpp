@@ -108,7 +108,7 @@ TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
 
     hooks.shellResult = false;
     hooks.answer(platform::Answer::Ok);
-    w.cmdInvia->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdInvia));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_EQ(hooks.lastTitle(), "Invio e-mail fallito");
@@ -119,7 +119,7 @@ TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
     EXPECT_EQ(w.txtCC->text(), "copia@example.it");
 
     hooks.shellResult = true;
-    w.cmdInvia->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdInvia));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);

@@ -264,6 +264,12 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
     EXPECT_EQ(hooks.urls[1].scheme(), QStringLiteral("mailto"));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Invio e-mail non riuscito"));
+    // Its picture does the same.
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(&m, "imgEmail"));
+    ASSERT_EQ(hooks.urls.size(), 3u);
+    EXPECT_EQ(hooks.urls[2].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(hooks.messages.size(), 2u);
 }
 
 TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)

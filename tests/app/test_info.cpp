@@ -109,13 +109,13 @@ TEST_F(InfoBox, WebLinkHandsOverAndTheBoxStays)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(hooks.messages.empty());
 
-    w.cmdChiudi->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdChiudi));
     EXPECT_FALSE(w.isVisible());
 
     frmInfo info;
     info.show();
     EXPECT_EQ(info.windowTitle(), "Informazioni su Bolmeris 3.0");
-    info.cmdOK->click();
+    EXPECT_TRUE(testenv::clicca(info.cmdOK));
     EXPECT_FALSE(info.isVisible());
 }
 

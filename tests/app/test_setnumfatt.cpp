@@ -183,7 +183,7 @@ TEST_F(SetNumFatt, StoresTheStartNumberAndConfirms)
     w.show();
     w.txtCopie->setText("250");
     hooks.answer(platform::Answer::Ok);
-    w.cmdNumerazione->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdNumerazione));
     EXPECT_EQ(numeroSalvato(), "250");
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
@@ -194,7 +194,7 @@ TEST_F(SetNumFatt, StoresTheStartNumberAndConfirms)
     // An emptied box stores 1; "OK" stores, confirms and closes.
     w.txtCopie->setText("");
     hooks.answer(platform::Answer::Ok);
-    w.cmdOK->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdOK));
     EXPECT_EQ(numeroSalvato(), "1");
     EXPECT_EQ(hooks.lastText(), QString::fromUtf8("La numerazione automatica partirà dal n. 1."));
     EXPECT_FALSE(w.isVisible());
@@ -217,7 +217,7 @@ TEST_F(SetNumFatt, FailedWriteIsReportedAndKeepsTheWindowOpen)
     w.show();
     w.txtCopie->setText("40");
     hooks.answer(platform::Answer::Ok);
-    w.cmdOK->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdOK));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_FALSE(hooks.lastText().contains("partirà"));
@@ -245,7 +245,7 @@ TEST_F(SetNumFatt, DecimalSeparatorCheckInformsAndAsksNothing)
         frmSetNumFatt w;
         w.leggiSeparatoreDecimale = [&] { return QString::fromLatin1(c.separatore); };
         hooks.answer(platform::Answer::Ok);
-        w.cmdSeparatore->click();
+        EXPECT_TRUE(testenv::clicca(w.cmdSeparatore));
         ASSERT_EQ(hooks.messages.size(), 1u) << c.separatore;
         const auto &m = hooks.messages[0];
         EXPECT_EQ(m.title, "Controllo impostazioni separatore decimale");

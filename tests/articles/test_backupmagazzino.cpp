@@ -62,7 +62,7 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     card.lblFileFoto->setText(QStringLiteral("/f/a.jpg"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    card.picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(&card, "picVuoto"));
     ASSERT_EQ(contaSchede(), 1);
     shared::PaginaCopiaBackup restore(p, true, &card);
     EXPECT_EQ(restore.windowTitle(), QStringLiteral("Ripristino backup magazzino"));

@@ -212,7 +212,7 @@ TEST_F(ElenchiTest, ThePriceListNeverTotals)
     FinestraElenco w(Elenco::Listino, std::nullopt);
     w.show();
     w.liste->setCurrentRow(5);
-    w.cmdElimina->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdElimina));
     EXPECT_TRUE(hooks.messages.empty());
 }
 
@@ -251,7 +251,7 @@ TEST_F(ElenchiTest, ScrollingTheValueListEnablesRemovalThatRemovesNothing)
     w.lista(4)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_TRUE(w.cmdElimina->isEnabled());
     EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("38,25"));
-    w.cmdElimina->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdElimina));
     EXPECT_EQ(w.liste->rowCount(), 3);
     EXPECT_TRUE(w.cmdElimina->isEnabled());
 }
@@ -274,12 +274,12 @@ TEST_F(ElenchiTest, RemovalChangesTheViewOnlyUntilTheNextOpening)
         EXPECT_FALSE(w.cmdElimina->isEnabled());
         EXPECT_TRUE(w.lblTotVal->text().isEmpty());
         EXPECT_TRUE(w.lblTrovati->isHidden());
-        w.cmdTotale->click();
+        EXPECT_TRUE(testenv::clicca(w.cmdTotale));
         EXPECT_EQ(w.lblTotVal->text(), QStringLiteral("8,25"));
         // Emptied: the three buttons off, the empty-list text shown.
         for (int i = 0; i < 2; ++i) {
             w.liste->setCurrentRow(0);
-            w.cmdElimina->click();
+            EXPECT_TRUE(testenv::clicca(w.cmdElimina));
         }
         EXPECT_EQ(w.liste->rowCount(), 0);
         EXPECT_FALSE(w.cmdElimina->isEnabled());
@@ -320,7 +320,7 @@ TEST_F(ElenchiTest, EmptyListRefusesToPrintWithEachPartsTitle)
         hooks.messages.clear();
         FinestraElenco w(e, QStringLiteral("Nessuno"));
         hooks.answer(platform::Answer::Ok);
-        w.cmdStampa->click();
+        EXPECT_TRUE(testenv::clicca(w.cmdStampa));
         ASSERT_FALSE(hooks.messages.empty());
         EXPECT_EQ(hooks.lastText(), QStringLiteral("La lista non contiene nessun articolo."));
         EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Exclamation);
@@ -368,15 +368,15 @@ TEST_F(StampaElenchiTest, InventoryOfOneTypePrintsLandscapeInColumns)
 {
     FinestraElenco w(Elenco::Inventario, QStringLiteral("vini"));
     w.liste->setCurrentRow(1);
-    w.cmdElimina->click(); // Chianti leaves the printout too
+    EXPECT_TRUE(testenv::clicca(w.cmdElimina)); // Chianti leaves the printout too
     hooks.answer(platform::Answer::Cancel);
-    w.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdStampa));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa inventario articoli"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::None);
     EXPECT_FALSE(QFile::exists(pdf));
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdStampa));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(orizzontale(pdf)) << info(pdf).toStdString();
     const QString t = testenv::pdfText(pdf);
@@ -405,7 +405,7 @@ TEST_F(StampaElenchiTest, PriceListPrintsItsOwnColumnsAndNoTotal)
 {
     FinestraElenco w(Elenco::Listino, std::nullopt);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdStampa));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa listino prezzi"));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(orizzontale(pdf));
@@ -425,7 +425,7 @@ TEST_F(StampaElenchiTest, AFailingPrinterIsReportedAndLeavesNothing)
     FinestraElenco w(Elenco::Listino, std::nullopt);
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    w.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdStampa));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
                                                "stampa.\r\n\r\nAccertarsi che la stampante sia "
                                                "configurata correttamente."));

@@ -92,7 +92,7 @@ TEST_F(Foto, CardWithoutPhotoHandsBackEmpty)
         EXPECT_TRUE(testenv::clicca(f, "cmdChiudi"));
         return 0;
     };
-    card.cmdFoto->click();
+    EXPECT_TRUE(testenv::clicca(card.cmdFoto));
     EXPECT_EQ(titolo, QStringLiteral(" Foto articolo A1"));
     EXPECT_TRUE(segnaposto);
     EXPECT_EQ(card.lblFileFoto->text(), QString());

@@ -100,7 +100,7 @@ TEST_F(Ean13Window, AnyChangeHidesTheLabel)
     const std::function<void()> cambi[] = {
         [&] { w.barraLarghezzaCodice->setValue(61); },
         [&] { w.barraAltezzaCodice->setValue(41); },
-        [&] { w.aggiungiNumero->click(); },
+        [&] { EXPECT_TRUE(testenv::clicca(w.aggiungiNumero)); },
         [&] { w.numeroCodice->setText(QStringLiteral("123")); },
     };
     for (const auto &cambia : cambi) {
@@ -123,7 +123,7 @@ TEST_F(Ean13Window, CardHandsItsBarCodeUntrimmedCutTo13)
         ricevuto = static_cast<frmEAN13 *>(d)->numeroCodice->text();
         return 0;
     };
-    card.cmdBarCode->click();
+    EXPECT_TRUE(testenv::clicca(card.cmdBarCode));
     EXPECT_EQ(ricevuto, QStringLiteral(" 800123456789"));
     ASSERT_EQ(hooks.modalTitles.size(), 1u);
 }

@@ -270,7 +270,7 @@ TEST_F(MagTest, Delete)
 {
     EXPECT_TRUE(testenv::clicca(w, "cmdNuovo"));
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Operazione non applicabile"));
     riempi(5);
     EXPECT_TRUE(testenv::clicca(w, "cmdPrimo"));
@@ -278,14 +278,14 @@ TEST_F(MagTest, Delete)
     EXPECT_TRUE(testenv::clicca(w, "cmdAvanti"));
     const QByteArray before = bytesOf(percorsoArchivio());
     hooks.answer(platform::Answer::No);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si vuole proprio cancellare la scheda n. 3?"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Conferma eliminazione"));
     EXPECT_EQ(bytesOf(percorsoArchivio()), before);
 
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("La scheda è stata rimossa dall'archivio."));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(w->txtCodArt->text(), QStringLiteral("A2"));
@@ -301,7 +301,7 @@ TEST_F(MagTest, Delete)
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
-    w->picVuoto_MouseUp();
+    EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
     EXPECT_EQ(hooks.messages.size(), 2u);
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());

@@ -75,13 +75,16 @@ TEST_F(FinestreTest, MenuOpensEachSummaryAndEachClosingBringsItBack)
     menu->close();
     EXPECT_TRUE(menu->isVisible());
 
-    using Apri = QWidget *(frmManagerFatt::*)();
-    const std::pair<Apri, const char *> pulsanti[] = {{&frmManagerFatt::cmdMese_Click, "frmRiepMensFatt"},
-                                                     {&frmManagerFatt::cmdTrimestre_Click, "frmRiepTrimFatt"},
-                                                     {&frmManagerFatt::cmdSlide_Click, "frmRiepAnnFatt"}};
-    for (const auto &[apri, nome] : pulsanti) {
-        QWidget *w = (menu->*apri)();
+    const std::pair<const char *, const char *> pulsanti[] = {{"cmdMese", "frmRiepMensFatt"},
+                                                             {"cmdTrimestre", "frmRiepTrimFatt"},
+                                                             {"cmdSlide", "frmRiepAnnFatt"}};
+    for (const auto &[pulsante, nome] : pulsanti) {
+        EXPECT_TRUE(testenv::clicca(menu, pulsante));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget *w = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->objectName() == QLatin1String(nome))
+                w = t;
         ASSERT_TRUE(w) << nome;
         EXPECT_EQ(w->objectName(), QString::fromLatin1(nome));
         EXPECT_TRUE(visibili<frmManagerFatt>().empty()) << nome;
@@ -119,8 +122,9 @@ TEST_F(FinestreTest, TheConnectedActionsRun)
         return cliente;
     };
     frmManagerFatt *menu = mostraMenuRiepiloghi();
-    ASSERT_TRUE(menu->cmdCliente->isEnabled());
-    EXPECT_EQ(menu->cmdCliente_Click(), cliente);
+    EXPECT_TRUE(testenv::clicca(menu, "cmdCliente"));
+    ASSERT_NE(cliente, nullptr);
+    EXPECT_TRUE(cliente->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(visibili<frmManagerFatt>().empty());
     delete cliente;
@@ -128,7 +132,7 @@ TEST_F(FinestreTest, TheConnectedActionsRun)
     frmRiepAnnFatt w;
     scegli(archivio);
     EXPECT_TRUE(testenv::clicca(&w, "cmdSeleziona"));
-    w.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w.cmdStampa));
     EXPECT_EQ(stampe, 1);
 }
 
@@ -201,7 +205,7 @@ TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
             EXPECT_TRUE(testenv::clicca(&a, "cmdSeleziona"));
         else if (w == &t) {
             EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
-            t.optTrim[1]->click();
+            EXPECT_TRUE(testenv::clicca(t.optTrim[1]));
         } else {
             EXPECT_TRUE(testenv::clicca(&m, "cmdSeleziona"));
             m.cboMese->setCurrentIndex(2);
@@ -241,7 +245,7 @@ TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
     hooks.messages.clear();
     QFile::remove(archivio);
     hooks.answer(platform::Answer::Ok);
-    t.optTrim[2]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[2]));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Messaggio di errore"));
     EXPECT_FALSE(t.cmdStampa->isEnabled());
@@ -273,11 +277,11 @@ TEST_F(FinestreTest, AnUnreadableAmountWarnsOnceAndKeepsPrintingOff)
     scegli(archivio);
     EXPECT_TRUE(testenv::clicca(&t, "cmdSeleziona"));
     hooks.messages.clear();
-    t.optTrim[2]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[2]));
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_TRUE(t.cmdStampa->isEnabled());
     hooks.answer(platform::Answer::Ok);
-    t.optTrim[1]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[1]));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_FALSE(t.cmdStampa->isEnabled());
 }
@@ -303,21 +307,21 @@ TEST_F(FinestreTest, QuarterWindowWaitsForAQuarterAfterEachArchiveChoice)
     EXPECT_FALSE(t.cmdStampa->isEnabled());
     EXPECT_EQ(valori(t), kVuote);
 
-    t.optTrim[2]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[2]));
     EXPECT_EQ(t.windowTitle(), QStringLiteral(" Riepilogo fatture 2° trimestre IVA (aprile, maggio, giugno)"));
     EXPECT_EQ(t.etichetta(TotLordo)->text(), QStringLiteral("1543,65"));
     EXPECT_EQ(t.lblEmesse->text(), QStringLiteral("2"));
     EXPECT_TRUE(t.cmdStampa->isEnabled());
     // Clicking the option that is on recomputes and keeps it on.
-    t.optTrim[2]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[2]));
     EXPECT_TRUE(t.optTrim[2]->isChecked());
-    t.optTrim[3]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[3]));
     EXPECT_FALSE(t.optTrim[2]->isChecked());
     EXPECT_EQ(t.etichetta(TotLordo)->text(), QStringLiteral("-44,00"));
     // The exempt row of a quarter without exempt amounts after one with them.
-    t.optTrim[1]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[1]));
     EXPECT_EQ(t.etichetta(Tot00)->text(), QStringLiteral("12,34"));
-    t.optTrim[4]->click();
+    EXPECT_TRUE(testenv::clicca(t.optTrim[4]));
     EXPECT_EQ(t.etichetta(Tot00)->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t.etichetta(Imposta00)->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t.windowTitle(), frmRiepTrimFatt::titoloTrimestre(4));
@@ -359,7 +363,7 @@ TEST_F(FinestreTest, MonthlyWindowShowsThePickedMonthOnDemand)
     EXPECT_EQ(valori(m), kVuote);
 
     m.cboMese->setCurrentText(QStringLiteral("Aprile"));
-    m.cmdMostra->click();
+    EXPECT_TRUE(testenv::clicca(m.cmdMostra));
     EXPECT_EQ(m.windowTitle(), QStringLiteral(" Riepilogo fatture mese di aprile anno solare 2024"));
     EXPECT_EQ(m.etichetta(TotLordo)->text(), QStringLiteral("1230,40"));
     EXPECT_EQ(m.lblEmesse->text(), QStringLiteral("1"));

@@ -205,18 +205,25 @@ protected:
                 delete t;
     }
     static QColor colore(QWidget *o) { return o->palette().color(QPalette::WindowText); }
+    // Picks month `indice` as a user does: the key that moves to it in the list.
+    void scegliMese(int indice)
+    {
+        w->cboMese->setCurrentIndex(indice - 1);
+        w->cboMese->setFocus();
+        QTest::keyClick(w->cboMese, Qt::Key_Down);
+        EXPECT_EQ(w->cboMese->currentIndex(), indice);
+    }
     void finoAPagina3(bool annuale)
     {
         hooks.files.push_back(archivio);
         EXPECT_TRUE(testenv::clicca(w, "cmdSeleziona"));
-        w->cmdAvanti->click();
+        EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
         if (annuale)
-            w->optAnnuale->click();
+            EXPECT_TRUE(testenv::clicca(w->optAnnuale));
         else {
-            w->cboMese->setCurrentIndex(3);
-            EXPECT_TRUE(testenv::clicca(w, "cboMese"));
+            scegliMese(3);
         }
-        w->cmdAvanti->click();
+        EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     }
 };
 
@@ -236,29 +243,28 @@ TEST_F(WizardTest, WalkToTheListAndBack)
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
     EXPECT_TRUE(w->lblGo01->isVisibleTo(w));
     EXPECT_FALSE(w->imgMano01->isVisibleTo(w));
-    w->cmdAvanti->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     EXPECT_EQ(w->pagina(), 2);
     EXPECT_EQ(w->lblFinestra02->text(),
               QStringLiteral("Indicare il tipo di riepilogo che si vuole visualizzare per le fatture emesse "
                              "nell'anno solare 2024."));
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
     // The monthly option with no month keeps Avanti off; picking a month selects it.
-    w->optMensile->click();
+    EXPECT_TRUE(testenv::clicca(w->optMensile));
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
     EXPECT_EQ(colore(w->optMensile), QColor(255, 0, 0));
     EXPECT_EQ(colore(w->optAnnuale), QColor(Qt::black));
-    w->cboMese->setCurrentIndex(3);
-    EXPECT_TRUE(testenv::clicca(w, "cboMese"));
+    scegliMese(3);
     EXPECT_TRUE(w->optMensile->isChecked());
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
-    w->cmdAvanti->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     EXPECT_EQ(w->pagina(), 3);
     EXPECT_EQ(w->lblMemory->text(), QStringLiteral("04"));
     EXPECT_TRUE(w->optCodice->isChecked());
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
     w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
-    w->cmdAvanti->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     EXPECT_EQ(w->pagina(), 4);
     EXPECT_EQ(w->cmdAvanti->text(), QStringLiteral("Esci"));
     EXPECT_EQ(w->lblTitolo->text(), QStringLiteral("Riepilogo fatture aprile 2024"));
@@ -266,16 +272,16 @@ TEST_F(WizardTest, WalkToTheListAndBack)
     EXPECT_EQ(w->liste->column(ColNumFatt), (QStringList{"2", "3/A"}));
     EXPECT_TRUE(w->sumTotNetto->text().isEmpty());
 
-    w->cmdIndietro->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdIndietro));
     EXPECT_EQ(w->pagina(), 3);
     EXPECT_EQ(w->liste->rowCount(), 0);
     EXPECT_TRUE(w->txtCodice->text().isEmpty());
     EXPECT_EQ(w->cmdAvanti->text(), QStringLiteral("Avanti  >>"));
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
-    w->cmdIndietro->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdIndietro));
     EXPECT_EQ(w->pagina(), 2);
     EXPECT_FALSE(w->optAnnuale->isChecked() || w->optMensile->isChecked());
-    w->cmdIndietro->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdIndietro));
     EXPECT_EQ(w->pagina(), 1);
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
 }
@@ -308,7 +314,14 @@ TEST_F(WizardTest, KeyBoxesFocusAndTheVatBoxSelectsItsOption)
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
     QTest::mouseClick(w->txtIva, Qt::LeftButton);
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
-    w->cmdAvanti->click();
+    // The options clicked: the code's empty box disables Avanti, the VAT's enables it.
+    EXPECT_TRUE(testenv::clicca(w, "optCodice"));
+    EXPECT_TRUE(w->optCodice->isChecked());
+    EXPECT_FALSE(w->cmdAvanti->isEnabled());
+    EXPECT_TRUE(testenv::clicca(w, "optIva"));
+    EXPECT_TRUE(w->optIva->isChecked());
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     EXPECT_EQ(w->lblTrovati->text(), QStringLiteral("Trovate 3 fatture"));
     EXPECT_EQ(w->getCliente->text(), QStringLiteral("Rossi  Studio Rossi"));
 }
@@ -362,10 +375,10 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
 {
     finoAPagina3(true);
     w->txtCodice->setText(QStringLiteral(" rssmra80a01h501u "));
-    w->cmdAvanti->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     EXPECT_EQ(w->lblTrovati->text(), QStringLiteral("Trovate 4 fatture"));
     EXPECT_EQ(w->lblTitolo->text(), QStringLiteral("Riepilogo fatture anno solare 2024"));
-    w->cmdCalcola->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdCalcola));
     EXPECT_EQ(w->sumTotNetto->text(), QStringLiteral("1040,50"));
     EXPECT_EQ(w->sumTotIva->text(), QStringLiteral("228,91"));
     EXPECT_EQ(w->sumTotLordo->text(), QStringLiteral("1269,41"));
@@ -377,7 +390,7 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
     EXPECT_EQ(w->liste->list(ColNumFatt)->currentIndex().row(), 2);
 
     hooks.answer(platform::Answer::Ok);
-    w->cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdStampa));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Stampa riepilogo fatture anno solare 2024"));
     const QString t = testenv::pdfText(pdf);
@@ -390,7 +403,7 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
     platform::setPrintToPdfFile(folder.file(QStringLiteral("manca/cliente.pdf")));
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
-    w->cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdStampa));
     ASSERT_EQ(hooks.messages.size(), 3u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: operazione non eseguibile"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
@@ -404,7 +417,7 @@ TEST_F(WizardTest, AnArchiveGoneBeforeTheListingIsReported)
     QFile::remove(archivio);
     w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
     hooks.answer(platform::Answer::Ok);
-    w->cmdAvanti->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("L'anno solare selezionato non è un file valido."));
@@ -414,7 +427,7 @@ TEST_F(WizardTest, AnArchiveGoneBeforeTheListingIsReported)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Nothing to print.
     hooks.answer(platform::Answer::Ok);
-    w->cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(w->cmdStampa));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Nessuna fattura in elenco."));
 }
 

@@ -182,7 +182,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     EXPECT_TRUE(testenv::clicca(&anno, "cmdSeleziona"));
     ASSERT_TRUE(anno.cmdStampa->isEnabled());
     hooks.answer(platform::Answer::Ok);
-    anno.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(anno.cmdStampa));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture anno solare 2024"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
@@ -197,10 +197,10 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     frmRiepTrimFatt trimestre;
     hooks.files.push_back(archivio);
     EXPECT_TRUE(testenv::clicca(&trimestre, "cmdSeleziona"));
-    trimestre.findChild<QRadioButton *>(QStringLiteral("optTrim01"))->click();
+    EXPECT_TRUE(testenv::clicca(&trimestre, "optTrim01"));
     ASSERT_TRUE(trimestre.cmdStampa->isEnabled());
     hooks.answer(platform::Answer::Ok);
-    trimestre.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(trimestre.cmdStampa));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture per trimestre IVA"));
     EXPECT_EQ(dimensioni(pdf), "1 verticale");
     t = testenv::pdfText(pdf);
@@ -215,7 +215,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     mese.cboMese->setCurrentIndex(3);
     EXPECT_TRUE(testenv::clicca(&mese, "cmdMostra"));
     hooks.answer(platform::Answer::Ok);
-    mese.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(mese.cmdStampa));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture mensile"));
     EXPECT_EQ(dimensioni(pdf), "1 verticale");
     t = testenv::pdfText(pdf);
@@ -230,12 +230,12 @@ TEST_F(StampaPeriodoPdf, CancelPrintsNothingAndNoPrinterSaysNothing)
     hooks.files.push_back(archivio);
     EXPECT_TRUE(testenv::clicca(&anno, "cmdSeleziona"));
     hooks.answer(platform::Answer::Cancel);
-    anno.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(anno.cmdStampa));
     EXPECT_FALSE(QFile::exists(pdf));
     // A printer that cannot start: the page is skipped without a word.
     platform::setPrintToPdfFile(folder.file(QStringLiteral("manca/pagina.pdf")));
     hooks.answer(platform::Answer::Ok);
-    anno.cmdStampa->click();
+    EXPECT_TRUE(testenv::clicca(anno.cmdStampa));
     EXPECT_EQ(hooks.messages.size(), 2u); // the two confirmations only
 }
 

@@ -1,5 +1,9 @@
 #include "support/Clic.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -10,6 +14,21 @@ namespace {
 QString chi(const QWidget *c)
 {
     return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+}
+
+// Where a user clicks a control: an option or a check box on its mark (only
+// its mark and its caption take a click), anything else in its middle.
+QPoint dove(const QWidget *control)
+{
+    const bool opzione = qobject_cast<const QRadioButton *>(control);
+    if (opzione || qobject_cast<const QCheckBox *>(control)) {
+        QStyleOptionButton opt;
+        opt.initFrom(control);
+        return control->style()
+            ->subElementRect(opzione ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, control)
+            .center();
+    }
+    return control->rect().center();
 }
 } // namespace
 
@@ -53,10 +72,10 @@ bool clicca(QWidget *control)
         ADD_FAILURE() << nome << " is disabled: a user cannot click it";
         return false;
     }
-    const QPoint centro = control->rect().center();
+    const QPoint centro = dove(control);
     QWidget *sotto = window->childAt(control->mapTo(window, centro));
     if (sotto != control && !control->isAncestorOf(sotto)) {
-        ADD_FAILURE() << nome << " is covered in its middle by "
+        ADD_FAILURE() << nome << " is covered where a user clicks it by "
                       << (sotto ? chi(sotto).toStdString() : std::string("nothing"));
         return false;
     }

@@ -9,7 +9,8 @@ class QWidget;
 namespace testenv {
 
 // Shows and activates `window` when it is not yet, finds its one control named
-// `name`, and clicks it with the left button where a user would: in its middle.
+// `name`, and clicks it with the left button where a user would: in its middle
+// (an option or a check box on its mark).
 // A control that is missing (or found twice), hidden, disabled, or covered there
 // by another control is not clicked: the test fails and false comes back.
 bool clicca(QWidget *window, const QString &name);

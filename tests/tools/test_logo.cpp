@@ -371,16 +371,16 @@ TEST_F(ScrittaTest, CreateLogoEnablingAndFocus)
 
 TEST_F(ScrittaTest, StylesOnlySwitchOnAndNormalClears)
 {
-    d->cmdBold_Click(2);
+    EXPECT_TRUE(testenv::clicca(d->cmdBold[2]));
     EXPECT_TRUE(d->riga(2).grassetto);
-    d->cmdNormal_Click(2);
-    d->cmdItalic_Click(2);
+    EXPECT_TRUE(testenv::clicca(d->cmdNormal[2]));
+    EXPECT_TRUE(testenv::clicca(d->cmdItalic[2]));
     const RigaLogo r = d->riga(2);
     EXPECT_FALSE(r.grassetto);
     EXPECT_TRUE(r.corsivo);
     EXPECT_FALSE(r.sottolineato);
-    d->cmdUnderlined_Click(2);
-    d->cmdItalic_Click(2);
+    EXPECT_TRUE(testenv::clicca(d->cmdUnderlined[2]));
+    EXPECT_TRUE(testenv::clicca(d->cmdItalic[2]));
     EXPECT_TRUE(d->riga(2).corsivo);
     EXPECT_TRUE(d->riga(2).sottolineato);
     EXPECT_TRUE(d->riga(1).grassetto); // other lines untouched
@@ -391,10 +391,10 @@ TEST_F(ScrittaTest, StylesOnlySwitchOnAndNormalClears)
         ++asked;
         return asked == 1 ? QColor() : QColor(200, 0, 0);
     });
-    d->cmdColor_Click(4);
+    EXPECT_TRUE(testenv::clicca(d->cmdColor[4]));
     EXPECT_EQ(d->riga(4).colore, QColor(Qt::black));
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(d->cmdColor[4]));
-    d->cmdColor_Click(4);
+    EXPECT_TRUE(testenv::clicca(d->cmdColor[4]));
     EXPECT_EQ(d->riga(4).colore, QColor(200, 0, 0));
     EXPECT_EQ(QApplication::focusWidget(), d->Text[4]);
     EXPECT_EQ(asked, 2);
