@@ -120,10 +120,10 @@ bool frmImpArt::decurtaGiacenza(qint64 n, const QByteArray &record)
 {
     const QString titolo = QStringLiteral("Aggiornamento non applicabile");
     // The quantity the invoice line will refuse is not taken off the stock.
-    const righe::Messaggio limite =
-        righe::controllaLimite(righe::Colonna::Quanto, txtDecurta->text().trimmed());
+    const invoices::Messaggio limite =
+        invoices::controllaLimite(invoices::Colonna::Quanto, txtDecurta->text().trimmed());
     if (!limite.vuoto()) {
-        righe::mostra(this, limite);
+        invoices::mostra(this, limite);
         return false;
     }
     // The card as it is now, not as it was when its line was selected.
@@ -164,7 +164,7 @@ void frmImpArt::riempiRiga(int riga, QByteArrayView record)
     r.iva = l.decodeField(record, campo::AliquotaIva);
     m_editor->scriviRiga(riga, r);
     // A changed line makes the totals stale, as the user's typing does.
-    m_editor->svuotaTotali(righe::svuotaPerModifica(righe::Colonna::Quanto), riga);
+    m_editor->svuotaTotali(invoices::svuotaPerModifica(invoices::Colonna::Quanto), riga);
 }
 
 bool frmImpArt::txtDecurta_KeyPress(int keyAscii)
@@ -187,13 +187,13 @@ void frmImpArt::txtDecurta_LostFocus()
     // (a lone comma, or a text that is no number, is refused with its
     // message; a number is rounded to four decimals).
     m_uscendo = true;
-    const righe::EsitoUscita u = righe::uscita(righe::Colonna::Quanto, txtDecurta->text());
-    m_quantitaRifiutata = u.azione == righe::EsitoUscita::Rifiuta;
+    const invoices::EsitoUscita u = invoices::uscita(invoices::Colonna::Quanto, txtDecurta->text());
+    m_quantitaRifiutata = u.azione == invoices::EsitoUscita::Rifiuta;
     if (m_quantitaRifiutata) {
-        righe::mostra(this, u.messaggio);
+        invoices::mostra(this, u.messaggio);
         txtDecurta->clear();
         txtDecurta->setFocus();
-    } else if (u.azione == righe::EsitoUscita::Riscrivi) {
+    } else if (u.azione == invoices::EsitoUscita::Riscrivi) {
         txtDecurta->setText(u.testo);
     }
     m_uscendo = false;

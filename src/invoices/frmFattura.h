@@ -126,7 +126,7 @@ public:
     // Empties the totals that a change makes stale, as a user's edit does:
     // Ritenuta the withholding and the amount to pay; Totali those and the
     // totals of the lines; TotaliERiga also line `riga`'s total.
-    void svuotaTotali(righe::Svuota quanto, int riga = 0);
+    void svuotaTotali(invoices::Svuota quanto, int riga = 0);
 
     // The customer block, read and written whole (texts never cut).
     invoices::DatiCliente leggiCliente() const;

@@ -13,13 +13,13 @@
 
 namespace {
 
-// The totals labels of the editor, in the order of calcolo::Totale.
-std::array<QLabel *, calcolo::NumTotali> etichette(const frmFattura &w)
+// The totals labels of the editor, in the order of invoices::Totale.
+std::array<QLabel *, invoices::NumTotali> etichette(const frmFattura &w)
 {
-    std::array<QLabel *, calcolo::NumTotali> e{};
-    for (int t = 0; t < calcolo::NumTotali; ++t)
+    std::array<QLabel *, invoices::NumTotali> e{};
+    for (int t = 0; t < invoices::NumTotali; ++t)
         e[t] = qobject_cast<QLabel *>(
-            w.casellaDelCampo(invoices::campoDelTotale(calcolo::Totale(t))));
+            w.casellaDelCampo(invoices::campoDelTotale(invoices::Totale(t))));
     return e;
 }
 
@@ -43,34 +43,34 @@ void frmFattura::cmdCalcola_Click()
 {
     const auto lbl = etichette(*this);
 
-    calcolo::Fattura prima;
-    for (int i = 1; i <= calcolo::kRighe; ++i) {
-        calcolo::Riga &r = prima.righe[i];
+    invoices::Fattura prima;
+    for (int i = 1; i <= invoices::kRighe; ++i) {
+        invoices::Riga &r = prima.righe[i];
         r.quanto = txtQuanto[i]->text();
         r.unit = txtUnit[i]->text();
         r.sconto = txtSconto[i]->text();
         r.tot = txtTot[i]->text();
         r.iva = txtIva[i]->currentText();
     }
-    for (int t = 0; t < calcolo::NumTotali; ++t)
+    for (int t = 0; t < invoices::NumTotali; ++t)
         prima.totali[t] = lbl[t]->text();
     prima.percRA = txtPercRA->currentText();
 
-    const calcolo::Risultato esito = calcolo::calcola(prima);
-    const calcolo::Fattura &dopo = esito.dopo;
+    const invoices::Risultato esito = invoices::calcola(prima);
+    const invoices::Fattura &dopo = esito.dopo;
 
     // The texts, in the order the action writes them: totals emptied, default
     // quantities, line amounts, the withholding percentage, then the totals.
     // What a refusal does to its own line (the line amount of a line without
     // price, the rate of a line with a bad rate) comes once its message is
     // closed; the rest of that line is written before, as the action runs.
-    const bool totDopo = esito.esito == calcolo::Esito::RigaSenzaPrezzo;
-    const bool ivaDopo = esito.esito == calcolo::Esito::AliquotaNonValida;
-    if (esito.esito != calcolo::Esito::ValoreNonValido) {
-        for (int t = 0; t < calcolo::NumTotali; ++t)
+    const bool totDopo = esito.esito == invoices::Esito::RigaSenzaPrezzo;
+    const bool ivaDopo = esito.esito == invoices::Esito::AliquotaNonValida;
+    if (esito.esito != invoices::Esito::ValoreNonValido) {
+        for (int t = 0; t < invoices::NumTotali; ++t)
             if (dopo.totali[t].isEmpty())
                 lbl[t]->clear();
-        for (int i = 1; i <= calcolo::kRighe; ++i) {
+        for (int i = 1; i <= invoices::kRighe; ++i) {
             scrivi(txtQuanto[i], dopo.righe[i].quanto);
             if (!(totDopo && i == esito.riga))
                 scrivi(txtTot[i], dopo.righe[i].tot);
@@ -78,7 +78,7 @@ void frmFattura::cmdCalcola_Click()
                 scrivi(txtIva[i], dopo.righe[i].iva);
         }
         scrivi(txtPercRA, dopo.percRA);
-        for (int t = 0; t < calcolo::NumTotali; ++t)
+        for (int t = 0; t < invoices::NumTotali; ++t)
             lbl[t]->setText(dopo.totali[t]);
     }
     if (esito.completo())
@@ -96,20 +96,20 @@ void frmFattura::cmdCalcola_Click()
     QWidget *fuoco = nullptr;
     const int i = esito.riga;
     switch (esito.casella) {
-    case calcolo::Casella::Quanto: fuoco = txtQuanto[i]; break;
-    case calcolo::Casella::Unit: fuoco = txtUnit[i]; break;
-    case calcolo::Casella::Sconto: fuoco = txtSconto[i]; break;
-    case calcolo::Casella::Iva: fuoco = txtIva[i]; break;
-    case calcolo::Casella::PercRA: fuoco = txtPercRA; break;
-    case calcolo::Casella::Nessuna: break;
+    case invoices::CasellaCalcolo::Quanto: fuoco = txtQuanto[i]; break;
+    case invoices::CasellaCalcolo::Unit: fuoco = txtUnit[i]; break;
+    case invoices::CasellaCalcolo::Sconto: fuoco = txtSconto[i]; break;
+    case invoices::CasellaCalcolo::Iva: fuoco = txtIva[i]; break;
+    case invoices::CasellaCalcolo::PercRA: fuoco = txtPercRA; break;
+    case invoices::CasellaCalcolo::Nessuna: break;
     }
     if (fuoco)
         fuoco->setFocus();
 }
 
-void frmFattura::svuotaTotali(righe::Svuota quanto, int riga)
+void frmFattura::svuotaTotali(invoices::Svuota quanto, int riga)
 {
-    if (quanto == righe::Svuota::Niente)
+    if (quanto == invoices::Svuota::Niente)
         return;
     auto svuota = [](QLabel *l) {
         if (l && !l->text().trimmed().isEmpty())
@@ -117,12 +117,12 @@ void frmFattura::svuotaTotali(righe::Svuota quanto, int riga)
     };
     svuota(lblTotRA);
     svuota(lblTotPagato);
-    if (quanto == righe::Svuota::Ritenuta)
+    if (quanto == invoices::Svuota::Ritenuta)
         return;
-    if (quanto == righe::Svuota::TotaliERiga && riga >= 1 && riga <= kLines)
+    if (quanto == invoices::Svuota::TotaliERiga && riga >= 1 && riga <= kLines)
         txtTot[riga]->setText(QString());
     const auto lbl = etichette(*this);
-    for (int t = 0; t < calcolo::NumTotali; ++t)
-        if (calcolo::svuotatoDaUnaRiga(calcolo::Totale(t)))
+    for (int t = 0; t < invoices::NumTotali; ++t)
+        if (invoices::svuotatoDaUnaRiga(invoices::Totale(t)))
             svuota(lbl[t]);
 }

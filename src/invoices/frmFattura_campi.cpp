@@ -341,7 +341,7 @@ void frmFattura::percFocusOut()
         m_inPercLeave = false;
         return;
     }
-    txtPercRA->setEditText(platform::formatNumber(calcolo::arrotonda(v, 4)));
+    txtPercRA->setEditText(platform::formatNumber(invoices::arrotonda(v, 4)));
 }
 
 // ---------------------------------------------------------------- provinces

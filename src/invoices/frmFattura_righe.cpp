@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using righe::Colonna;
-using righe::Svuota;
+using invoices::Colonna;
+using invoices::Svuota;
 
 void RigheFatturaDeleter::operator()(RigheFattura *p) const { delete p; }
 
@@ -59,7 +59,7 @@ RigheFattura::RigheFattura(frmFattura *w) : m_w(w)
         // A rate picked from the list (mouse or arrow keys) changes the value
         // as typing does.
         connect(m_w->txtIva[i], &QComboBox::activated, this,
-                [this, i] { svuota(righe::svuotaPerModifica(Colonna::Iva), i); });
+                [this, i] { svuota(invoices::svuotaPerModifica(Colonna::Iva), i); });
     }
     // Any change the user makes to the withholding percentage makes the
     // withholding and the amount to pay stale.
@@ -141,8 +141,8 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
     int codice = 0;
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: codice = righe::kInvio; break;
-    case Qt::Key_Backspace: codice = righe::kBackspace; break;
+    case Qt::Key_Enter: codice = invoices::kInvio; break;
+    case Qt::Key_Backspace: codice = invoices::kBackspace; break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return false; // not characters
@@ -159,11 +159,11 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
         codice = text.at(0).unicode();
     }
     }
-    const righe::EsitoTasto r = righe::filtroTasto(p.colonna, codice, testo(p.colonna, p.riga));
+    const invoices::EsitoTasto r = invoices::filtroTasto(p.colonna, codice, testo(p.colonna, p.riga));
     svuota(r.svuota, p.riga);
     if (r.invio) {
         // Enter walks on as Tab does, text selected, like the editor's other boxes.
-        vaiA(righe::prossimaCasella(p.colonna, p.riga), Qt::TabFocusReason);
+        vaiA(invoices::prossimaCasella(p.colonna, p.riga), Qt::TabFocusReason);
         return true;
     }
     // A refused character is dropped; the read-only line total answers
@@ -188,12 +188,12 @@ void RigheFattura::focusOut(const Posto &p)
     // A message shown here, and the focus given back, move the focus again:
     // the boxes it passes through are not checked meanwhile.
     m_inUscita = true;
-    const righe::EsitoUscita u = righe::uscita(p.colonna, testo(p.colonna, p.riga));
-    if (u.azione == righe::EsitoUscita::Rifiuta) {
+    const invoices::EsitoUscita u = invoices::uscita(p.colonna, testo(p.colonna, p.riga));
+    if (u.azione == invoices::EsitoUscita::Rifiuta) {
         mostra(u.messaggio);
         scriviTesto(p.colonna, p.riga, QString());
         vaiA({p.colonna, p.riga});
-    } else if (u.azione == righe::EsitoUscita::Riscrivi) {
+    } else if (u.azione == invoices::EsitoUscita::Riscrivi) {
         scriviTesto(p.colonna, p.riga, u.testo);
     }
     m_inUscita = false;
@@ -203,7 +203,7 @@ void RigheFattura::modificaUtente(const Posto &p)
 {
     const QString prima = m_ultimo[int(p.colonna)][p.riga];
     const QString ora = testo(p.colonna, p.riga);
-    const righe::EsitoTasto r = righe::controllaInserimento(p.colonna, prima, ora);
+    const invoices::EsitoTasto r = invoices::controllaInserimento(p.colonna, prima, ora);
     if (!r.accetta) {
         // Put the text back as it was, then say why.
         scriviTesto(p.colonna, p.riga, prima);
@@ -215,7 +215,7 @@ void RigheFattura::modificaUtente(const Posto &p)
 
 void RigheFattura::cambio(const Posto &p)
 {
-    const righe::Messaggio m = righe::controllaLimite(p.colonna, testo(p.colonna, p.riga), m_w->caricandoRecord());
+    const invoices::Messaggio m = invoices::controllaLimite(p.colonna, testo(p.colonna, p.riga), m_w->caricandoRecord());
     if (!m.vuoto()) {
         mostra(m);
         scriviTesto(p.colonna, p.riga, QString());
@@ -226,15 +226,15 @@ void RigheFattura::cambio(const Posto &p)
 
 void RigheFattura::svuota(Svuota s, int riga) { m_w->svuotaTotali(s, riga); }
 
-void righe::mostra(QWidget *finestra, const Messaggio &m)
+void invoices::mostra(QWidget *finestra, const Messaggio &m)
 {
     if (!m.vuoto())
         platform::messageBox(finestra, m.icona, platform::Buttons::Ok, m.titolo, m.testo);
 }
 
-void RigheFattura::mostra(const righe::Messaggio &m) { righe::mostra(m_w, m); }
+void RigheFattura::mostra(const invoices::Messaggio &m) { invoices::mostra(m_w, m); }
 
-void RigheFattura::vaiA(const righe::Casella &c, Qt::FocusReason perche)
+void RigheFattura::vaiA(const invoices::Casella &c, Qt::FocusReason perche)
 {
     QWidget *w = c.riga == 0 ? static_cast<QWidget *>(m_w->txtNomeDitta) : casella(c.colonna, c.riga);
     // A box on a page not shown, or behind a modal window, cannot take the

@@ -13,11 +13,11 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace righe {
+namespace invoices {
 // Shows a rule's message over `finestra`, with its title and icon and an OK
 // button; an empty message shows nothing.
 void mostra(QWidget *finestra, const Messaggio &m);
-} // namespace righe
+} // namespace invoices
 
 // Binds the rules above to the 20 lines of a `frmFattura`: key filters, focus
 // colours, Enter navigation, leave checks, limits and the emptying of stale
@@ -28,25 +28,25 @@ struct RigheFattura : public QObject {
     bool eventFilter(QObject *o, QEvent *e) override;
 
     // The box of a column and line (a QLineEdit, or the combo for the rate).
-    QWidget *casella(righe::Colonna c, int riga) const;
+    QWidget *casella(invoices::Colonna c, int riga) const;
 
 private:
     struct Posto {
-        righe::Colonna colonna;
+        invoices::Colonna colonna;
         int riga;
     };
     bool trova(QObject *o, Posto *p) const;
-    QString testo(righe::Colonna c, int riga) const;
-    void scriviTesto(righe::Colonna c, int riga, const QString &t);
+    QString testo(invoices::Colonna c, int riga) const;
+    void scriviTesto(invoices::Colonna c, int riga, const QString &t);
 
     bool tasto(const Posto &p, QKeyEvent *e);
     void focusIn(const Posto &p);
     void focusOut(const Posto &p);
     void modificaUtente(const Posto &p);
     void cambio(const Posto &p);
-    void svuota(righe::Svuota s, int riga);
-    void mostra(const righe::Messaggio &m);
-    void vaiA(const righe::Casella &c, Qt::FocusReason perche = Qt::OtherFocusReason);
+    void svuota(invoices::Svuota s, int riga);
+    void mostra(const invoices::Messaggio &m);
+    void vaiA(const invoices::Casella &c, Qt::FocusReason perche = Qt::OtherFocusReason);
 
     frmFattura *m_w;
     // The text of each box after its last change, to see what a user's edit

@@ -18,7 +18,7 @@ TEST_F(FatturaAliquote, EachRateFieldIsTheHiddenLabelTheTableNames)
     for (const Aliquota &a : kAliquoteIva) {
         const struct {
             int campo;
-            calcolo::Totale totale;
+            invoices::Totale totale;
             const char *nome;
         } coppia[] = {{a.campoImponibile, a.totImponibile, a.etichettaImponibile},
                       {a.campoImposta, a.totImposta, a.etichettaImposta}};

@@ -114,16 +114,16 @@ TEST_F(EntryTest, CustomerBlockAndLinesAreWrittenWhole)
 TEST_F(EntryTest, StaleTotalsAreEmptiedAsAUserEditDoes)
 {
     struct Case {
-        righe::Svuota quanto;
+        invoices::Svuota quanto;
         bool totali, riga;
-    } cases[] = {{righe::Svuota::Niente, false, false},
-                 {righe::Svuota::Ritenuta, false, false},
-                 {righe::Svuota::Totali, true, false},
-                 {righe::Svuota::TotaliERiga, true, true}};
+    } cases[] = {{invoices::Svuota::Niente, false, false},
+                 {invoices::Svuota::Ritenuta, false, false},
+                 {invoices::Svuota::Totali, true, false},
+                 {invoices::Svuota::TotaliERiga, true, true}};
     for (const Case &c : cases) {
         fill();
         w->svuotaTotali(c.quanto, 1);
-        const bool ritenuta = c.quanto != righe::Svuota::Niente;
+        const bool ritenuta = c.quanto != invoices::Svuota::Niente;
         EXPECT_EQ(w->lblTotRA->text().isEmpty(), ritenuta);
         EXPECT_EQ(w->lblTotPagato->text().isEmpty(), ritenuta);
         EXPECT_EQ(w->lblTotFattura->text().isEmpty(), c.totali);

@@ -61,13 +61,13 @@ QString testoConteggio(int righe)
 bool totaleValori(const QStringList &valori, QString *testo)
 {
     double somma = 0;
-    if (!calcolo::sommaImporti(valori, &somma))
+    if (!invoices::sommaImporti(valori, &somma))
         return false;
     // The sum is shown, then its shown text is read back and rounded.
     double mostrato = 0;
     if (!std::isfinite(somma) || !platform::parseAmount(platform::formatNumber(somma), &mostrato))
         return false;
-    *testo = calcolo::completaDecimali(platform::formatNumber(calcolo::arrotonda(mostrato, 2)));
+    *testo = invoices::completaDecimali(platform::formatNumber(invoices::arrotonda(mostrato, 2)));
     return true;
 }
 

@@ -61,7 +61,7 @@ bool aliquotaAmmessa(qint64 a) { return invoices::aliquotaPrevista(double(a)); }
 
 QString testoNumero(double valore) { return platform::formatNumber(valore); }
 
-double arrotonda4(double valore) { return calcolo::arrotonda(valore, 4); }
+double arrotonda4(double valore) { return invoices::arrotonda(valore, 4); }
 
 QString testoUscita(const QString &testo) { return testoNumero(arrotonda4(valoreDi(testo))); }
 

@@ -19,7 +19,7 @@ QString elencoAliquote(QStringView voce)
     return elenco;
 }
 
-const Aliquota *aliquotaDelTotale(calcolo::Totale t)
+const Aliquota *aliquotaDelTotale(invoices::Totale t)
 {
     for (const Aliquota &a : kAliquoteIva)
         if (a.totImponibile == t || a.totImposta == t)

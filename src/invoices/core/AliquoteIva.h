@@ -24,28 +24,28 @@ struct Aliquota {
     const char *suffisso;     // "20" of lblTot20, txtImponibile20, lblImpone20
     int campoImponibile;      // record field of the taxable amount
     int campoImposta;         // record field of the VAT
-    calcolo::Totale totImponibile, totImposta; // the editor's totals
+    invoices::Totale totImponibile, totImposta; // the editor's totals
     const char *etichettaImponibile;           // the editor's hidden labels
     const char *etichettaImposta;
 
     constexpr bool esente() const { return percento == 0; }
     // The total the editor shows for the rate and adds into the VAT total
     // step: its VAT, for the exempt lines their taxable amount.
-    constexpr calcolo::Totale totPrincipale() const { return esente() ? totImponibile : totImposta; }
+    constexpr invoices::Totale totPrincipale() const { return esente() ? totImponibile : totImposta; }
     // "22%", "0%": the rate as the windows and printouts head it.
     QString testoPercento() const { return QString::number(percento) + QLatin1Char('%'); }
 };
 
 inline constexpr std::array<Aliquota, 5> kAliquoteIva{{
-    {22, "20", campo::Imponibile22, campo::Iva22, calcolo::Tot20B, calcolo::Tot20, "lblTot20B",
+    {22, "20", campo::Imponibile22, campo::Iva22, invoices::Tot20B, invoices::Tot20, "lblTot20B",
      "lblTot20"},
-    {10, "10", campo::Imponibile10, campo::Iva10, calcolo::Tot10B, calcolo::Tot10, "lblTot10B",
+    {10, "10", campo::Imponibile10, campo::Iva10, invoices::Tot10B, invoices::Tot10, "lblTot10B",
      "lblTot10"},
-    {4, "04", campo::Imponibile04, campo::Iva04, calcolo::Tot04B, calcolo::Tot04, "lblTot04B",
+    {4, "04", campo::Imponibile04, campo::Iva04, invoices::Tot04B, invoices::Tot04, "lblTot04B",
      "lblTot04"},
-    {2, "02", campo::Imponibile02, campo::Iva02, calcolo::Tot02B, calcolo::Tot02, "lblTot02B",
+    {2, "02", campo::Imponibile02, campo::Iva02, invoices::Tot02B, invoices::Tot02, "lblTot02B",
      "lblTot02"},
-    {0, "00", campo::ImponibileEsente, campo::IvaEsente, calcolo::TotEsente, calcolo::TotEsenteB,
+    {0, "00", campo::ImponibileEsente, campo::IvaEsente, invoices::TotEsente, invoices::TotEsenteB,
      "lblTotEsente", "lblTotEsenteB"},
 }};
 inline constexpr int kNumAliquote = int(kAliquoteIva.size());
@@ -77,6 +77,6 @@ constexpr int aliquotaMassima()
 QString elencoAliquote(QStringView voce);
 
 // The rate whose totals include `t`, or nullptr for the invoice's own totals.
-const Aliquota *aliquotaDelTotale(calcolo::Totale t);
+const Aliquota *aliquotaDelTotale(invoices::Totale t);
 
 } // namespace invoices

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace calcolo {
+namespace invoices {
 
 namespace {
 
@@ -56,7 +56,7 @@ bool aliquotaAccettata(const QString &iva)
 }
 
 Risultato rifiuto(const Fattura &dopo, Esito esito, platform::Icon icona, const QString &titolo,
-                  const QString &testo, int riga, Casella casella, int pagina)
+                  const QString &testo, int riga, CasellaCalcolo casella, int pagina)
 {
     Risultato r;
     r.esito = esito;
@@ -81,13 +81,13 @@ bool controllaValori(const Fattura &f, Risultato *rifiutato)
 {
     struct Colonna {
         QString Riga::*campo;
-        Casella casella;
+        CasellaCalcolo casella;
         const char *nome;
     };
     static const Colonna colonne[] = {
-        {&Riga::quanto, Casella::Quanto, "la quantità"},
-        {&Riga::unit, Casella::Unit, "il prezzo unitario"},
-        {&Riga::sconto, Casella::Sconto, "lo sconto"},
+        {&Riga::quanto, CasellaCalcolo::Quanto, "la quantità"},
+        {&Riga::unit, CasellaCalcolo::Unit, "il prezzo unitario"},
+        {&Riga::sconto, CasellaCalcolo::Sconto, "lo sconto"},
     };
     for (int i = 1; i <= kRighe; ++i) {
         for (const Colonna &c : colonne) {
@@ -110,7 +110,7 @@ bool controllaValori(const Fattura &f, Risultato *rifiutato)
             QStringLiteral("Valore non valido"),
             QStringLiteral("La percentuale di ritenuta d'acconto «%1» non è un numero valido.\n\n%2")
                 .arg(f.percRA.trimmed(), kConsiglioNumero),
-            0, Casella::PercRA, 0);
+            0, CasellaCalcolo::PercRA, 0);
         return false;
     }
     return true;
@@ -321,7 +321,7 @@ Rifiuto rigaSenzaPrezzo(Fattura &f)
                        QStringLiteral("Specificare il prezzo unitario del %1 articolo in fattura, "
                                       "altrimenti eliminare l'indicazione della quantità.")
                            .arg(ordinale(i)),
-                       i, Casella::Unit, paginaDellaRiga(i));
+                       i, CasellaCalcolo::Unit, paginaDellaRiga(i));
     }
     return std::nullopt;
 }
@@ -341,7 +341,7 @@ Rifiuto quantitaEPrezzi(Fattura &f)
         return std::nullopt;
     return rifiuto(f, Esito::NessunPrezzo, platform::Icon::Information,
                    QStringLiteral("Impossibile calcolare il totale"),
-                   QStringLiteral("Non è stato specificato nessun prezzo."), 0, Casella::Nessuna, 0);
+                   QStringLiteral("Non è stato specificato nessun prezzo."), 0, CasellaCalcolo::Nessuna, 0);
 }
 
 // The line amounts and the net total, pass by pass over the 20 lines.
@@ -405,7 +405,7 @@ Rifiuto importoRigaTroppoLungo(const Fattura &prima, const Fattura &f)
                 .arg(i)
                 .arg(finale)
                 .arg(kLarghezzaImportoRiga),
-            i, Casella::Unit, paginaDellaRiga(i));
+            i, CasellaCalcolo::Unit, paginaDellaRiga(i));
     }
     return std::nullopt;
 }
@@ -420,7 +420,7 @@ Rifiuto aliquotaNonValida(Fattura &f)
         iva.clear();
         return rifiuto(f, Esito::AliquotaNonValida, platform::Icon::Exclamation,
                        QStringLiteral("Attenzione!"), QStringLiteral("Percentuale IVA non valida."), i,
-                       Casella::Iva, paginaDellaRiga(i));
+                       CasellaCalcolo::Iva, paginaDellaRiga(i));
     }
     return std::nullopt;
 }
@@ -452,7 +452,7 @@ Rifiuto totaleTroppoLungo(const Fattura &prima, const Fattura &f)
                            "importi delle righe.")
                 .arg(nomeTotale(Totale(k)), f.totali[k])
                 .arg(kLarghezzaTotale),
-            0, Casella::PercRA, 0);
+            0, CasellaCalcolo::PercRA, 0);
     }
     return std::nullopt;
 }
@@ -485,4 +485,4 @@ Risultato calcola(const Fattura &prima)
     return r;
 }
 
-} // namespace calcolo
+} // namespace invoices

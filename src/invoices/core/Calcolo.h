@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <array>
 
-namespace calcolo {
+namespace invoices {
 
 // Rounds half up (toward plus infinity) to `decimali` decimals:
 // floor(valore * 10^decimali + 0.5) / 10^decimali, each step a double
@@ -65,7 +65,7 @@ struct Fattura {
 };
 
 // The box a refusal gives the focus to.
-enum class Casella { Nessuna, Quanto, Unit, Sconto, Iva, PercRA };
+enum class CasellaCalcolo { Nessuna, Quanto, Unit, Sconto, Iva, PercRA };
 
 enum class Esito {
     Completo,          // every amount and total written
@@ -85,7 +85,7 @@ struct Risultato {
     QString titolo;
     QString testo;
     int riga = 0;                        // line of the box to focus, 0 for none
-    Casella casella = Casella::Nessuna;  // box to focus
+    CasellaCalcolo casella = CasellaCalcolo::Nessuna;  // box to focus
     int pagina = 0;                      // page to show (1..4), 0 to leave it
 
     bool completo() const { return esito == Esito::Completo; }
@@ -120,4 +120,4 @@ void formattaImporti(Fattura &f);
 // text with one character after its comma.
 QString completaDecimali(const QString &testo);
 
-} // namespace calcolo
+} // namespace invoices

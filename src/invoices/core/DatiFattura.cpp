@@ -14,17 +14,17 @@ QString valore(const ValoriFattura &v, int campo)
 }
 } // namespace
 
-int campoDelTotale(calcolo::Totale t)
+int campoDelTotale(invoices::Totale t)
 {
     using namespace campo;
     if (const Aliquota *a = aliquotaDelTotale(t))
         return t == a->totImponibile ? a->campoImponibile : a->campoImposta;
     switch (t) {
-    case calcolo::TotImponibile: return TotaleNetto;
-    case calcolo::TotIva: return TotaleIva;
-    case calcolo::TotFattura: return TotaleFattura;
-    case calcolo::TotRA: return ImportoRitenuta;
-    case calcolo::TotPagato: return TotalePagato;
+    case invoices::TotImponibile: return TotaleNetto;
+    case invoices::TotIva: return TotaleIva;
+    case invoices::TotFattura: return TotaleFattura;
+    case invoices::TotRA: return ImportoRitenuta;
+    case invoices::TotPagato: return TotalePagato;
     default: break;
     }
     return 0;

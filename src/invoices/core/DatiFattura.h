@@ -26,7 +26,7 @@ struct DatiRiga {
 // The record field that stores a total of the calculation (the one mapping
 // between the calculation's totals and the record; the editor's controls
 // follow the record's fields).
-int campoDelTotale(calcolo::Totale t);
+int campoDelTotale(invoices::Totale t);
 
 DatiCliente clienteDa(const ValoriFattura &v);
 DatiRiga rigaDa(const ValoriFattura &v, int riga);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace righe {
+namespace invoices {
 
 namespace {
 
@@ -286,4 +286,4 @@ Casella prossimaCasella(Colonna colonna, int riga)
     return {colonna, riga};
 }
 
-} // namespace righe
+} // namespace invoices

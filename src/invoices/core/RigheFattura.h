@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace righe {
+namespace invoices {
 
 // The seven columns of a line, left to right.
 enum class Colonna { Quanto, Art, Desc, Unit, Sconto, Tot, Iva };
@@ -68,7 +68,6 @@ double valoreDigitato(const QString &testo);
 Messaggio controllaLimite(Colonna colonna, const QString &testo, bool caricato = false);
 
 // Rounding half up (toward plus infinity): the calculation's own rule.
-using calcolo::arrotonda;
 
 // The verdict on a box that is left.
 struct EsitoUscita {
@@ -88,4 +87,4 @@ struct Casella {
 };
 Casella prossimaCasella(Colonna colonna, int riga);
 
-} // namespace righe
+} // namespace invoices

@@ -88,7 +88,7 @@ QString testoTrovate(int n) { return QStringLiteral("Trovate %1 fatture").arg(n)
 bool totaleColonna(const QStringList &righe, QString *testo)
 {
     double somma = 0;
-    if (!calcolo::sommaImporti(righe, &somma))
+    if (!invoices::sommaImporti(righe, &somma))
         return false;
     *testo = testoImporto(somma);
     return true;

@@ -116,7 +116,7 @@ QByteArrayView campoGrezzo(QByteArrayView record, int campo)
 
 QString testoImporto(double somma)
 {
-    return calcolo::completaDecimali(platform::formatNumber(calcolo::arrotonda(somma, 2)));
+    return invoices::completaDecimali(platform::formatNumber(invoices::arrotonda(somma, 2)));
 }
 
 QString totaleRiga(const QString &imponibile, const QString &imposta)
@@ -124,7 +124,7 @@ QString totaleRiga(const QString &imponibile, const QString &imposta)
     double a = 0, b = 0;
     if (!platform::parseAmount(imponibile, &a) || !platform::parseAmount(imposta, &b))
         return QStringLiteral("00,00");
-    return testoImporto(calcolo::arrotonda(a, 2) + calcolo::arrotonda(b, 2));
+    return testoImporto(invoices::arrotonda(a, 2) + invoices::arrotonda(b, 2));
 }
 
 QString totaleEtichette(const QStringList &testi)
@@ -133,7 +133,7 @@ QString totaleEtichette(const QStringList &testi)
     for (const QString &t : testi) {
         double v = 0;
         if (platform::parseAmount(t, &v))
-            totale += calcolo::arrotonda(v, 2);
+            totale += invoices::arrotonda(v, 2);
     }
     return testoImporto(totale);
 }

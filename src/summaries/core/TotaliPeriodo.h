@@ -6,7 +6,7 @@
 //
 // Amount texts are Italian (comma decimal, no thousands separator) whatever
 // the system locale; sums are IEEE doubles added in record order and rounded
-// with calcolo::arrotonda to two decimals.
+// with invoices::arrotonda to two decimals.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>

@@ -15,7 +15,7 @@ TEST(AliquoteIva, EachRateHasItsOwnTwoTotalFieldsInsideTheRecord)
             ASSERT_LE(c, kRecordFatturaFields) << a.percento;
             EXPECT_TRUE(campi.insert(c).second) << "field " << c << " taken twice";
             // Each holds an amount as the totals do.
-            EXPECT_EQ(int(kCampiFattura[size_t(c - 1)].width), calcolo::kLarghezzaTotale) << c;
+            EXPECT_EQ(int(kCampiFattura[size_t(c - 1)].width), invoices::kLarghezzaTotale) << c;
         }
         // The editor's totals save into the same fields.
         EXPECT_EQ(campoDelTotale(a.totImponibile), a.campoImponibile) << a.percento;
@@ -30,19 +30,19 @@ TEST(AliquoteIva, TheRatesAndTheInvoiceTotalsCoverEveryEditorTotalOnce)
 {
     std::set<int> totali, campi;
     for (const Aliquota &a : kAliquoteIva)
-        for (calcolo::Totale t : {a.totImponibile, a.totImposta})
+        for (invoices::Totale t : {a.totImponibile, a.totImposta})
             EXPECT_TRUE(totali.insert(t).second) << t;
-    for (calcolo::Totale t : {calcolo::TotImponibile, calcolo::TotIva, calcolo::TotFattura,
-                              calcolo::TotRA, calcolo::TotPagato}) {
+    for (invoices::Totale t : {invoices::TotImponibile, invoices::TotIva, invoices::TotFattura,
+                              invoices::TotRA, invoices::TotPagato}) {
         EXPECT_EQ(aliquotaDelTotale(t), nullptr) << t;
         EXPECT_TRUE(totali.insert(t).second) << t;
     }
-    EXPECT_EQ(int(totali.size()), int(calcolo::NumTotali));
+    EXPECT_EQ(int(totali.size()), int(invoices::NumTotali));
     // Every total has a field and a name of its own.
     std::set<QString> nomi;
-    for (int t = 0; t < calcolo::NumTotali; ++t) {
-        EXPECT_TRUE(campi.insert(campoDelTotale(calcolo::Totale(t))).second) << t;
-        const QString nome = calcolo::nomeTotale(calcolo::Totale(t));
+    for (int t = 0; t < invoices::NumTotali; ++t) {
+        EXPECT_TRUE(campi.insert(campoDelTotale(invoices::Totale(t))).second) << t;
+        const QString nome = invoices::nomeTotale(invoices::Totale(t));
         EXPECT_FALSE(nome.isEmpty()) << t;
         EXPECT_TRUE(nomi.insert(nome).second) << nome.toStdString();
     }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace calcolo;
+using namespace invoices;
 
 namespace {
 
@@ -227,7 +227,7 @@ TEST(Calcola, TableOfInvoices)
         ASSERT_EQ(r.esito, Esito::Completo) << r.testo.toStdString();
         EXPECT_TRUE(r.testo.isEmpty());
         EXPECT_EQ(r.pagina, 0);
-        EXPECT_EQ(r.casella, Casella::Nessuna);
+        EXPECT_EQ(r.casella, CasellaCalcolo::Nessuna);
         for (int i = 1; i <= kRighe; ++i) {
             QString atteso;
             for (const auto &[riga, testo] : c.tot)
@@ -382,7 +382,7 @@ TEST(Calcola, QuantityWithoutPriceNamesTheLine)
                               "eliminare l'indicazione della quantità.")
                                .arg(u8(parole[i - 1])));
         EXPECT_EQ(r.riga, i);
-        EXPECT_EQ(r.casella, Casella::Unit);
+        EXPECT_EQ(r.casella, CasellaCalcolo::Unit);
         EXPECT_EQ(r.pagina, (i - 1) / 5 + 1);
         for (int k = 1; k <= kRighe; ++k) {
             EXPECT_EQ(r.dopo.righe[k].tot, k == i ? QString() : QStringLiteral("7,00"));
@@ -411,7 +411,7 @@ TEST(Calcola, NoPriceAtAll)
     EXPECT_EQ(r.titolo, u8("Impossibile calcolare il totale"));
     EXPECT_EQ(r.testo, u8("Non è stato specificato nessun prezzo."));
     EXPECT_EQ(r.pagina, 0);
-    EXPECT_EQ(r.casella, Casella::Nessuna);
+    EXPECT_EQ(r.casella, CasellaCalcolo::Nessuna);
     for (int i = 1; i <= kRighe; ++i)
         EXPECT_EQ(r.dopo.righe[i].tot, QStringLiteral("7,00"));
     EXPECT_EQ(r.dopo.totali[TotFattura], QString());
@@ -443,7 +443,7 @@ TEST(Calcola, InvalidVatRate)
     EXPECT_EQ(r.titolo, u8("Attenzione!"));
     EXPECT_EQ(r.testo, u8("Percentuale IVA non valida."));
     EXPECT_EQ(r.riga, 7);
-    EXPECT_EQ(r.casella, Casella::Iva);
+    EXPECT_EQ(r.casella, CasellaCalcolo::Iva);
     EXPECT_EQ(r.pagina, 2);
     EXPECT_EQ(r.dopo.righe[7].iva, QString());
     EXPECT_EQ(r.dopo.righe[12].iva, QStringLiteral("5"));
@@ -470,24 +470,24 @@ TEST(Calcola, UnreadableTextsAreRefusedAndChangeNothing)
         const char *nome;
         Fattura f;
         int riga;
-        Casella casella;
+        CasellaCalcolo casella;
         int pagina;
         const char *frammento;
     };
     const Caso casi[] = {
-        {"quantity with a point", fattura({{3, "1.5", "10", "", "22"}}), 3, Casella::Quanto, 1,
+        {"quantity with a point", fattura({{3, "1.5", "10", "", "22"}}), 3, CasellaCalcolo::Quanto, 1,
          "Nella riga 3 la quantità «1.5» non è un numero valido."},
-        {"price with two commas", fattura({{9, "1", "1,2,3", "", "22"}}), 9, Casella::Unit, 2,
+        {"price with two commas", fattura({{9, "1", "1,2,3", "", "22"}}), 9, CasellaCalcolo::Unit, 2,
          "Nella riga 9 il prezzo unitario «1,2,3» non è un numero valido."},
         {"discount with a minus inside", fattura({{1, "1", "5", "", ""}, {16, "", "", "1-2", ""}}), 16,
-         Casella::Sconto, 4, "Nella riga 16 lo sconto «1-2» non è un numero valido."},
-        {"quantity of a tab", fattura({{2, "\t", "5", "", ""}}), 2, Casella::Quanto, 1, "Nella riga 2"},
+         CasellaCalcolo::Sconto, 4, "Nella riga 16 lo sconto «1-2» non è un numero valido."},
+        {"quantity of a tab", fattura({{2, "\t", "5", "", ""}}), 2, CasellaCalcolo::Quanto, 1, "Nella riga 2"},
         {"withholding percentage with a per cent sign", fattura({{1, "1", "5", "", ""}}, "20%"), 0,
-         Casella::PercRA, 0, "La percentuale di ritenuta d'acconto «20%» non è un numero valido."},
+         CasellaCalcolo::PercRA, 0, "La percentuale di ritenuta d'acconto «20%» non è un numero valido."},
         {"withholding percentage with a point", fattura({{1, "1", "5", "", ""}}, "1.5"), 0,
-         Casella::PercRA, 0, "«1.5»"},
+         CasellaCalcolo::PercRA, 0, "«1.5»"},
         {"a bad text before a missing price", fattura({{1, "4", "", "", ""}, {2, "1", "5.5", "", ""}}), 2,
-         Casella::Unit, 1, "«5.5»"},
+         CasellaCalcolo::Unit, 1, "«5.5»"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -523,7 +523,7 @@ TEST(Calcola, AmountsTooLongForTheirFieldAreRefused)
                           "fattura può registrare.\n\nRidurre la quantità o il prezzo unitario della "
                           "riga."));
     EXPECT_EQ(r.riga, 7);
-    EXPECT_EQ(r.casella, Casella::Unit);
+    EXPECT_EQ(r.casella, CasellaCalcolo::Unit);
     EXPECT_EQ(r.pagina, 2);
     // Nothing computed is kept, and the invoice cannot be saved until fixed.
     EXPECT_EQ(r.dopo.righe[7].tot, QStringLiteral("7,00"));
@@ -541,7 +541,7 @@ TEST(Calcola, AmountsTooLongForTheirFieldAreRefused)
     r = calcola(fattura({{1, "10000", "1000000", "", ""}}, "99999999999999"));
     ASSERT_EQ(r.esito, Esito::ImportoTroppoLungo);
     EXPECT_TRUE(r.testo.startsWith(u8("L'importo «R.A.» ("))) << r.testo.toStdString();
-    EXPECT_EQ(r.casella, Casella::PercRA);
+    EXPECT_EQ(r.casella, CasellaCalcolo::PercRA);
     EXPECT_EQ(r.pagina, 0);
 }
 

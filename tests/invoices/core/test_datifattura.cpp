@@ -68,15 +68,15 @@ TEST(DatiFattura, MessagesAndSaveTitles)
 TEST(DatiFattura, TotalsMapOntoDistinctRecordFields)
 {
     std::set<int> fields;
-    for (int t = 0; t < calcolo::NumTotali; ++t) {
-        const int f = campoDelTotale(calcolo::Totale(t));
+    for (int t = 0; t < invoices::NumTotali; ++t) {
+        const int f = campoDelTotale(invoices::Totale(t));
         EXPECT_GE(f, campo::Iva02);
         EXPECT_LE(f, campo::TotalePagato);
         fields.insert(f);
     }
-    EXPECT_EQ(int(fields.size()), int(calcolo::NumTotali));
-    EXPECT_EQ(campoDelTotale(calcolo::Tot20), campo::Iva22);
-    EXPECT_EQ(campoDelTotale(calcolo::TotEsente), campo::ImponibileEsente);
+    EXPECT_EQ(int(fields.size()), int(invoices::NumTotali));
+    EXPECT_EQ(campoDelTotale(invoices::Tot20), campo::Iva22);
+    EXPECT_EQ(campoDelTotale(invoices::TotEsente), campo::ImponibileEsente);
 }
 
 TEST(DatiFattura, CustomerAndLineFromValues)

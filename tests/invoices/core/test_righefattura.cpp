@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace righe;
+using namespace invoices;
 
 namespace {
 
