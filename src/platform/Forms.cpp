@@ -213,17 +213,24 @@ void PictureButton::focusOutEvent(QFocusEvent *e)
     QLabel::focusOutEvent(e);
 }
 
-void PictureButton::paintEvent(QPaintEvent *e)
+namespace {
+// Dotted and inverting, as a focus rectangle is drawn: seen on any picture.
+void paintFocusRectangle(QWidget *w)
 {
-    QLabel::paintEvent(e);
-    if (!hasFocus())
+    if (!w->hasFocus())
         return;
-    // Dotted and inverting, as a focus rectangle is drawn: seen on any picture.
-    QPainter painter(this);
+    QPainter painter(w);
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(w->rect().adjusted(0, 0, -1, -1));
+}
+} // namespace
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    paintFocusRectangle(this);
 }
 
 LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent) : QLabel(text, parent)
@@ -235,6 +242,27 @@ LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent) 
     setFont(f);
     setForeground(this, kNavy);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *e)
+{
+    if (!isEnter(e) && !isSpace(e)) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    // A key held down follows the link once.
+    if (e->isAutoRepeat())
+        return;
+    emit pressed();
+    emit released();
+}
+
+void LinkLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    paintFocusRectangle(this);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *e)

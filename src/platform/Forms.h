@@ -89,6 +89,8 @@ private:
 };
 
 // A label used as a link: underlined, navy, hand pointer; dark red while pressed.
+// Tab reaches it, a dotted rectangle shows the focus, and Enter or Space
+// follows it (`pressed`, then `released`), as a click does.
 // A pointer moving over the link stays the link's: the move does not reach the
 // container behind it, whose own handler would paint the link back.
 class LinkLabel : public QLabel {
@@ -102,6 +104,8 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 };
 
 } // namespace platform

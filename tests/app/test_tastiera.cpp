@@ -1,6 +1,6 @@
 // Every window as a keyboard user meets it: each push, tool and picture button
-// takes the focus and is pressed by Enter and by Space, and Tab walks the
-// windows in the order they are read.
+// and each link takes the focus and is pressed by Enter and by Space, and Tab
+// walks the windows in the order they are read.
 #include "app/DialogoControllo.h"
 #include "app/core/PasswordStore.h"
 #include "app/frmCF.h"
@@ -193,7 +193,7 @@ QList<QWidget *> pulsanti(QWidget *w)
     QList<QWidget *> out;
     for (QWidget *c : w->findChildren<QWidget *>()) {
         const bool pulsante = qobject_cast<QPushButton *>(c) || qobject_cast<QToolButton *>(c) ||
-                              qobject_cast<PictureButton *>(c);
+                              qobject_cast<PictureButton *>(c) || qobject_cast<platform::LinkLabel *>(c);
         if (pulsante && c->isVisible() && c->isEnabled() && c->window() == w)
             out.append(c);
     }
@@ -237,6 +237,10 @@ int premuto(QWidget *b, QWidget *window, Qt::Key key)
         QObject::disconnect(p, &PictureButton::pressed, nullptr, nullptr);
         QObject::disconnect(p, &PictureButton::released, nullptr, nullptr);
         spy = std::make_unique<QSignalSpy>(p, &PictureButton::released);
+    } else if (auto *l = qobject_cast<platform::LinkLabel *>(b)) {
+        QObject::disconnect(l, &platform::LinkLabel::pressed, nullptr, nullptr);
+        QObject::disconnect(l, &platform::LinkLabel::released, nullptr, nullptr);
+        spy = std::make_unique<QSignalSpy>(l, &platform::LinkLabel::released);
     } else {
         auto *a = qobject_cast<QAbstractButton *>(b);
         for (auto signal : {&QAbstractButton::pressed, &QAbstractButton::released})
