@@ -49,15 +49,15 @@ void BM_Inventario_DatiTipo(benchmark::State &state)
 // The inventory's total of every card's value (the total button).
 void BM_Inventario_Totale(benchmark::State &state)
 {
-    const RigheElenco r = caricaRighe(bench::archivioArticoli(), campiInventario(), std::nullopt);
+    const QStringList valori = caricaRighe(bench::archivioArticoli(), campiInventario(), std::nullopt).colonne[4];
     for (auto _ : state) {
         QString totale;
-        benchmark::DoNotOptimize(totaleValori(r.colonne[4], &totale));
+        benchmark::DoNotOptimize(totaleValori(valori, &totale));
     }
 }
 
-// The window's part once the rows are read: the five lists filled and
-// painted.
+// The window's part once the rows are read: the five lists filled (as the
+// window fills them, with the cells) and painted.
 void BM_Inventario_ListeMostrate(benchmark::State &state)
 {
     const QString p = bench::archivioArticoli();
@@ -66,10 +66,9 @@ void BM_Inventario_ListeMostrate(benchmark::State &state)
     w.show();
     QApplication::processEvents();
     const RigheElenco r = caricaRighe(p, campiInventario(), std::nullopt);
-    const std::vector<QStringList> colonne(r.colonne.begin(), r.colonne.end());
     for (auto _ : state) {
         w.liste->clear();
-        w.liste->setColumns(colonne);
+        w.liste->setCells(r.celle);
         benchmark::DoNotOptimize(w.grab());
     }
     state.SetLabel(std::to_string(w.liste->rowCount()) + " righe");

@@ -275,7 +275,7 @@ void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
     fitToScreen();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RigheElenco r = caricaRighe(percorsoArchivio(), m_modello.campi, tipologia);
-    liste->setColumns(std::vector<QStringList>(r.colonne.begin(), r.colonne.end()));
+    liste->setCells(r.celle);
     lblTrovati->setText(testoConteggio(r.righe()));
     lblTrovati->show();
     if (tipologia)

@@ -19,18 +19,49 @@ QVariant ColumnsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole &&
                              role != Qt::AccessibleTextRole))
         return {};
-    const QStringList &c = m_columns[size_t(index.column())];
+    const size_t col = size_t(index.column());
+    if (m_cells && !m_made[col])
+        return index.row() < m_cells->rows() ? m_cells->cell(index.row(), index.column()) : QString();
+    const QStringList &c = m_columns[col];
     return index.row() < c.size() ? c[index.row()] : QString();
 }
+
+QStringList &ColumnsModel::texts(int c) const
+{
+    const size_t col = size_t(c);
+    if (m_cells && !m_made[col]) {
+        QStringList &t = m_columns[col];
+        t.reserve(m_cells->rows());
+        for (int r = 0; r < m_cells->rows(); ++r)
+            t.append(m_cells->cell(r, c));
+        m_made[col] = true;
+    }
+    return m_columns[col];
+}
+
+const QStringList &ColumnsModel::column(int c) const { return texts(c); }
 
 void ColumnsModel::setColumns(std::vector<QStringList> columns)
 {
     beginResetModel();
+    m_cells.reset();
     columns.resize(std::max(columns.size(), m_columns.size()));
     m_columns = std::move(columns);
     m_rows = 0;
     for (const QStringList &c : m_columns)
         m_rows = std::max(m_rows, int(c.size()));
+    endResetModel();
+}
+
+void ColumnsModel::setCells(std::shared_ptr<const CellSource> cells, int columns)
+{
+    beginResetModel();
+    m_columns.assign(size_t(std::max(columns, int(m_columns.size()))), QStringList());
+    m_made.assign(m_columns.size(), false);
+    for (size_t c = size_t(columns); c < m_made.size(); ++c)
+        m_made[c] = true; // columns the cells do not have read as empty texts
+    m_rows = cells ? cells->rows() : 0;
+    m_cells = std::move(cells);
     endResetModel();
 }
 
@@ -45,9 +76,12 @@ void ColumnsModel::removeRow(int row)
     if (row < 0 || row >= m_rows)
         return;
     beginRemoveRows({}, row, row);
-    for (QStringList &c : m_columns)
-        if (row < c.size())
-            c.removeAt(row);
+    for (int c = 0; c < int(m_columns.size()); ++c) {
+        QStringList &t = texts(c);
+        if (row < t.size())
+            t.removeAt(row);
+    }
+    m_cells.reset();
     --m_rows;
     endRemoveRows();
 }

@@ -10,10 +10,13 @@
 // A window acts on the row a user selected (a click, the arrow keys) or that
 // code selected, told by rowSelected(); never on the current row alone. The
 // lists are platform::PickList: taking the focus they make no row current.
+#include "platform/core/CellSource.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QListView;
@@ -31,13 +34,20 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     // Replaces every column (shorter columns read as empty texts below their end).
     void setColumns(std::vector<QStringList> columns);
+    // Replaces every column by the cells of `cells`, `columns` of them, made
+    // text only when a view or column() asks for them.
+    void setCells(std::shared_ptr<const CellSource> cells, int columns);
     void clear();
     // Takes row `row` out of every column.
     void removeRow(int row);
-    const QStringList &column(int c) const { return m_columns[size_t(c)]; }
+    const QStringList &column(int c) const;
 
 private:
-    std::vector<QStringList> m_columns;
+    // Column c as texts (from the cells the first time it is asked for).
+    QStringList &texts(int c) const;
+    mutable std::vector<QStringList> m_columns;
+    std::shared_ptr<const CellSource> m_cells;
+    mutable std::vector<bool> m_made; // which columns of the cells are texts already
     int m_rows = 0;
 };
 
@@ -52,6 +62,7 @@ public:
     SyncedLists(QWidget *parent, const std::vector<Column> &columns);
 
     void setColumns(std::vector<QStringList> columns) { m_model.setColumns(std::move(columns)); }
+    void setCells(std::shared_ptr<const CellSource> cells) { m_model.setCells(std::move(cells), int(m_columns.size())); }
     void clear() { m_model.clear(); }
     void removeRow(int row) { m_model.removeRow(row); }
     int rowCount() const { return m_model.rowCount(); }

@@ -2,7 +2,9 @@
 
 #include "articles/core/RecordArticolo.h"
 #include "invoices/core/Calcolo.h"
+#include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
+#include "storage/Fields.h"
 #include "storage/RecordArchive.h"
 #include "storage/RecordScan.h"
 
@@ -22,34 +24,58 @@ CampiElenco campiListino()
             campo::Sconto};
 }
 
+QString CelleElenco::cell(int row, int column) const
+{
+    const size_t i = size_t(row) * kColonneElenco + size_t(column);
+    const quint32 da = i == 0 ? 0 : m_fini[i - 1];
+    return platform::fromAnsi(QByteArrayView(m_byte.constData() + da, m_fini[i] - da));
+}
+
+void CelleElenco::riserva(qint64 righe, qint64 byteRiga)
+{
+    m_byte.reserve(righe * byteRiga);
+    m_fini.reserve(size_t(righe) * kColonneElenco);
+}
+
+QStringList RigheElenco::Colonne::operator[](size_t c) const
+{
+    QStringList out;
+    const CelleElenco &celle = *elenco->celle;
+    out.reserve(celle.rows());
+    for (int r = 0; r < celle.rows(); ++r)
+        out.append(celle.cell(r, int(c)));
+    return out;
+}
+
 RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
                         const std::optional<QString> &tipologia)
 {
-    RigheElenco e;
+    auto celle = std::make_shared<CelleElenco>();
     {
         // Opening the archive creates a missing file empty, as every opening
         // of the article file does.
         storage::RecordArchive a(percorso, kLayoutArticolo);
-        if (a.open() && !tipologia)
-            for (QStringList &c : e.colonne)
-                c.reserve(a.count());
+        qint64 byteRiga = 0;
+        for (const int n : campi)
+            byteRiga += kLayoutArticolo.field(n).width;
+        if (a.open())
+            celle->riserva(a.count(), byteRiga);
     }
     const std::optional<storage::KeyMatch> tipo =
         tipologia ? std::optional(storage::KeyMatch(*tipologia, storage::KeyMatch::Whole)) : std::nullopt;
-    QString testo;
     const bool letto = storage::scanRecords(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
         if (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia)))
             return true;
         for (int c = 0; c < kColonneElenco; ++c) {
-            r.field(campi[size_t(c)], testo);
-            e.colonne[size_t(c)].append(testo);
+            celle->testo().append(storage::trimBlanks(r.fieldBytes(campi[size_t(c)])));
+            celle->chiudiCella();
         }
         return true;
     });
-    if (!letto) {
-        e = RigheElenco();
-        e.letto = false;
-    }
+    RigheElenco e;
+    if (letto)
+        e.celle = std::move(celle);
+    e.letto = letto;
     return e;
 }
 
