@@ -23,18 +23,12 @@ using platform::place;
 
 namespace {
 
-QFont verdana()
-{
-    QFont f = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    return f;
-}
-
 QPushButton *pulsante(const QString &name, const QString &text, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAccessibleName(text);
-    b->setFont(verdana());
+    b->setFont(platform::verdana(8.25));
     b->setCursor(Qt::PointingHandCursor);
     // Enter on a button with the focus presses that button, not "OK".
     b->setAutoDefault(true);
@@ -89,7 +83,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
 
     fraNumero = new QGroupBox(QStringLiteral("Numero prima fattura"), this);
     fraNumero->setObjectName(QStringLiteral("fraNumero"));
-    fraNumero->setFont(verdana());
+    fraNumero->setFont(platform::verdana(8.25));
     place(fraNumero, 1020, 2340, 2400, 900);
     selettore = new SelettoreNumerico(9999, 4, fraNumero);
     place(selettore, 480, 330);

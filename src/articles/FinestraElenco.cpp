@@ -161,7 +161,7 @@ void FinestraElenco::costruisci()
     const double sinistre[kColonneElenco + 1] = {90, 2205, 6795, 8760, 10215, 11400};
     const QColor sfondi[kColonneElenco] = {QColor(192, 255, 192), QColor(255, 255, 192),
                                            QColor(255, 192, 255), QColor(255, 224, 192), Qt::white};
-    const QFont verdana = shared::verdana(8.25);
+    const QFont verdana = platform::verdana(8.25);
     std::vector<platform::SyncedLists::Column> colonne;
     for (int c = 0; c < kColonneElenco; ++c) {
         const QString nome = QString::fromLatin1(nomi[c]);
@@ -189,7 +189,7 @@ void FinestraElenco::costruisci()
 
 void FinestraElenco::costruisciPulsanti(QWidget *p)
 {
-    const QFont arial = shared::arial(9);
+    const QFont arial = platform::arial(9);
     const bool conTotale = m_modello.elenco == Elenco::Inventario;
     fraElimina = cornice(p, "fraElimina", 90, 6570, 3075, 825);
     cmdElimina = platform::makeButton(fraElimina, QStringLiteral("cmdElimina"),
@@ -198,7 +198,7 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
 
     lblTrovati = new QLabel(p);
     lblTrovati->setObjectName(QStringLiteral("lblTrovati"));
-    lblTrovati->setFont(shared::arial(9.75));
+    lblTrovati->setFont(platform::arial(9.75));
     lblTrovati->setAlignment(Qt::AlignCenter);
     lblTrovati->setText(QStringLiteral(" Ci sono 0 articoli in magazzino "));
     lblTrovati->hide();

@@ -164,7 +164,7 @@ void MenuElenchi::costruisciPannelli()
     lstTipologia->setObjectName(QStringLiteral("lstTipologia"));
     lstTipologia->setAccessibleName(QStringLiteral("Seleziona tipologia"));
     lstTipologia->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstTipologia->setFont(shared::verdana(9.75));
+    lstTipologia->setFont(platform::verdana(9.75));
     colloca(lstTipologia, kLista);
     platform::setBackground(lstTipologia, QColor(224, 224, 224));
     platform::setForeground(lstTipologia, QColor(0, 0, 128));

@@ -35,8 +35,6 @@ const QString kTitoloEsporta =
 const QString kTitoloNonInstallato =
     QStringLiteral("Impossibile esportare nel programma di videoscrittura");
 
-QFont verdana() { return QFont(QStringLiteral("Verdana"), 8); }
-
 QScrollBar *barra(QWidget *parent, const QString &nome, int massimo, double l, double t)
 {
     auto *b = new QScrollBar(Qt::Horizontal, parent);
@@ -103,7 +101,7 @@ frmEAN13::frmEAN13(QWidget *parent) : platform::Dialog(parent)
                    Qt::WindowTitleHint);
     setAutoFillBackground(true);
     platform::setBackground(this, Qt::black);
-    setFont(verdana());
+    setFont(platform::verdana(8));
     const int larghezza = platform::px(5295), altezza = platform::px(6735);
     setFixedSize(larghezza, altezza);
 

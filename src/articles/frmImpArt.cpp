@@ -123,13 +123,13 @@ void frmImpArt::impagina()
 void frmImpArt::costruisciSituazione()
 {
     using platform::Twips;
-    const QFont testo = shared::verdana(8.25), grassetto = shared::verdana(9.75, true);
+    const QFont testo = platform::verdana(8.25), grassetto = platform::verdana(9.75, true);
     const QColor blu(0, 0, 128);
 
     fraSituazione = platform::makeFrame(picLista, QStringLiteral("fraSituazione"),
                                         QStringLiteral(" Situazione magazzino "),
                                         Twips{120, 3870, 4335, 1065});
-    fraSituazione->setFont(shared::verdana(8.25, true));
+    fraSituazione->setFont(platform::verdana(8.25, true));
     lblAttuale = platform::makeLabel(fraSituazione, QStringLiteral("lblAttuale"),
                                      QStringLiteral("Giacenza in magazzino:"),
                                      Twips{150, 345, 2100, 285}, testo);
@@ -151,7 +151,7 @@ void frmImpArt::costruisciSituazione()
 
     fraOpzioni = platform::makeFrame(picLista, QStringLiteral("fraOpzioni"),
                                      QStringLiteral(" Opzioni "), Twips{4575, 3870, 2700, 1065});
-    fraOpzioni->setFont(shared::verdana(8.25, true));
+    fraOpzioni->setFont(platform::verdana(8.25, true));
     optSi = new QRadioButton(QStringLiteral(" Aggiorna giacenza "), fraOpzioni);
     optNo = new QRadioButton(QStringLiteral(" Non aggiornare giacenza "), fraOpzioni);
     optSi->setObjectName(QStringLiteral("optSi"));

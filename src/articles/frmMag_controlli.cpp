@@ -102,7 +102,7 @@ void frmMag::costruisciCosto()
     QLabel *l = shared::etichettaScheda(p, QStringLiteral("lblMisura"), QStringLiteral("Unità di misura"),
                                         {960, 120, 2400});
     txtMisura = platform::makeComboBox(p, QStringLiteral("txtMisura"), {}, {960, 330, 2100, 315},
-                                       QString(), shared::verdana(8.25, true));
+                                       QString(), platform::verdana(8.25, true));
     shared::sfondoCasella(txtMisura, QApplication::palette().color(QPalette::Base));
     QPalette pb = txtMisura->palette();
     pb.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
@@ -166,7 +166,7 @@ void frmMag::costruisciFrecce()
         {&cmdUltimo, "cmdUltimo", "", " Ultima scheda ", "ultimo", {720, 90, 435, 375}},
     });
     lblPosizione = platform::makeLabel(p, QStringLiteral("lblPosizione"), QString(),
-                                       {90, 480, 1155, 240}, shared::verdana(8.25, true));
+                                       {90, 480, 1155, 240}, platform::verdana(8.25, true));
     lblPosizione->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblPosizione, platform::bgr(0x000080));
     lblPosizione->setAccessibleName(QStringLiteral("Numero della scheda"));
@@ -204,7 +204,7 @@ void frmMag::costruisciNote()
     QLabel *l = shared::etichettaScheda(p, QStringLiteral("lblNote"), QStringLiteral("Note"),
                                         {120, 90, 2235});
     txtNote = platform::makeTextArea(p, QStringLiteral("txtNote"), 500, {120, 330, 2235, 1995},
-                                     QString(), shared::verdana(8.25, true));
+                                     QString(), platform::verdana(8.25, true));
     shared::sfondoCasella(txtNote);
     platform::setForeground(txtNote, platform::kDarkRed);
     platform::setBuddy(l, txtNote);

@@ -43,7 +43,7 @@ QToolButton *pulsanteGrande(QWidget *parent, const char *name, const char *capti
     b->setText(latin(caption));
     platform::setPicture(b, latin(picture), 32);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFont(shared::verdana(8.25, true));
+    b->setFont(platform::verdana(8.25, true));
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     platform::place(b, left, 120, 1095, 975);
@@ -81,14 +81,14 @@ void frmScheda::costruisciNote()
     fraNote->setFrameShadow(QFrame::Sunken);
     platform::place(fraNote, 90, 45, 3150, 7830);
     cmdLogo = platform::makeButton(fraNote, QStringLiteral("cmdLogo"), QStringLiteral("Clienti"),
-                                   {180, 270, 2805, 2400}, shared::verdana(14, true));
+                                   {180, 270, 2805, 2400}, platform::verdana(14, true));
     platform::setPicture(cmdLogo, QStringLiteral("clienti"), 64);
     cmdLogo->setEnabled(false);
     cmdLogo->setFocusPolicy(Qt::NoFocus);
 
     QFrame *picNumero = pannelloScheda(fraNote, "picNumero", kGrigioChiaro, {180, 2790, 2805, 285});
     lblPosizione = platform::makeLabel(picNumero, QStringLiteral("lblPosizione"), QString(),
-                                       {0, 0, 2805, 285}, shared::arial(9));
+                                       {0, 0, 2805, 285}, platform::arial(9));
     lblPosizione->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblPosizione, kRosso);
     lblPosizione->setAccessibleName(QStringLiteral("Numero della scheda"));
@@ -110,7 +110,7 @@ void frmScheda::costruisciNote()
     for (const Nota &n : note) {
         QLabel *l = shared::etichettaScheda(fraNote, latin(n.label), utf8(n.caption), n.labelAt);
         *n.slot = platform::makeTextArea(fraNote, latin(n.name), n.maxLength, n.at, QString(),
-                                         shared::verdana(8.25, true));
+                                         platform::verdana(8.25, true));
         shared::sfondoCasella(*n.slot);
         platform::setBuddy(l, *n.slot);
     }
@@ -134,7 +134,7 @@ void frmScheda::costruisciPersona()
                                         {240, 4080, 1095});
     txtPrv = platform::makeComboBox(p, QStringLiteral("txtPrv"), invoices::codiciProvincia(),
                                     {240, 4320, 1095, 315}, QStringLiteral("Provincia"),
-                                    shared::verdana(8.25, true));
+                                    platform::verdana(8.25, true));
     shared::sfondoCasella(txtPrv);
     l->setBuddy(txtPrv);
     shared::caselleScheda(p, {

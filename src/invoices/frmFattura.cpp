@@ -1,5 +1,6 @@
 #include "invoices/frmFattura.h"
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@ frmFattura::frmFattura(QWidget *parent) : platform::ScalableWindow(parent)
     setObjectName(QStringLiteral("frmFattura"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gestione fatture"));
-    setFont(designFont());
+    setFont(platform::arial(8.25));
     resize(platform::px(11880), platform::px(8595));
     costruisciControlli();
     collegaCampi();

@@ -201,7 +201,6 @@ protected:
 
 private:
     // Building, section by section (frmFattura_controlli.cpp).
-    static QFont designFont(double points = 8.25, bool bold = false);
     void costruisciControlli();
     void costruisciBarra();
     void costruisciVenditore();

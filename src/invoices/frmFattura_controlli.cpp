@@ -70,11 +70,6 @@ W *child(QWidget *frame, const char *name)
 
 } // namespace
 
-QFont frmFattura::designFont(double points, bool bold)
-{
-    return platform::makeFont(QStringLiteral("Arial"), points, bold);
-}
-
 void frmFattura::costruisciControlli()
 {
     picContainer = new QWidget(this);
@@ -135,7 +130,7 @@ void frmFattura::costruisciBarra()
     makeLabel(picContainer, QStringLiteral("lblTitPosizione"), QStringLiteral("Fattura in archivio:"),
               {8700, 150, 1500, 210});
     lblPosizione = makeLabel(picContainer, QStringLiteral("lblPosizione"), QString(),
-                             {10260, 90, 1350, 360}, designFont(9.75, true));
+                             {10260, 90, 1350, 360}, platform::arial(9.75, true));
     lblPosizione->setFrameShape(QFrame::Panel);
     lblPosizione->setFrameShadow(QFrame::Sunken);
     lblPosizione->setAlignment(Qt::AlignCenter);
@@ -284,7 +279,7 @@ void frmFattura::costruisciRighe()
             picContainer, QStringLiteral("fraImporti_%1").arg(page), QString(), {60, 3540, 11550, 2280});
         for (int c = 0; c < 7; ++c) {
             QLabel *h = makeLabel(fr, QStringLiteral("lblTitolo%1_%2").arg(c + 1).arg(page), utf8(heads[c]),
-                                  {colLeft[c], 150, colWidth[c], 210}, designFont(8.25, true));
+                                  {colLeft[c], 150, colWidth[c], 210}, platform::arial(8.25, true));
             h->setAlignment(Qt::AlignCenter);
             platform::setForeground(h, platform::kNavy);
         }
@@ -364,7 +359,7 @@ void frmFattura::costruisciRiepilogo()
     double top = 200;
     for (const Totale &r : rows) {
         QLabel *a = *r.slot = makeLabel(f, latin(r.name), QString(), {2500, top, 1800, 300},
-                                        designFont(8.25, true));
+                                        platform::arial(8.25, true));
         a->setFrameShape(QFrame::Panel);
         a->setFrameShadow(QFrame::Sunken);
         a->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -389,7 +384,7 @@ void frmFattura::costruisciRiepilogo()
     platform::setForeground(lblTotFattura, platform::kDarkRed);
     platform::setForeground(lblTotPagato, platform::kNavy);
     cmdCalcola = platform::makeButton(f, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"),
-                                      {4500, 560, 1400, 900}, designFont(9.75, true));
+                                      {4500, 560, 1400, 900}, platform::arial(9.75, true));
 }
 
 void frmFattura::costruisciNascosti()

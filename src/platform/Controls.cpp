@@ -74,6 +74,10 @@ QFont makeFont(const QString &family, double points, bool bold)
     return f;
 }
 
+QFont verdana(double points, bool bold) { return makeFont(QStringLiteral("Verdana"), points, bold); }
+
+QFont arial(double points, bool bold) { return makeFont(QStringLiteral("Arial"), points, bold); }
+
 QWidget *makePanel(QWidget *parent, const QString &name, Twips at, const QColor &colour)
 {
     auto *w = placed(new QWidget(parent), name, at, std::nullopt);

@@ -34,8 +34,11 @@ struct Twips {
     double left = 0, top = 0, width = -1, height = -1;
 };
 
-// A font of the design: family, size in points, bold or not.
+// A font of the design: family, size in points, bold or not; and the two
+// faces the windows use.
 QFont makeFont(const QString &family, double points = 8.25, bool bold = false);
+QFont verdana(double points, bool bold = false);
+QFont arial(double points = 9.75, bool bold = false);
 
 // A plain panel (a picture box without a picture) filled with `colour`, or
 // showing its window's colour through it.

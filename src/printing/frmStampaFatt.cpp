@@ -21,11 +21,10 @@
 #include <QScrollBar>
 
 using platform::place;
+using platform::verdana;
 
 namespace printing {
 namespace {
-
-QFont verdana(double punti) { return platform::makeFont(QStringLiteral("Verdana"), punti); }
 
 QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, platform::Twips dove,
                   double punti, const QColor &colore)

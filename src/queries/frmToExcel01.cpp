@@ -20,7 +20,7 @@
 namespace queries {
 
 using platform::place;
-using shared::verdana;
+using platform::verdana;
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 namespace shared {
 
+using platform::verdana;
+
 void sfondoCasella(QWidget *box, const QColor &colour)
 {
     QPalette p = box->palette();

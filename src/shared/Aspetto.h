@@ -17,15 +17,6 @@ class QWidget;
 
 namespace shared {
 
-// The two faces of the register windows.
-inline QFont verdana(double points, bool bold = false)
-{
-    return platform::makeFont(QStringLiteral("Verdana"), points, bold);
-}
-inline QFont arial(double points = 9.75, bool bold = false)
-{
-    return platform::makeFont(QStringLiteral("Arial"), points, bold);
-}
 // The background of a text or list box (white unless told).
 void sfondoCasella(QWidget *box, const QColor &colour = Qt::white);
 

@@ -25,6 +25,8 @@
 
 namespace shared {
 
+using platform::verdana;
+
 using platform::place;
 
 namespace {

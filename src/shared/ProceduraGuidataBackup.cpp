@@ -24,6 +24,9 @@
 
 namespace shared {
 
+using platform::arial;
+using platform::verdana;
+
 using platform::place;
 
 EsitoCopia esitoDa(platform::FileError e)

@@ -21,6 +21,7 @@
 #include <QScreen>
 
 using platform::place;
+using platform::verdana;
 
 namespace summaries {
 
@@ -29,11 +30,6 @@ namespace {
 const QColor kGrigioChiaro(224, 224, 224);
 const QColor kArgento(192, 192, 192);
 const QColor kBlu(0, 0, 128);
-
-QFont verdana(double punti, bool grassetto = false)
-{
-    return platform::makeFont(QStringLiteral("Verdana"), punti, grassetto);
-}
 
 // A text that the design draws as a picture (column heads, row captions).
 QLabel *scritta(QWidget *parent, const char *nome, const QString &testo, platform::Twips at,
@@ -169,7 +165,7 @@ void RiepilogoPeriodico::costruisciTabella(const Disposizione &d)
 void RiepilogoPeriodico::costruisciCornici(QGroupBox *&fraAnno, QGroupBox *&fraPeriodo,
                                            const QString &titoloPeriodo)
 {
-    const QFont arial = platform::makeFont(QStringLiteral("Arial"));
+    const QFont arial = platform::arial(8.25);
     auto *anno = cornice(picContainer, "fraAnno", {}, Qt::white, {135, 90, 3930, 1095});
     imgCalender->setParent(anno);
     place(imgCalender, 90, 225, 960, 750);

@@ -21,8 +21,6 @@ namespace summaries {
 
 namespace {
 
-QFont verdana() { return platform::makeFont(QStringLiteral("Verdana"), 9.75); }
-QFont arial() { return platform::makeFont(QStringLiteral("Arial"), 11.25); }
 
 QLabel *mano(QWidget *parent, const char *nome, platform::Twips at)
 {
@@ -37,7 +35,7 @@ QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, p
     auto *o = new QRadioButton(testo, parent);
     o->setObjectName(QString::fromLatin1(nome));
     o->setAccessibleName(testo.trimmed());
-    o->setFont(verdana());
+    o->setFont(platform::verdana(9.75));
     // Both options of a pair may be off: the handlers decide.
     o->setAutoExclusive(false);
     o->setCursor(Qt::PointingHandCursor);
@@ -49,8 +47,8 @@ QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, p
 void testiPagina(QWidget *p, int pagina, const QString &primo, const QString &secondo, double altezza)
 {
     const QString nome = QStringLiteral("lblFinestra%1_").arg(pagina, 2, 10, QLatin1Char('0'));
-    platform::makeParagraph(p, nome + QLatin1Char('0'), primo, {360, 300, 8280, 720}, verdana());
-    platform::makeParagraph(p, nome + QLatin1Char('1'), secondo, {360, 1110, 8280, altezza}, verdana());
+    platform::makeParagraph(p, nome + QLatin1Char('0'), primo, {360, 300, 8280, 720}, platform::verdana(9.75));
+    platform::makeParagraph(p, nome + QLatin1Char('1'), secondo, {360, 1110, 8280, altezza}, platform::verdana(9.75));
 }
 
 } // namespace
@@ -81,8 +79,8 @@ frmRiepClienteDif::frmRiepClienteDif()
     costruisciPagina3();
     costruisciPagina4();
 
-    cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("<<  Indietro"), {120, 6000, 1800, 480}, verdana());
-    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti  >>"), {7320, 6000, 1800, 480}, verdana());
+    cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("<<  Indietro"), {120, 6000, 1800, 480}, platform::verdana(9.75));
+    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti  >>"), {7320, 6000, 1800, 480}, platform::verdana(9.75));
     cmdIndietro->setEnabled(false);
     cmdAvanti->setEnabled(false);
     imgMano02 = mano(this, "imgMano02", {6720, 6000, 540, 480});
@@ -130,29 +128,29 @@ void frmRiepClienteDif::costruisciPagine12()
                                      platform::icon(QStringLiteral("importa")), {600, 2160, 960, 840});
     imgMano01 = mano(p, "imgMano01", {780, 3120, 600, 480});
     lblAnno = platform::makeLabel(p, QStringLiteral("lblAnno"), QStringLiteral("Nessun anno solare selezionato"),
-                                  {1920, 2400, 5400, 420}, arial());
+                                  {1920, 2400, 5400, 420}, platform::arial(11.25));
     lblAnno->setFrameShape(QFrame::Box);
     lblAnno->setAlignment(Qt::AlignCenter);
     lblGo01 = platform::makeLabel(p, QStringLiteral("lblGo01"), QStringLiteral("Fare clic su Avanti per continuare"),
-                                  {1920, 4200, 5400, 360}, arial());
+                                  {1920, 4200, 5400, 360}, platform::arial(11.25));
     lblGo01->setAlignment(Qt::AlignCenter);
     lblGo01->hide();
     lblFile = platform::makeLabel(p, QStringLiteral("lblFile"), {}, {8400, 5100, 300, 240});
     lblFile->hide();
 
     p = picFinestra[2];
-    lblFinestra02 = platform::makeParagraph(p, QStringLiteral("lblFinestra02"), {}, {360, 300, 8280, 960}, verdana());
+    lblFinestra02 = platform::makeParagraph(p, QStringLiteral("lblFinestra02"), {}, {360, 300, 8280, 960}, platform::verdana(9.75));
     imgMano03 = mano(p, "imgMano03", {360, 1560, 600, 480});
     optAnnuale = opzione(p, "optAnnuale", QStringLiteral(" Mostra riepilogo annuale"), {1080, 1560, 4800, 360});
     optMensile = opzione(p, "optMensile", QStringLiteral(" Mostra riepilogo mensile"), {1080, 2100, 4800, 360});
     platform::makeLabel(p, QStringLiteral("lblMese"), QStringLiteral("Selezionare un mese :"),
-                        {1440, 2700, 3600, 300}, verdana());
+                        {1440, 2700, 3600, 300}, platform::verdana(9.75));
     cboMese = platform::makeComboBox(p, QStringLiteral("cboMese"), nomiMesi(), {1440, 3030, 2700, 360},
-                                     QStringLiteral("Mese"), verdana());
+                                     QStringLiteral("Mese"), platform::verdana(9.75));
     cboMese->setEditable(false);
     cboMese->setCurrentIndex(-1);
     lblGo02 = platform::makeLabel(p, QStringLiteral("lblGo02"), QStringLiteral("Fare clic su Avanti per continuare"),
-                                  {1920, 4200, 5400, 360}, arial());
+                                  {1920, 4200, 5400, 360}, platform::arial(11.25));
     lblGo02->setAlignment(Qt::AlignCenter);
     lblGo02->hide();
 }
@@ -168,10 +166,10 @@ void frmRiepClienteDif::costruisciPagina3()
                 960);
     optCodice = opzione(p, "optCodice", QStringLiteral(" Codice fiscale cliente"), {1080, 2280, 4800, 360});
     txtCodice = platform::makeLineEdit(p, QStringLiteral("txtCodice"), 32767, {1080, 2700, 5400, 360},
-                                       QStringLiteral("Codice fiscale cliente"), verdana());
+                                       QStringLiteral("Codice fiscale cliente"), platform::verdana(9.75));
     optIva = opzione(p, "optIva", QStringLiteral(" Partita IVA cliente"), {1080, 3420, 4800, 360});
     txtIva = platform::makeLineEdit(p, QStringLiteral("txtIva"), 32767, {1080, 3840, 5400, 360},
-                                    QStringLiteral("Partita IVA cliente"), verdana());
+                                    QStringLiteral("Partita IVA cliente"), platform::verdana(9.75));
     lblMemory = platform::makeLabel(p, QStringLiteral("lblMemory"), {}, {8400, 5100, 300, 240});
     lblMemory->hide();
 }
@@ -179,7 +177,7 @@ void frmRiepClienteDif::costruisciPagina3()
 void frmRiepClienteDif::costruisciPagina4()
 {
     QWidget *p = picFinestra[4];
-    const QFont v = verdana();
+    const QFont v = platform::verdana(9.75);
     const QFont piccolo = platform::makeFont(QStringLiteral("Verdana"), 8.25);
     const QFont grassetto = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
     lblTitolo = platform::makeLabel(p, QStringLiteral("lblTitolo"), QStringLiteral("Riepilogo fatture per cliente"),

@@ -21,6 +21,7 @@
 namespace tools {
 
 using platform::place;
+using platform::verdana;
 
 CorniceLogo::CorniceLogo(QWidget *parent) : QFrame(parent)
 {
@@ -59,13 +60,6 @@ void CorniceLogo::mouseDoubleClickEvent(QMouseEvent *e)
 }
 
 namespace {
-
-QFont verdana(double points)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    return f;
-}
 
 platform::PictureButton *pulsante(QWidget *parent, const char *name, const QString &tooltip,
                                   const QString &meaning, double left, double top, double size)

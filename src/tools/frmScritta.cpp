@@ -14,16 +14,10 @@
 
 namespace tools {
 
+using platform::arial;
 using platform::place;
 
 namespace {
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
