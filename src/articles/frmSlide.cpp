@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -45,6 +46,9 @@ frmSlide::frmSlide(QWidget *parent) : platform::Dialog(parent)
     Picture1->setAutoFillBackground(true);
     platform::setBackground(Picture1, Qt::black);
     Picture1->installEventFilter(this);
+    // The keyboard's way to the click: the picture takes the focus first, and
+    // Enter or Space on it starts or stops the show.
+    Picture1->setFocusPolicy(Qt::TabFocus);
 
     picImposta = platform::makePanel(Picture1, QStringLiteral("picImposta"), {120, 120, 1785, 405},
                                      Qt::white);
@@ -54,9 +58,13 @@ frmSlide::frmSlide(QWidget *parent) : platform::Dialog(parent)
     imgArrow->setPixmap(QPixmap::fromImage(immagineFreccia()));
     imgArrow->setCursor(Qt::PointingHandCursor);
     imgArrow->installEventFilter(this);
-    lblImposta = platform::makeLabel(picImposta, QStringLiteral("lblImposta"),
-                                     QStringLiteral("Impostazioni"), {360, 45, 1365, 315},
-                                     platform::makeFont(QStringLiteral("Arial"), 10));
+    // A link: Tab reaches it and Enter or Space opens the settings; the mouse
+    // goes through the handlers below, with the design's colours.
+    lblImposta = new platform::LinkLabel(QStringLiteral("lblImposta"), QStringLiteral("Impostazioni"), picImposta);
+    lblImposta->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
+    platform::place(lblImposta, 360, 45, 1365, 315);
+    connect(static_cast<platform::LinkLabel *>(lblImposta), &platform::LinkLabel::released, this,
+            &frmSlide::apriImpostazioni);
     platform::setForeground(lblImposta, platform::bgr(0x000080));
     lblImposta->setCursor(Qt::PointingHandCursor);
     lblImposta->setAccessibleName(QStringLiteral("Impostazioni"));
@@ -208,6 +216,19 @@ void frmSlide::mouseReleaseEvent(QMouseEvent *) { Picture1_Click(); }
 bool frmSlide::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == Picture1) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            const bool premuto = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                                  k->key() == Qt::Key_Space) &&
+                                 !(k->modifiers() & ~Qt::KeypadModifier);
+            if (!premuto)
+                break;
+            if (!k->isAutoRepeat())
+                Picture1_Click();
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress:
         if (watched == lblImposta) {
             platform::setForeground(lblImposta, platform::bgr(0x0000FF));

@@ -24,6 +24,7 @@
 #include "articles/frmImpArt.h"
 #include "articles/frmImposta.h"
 #include "articles/frmMag.h"
+#include "articles/frmSlide.h"
 #include "customers/BackupClienti.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
@@ -67,7 +68,7 @@ using platform::PictureButton;
 
 // A window of the program and how a user gets it on screen. Windows that
 // need another one (the editor, the card) get it from `owner`, built first.
-// The full-screen photo and the slide show have no buttons.
+// The full-screen photo has no buttons; the slide show has its settings link.
 struct Finestra {
     const char *nome;
     std::function<QWidget *(std::vector<std::unique_ptr<QWidget>> &owner)> apri;
@@ -177,6 +178,7 @@ const std::vector<Finestra> &finestre()
              return new articles::frmFotoArticolo(QStringLiteral("A1"), foto);
          }},
         {"frmImposta", [](O &) -> QWidget * { return new articles::frmImposta; }},
+        {"frmSlide", [](O &) -> QWidget * { return new articles::frmSlide; }},
         {"frmEAN13", [](O &) -> QWidget * { return new articles::frmEAN13; }},
         {"frmManagerFatt", [](O &) -> QWidget * { return new summaries::frmManagerFatt; }},
         {"frmRiepAnnFatt", [](O &) -> QWidget * { return new summaries::frmRiepAnnFatt; }},

@@ -9,6 +9,7 @@
 #include "platform/core/SettingsKeys.h"
 #include "support/WriteFaults.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,4 +300,32 @@ TEST_F(Slide, ColourChoiceOffersBlackCustomColours)
     });
     EXPECT_TRUE(nere);
     EXPECT_EQ(d.coloreCorrente(), QColor(10, 20, 30));
+}
+
+// A keyboard user starts the show with Enter or Space on the picture, which
+// has the focus when the window opens, and reaches the settings link by Tab.
+TEST_F(Slide, KeysStartAndStopTheShowAndOpenTheSettings)
+{
+    tre();
+    frmSlide s;
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    EXPECT_EQ(QApplication::focusWidget(), s.Picture1);
+    QTest::keyClick(s.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s.lblImposta);
+    hooks.onModal = [](QDialog *d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("frmImposta"));
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(s.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(hooks.modalTitles.size(), 1u);
+    EXPECT_FALSE(s.Timer1->isActive());
+    s.Picture1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s.windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(s.Timer1->isActive());
+    EXPECT_TRUE(s.picImposta->isHidden());
+    QTest::keyClick(s.windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(s.Timer1->isActive());
+    EXPECT_FALSE(s.isVisible());
 }
