@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -64,6 +65,24 @@ TEST(Clic, AnOptionIsClickedOnItsMark)
     opt->setGeometry(10, 10, 320, 24); // far wider than its caption, as the designs place them
     EXPECT_TRUE(testenv::clicca(&window, "optIva"));
     EXPECT_TRUE(opt->isChecked());
+}
+
+TEST(Clic, ADoubleClickOnAListLineReachesIt)
+{
+    testenv::Hooks hooks;
+    QListWidget lista;
+    lista.resize(200, 60);
+    for (int i = 0; i < 40; ++i)
+        lista.addItem(QStringLiteral("riga %1").arg(i));
+    QList<int> doppi;
+    QObject::connect(&lista, &QAbstractItemView::doubleClicked, [&](const QModelIndex &i) { doppi << i.row(); });
+    EXPECT_TRUE(testenv::doppioClicca(&lista, lista.model()->index(1, 0)));
+    EXPECT_EQ(doppi, QList<int>{1});
+    // A line scrolled out of view cannot be double-clicked.
+    bool cliccato = true;
+    EXPECT_NONFATAL_FAILURE(cliccato = testenv::doppioClicca(&lista, lista.model()->index(39, 0)), "out of view");
+    EXPECT_FALSE(cliccato);
+    EXPECT_EQ(doppi, QList<int>{1});
 }
 
 TEST(Clic, ShowsAndActivatesTheWindowFirst)

@@ -5,6 +5,7 @@
 #include "queries/frmFindFatt.h"
 
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QProcess>
@@ -227,7 +228,10 @@ TEST_F(RicercaFattureTest, EditorSearchButtonOpensTheWindow)
         EXPECT_NE(f, nullptr);
         if (f) {
             f->Text1->setText(QStringLiteral("r"));
-            f->List1_DblClick();
+            // A double click on the line the typing selected, as a user does.
+            const QModelIndexList scelte = f->List1->selectionModel()->selectedIndexes();
+            EXPECT_EQ(scelte.size(), 1);
+            EXPECT_TRUE(testenv::doppioClicca(f->List1, scelte.value(0)));
         }
         return d->result();
     };

@@ -1,5 +1,6 @@
 #include "support/Clic.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -30,6 +31,38 @@ QPoint dove(const QWidget *control)
     }
     return control->rect().center();
 }
+
+// Shows and activates the window of `control`, and says whether a user can
+// reach the control at `punto`; the test fails when not.
+bool raggiungibile(QWidget *control, QPoint punto)
+{
+    QWidget *window = control->window();
+    if (!window->isVisible())
+        window->show();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) {
+            ADD_FAILURE() << "the window of " << chi(control).toStdString() << " never became active";
+            return false;
+        }
+    }
+    const std::string nome = chi(control).toStdString();
+    if (!control->isVisible()) {
+        ADD_FAILURE() << nome << " is hidden: a user cannot click it";
+        return false;
+    }
+    if (!control->isEnabled()) {
+        ADD_FAILURE() << nome << " is disabled: a user cannot click it";
+        return false;
+    }
+    QWidget *sotto = window->childAt(control->mapTo(window, punto));
+    if (sotto != control && !control->isAncestorOf(sotto)) {
+        ADD_FAILURE() << nome << " is covered where a user clicks it by "
+                      << (sotto ? chi(sotto).toStdString() : std::string("nothing"));
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool clicca(QWidget *window, const QString &name)
@@ -53,33 +86,32 @@ bool clicca(QWidget *control)
         ADD_FAILURE() << "no control to click";
         return false;
     }
-    QWidget *window = control->window();
-    if (!window->isVisible())
-        window->show();
-    if (!window->isActiveWindow()) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
-            ADD_FAILURE() << "the window of " << chi(control).toStdString() << " never became active";
-            return false;
-        }
-    }
-    const std::string nome = chi(control).toStdString();
-    if (!control->isVisible()) {
-        ADD_FAILURE() << nome << " is hidden: a user cannot click it";
+    const QPoint punto = dove(control);
+    if (!raggiungibile(control, punto))
+        return false;
+    QTest::mouseClick(control, Qt::LeftButton, {}, punto);
+    return true;
+}
+
+bool doppioClicca(QAbstractItemView *lista, const QModelIndex &riga)
+{
+    if (!lista || !riga.isValid()) {
+        ADD_FAILURE() << "no list line to double-click";
         return false;
     }
-    if (!control->isEnabled()) {
-        ADD_FAILURE() << nome << " is disabled: a user cannot click it";
+    QWidget *vista = lista->viewport();
+    const QRect r = lista->visualRect(riga);
+    if (!r.intersects(vista->rect())) {
+        ADD_FAILURE() << "line " << riga.row() << " of " << chi(lista).toStdString() << " is out of view";
         return false;
     }
-    const QPoint centro = dove(control);
-    QWidget *sotto = window->childAt(control->mapTo(window, centro));
-    if (sotto != control && !control->isAncestorOf(sotto)) {
-        ADD_FAILURE() << nome << " is covered where a user clicks it by "
-                      << (sotto ? chi(sotto).toStdString() : std::string("nothing"));
+    const QPoint punto = r.intersected(vista->rect()).center();
+    if (!raggiungibile(vista, punto))
         return false;
-    }
-    QTest::mouseClick(control, Qt::LeftButton, {}, centro);
+    QTest::mousePress(vista, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(vista, Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(vista, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(vista, Qt::LeftButton, {}, punto);
     return true;
 }
 

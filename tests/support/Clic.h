@@ -4,6 +4,8 @@
 // edited) and not only through the handler.
 #include <QString>
 
+class QAbstractItemView;
+class QModelIndex;
 class QWidget;
 
 namespace testenv {
@@ -17,5 +19,10 @@ bool clicca(QWidget *window, const QString &name);
 inline bool clicca(QWidget *window, const char *name) { return clicca(window, QString::fromLatin1(name)); }
 // The same for a control already in hand.
 bool clicca(QWidget *control);
+
+// Double-clicks the line `riga` of a list as a user does (press, release,
+// double click, release in the middle of the line); false, and the test fails,
+// when the list cannot be reached or the line is not in view.
+bool doppioClicca(QAbstractItemView *lista, const QModelIndex &riga);
 
 } // namespace testenv
