@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
+#include <map>
 #include <vector>
 
 namespace queries {
@@ -221,137 +221,54 @@ bool ordinaListaNumeriPassoPasso(QStringList &righe)
 
 namespace {
 
-// A sequence of keys with: take the first, find the last key below a value,
-// insert after a position; each in log n (an implicit treap).
-class Sequenza {
-public:
-    explicit Sequenza(const std::vector<double> &chiavi) : m_rng(12345)
-    {
-        m_n.reserve(chiavi.size());
-        for (size_t i = 0; i < chiavi.size(); ++i)
-            m_root = unisci(m_root, nuovo(chiavi[i], int(i)));
-    }
-    bool vuota() const { return m_root < 0; }
-    // Removes and returns the first element (its original index).
-    int togliPrimo(int *nodo)
-    {
-        int primo, resto;
-        dividi(m_root, 1, &primo, &resto);
-        m_root = resto;
-        *nodo = primo;
-        return m_n[size_t(primo)].id;
-    }
-    double chiave(int nodo) const { return m_n[size_t(nodo)].key; }
-    // Index of the last element whose key is below x; -1 for none.
-    int ultimoSotto(double x) const { return ultimo(m_root, x); }
-    // Puts a lone node back as the first element.
-    void rimettiPrimo(int nodo) { m_root = unisci(nodo, m_root); }
-    // Inserts a lone node after position k.
-    void inserisciDopo(int k, int nodo)
-    {
-        int a, b;
-        dividi(m_root, k + 1, &a, &b);
-        m_root = unisci(unisci(a, nodo), b);
-    }
-
-private:
-    struct Nodo {
-        double key;
-        int id;
-        unsigned pri;
-        int l = -1, r = -1, size = 1;
-        double min;
-    };
-    int nuovo(double key, int id)
-    {
-        m_n.push_back(Nodo{key, id, unsigned(m_rng()), -1, -1, 1, key});
-        return int(m_n.size() - 1);
-    }
-    int size(int t) const { return t < 0 ? 0 : m_n[size_t(t)].size; }
-    double minimo(int t) const
-    {
-        return t < 0 ? std::numeric_limits<double>::infinity() : m_n[size_t(t)].min;
-    }
-    void aggiorna(int t)
-    {
-        Nodo &n = m_n[size_t(t)];
-        n.size = 1 + size(n.l) + size(n.r);
-        n.min = std::min({n.key, minimo(n.l), minimo(n.r)});
-    }
-    int unisci(int a, int b)
-    {
-        if (a < 0)
-            return b;
-        if (b < 0)
-            return a;
-        if (m_n[size_t(a)].pri > m_n[size_t(b)].pri) {
-            m_n[size_t(a)].r = unisci(m_n[size_t(a)].r, b);
-            aggiorna(a);
-            return a;
-        }
-        m_n[size_t(b)].l = unisci(a, m_n[size_t(b)].l);
-        aggiorna(b);
-        return b;
-    }
-    // The first k elements into *a, the rest into *b.
-    void dividi(int t, int k, int *a, int *b)
-    {
-        if (t < 0) {
-            *a = *b = -1;
-            return;
-        }
-        if (size(m_n[size_t(t)].l) < k) {
-            int ra, rb;
-            dividi(m_n[size_t(t)].r, k - size(m_n[size_t(t)].l) - 1, &ra, &rb);
-            m_n[size_t(t)].r = ra;
-            aggiorna(t);
-            *a = t;
-            *b = rb;
-        } else {
-            int la, lb;
-            dividi(m_n[size_t(t)].l, k, &la, &lb);
-            m_n[size_t(t)].l = lb;
-            aggiorna(t);
-            *a = la;
-            *b = t;
-        }
-    }
-    int ultimo(int t, double x) const
-    {
-        while (t >= 0 && minimo(t) < x) {
-            const Nodo &n = m_n[size_t(t)];
-            if (minimo(n.r) < x) {
-                const int dentro = ultimo(n.r, x);
-                return size(n.l) + 1 + dentro;
-            }
-            if (n.key < x)
-                return size(n.l);
-            t = n.l;
-        }
-        return -1;
-    }
-
-    std::vector<Nodo> m_n;
-    int m_root = -1;
-    std::mt19937 m_rng;
-};
-
 // The steps over a run whose lines all read their whole number from the same
 // position after the same prefix: the top line goes after the last smaller
-// one below it, or stays for good when there is none.
+// one below it, or stays for good when there is none. A line that moved has
+// no smaller line below it any more, so it moves at most once. The last line
+// smaller than a key is the nearest, from the bottom, of the lines smaller
+// than every line below them: their keys rise from the top down, so they are
+// kept by key, each with its line.
 std::vector<int> ordinaTratto(const std::vector<double> &chiavi)
 {
-    Sequenza s(chiavi);
+    const int n = int(chiavi.size());
+    constexpr int kFine = -1;
+    std::vector<int> seguente(size_t(n), kFine); // the lines as a chain, top first
+    for (int i = 0; i + 1 < n; ++i)
+        seguente[size_t(i)] = i + 1;
+    int testa = n > 0 ? 0 : kFine;
+    std::map<double, int> scala;
+    std::vector<bool> inScala(size_t(n), false);
+    double minimo = std::numeric_limits<double>::infinity();
+    for (int i = n - 1; i >= 0; --i)
+        if (chiavi[size_t(i)] < minimo) {
+            minimo = chiavi[size_t(i)];
+            scala.emplace_hint(scala.begin(), minimo, i);
+            inScala[size_t(i)] = true;
+        }
     std::vector<int> out;
-    out.reserve(chiavi.size());
-    while (!s.vuota()) {
-        int nodo;
-        const int id = s.togliPrimo(&nodo);
-        const int k = s.ultimoSotto(s.chiave(nodo));
-        if (k < 0)
-            out.push_back(id);
-        else
-            s.inserisciDopo(k, nodo);
+    out.reserve(size_t(n));
+    while (testa != kFine) {
+        const int x = testa;
+        const double k = chiavi[size_t(x)];
+        testa = seguente[size_t(x)];
+        if (inScala[size_t(x)]) {
+            scala.erase(k);
+            inScala[size_t(x)] = false;
+        }
+        const auto sopra = scala.lower_bound(k);
+        if (sopra == scala.begin()) {
+            out.push_back(x);
+            continue;
+        }
+        const int p = std::prev(sopra)->second;
+        seguente[size_t(x)] = seguente[size_t(p)];
+        seguente[size_t(p)] = x;
+        // Below it every line is at least as large: smaller than all of them
+        // unless one is equal.
+        if (sopra == scala.end() || sopra->first > k) {
+            scala.emplace_hint(sopra, k, x);
+            inScala[size_t(x)] = true;
+        }
     }
     return out;
 }

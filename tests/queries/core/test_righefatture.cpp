@@ -132,6 +132,28 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
     }
 }
 
+TEST(OrdinaListaNumeri, FastEqualsStepByStepOnLongRunsWithEqualNumbers)
+{
+    // Long runs of lines that all begin with their number, few numbers or
+    // many, in any order or alphabetical: every line lands where the steps
+    // put it, equal numbers included.
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 150; ++round) {
+        const int n = rng.bounded(1, 300);
+        const int numeri = QList<int>{2, 5, 40, 1000}.at(round % 4);
+        QStringList righe;
+        for (int i = 0; i < n; ++i)
+            righe << QString::number(rng.bounded(1, numeri + 1)) + QStringLiteral("   -   Fatt. del 5/03/2024  [ ") +
+                         QString::number(i + 1) + QStringLiteral(" ]");
+        if (round % 3 == 0)
+            std::sort(righe.begin(), righe.end());
+        QStringList lento = righe, veloce = righe;
+        ASSERT_TRUE(ordinaListaNumeriPassoPasso(lento));
+        ASSERT_TRUE(ordinaListaNumeri(veloce));
+        ASSERT_EQ(lento, veloce) << righe.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST(OrdinaListaNumeri, LongWholeRunIsSortedFast)
 {
     // 10,000 numbers in alphabetical order end in numeric order.
