@@ -127,34 +127,27 @@ bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, doubl
     if (code(*first) == '-' || code(*first) == '+')
         negative = code(*first++) == '-';
     // One pass checks the text and gathers its digits as a whole number and
-    // the count of decimals. With at most 15 significant digits both the
-    // number and the power of ten are exact doubles, and their quotient is
-    // the correctly rounded value of the text, the same double the general
-    // reader below gives; longer texts take that reader.
-    bool digits = false, comma = false;
+    // the count of decimals. With at most 15 digits both the number and the
+    // power of ten are exact doubles, and their quotient is the correctly
+    // rounded value of the text, the same double the general reader below
+    // gives; longer texts take that reader.
     quint64 mantissa = 0;
-    int significant = 0, decimals = 0;
+    int cifre = 0, virgola = -1;
     for (const Ch *p = first; p != last; ++p) {
         const auto c = code(*p);
         if (c >= '0' && c <= '9') {
-            digits = true;
-            if (mantissa != 0 || c != '0')
-                ++significant;
             mantissa = mantissa * 10 + quint64(c - '0');
-            if (comma)
-                ++decimals;
-            if (significant > 15)
-                break;
-        } else if (c == ',' && !comma) {
-            comma = true;
+            ++cifre;
+        } else if (c == ',' && virgola < 0) {
+            virgola = cifre;
         } else {
             return false;
         }
     }
-    if (significant <= 15 && decimals < int(std::size(kPotenze))) {
-        if (!digits)
-            return false;
-        const double v = double(mantissa) / kPotenze[decimals];
+    if (cifre == 0)
+        return false;
+    if (cifre <= 15) {
+        const double v = double(mantissa) / kPotenze[virgola < 0 ? 0 : cifre - virgola];
         *value = negative ? -v : v;
         return true;
     }
@@ -163,7 +156,7 @@ bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, doubl
     first = start;
     if (code(*first) == '-' || code(*first) == '+')
         num.push_back(char(code(*first++)));
-    comma = false;
+    bool comma = false;
     for (; first != last; ++first) {
         const auto c = code(*first);
         if (c >= '0' && c <= '9') {

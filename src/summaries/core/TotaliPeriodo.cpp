@@ -4,6 +4,7 @@
 #include "invoices/core/Calcolo.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Numbers.h"
+#include "storage/Fields.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordScan.h"
 
@@ -42,17 +43,6 @@ constexpr auto kSomme = [] {
 static_assert(Impone00 - Impone20 + 1 == invoices::kNumAliquote,
               "one taxable, VAT and total label a rate");
 constexpr int kNumSomme = int(std::size(kSomme));
-
-// The bytes without the blanks at both ends (blanks only, as the records pad).
-QByteArrayView senzaSpazi(QByteArrayView b)
-{
-    qsizetype first = 0, last = b.size();
-    while (first < last && b[first] == ' ')
-        ++first;
-    while (last > first && b[last - 1] == ' ')
-        --last;
-    return b.sliced(first, last - first);
-}
 
 QByteArray codiceMese(int m) { return QByteArray::number(m).rightJustified(2, '0'); }
 
@@ -99,7 +89,7 @@ bool Periodo::comprende(QByteArrayView meseGrezzo) const
 {
     if (m_tutto)
         return true;
-    const QByteArrayView m = senzaSpazi(meseGrezzo);
+    const QByteArrayView m = storage::trimBlanks(meseGrezzo);
     for (const QByteArray &c : m_codici)
         if (m == c)
             return true;
@@ -164,7 +154,7 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
         for (int s = 0; s < kNumSomme; ++s) {
             if (fallite[s])
                 continue;
-            const QByteArrayView importo = senzaSpazi(campoGrezzo(rec, kSomme[s].campo));
+            const QByteArrayView importo = storage::trimBlanks(campoGrezzo(rec, kSomme[s].campo));
             if (importo.isEmpty())
                 continue;
             double v = 0;
