@@ -106,6 +106,56 @@ TEST_F(RiepilogoClienteTest, ListingByKeyAndPeriod)
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("manca.iva"))));
 }
 
+// Texts that come back row after row, and texts alike in their first or last
+// bytes, their length or a blank: each row's cells are still its own fields.
+TEST_F(RiepilogoClienteTest, RepeatedAndNearTextsStayApart)
+{
+    const char *const numeri[] = {"1", "10", "1/A", "1/B", "€12", "12345678901", "12345678902", "", "x"};
+    const char *const giorni[] = {"1", "01", "10", "", "31"};
+    const char *const mesi[] = {"1", "01", "10", "12", ""};
+    const char *const importi[] = {"12345678,01", "12345678,02", "1,12345678", "2,12345678", "7", "7,0",
+                                   "70",          "",            "0,00",       "-0,00",      "12345678901234567890",
+                                   "1234567890123456789",         "99999999,99", "è0,5"};
+    const int nImporti = int(std::size(importi));
+    QFile f(archivio);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QList<QByteArray> scritti;
+    for (int i = 0; i < 300; ++i) {
+        using namespace invoices::campo;
+        invoices::ValoriFattura v = invoices::valoriVuoti();
+        v[PartitaIvaCliente - 1] = QStringLiteral("01234567890");
+        v[NumeroFattura - 1] = QString::fromUtf8(numeri[(i * 7) % std::size(numeri)]);
+        v[Giorno - 1] = QString::fromUtf8(giorni[i % std::size(giorni)]);
+        v[Mese - 1] = QString::fromUtf8(mesi[(i / 3) % std::size(mesi)]);
+        v[Anno - 1] = i % 11 ? QStringLiteral("2024") : QStringLiteral("24");
+        int k = 0;
+        for (int campo : {TotaleNetto, TotaleIva, TotaleFattura, ImportoRitenuta, TotalePagato}) {
+            v[campo - 1] = QString::fromUtf8(importi[(i / (1 + k) + 3 * k) % nImporti]);
+            ++k;
+        }
+        scritti << invoices::componiRecord(v);
+        ASSERT_EQ(f.write(scritti.last()), scritti.last().size());
+    }
+    f.close();
+    const ElencoCliente e = caricaElenco(archivio, Chiave::PartitaIva, QStringLiteral("01234567890"), {});
+    ASSERT_EQ(e.righe(), int(scritti.size()));
+    using namespace invoices::campo;
+    const auto campo = [](const QByteArray &r, int n) { return invoices::kLayoutFattura.decodeField(r, n); };
+    for (int i = 0; i < scritti.size(); ++i) {
+        const QByteArray &r = scritti.at(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.colonne[ColNumFatt].at(i), campo(r, NumeroFattura));
+        EXPECT_EQ(e.colonne[ColDataFatt].at(i),
+                  campo(r, Giorno) + QLatin1Char('/') + campo(r, Mese) + QLatin1Char('/') + campo(r, Anno));
+        EXPECT_EQ(e.colonne[ColImponibile].at(i), campo(r, TotaleNetto));
+        EXPECT_EQ(e.colonne[ColImposta].at(i), campo(r, TotaleIva));
+        EXPECT_EQ(e.colonne[ColTotale].at(i), campo(r, TotaleFattura));
+        EXPECT_EQ(e.colonne[ColTotRA].at(i), campo(r, ImportoRitenuta));
+        EXPECT_EQ(e.colonne[ColTotPagato].at(i), campo(r, TotalePagato));
+    }
+    EXPECT_EQ(e.colonne[ColNumFatt].at(7), QStringLiteral("€12"));
+}
+
 TEST(TotaleColonna, RoundsAndStopsAtARowThatIsNoAmount)
 {
     const struct {

@@ -14,6 +14,52 @@
 
 namespace summaries {
 
+namespace {
+
+// The texts a column made lately, by the bytes they were made from: an
+// amount, a date or a number met again is the same text, shared instead of
+// made anew (a customer's invoices often repeat their amounts and dates).
+class TestiRecenti {
+public:
+    QString testo(QByteArrayView bytes)
+    {
+        if (bytes.size() > qsizetype(sizeof(Chiave::parole)))
+            return platform::fromAnsi(bytes);
+        Chiave k{{0, 0, 0}, bytes.size()};
+        std::memcpy(k.parole, bytes.data(), size_t(bytes.size()));
+        // The previous row's text first, then the one its bytes point to.
+        if (k == m_ultima->chiave)
+            return m_ultima->testo;
+        constexpr quint64 kMescola = 0x9E3779B97F4A7C15ULL;
+        const quint64 h = (k.parole[0] ^ (k.parole[1] * kMescola) ^ (k.parole[2] >> 7) ^ quint64(k.lunghezza)) * kMescola;
+        Voce &v = m_voci[size_t(h >> 58)];
+        m_ultima = &v;
+        if (!(v.chiave == k)) {
+            v.chiave = k;
+            v.testo = platform::fromAnsi(bytes);
+        }
+        return v.testo;
+    }
+
+private:
+    struct Chiave {
+        quint64 parole[3]; // the bytes, zeros after them
+        qsizetype lunghezza;
+        bool operator==(const Chiave &o) const
+        {
+            return lunghezza == o.lunghezza && parole[0] == o.parole[0] && parole[1] == o.parole[1] &&
+                   parole[2] == o.parole[2];
+        }
+    };
+    struct Voce {
+        Chiave chiave{{0, 0, 0}, -1};
+        QString testo;
+    };
+    std::array<Voce, 64> m_voci; // by the hash's top six bits
+    Voce *m_ultima = &m_voci[0];
+};
+
+} // namespace
 
 ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &chiave,
                            const QString &mese)
@@ -34,6 +80,8 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     static constexpr int kCampiCliente[] = {CognomeCliente, NomeCliente, AziendaCliente, PartitaIvaCliente,
                                             CodiceFiscaleCliente};
     QByteArray ultima;
+    std::array<TestiRecenti, NumColonne> recenti;
+    QString meseLetto;
     // A customer may hold every invoice of the archive: room for all of them
     // at once, so no column grows a row at a time.
     const qsizetype posti = qsizetype(QFileInfo(percorso).size() / invoices::kRecordFatturaLength);
@@ -42,22 +90,31 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
         if (!cercata.matches(r.fieldBytes(campoChiave)))
             return true;
-        if (!annuale && r.field(Mese) != codice)
-            return true;
-        e.colonne[ColNumFatt] << r.field(NumeroFattura);
-        QString data;
-        data.reserve(12);
-        shared::aggiungiCampo(data, r, Giorno);
-        data += QLatin1Char('/');
-        shared::aggiungiCampo(data, r, Mese);
-        data += QLatin1Char('/');
-        shared::aggiungiCampo(data, r, Anno);
-        e.colonne[ColDataFatt] << data;
-        e.colonne[ColImponibile] << r.field(TotaleNetto);
-        e.colonne[ColImposta] << r.field(TotaleIva);
-        e.colonne[ColTotale] << r.field(TotaleFattura);
-        e.colonne[ColTotRA] << r.field(ImportoRitenuta);
-        e.colonne[ColTotPagato] << r.field(TotalePagato);
+        if (!annuale) {
+            r.field(Mese, meseLetto);
+            if (meseLetto != codice)
+                return true;
+        }
+        const auto campo = [&](int f) { return storage::trimBlanks(r.fieldBytes(f)); };
+        e.colonne[ColNumFatt] << recenti[ColNumFatt].testo(campo(NumeroFattura));
+        // The date's bytes, day/month/year, made into a text as one.
+        char data[32];
+        qsizetype n = 0;
+        for (int f : {Giorno, Mese, Anno}) {
+            const QByteArrayView b = campo(f);
+            if (f != Giorno)
+                data[n++] = '/';
+            std::memcpy(data + n, b.data(), size_t(b.size()));
+            n += b.size();
+        }
+        e.colonne[ColDataFatt] << recenti[ColDataFatt].testo(QByteArrayView(data, n));
+        const std::pair<ColonnaCliente, int> importi[] = {{ColImponibile, TotaleNetto},
+                                                           {ColImposta, TotaleIva},
+                                                           {ColTotale, TotaleFattura},
+                                                           {ColTotRA, ImportoRitenuta},
+                                                           {ColTotPagato, TotalePagato}};
+        for (const auto &[colonna, f] : importi)
+            e.colonne[colonna] << recenti[colonna].testo(campo(f));
         if (ultima.isEmpty())
             ultima = QByteArray(r.bytes().size(), ' ');
         for (int f : kCampiCliente) {
