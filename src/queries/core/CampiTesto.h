@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
+#include <array>
 
 namespace queries {
 
@@ -28,6 +29,10 @@ inline bool campoPresente(QByteArrayView record, int f)
 template <typename Componi>
 QString testoEsatto(QByteArrayView record, Componi &&componi)
 {
+    // The fields' trimmed bytes, found while measuring, are written from
+    // where they were found.
+    constexpr int kCampi = 48;
+    std::array<QByteArrayView, kCampi> trovati;
     const auto bytes = [record](int f) {
         return storage::trimBlanks(invoices::kLayoutFattura.fieldBytes(record, f));
     };
@@ -42,8 +47,17 @@ QString testoEsatto(QByteArrayView record, Componi &&componi)
     struct Misura {
         decltype(bytes) &b;
         decltype(cifre) &c;
+        std::array<QByteArrayView, kCampi> &t;
         qsizetype n = 0;
-        void campo(int f) { n += b(f).size(); }
+        int k = 0;
+        void campo(int f)
+        {
+            const QByteArrayView v = b(f);
+            if (k < kCampi)
+                t[size_t(k)] = v;
+            ++k;
+            n += v.size();
+        }
         void testo(QLatin1StringView s) { n += s.size(); }
         void numero(qint64 v)
         {
@@ -51,17 +65,20 @@ QString testoEsatto(QByteArrayView record, Componi &&componi)
             n += c(v, buf);
         }
         qsizetype fatti() const { return n; }
-    } misura{bytes, cifre};
+    } misura{bytes, cifre, trovati};
     componi(misura);
     QString out(misura.n, Qt::Uninitialized);
     struct Scrittura {
         decltype(bytes) &b;
         decltype(cifre) &c;
+        const std::array<QByteArrayView, kCampi> &t;
         char16_t *inizio;
         char16_t *p;
+        int k = 0;
         void campo(int f)
         {
-            const QByteArrayView v = b(f);
+            const QByteArrayView v = k < kCampi ? t[size_t(k)] : b(f);
+            ++k;
             platform::fromAnsi(v, p);
             p += v.size();
         }
@@ -79,7 +96,7 @@ QString testoEsatto(QByteArrayView record, Componi &&componi)
         qsizetype fatti() const { return p - inizio; }
     };
     char16_t *d = reinterpret_cast<char16_t *>(out.data());
-    Scrittura scrittura{bytes, cifre, d, d};
+    Scrittura scrittura{bytes, cifre, trovati, d, d};
     componi(scrittura);
     return out;
 }
