@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/core/Numbers.h"
+#include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
 #include "shared/core/Schede.h"
 
@@ -298,36 +299,11 @@ void frmMag::cmdSalva_Click()
         return;
 
     const bool nuova = lblPosizione->text().isEmpty();
-    const qint64 c = contaSchede();
-    qint64 n = 0;
-    Esito e = Esito::Errore;
-    if (c >= 0 && nuova) {
-        n = c + 1;
-        e = scriviScheda(n, valori());
-    } else if (c >= 0) {
-        n = numeroScheda(lblPosizione->text());
-        if (n < 1 || n > c) {
-            QApplication::beep();
-            avviso(int(platform::Icon::Exclamation), QStringLiteral("Messaggio di errore"),
-                   QStringLiteral("Impossibile salvare le modifiche."));
-            // What was typed stays; the card becomes new, so the next save
-            // appends it instead of writing over another card.
-            lblPosizione->setText(QString());
-            return;
-        }
-        e = scriviScheda(n, valori());
-    }
-    // A file ending with part of a card takes the card once that part is set
-    // aside, with the user's consent.
-    if (e == Esito::NonIntero) {
-        if (!shared::separaSchedaIncompleta(this, kLayoutArticolo))
-            return;
-        e = scriviScheda(n, valori());
-    }
-    if (e != Esito::Fatto)
+    const shared::EsitoSalvataggio e = shared::salvaScheda(this, kLayoutArticolo, lblPosizione, valori());
+    if (e == shared::EsitoSalvataggio::Fermato)
+        return;
+    if (e == shared::EsitoSalvataggio::Fallito)
         return erroreSalvataggio();
-    if (nuova)
-        lblPosizione->setText(testoPosizione(n));
     const QString codice = txtCodArt->text().trimmed();
     avviso(int(platform::Icon::Information), QStringLiteral("Salvataggio terminato"),
            nuova ? QStringLiteral("La scheda n. ") + lblPosizione->text() +

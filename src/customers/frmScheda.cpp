@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/ShellServices.h"
+#include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
 
 #include <QApplication>
@@ -151,38 +152,10 @@ void frmScheda::cmdSalva_Click()
         return;
     }
     const bool nuova = lblPosizione->text().isEmpty();
-    qint64 n = 0;
-    Esito e = Esito::Errore;
-    if (nuova) {
-        const qint64 c = contaSchede();
-        if (c >= 0) {
-            n = c + 1;
-            e = scriviScheda(n, valori());
-        }
-    } else {
-        n = numeroScheda(lblPosizione->text());
-        const qint64 c = contaSchede();
-        if (c >= 0 && (n < 1 || n > c)) {
-            QApplication::beep();
-            platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
-                                 QStringLiteral("Messaggio di errore"),
-                                 QStringLiteral("Impossibile salvare le modifiche."));
-            // What was typed stays; the card becomes new, so the next save
-            // appends it instead of writing over another card.
-            lblPosizione->setText(QString());
-            return;
-        }
-        if (c >= 0)
-            e = scriviScheda(n, valori());
-    }
-    // A file ending with part of a card takes the card once that part is set
-    // aside, with the user's consent.
-    if (e == Esito::NonIntero) {
-        if (!shared::separaSchedaIncompleta(this, kLayoutCliente))
-            return;
-        e = scriviScheda(n, valori());
-    }
-    if (e != Esito::Fatto) {
+    const shared::EsitoSalvataggio e = shared::salvaScheda(this, kLayoutCliente, lblPosizione, valori());
+    if (e == shared::EsitoSalvataggio::Fermato)
+        return;
+    if (e == shared::EsitoSalvataggio::Fallito) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::None, platform::Buttons::Ok,
                              QStringLiteral("Messaggio di errore"),
@@ -191,8 +164,6 @@ void frmScheda::cmdSalva_Click()
                                             "attributi di protezione."));
         return;
     }
-    if (nuova)
-        lblPosizione->setText(testoPosizione(n));
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                          QStringLiteral("Salvataggio terminato"),
                          confermaSalvataggio(nuova, lblPosizione->text(), txtCog->text(),

@@ -9,8 +9,9 @@
 //
 // FixedDialog is a platform::Dialog (Esc and reject() close through the
 // window's own close event; see Dialog.h). The windows that are plain QWidget
-// windows (the log-in, the year choice, the summaries' menus), where Esc has
-// another meaning, take the same set-up through setUpFixedWindow().
+// windows (the log-in, the year choice, the summaries' menus) take the same
+// set-up through setUpFixedWindow(); what Esc does there is each window's own
+// (nothing, or its close button's step through closeOnEsc()).
 #include "platform/Dialog.h"
 
 #include <QColor>

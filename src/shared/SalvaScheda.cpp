@@ -1,0 +1,41 @@
+#include "shared/SalvaScheda.h"
+
+#include "platform/Dialogs.h"
+#include "shared/SchedaIncompleta.h"
+#include "shared/core/Schede.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace shared {
+
+EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &layout,
+                             QLabel *posizione, const QStringList &valori)
+{
+    const bool nuova = posizione->text().isEmpty();
+    const qint64 c = contaSchede(layout);
+    if (c < 0)
+        return EsitoSalvataggio::Fallito;
+    const qint64 n = nuova ? c + 1 : numeroScheda(posizione->text());
+    if (!nuova && (n < 1 || n > c)) {
+        QApplication::beep();
+        platform::messageBox(finestra, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Messaggio di errore"),
+                             QStringLiteral("Impossibile salvare le modifiche."));
+        posizione->setText(QString());
+        return EsitoSalvataggio::Fermato;
+    }
+    Esito e = scriviScheda(layout, n, valori);
+    if (e == Esito::NonIntero) {
+        if (!separaSchedaIncompleta(finestra, layout))
+            return EsitoSalvataggio::Fermato;
+        e = scriviScheda(layout, n, valori);
+    }
+    if (e != Esito::Fatto)
+        return EsitoSalvataggio::Fallito;
+    if (nuova)
+        posizione->setText(testoPosizione(n));
+    return EsitoSalvataggio::Fatto;
+}
+
+} // namespace shared

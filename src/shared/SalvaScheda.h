@@ -1,0 +1,29 @@
+#pragma once
+// The write step of a card window's save (customers, articles), once its
+// boxes have passed the window's own checks.
+#include "storage/RecordLayout.h"
+
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+namespace shared {
+
+enum class EsitoSalvataggio {
+    Fatto,   // the card is in the file; a new card's position label shows its number
+    Fermato, // nothing was written, and the user has been told why
+    Fallito, // the file could not be opened or written: the window tells it in its words
+};
+
+// Writes the card of `valori` into layout's file over `finestra`. The
+// position label says which card: empty, a new card, appended; otherwise the
+// card it shows, written over in place. A number outside the file is told
+// and the card becomes new (the label is emptied), so the next save appends
+// it instead of writing over another card; what was typed stays. A file that
+// ends with part of a card takes the card once that part is set aside, with
+// the user's consent.
+EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &layout,
+                             QLabel *posizione, const QStringList &valori);
+
+} // namespace shared
