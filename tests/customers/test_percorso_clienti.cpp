@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,9 +58,8 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
             return 0;
         EXPECT_EQ(w->objectName(), QStringLiteral("frmImpClienti02"));
         w->caselle[1]->setText(QStringLiteral("ve"));
-        w->cerca(1);
-        w->selezionaRiga(0);
-        w->richiama();
+        EXPECT_TRUE(testenv::clicca(w, "cmdDestina"));
+        EXPECT_TRUE(testenv::doppioClicca(w->lstTrovati, w->lstTrovati->model()->index(0, 0)));
         return w->result();
     };
     EXPECT_TRUE(testenv::clicca(&invoice, "cmdImportaCliente"));
