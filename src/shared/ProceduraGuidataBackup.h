@@ -127,7 +127,7 @@ public slots:
     void imgGuida_Click();
 
 private:
-    const ParametriBackup &m_p;
+    const ParametriBackup m_p; // its own copy: the caller's may be gone before the page
 };
 
 class PaginaCopiaBackup : public platform::Dialog {
@@ -156,7 +156,7 @@ private:
     void scelto(bool si);
     QString nessunaScelta() const;
 
-    const ParametriBackup &m_p;
+    const ParametriBackup m_p; // its own copy: the caller's may be gone before the page
     bool m_ripristino;
 };
 

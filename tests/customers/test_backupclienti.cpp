@@ -1,4 +1,5 @@
 #include "ClientiFixture.h"
+#include "app/frmHelpForm.h"
 #include "customers/BackupClienti.h"
 #include "customers/frmScheda.h"
 #include "platform/core/FileErrors.h"
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace customers;
@@ -233,4 +235,28 @@ TEST_F(BackupClientiTest, AFailedCopyIsReportedAndReplacesNothing)
         EXPECT_EQ(bytesOf(target), QByteArray("vecchia copia"));
         EXPECT_EQ(QDir(dest.path()).entryList(QDir::Files).size(), 1);
     }
+}
+
+// A page keeps its own copy of the wizard's words: it may outlive the
+// parameters its caller built it from.
+TEST_F(BackupClientiTest, PagesKeepTheirWordsAfterTheCallersAreGone)
+{
+    customers::frmScheda scheda;
+    auto parametri = std::make_unique<shared::ParametriBackup>(customers::parametriBackupClienti(&scheda));
+    const QString titolo = parametri->titoloGuida;
+    ASSERT_FALSE(titolo.isEmpty());
+    shared::PaginaInizialeBackup pagina(*parametri, nullptr);
+    shared::PaginaCopiaBackup copia(*parametri, false, nullptr);
+    // Overwritten, then freed: a page that still read them would show other words.
+    *parametri = shared::ParametriBackup{};
+    parametri.reset();
+    QStringList visti;
+    hooks.onModal = [&](QDialog *d) {
+        if (auto *h = qobject_cast<frmHelpForm *>(d))
+            visti << h->lblTitolo->text();
+        return 0;
+    };
+    EXPECT_TRUE(testenv::clicca(&pagina, "imgGuida"));
+    EXPECT_EQ(visti, QStringList{titolo});
+    EXPECT_EQ(copia.cmdEffettua->text().isEmpty(), false);
 }
