@@ -120,23 +120,10 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
 void frmFindFatt::costruisciLista()
 {
     List1 = new QListView(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Fatture"));
-    List1->setFont(verdana(8.25));
-    List1->setUniformItemSizes(true);
-    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setAutoFillBackground(true);
-    {
-        QPalette p = List1->palette();
-        p.setColor(QPalette::Base, platform::bgr(0xE0E0E0));
-        p.setColor(QPalette::Text, Qt::black);
-        List1->setPalette(p);
-    }
+    shared::preparaLista(List1, QStringLiteral("List1"), QStringLiteral("Fatture"), verdana(8.25),
+                         platform::bgr(0xE0E0E0), this);
     m_model = new QStringListModel(this);
     List1->setModel(m_model);
-    List1->viewport()->setMouseTracking(true);
-    List1->viewport()->installEventFilter(this);
     place(List1, 240, 2520, 7335, 2040);
     connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
     connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);

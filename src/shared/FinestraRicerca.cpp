@@ -213,23 +213,10 @@ void FinestraRicerca::costruisciLista()
 void FinestraRicerca::costruisciElenco()
 {
     lstTrovati = new platform::PickList(picLista);
-    lstTrovati->setObjectName(QStringLiteral("lstTrovati"));
-    lstTrovati->setAccessibleName(QStringLiteral("Voci trovate"));
-    lstTrovati->setFont(verdana(8.25));
-    lstTrovati->setUniformItemSizes(true);
-    lstTrovati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstTrovati->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstTrovati->setAutoFillBackground(true);
-    {
-        QPalette p = lstTrovati->palette();
-        p.setColor(QPalette::Base, kGiallo);
-        p.setColor(QPalette::Text, Qt::black);
-        lstTrovati->setPalette(p);
-    }
+    preparaLista(lstTrovati, QStringLiteral("lstTrovati"), QStringLiteral("Voci trovate"),
+                 verdana(8.25), kGiallo, this);
     m_model = new ModelloRighe(this);
     lstTrovati->setModel(m_model);
-    lstTrovati->viewport()->setMouseTracking(true);
-    lstTrovati->viewport()->installEventFilter(this);
     place(lstTrovati, 120, 2040, 6255, 2400);
     // A line becomes selected by the mouse, by the keys or by the find box:
     // each runs the selection's handling (a window may refine it).

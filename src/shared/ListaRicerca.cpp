@@ -2,6 +2,8 @@
 
 #include "shared/core/Ricerca.h"
 
+#include <QColor>
+#include <QFont>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMouseEvent>
@@ -25,6 +27,24 @@ void ModelloRighe::setRighe(RigheRicerca righe)
     beginResetModel();
     m_righe = std::move(righe);
     endResetModel();
+}
+
+void preparaLista(QListView *lista, const QString &nome, const QString &nomeAccessibile,
+                  const QFont &font, const QColor &fondo, QObject *filtro)
+{
+    lista->setObjectName(nome);
+    lista->setAccessibleName(nomeAccessibile);
+    lista->setFont(font);
+    lista->setUniformItemSizes(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setAutoFillBackground(true);
+    QPalette p = lista->palette();
+    p.setColor(QPalette::Base, fondo);
+    p.setColor(QPalette::Text, Qt::black);
+    lista->setPalette(p);
+    lista->viewport()->setMouseTracking(true);
+    lista->viewport()->installEventFilter(filtro);
 }
 
 int rigaSelezionata(const QListView *lista)

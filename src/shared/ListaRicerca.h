@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
+class QFont;
 class QListView;
 class QMouseEvent;
+class QObject;
 
 namespace shared {
 
@@ -28,6 +31,13 @@ public:
 private:
     RigheRicerca m_righe;
 };
+
+// Sets up a search list as both kinds of search window show it: its name
+// and accessible name, its font, one line a row, read-only, one line picked
+// at a time, black on `fondo`, and the pointer's moves over its lines sent to
+// `filtro` (for the tooltip of the line under it).
+void preparaLista(QListView *lista, const QString &nome, const QString &nomeAccessibile,
+                  const QFont &font, const QColor &fondo, QObject *filtro);
 
 // The selected line's index, -1 for none.
 int rigaSelezionata(const QListView *lista);

@@ -30,10 +30,7 @@ void rigaArticolo(int criterio, const storage::RecordView &r, QByteArray &riga)
 
 QString rigaArticolo(int criterio, const storage::RecordView &r)
 {
-    thread_local QByteArray riga;
-    riga.resize(0);
-    rigaArticolo(criterio, r, riga);
-    return platform::fromAnsi(riga);
+    return shared::testoRiga([&](QByteArray &riga) { rigaArticolo(criterio, r, riga); });
 }
 
 } // namespace articles

@@ -50,10 +50,7 @@ void rigaCliente(int criterio, const storage::RecordView &r, QByteArray &riga)
 
 QString rigaCliente(int criterio, const storage::RecordView &r)
 {
-    thread_local QByteArray riga;
-    riga.resize(0);
-    rigaCliente(criterio, r, riga);
-    return platform::fromAnsi(riga);
+    return shared::testoRiga([&](QByteArray &riga) { rigaCliente(criterio, r, riga); });
 }
 
 } // namespace customers

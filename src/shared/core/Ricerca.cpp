@@ -16,6 +16,14 @@
 
 namespace shared {
 
+QString testoRiga(const std::function<void(QByteArray &)> &costruisci)
+{
+    thread_local QByteArray riga;
+    riga.resize(0);
+    costruisci(riga);
+    return platform::fromAnsi(riga);
+}
+
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
 {
     const QByteArrayView b = storage::trimBlanks(record.fieldBytes(n));

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace shared {
@@ -17,6 +18,8 @@ void aggiungiNumero(QString &riga, qint64 n);
 // The same for a line built in the code page's bytes.
 void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n);
 void aggiungiNumero(QByteArray &riga, qint64 n);
+// The text of a line that `costruisci` builds in the code page's bytes.
+QString testoRiga(const std::function<void(QByteArray &)> &costruisci);
 
 // The criterion caption: the word and the key, the key's first 18 characters
 // and "..." when it is longer.
