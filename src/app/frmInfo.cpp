@@ -21,9 +21,7 @@ frmInfo::frmInfo(QWidget *parent) : platform::Dialog(parent)
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setEnabled(false);
     cmdLogo->setAlignment(Qt::AlignCenter);
-    QFont ft(QStringLiteral("Times New Roman"));
-    ft.setPointSize(22);
-    ft.setBold(true);
+    QFont ft = platform::makeFont(QStringLiteral("Times New Roman"), 22, true);
     ft.setItalic(true);
     cmdLogo->setFont(ft);
     platform::setBackground(cmdLogo, Qt::white);

@@ -78,10 +78,7 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : platform::Dialog(parent)
     cmdLogo->setEnabled(false);
     cmdLogo->setText(QStringLiteral("B\nO\nL\nM\nE\nR\nI\nS"));
     cmdLogo->setAlignment(Qt::AlignCenter);
-    QFont fl(QStringLiteral("Times New Roman"));
-    fl.setPointSize(16);
-    fl.setBold(true);
-    cmdLogo->setFont(fl);
+    cmdLogo->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 16, true));
     platform::setBackground(cmdLogo, Qt::white);
     place(cmdLogo, 90, 60, 1215, 4005);
 

@@ -147,14 +147,14 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
                                        {690, 6030, 6345, 450}, grigio);
     lblPath = new QLabel(QStringLiteral("Carica file :"), picControlli);
     lblPath->setObjectName(QStringLiteral("lblPath"));
-    lblPath->setFont(QFont(QStringLiteral("Verdana"), 8));
+    lblPath->setFont(platform::verdana(8));
     lblPath->setCursor(Qt::PointingHandCursor);
     place(lblPath, 90, 105, 1050, 240);
     txtCarica = new QLineEdit(picControlli);
     txtCarica->setObjectName(QStringLiteral("txtCarica"));
     txtCarica->setReadOnly(true);
     txtCarica->setMaxLength(300);
-    txtCarica->setFont(QFont(QStringLiteral("Arial"), 8));
+    txtCarica->setFont(platform::arial(8));
     txtCarica->setCursor(Qt::ForbiddenCursor);
     txtCarica->setAccessibleName(QStringLiteral("Carica file"));
     platform::setBackground(txtCarica, grigioChiaro);

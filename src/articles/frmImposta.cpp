@@ -75,7 +75,7 @@ frmImposta::frmImposta(QWidget *parent) : platform::Dialog(parent)
                    Qt::WindowTitleHint);
     setAutoFillBackground(true);
     platform::setBackground(this, platform::bgr(0xC0C0C0));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(platform::verdana(8));
     setFixedSize(platform::px(6315), platform::px(5640));
 
     auto *intervallo = platform::makeFrame(this, QStringLiteral("fraIntervallo"), QStringLiteral(" Intervallo fra immagini "), {120, 120, 3255, 915});
@@ -83,7 +83,7 @@ frmImposta::frmImposta(QWidget *parent) : platform::Dialog(parent)
     txtInterval->setObjectName(QStringLiteral("txtInterval"));
     txtInterval->setMaxLength(3);
     txtInterval->setAlignment(Qt::AlignCenter);
-    txtInterval->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    txtInterval->setFont(platform::verdana(10, true));
     platform::setForeground(txtInterval, platform::bgr(0xC00000));
     txtInterval->setAccessibleName(QStringLiteral("Intervallo fra immagini in secondi"));
     place(txtInterval, 240, 360, 735, 375);
