@@ -38,16 +38,9 @@ QString utf8(const char *s) { return QString::fromUtf8(s); }
 QToolButton *pulsanteGrande(QWidget *parent, const char *name, const char *caption,
                             const char *picture, double left)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(latin(name));
-    b->setText(latin(caption));
-    platform::setPicture(b, latin(picture), 32);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFont(platform::verdana(8.25, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::StrongFocus);
-    platform::place(b, left, 120, 1095, 975);
-    return b;
+    return platform::makeToolButton(parent, latin(name), latin(caption), latin(picture), 32,
+                                    Qt::ToolButtonTextUnderIcon, {left, 120, 1095, 975},
+                                    platform::verdana(8.25, true));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -171,6 +172,20 @@ QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString 
     b->setAccessibleName(caption.isEmpty() ? tooltip.trimmed() : caption.trimmed());
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton *makeToolButton(QWidget *parent, const QString &name, const QString &caption,
+                            const QString &picture, int pictureSize, Qt::ToolButtonStyle style,
+                            Twips at, const QFont &font)
+{
+    auto *b = placed(new QToolButton(parent), name, at, font);
+    b->setText(caption);
+    b->setAccessibleName(caption.trimmed());
+    setPicture(b, picture, pictureSize);
+    b->setToolButtonStyle(style);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 

@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace platform {
@@ -84,6 +85,12 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
                             const QString &tooltip, const QString &picture, int pictureSize, Twips at,
                             const std::optional<QFont> &font = std::nullopt);
+// A tool button: the registry's picture of that meaning at pictureSize
+// pixels beside or under its caption (`style`), the caption as its accessible
+// name, a hand pointer over it; it takes the focus by Tab and by a click.
+QToolButton *makeToolButton(QWidget *parent, const QString &name, const QString &caption,
+                            const QString &picture, int pictureSize, Qt::ToolButtonStyle style,
+                            Twips at, const QFont &font);
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at);
 // A picture button showing the registry's picture of that meaning
 // (platform/Pictures.h) at pictureSize pixels, sized to it (plus a 2-pixel

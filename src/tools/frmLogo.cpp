@@ -108,17 +108,10 @@ frmLogo::frmLogo(QWidget *parent) : platform::Dialog(parent)
     lblInfo->setWordWrap(true);
     place(lblInfo, 90, 60, 7365, 780);
 
-    cmdFileBmp = new QToolButton(picContainer);
-    cmdFileBmp->setObjectName(QStringLiteral("cmdFileBmp"));
-    cmdFileBmp->setText(QStringLiteral("Carica logo"));
-    cmdFileBmp->setAccessibleName(QStringLiteral("Carica logo"));
-    cmdFileBmp->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    cmdFileBmp->setIcon(platform::icon(QStringLiteral("importa")));
-    cmdFileBmp->setIconSize(QSize(64, 64));
-    cmdFileBmp->setFont(verdana(11));
-    cmdFileBmp->setCursor(Qt::PointingHandCursor);
+    cmdFileBmp = platform::makeToolButton(picContainer, QStringLiteral("cmdFileBmp"),
+                                          QStringLiteral("Carica logo"), QStringLiteral("importa"), 64,
+                                          Qt::ToolButtonTextUnderIcon, {240, 1500, 2595, 2250}, verdana(11));
     platform::setBackground(cmdFileBmp, platform::bgr(0xC0C0C0));
-    place(cmdFileBmp, 240, 1500, 2595, 2250);
 
     imgMano = new QLabel(picContainer);
     imgMano->setObjectName(QStringLiteral("imgMano"));

@@ -17,9 +17,6 @@ namespace tools {
 using platform::arial;
 using platform::place;
 
-namespace {
-} // namespace
-
 frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
     : platform::Dialog(parent), m_cornice(picCorrente)
 {
@@ -60,17 +57,10 @@ frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
     platform::setForeground(lblWarning, platform::kDarkRed);
     place(lblWarning, 60, 4500, 7005, 420);
 
-    cmdCreaLogo = new QToolButton(this);
-    cmdCreaLogo->setObjectName(QStringLiteral("cmdCreaLogo"));
-    cmdCreaLogo->setText(QStringLiteral("Crea logo"));
-    cmdCreaLogo->setAccessibleName(QStringLiteral("Crea logo"));
-    cmdCreaLogo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cmdCreaLogo->setIcon(platform::icon(QStringLiteral("logo")));
-    cmdCreaLogo->setIconSize(QSize(40, 40));
-    cmdCreaLogo->setFont(arial(14, true));
-    cmdCreaLogo->setCursor(Qt::PointingHandCursor);
+    cmdCreaLogo = platform::makeToolButton(this, QStringLiteral("cmdCreaLogo"), QStringLiteral("Crea logo"),
+                                           QStringLiteral("logo"), 40, Qt::ToolButtonTextBesideIcon,
+                                           {165, 5760, 7125, 915}, arial(14, true));
     platform::setBackground(cmdCreaLogo, Qt::white);
-    place(cmdCreaLogo, 165, 5760, 7125, 915);
     cmdCreaLogo->setEnabled(false);
     connect(cmdCreaLogo, &QToolButton::clicked, this, &frmScritta::cmdCreaLogo_Click);
 
