@@ -5,6 +5,7 @@
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/Memory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,6 +98,8 @@ BENCHMARK(BM_Rewrite5000)->Arg(5000)->Arg(kInvoices);
 
 int main(int argc, char **argv)
 {
+    // The program's own memory policy, so that lists are measured as they run.
+    platform::trattieniMemoriaListe();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

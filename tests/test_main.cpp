@@ -2,6 +2,7 @@
 #include "app/Pictures.h"
 #include "platform/Desktop.h"
 #include "platform/core/Locale.h"
+#include "platform/core/Memory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    platform::trattieniMemoriaListe();
     platform::readItalianSystemDates();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,11 +6,13 @@
 #include "platform/Desktop.h"
 #include "platform/ProgramLock.h"
 #include "platform/Shell.h"
+#include "platform/core/Memory.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::trattieniMemoriaListe();
     platform::readItalianSystemDates();
     QApplication app(argc, argv);
     // One copy of the program on this folder; the clean-up below is its own.
