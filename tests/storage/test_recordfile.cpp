@@ -86,3 +86,34 @@ TEST(RecordFile, DeleteCompactsAndCopy)
     EXPECT_EQ(c.readAll(), QByteArray("aacc"));
     EXPECT_FALSE(copyFile(dir.filePath("none"), dir.filePath("x")));
 }
+
+// The trim of a field's bytes, at every length and wherever its text stands,
+// with the bytes nearest a blank (controls, the non-breaking space, signs
+// one bit away, the top of the code page) at the text's ends: the same as
+// removing blanks one byte at a time.
+TEST(Fields, TrimOfBytesAtEveryLengthAndPlace)
+{
+    const auto lento = [](QByteArrayView b) {
+        qsizetype from = 0, to = b.size();
+        while (to > from && b[to - 1] == ' ')
+            --to;
+        while (from < to && b[from] == ' ')
+            ++from;
+        return b.sliced(from, to - from);
+    };
+    const char vicini[] = {'\0', '\t', '\r', '\x1f', '!', '`', '\xa0', '\x80', '\xff', 'a', '\x60', '\x30'};
+    for (int len = 0; len <= 40; ++len)
+        for (int da = 0; da <= len; ++da)
+            for (int a = da; a <= len; ++a)
+                for (const char c : vicini) {
+                    QByteArray campo(len, ' ');
+                    if (a > da) {
+                        campo[da] = c;
+                        campo[a - 1] = c;
+                    }
+                    if (a - da > 2)
+                        campo[da + 1] = ' '; // a blank inside stays
+                    ASSERT_EQ(trimBlanks(QByteArrayView(campo)), lento(campo))
+                        << len << " " << da << " " << a << " " << int((unsigned char)c);
+                }
+}
