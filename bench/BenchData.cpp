@@ -2,6 +2,7 @@
 
 #include "articles/core/ArchivioMagazzino.h"
 
+#include <malloc.h>
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
@@ -172,6 +173,20 @@ QString archivioArticoli(int schede)
         });
     }
     return archivi[schede] = p;
+}
+
+double memoriaInUso()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
+
+void contaMemoriaLista(benchmark::State &state, double primaDellaLista)
+{
+    const double mb = (memoriaInUso() - primaDellaLista) / (1024.0 * 1024.0);
+    auto it = state.counters.find("mb_lista");
+    if (it == state.counters.end() || it->second.value < mb)
+        state.counters["mb_lista"] = mb;
 }
 
 qint64 letturaSemplice(const QString &path)

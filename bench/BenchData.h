@@ -40,6 +40,12 @@ void scriviArticoli(const QString &path, int schede,
 // pieces of a megabyte into one reused buffer, nothing decoded; its length.
 qint64 letturaSemplice(const QString &path);
 
+// The bytes of heap the process has handed out and not freed: taken before a
+// window builds its list and again while it shows it, the difference is what
+// the list window holds (reported as `mb_lista`, at most 60).
+double memoriaInUso();
+void contaMemoriaLista(benchmark::State &state, double primaDellaLista);
+
 // Times `datiFinestra` (everything a window does from its button to the
 // moment it fills its view: read, match, texts, sort, re-order, counters,
 // totals) beside the block read of `path`, both in every iteration, in

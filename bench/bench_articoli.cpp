@@ -87,8 +87,10 @@ void BM_Articoli_FinestraLista(benchmark::State &state)
     w.show();
     w.caselle.at(0)->setText(QString::fromLatin1(kChiavi[state.range(0)]));
     for (auto _ : state) {
+        const double prima = bench::memoriaInUso();
         w.cerca(0);
         QCoreApplication::processEvents();
+        bench::contaMemoriaLista(state, prima);
         w.cmdIndietro_Click();
     }
 }

@@ -97,6 +97,8 @@ void BM_Clienti_RichiamoUltima(benchmark::State &state)
 // 20,000 lines sorted and shown in the list of a visible window.
 void BM_Clienti_ListaMostrata(benchmark::State &state)
 {
+    // The window's memory counts the window and the lines it shows.
+    const double prima = bench::memoriaInUso();
     const auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(0), QStringLiteral("c"));
     frmScheda scheda;
     shared::FinestraRicerca w(parametriTrovaCliente(&scheda));
@@ -107,6 +109,7 @@ void BM_Clienti_ListaMostrata(benchmark::State &state)
         w.mostraRighe(r.righe);
         w.lstTrovati->repaint();
         QApplication::processEvents();
+        bench::contaMemoriaLista(state, prima);
     }
     state.counters["righe"] = double(w.righe().size());
 }

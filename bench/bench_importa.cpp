@@ -67,8 +67,10 @@ void BM_Importa_FinestraLista(benchmark::State &state)
     w.show();
     w.caselle.at(0)->setText(state.range(0) == 0 ? QStringLiteral("a") : QStringLiteral("a0"));
     for (auto _ : state) {
+        const double prima = bench::memoriaInUso();
         w.cerca(0);
         QCoreApplication::processEvents();
+        bench::contaMemoriaLista(state, prima);
         w.cmdIndietro_Click();
     }
 }

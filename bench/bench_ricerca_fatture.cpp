@@ -114,6 +114,8 @@ void BM_Fatture_ListaMostrata(benchmark::State &state)
 {
     frmFattura editor;
     editor.lblFile->setText(archivioFatture());
+    // The window's memory counts the window and the lines it shows.
+    const double prima = bench::memoriaInUso();
     queries::frmFindFatt w(&editor);
     w.show();
     QApplication::processEvents();
@@ -124,6 +126,7 @@ void BM_Fatture_ListaMostrata(benchmark::State &state)
         model->setStringList(righe);
         // The list as the user sees it: laid out and painted.
         benchmark::DoNotOptimize(w.List1->grab());
+        bench::contaMemoriaLista(state, prima);
     }
     state.SetLabel(std::to_string(righe.size()) + " righe");
 }
