@@ -18,14 +18,24 @@ using namespace articles;
 
 namespace {
 
-// The list's data part as the window loads it: every card's row; the
-// argument is the file's number of cards.
+// The list's data part as the window loads it: the rows read, handed to the
+// lists' model and counted (the view then paints only what it shows).
+RigheElenco datiFinestra(const QString &p, const CampiElenco &campi, const std::optional<QString> &tipo)
+{
+    platform::ColumnsModel modello;
+    RigheElenco r = caricaRighe(p, campi, tipo);
+    modello.setCells(r.celle, kColonneElenco);
+    benchmark::DoNotOptimize(testoConteggio(r.righe()));
+    return r;
+}
+
+// Every card's row; the argument is the file's number of cards.
 void elenco(benchmark::State &state, const CampiElenco &campi)
 {
     const int schede = int(state.range(0));
     const QString p = bench::archivioArticoli(schede);
     bench::controLettura(state, p, schede, [&] {
-        const RigheElenco r = caricaRighe(p, campi, std::nullopt);
+        const RigheElenco r = datiFinestra(p, campi, std::nullopt);
         if (r.righe() != schede)
             qFatal("rows missing");
         benchmark::DoNotOptimize(r.righe());
@@ -40,7 +50,7 @@ void BM_Inventario_DatiTipo(benchmark::State &state)
 {
     const QString p = bench::archivioArticoli();
     bench::controLettura(state, p, bench::kArticoli, [&] {
-        const RigheElenco r = caricaRighe(p, campiInventario(), QStringLiteral(" tipo 7 "));
+        const RigheElenco r = datiFinestra(p, campiInventario(), QStringLiteral(" tipo 7 "));
         if (r.righe() != bench::kArticoli / 40)
             qFatal("wrong rows");
     });

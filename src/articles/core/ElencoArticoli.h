@@ -27,18 +27,34 @@ CampiElenco campiListino();
 // kept as the file's bytes in one block, made text when asked for.
 class CelleElenco : public platform::CellSource {
 public:
-    int rows() const override { return int(m_fini.size() / kColonneElenco); }
+    int rows() const override { return int(m_celle / kColonneElenco); }
     QString cell(int row, int column) const override;
     // Building: room for `righe` rows of cells at most `byteRiga` bytes long
-    // together (a list grows without moving what it holds); then a row's
-    // cells, left to right, each ended by chiudiCella.
+    // together; then each row by posto(byteRiga), its cells' bytes written
+    // one after the other from there, each cell ended by chiudiCella with
+    // the end of its bytes. The room grows when the rows are more than
+    // reserved, so `righe` is a guess, never a limit.
     void riserva(qint64 righe, qint64 byteRiga);
-    QByteArray &testo() { return m_byte; }
-    void chiudiCella() { m_fini.push_back(quint32(m_byte.size())); }
+    char *posto(qint64 byteRiga)
+    {
+        if (m_celle + kColonneElenco > m_postiFini || m_usati + byteRiga > m_byte.size())
+            cresci(byteRiga);
+        return m_byte.data() + m_usati;
+    }
+    void chiudiCella(const char *fine)
+    {
+        m_usati = fine - m_byte.constData();
+        m_fini[m_celle++] = quint32(m_usati);
+    }
 
 private:
-    QByteArray m_byte;
-    std::vector<quint32> m_fini; // where each cell ends, row by row
+    void cresci(qint64 byteRiga);
+    QByteArray m_byte; // its size is the room; the cells take the first m_usati bytes
+    qint64 m_usati = 0;
+    // Where each cell ends, row by row: m_celle of them, room for m_postiFini.
+    std::unique_ptr<quint32[]> m_fini;
+    size_t m_celle = 0;
+    size_t m_postiFini = 0;
 };
 
 struct RigheElenco {

@@ -1,7 +1,10 @@
 #include "articles/ElenchiFixture.h"
 #include "articles/core/ElencoArticoli.h"
 
+#include "storage/RecordLayout.h"
+
 #include <QFileInfo>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace articles;
@@ -65,6 +68,103 @@ TEST_F(ElencoArticoliTest, OnlyWholeCardsAndAMissingFileIsCreatedEmpty)
     EXPECT_EQ(caricaRighe(percorsoArchivio(), campiListino(), std::nullopt).righe(), 0);
     EXPECT_TRUE(QFileInfo(percorsoArchivio()).isFile());
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
+}
+
+// Field contents that trimming and packing the cells could get wrong, each
+// put as raw bytes into the shown fields of one card (a file written by
+// another program may hold any of them). Every cell must read as the field
+// decoded on its own: its text without the blanks at its ends.
+TEST_F(ElencoArticoliTest, CellsReadAsEachFieldDecodedAlone)
+{
+    const QByteArray accenti = QByteArray("Perch\xE8 caff\xE8 \x80 5 \xC0\xFF");
+    const QByteArray contenuti[] = {
+        "A01",
+        "  A02",                       // blanks before
+        " ",                           // one blank
+        "",                            // all blanks
+        "X",                           // one byte
+        "       Y",                    // one byte after seven blanks
+        "Vino  rosso   d'annata",      // blanks inside, kept
+        "1234567",                     // seven, eight, nine bytes: word edges
+        "12345678",
+        "123456789",
+        "ABCDEFGHIJKLMNOP",            // the code's whole width
+        QByteArray(80, 'D'),           // the description's whole width
+        QByteArray(79, 'E') + ' ',
+        ' ' + QByteArray(79, 'F'),
+        "Tab\t",                       // a tab, a non-breaking blank, a CR
+        "\tTab",                       // at the ends are content, not blanks
+        "Spazio\xA0",
+        "Riga\r",
+        accenti,
+        "0",
+        "-12,75",
+    };
+    const auto &layout = kLayoutArticolo;
+    for (const CampiElenco &campi : {campiInventario(), campiListino()}) {
+        QByteArray file;
+        // Each content in every column, the columns' contents shifted so
+        // that a row mixes short and long cells.
+        const int n = int(std::size(contenuti));
+        for (int r = 0; r < n; ++r) {
+            QByteArray scheda(layout.length, ' ');
+            scheda.replace(layout.field(campo::Tipologia).offset, 4, "Vini");
+            for (int c = 0; c < kColonneElenco; ++c) {
+                const storage::FieldDef f = layout.field(campi[size_t(c)]);
+                const QByteArray v = contenuti[(r + c) % n].left(f.width);
+                scheda.replace(f.offset, v.size(), v);
+            }
+            file += scheda;
+        }
+        QFile out(percorsoArchivio());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(file), file.size());
+        out.close();
+        for (const std::optional<QString> &tipo : {std::optional<QString>(), std::optional(QStringLiteral("vini"))}) {
+            const RigheElenco e = caricaRighe(percorsoArchivio(), campi, tipo);
+            ASSERT_TRUE(e.letto);
+            ASSERT_EQ(e.righe(), n);
+            for (int r = 0; r < n; ++r) {
+                const QByteArrayView scheda(file.constData() + qsizetype(r) * layout.length, layout.length);
+                for (int c = 0; c < kColonneElenco; ++c)
+                    EXPECT_EQ(e.celle->cell(r, c), layout.decodeField(scheda, campi[size_t(c)]))
+                        << "row " << r << " column " << c;
+            }
+        }
+    }
+    // The code page's letters: the description of the row before holds them.
+    EXPECT_EQ(caricaRighe(percorsoArchivio(), campiListino(), std::nullopt).celle->cell(17, 1),
+              QString::fromUtf8("Perchè caffè € 5 Àÿ"));
+}
+
+// The room reserved for the cells is a guess (the file may have grown
+// since it was counted): more rows than reserved, or none reserved, lose
+// nothing.
+TEST(ElencoArticoli, CellsOutgrowTheirRoom)
+{
+    for (const qint64 riservate : {qint64(-1), qint64(0), qint64(1), qint64(3), qint64(5000)}) {
+        CelleElenco celle;
+        if (riservate >= 0)
+            celle.riserva(riservate, 12);
+        const int righe = 3000;
+        for (int r = 0; r < righe; ++r) {
+            char *fine = celle.posto(12);
+            for (int c = 0; c < kColonneElenco; ++c) {
+                // Cells of 0 to 2 bytes: "", "a", "bc" by turns.
+                const QByteArray v = QByteArray("abc").mid((r + c) % 3 == 2 ? 1 : 0, (r + c) % 3);
+                std::memcpy(fine, v.constData(), size_t(v.size()));
+                fine += v.size();
+                celle.chiudiCella(fine);
+            }
+        }
+        ASSERT_EQ(celle.rows(), righe) << riservate;
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < kColonneElenco; ++c) {
+                const int k = (r + c) % 3;
+                EXPECT_EQ(celle.cell(r, c), k == 0 ? QString() : k == 1 ? QStringLiteral("a") : QStringLiteral("bc"))
+                    << riservate << " " << r << " " << c;
+            }
+    }
 }
 
 TEST(ElencoArticoli, CountText)
