@@ -5,8 +5,6 @@
 // afterwards within 100 ms.
 #include "BenchData.h"
 #include "invoices/core/RecordFattura.h"
-#include "storage/RecordFile.h"
-#include "storage/RecordScan.h"
 #include "summaries/core/TotaliPeriodo.h"
 #include "summaries/frmRiepAnnFatt.h"
 #include "summaries/frmRiepClienteDif.h"
@@ -14,6 +12,9 @@
 #include "platform/SyncedLists.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,30 +105,35 @@ void BM_Riepiloghi_RiempiEtichette(benchmark::State &state)
     }
 }
 
-// The listing of a customer with every invoice of the year (by VAT number).
+// The window's page of a customer with every invoice of the year (by VAT
+// number), loaded as its button loads it: the page emptied, the archive
+// scanned, the rows handed to the page's lists, the customer and the count
+// written.
 void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
 {
     const int fatture = int(state.range(0));
     const QString &p = archivio(fatture);
+    frmRiepClienteDif w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    w.picFinestra[1]->hide();
+    w.picFinestra[4]->show();
+    w.lblFile->setText(p);
+    w.optIva->setChecked(true);
+    w.txtIva->setText(QStringLiteral(" 01234567890 "));
+    QApplication::processEvents();
     bench::controLettura(state, p, fatture, [&] {
-        const ElencoCliente e = caricaElenco(p, Chiave::PartitaIva, QStringLiteral(" 01234567890 "), QStringLiteral("annuale"));
-        if (e.righe() != fatture)
+        w.CaricaRiepilogoAnnuale();
+        if (w.liste->rowCount() != fatture)
             qFatal("invoices missing");
-        benchmark::DoNotOptimize(e.righe());
     });
 }
 
-// Page 4 shows a listing of 10,000 rows (the first customer's 500, twenty
-// times over) in its lists, painted.
+// Page 4 shows the 10,000 rows of that customer in its lists, painted.
 void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
 {
-    ElencoCliente e =
-        caricaElenco(archivio(), Chiave::CodiceFiscale, QStringLiteral("RSSMRA80A01H500U"), QStringLiteral("annuale"));
-    for (QStringList &c : e.colonne) {
-        const QStringList una = c;
-        for (int k = 1; k < 20; ++k)
-            c += una;
-    }
+    const ElencoCliente e =
+        caricaElenco(archivio(), Chiave::PartitaIva, QStringLiteral("01234567890"), QStringLiteral("annuale"));
     frmRiepClienteDif w;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
@@ -135,7 +141,7 @@ void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
     w.picFinestra[4]->show();
     for (auto _ : state) {
         w.liste->clear();
-        w.liste->setColumns(std::vector<QStringList>(e.colonne.begin(), e.colonne.end()));
+        w.liste->setCells(e.colonne.celle);
         w.repaint();
         QApplication::processEvents();
     }

@@ -285,7 +285,7 @@ void frmRiepClienteDif::carica(const QString &mese)
         segnalaArchivioNonValido(this);
         return;
     }
-    liste->setColumns(std::vector<QStringList>(e.colonne.begin(), e.colonne.end()));
+    liste->setCells(e.colonne.celle);
     getCliente->setText(e.cliente);
     getIva->setText(e.partitaIva);
     getCodCliente->setText(e.codiceFiscale);

@@ -461,6 +461,77 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// What the page's lists show, row by row, is each listed invoice's own
+// fields; a second listing replaces the first entirely, and the totals and
+// the printout take the same texts.
+TEST_F(WizardTest, TheListsShowEachInvoicesFieldsAndANewListingReplacesTheOld)
+{
+    QList<QByteArray> scritti;
+    {
+        QFile f(archivio);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        const char *const numeri[] = {"€12", "7", "", "1234567890AB"};
+        const char *const importi[] = {"12,50", "", "-0,01", "99999999,99", "1,5"};
+        for (int n = 0; n < 40; ++n) {
+            using namespace invoices::campo;
+            invoices::ValoriFattura v = invoices::valoriVuoti();
+            v[CognomeCliente - 1] = QStringLiteral("Città");
+            v[PartitaIvaCliente - 1] = QStringLiteral("55555555555");
+            v[NumeroFattura - 1] = QString::fromUtf8(numeri[n % 4]);
+            v[Giorno - 1] = n % 5 ? QString::number(n % 28 + 1) : QString();
+            v[Mese - 1] = QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'));
+            v[Anno - 1] = QStringLiteral("2024");
+            int k = 0;
+            for (int campo : {TotaleNetto, TotaleIva, TotaleFattura, ImportoRitenuta, TotalePagato})
+                v[campo - 1] = QString::fromLatin1(importi[(n + k++) % 5]);
+            scritti << invoices::componiRecord(v);
+            f.write(scritti.last());
+        }
+    }
+    finoAPagina3(true);
+    EXPECT_TRUE(testenv::clicca(w->optIva));
+    w->txtIva->setText(QStringLiteral("55555555555"));
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
+    ASSERT_EQ(w->liste->rowCount(), 40);
+    EXPECT_EQ(w->getCliente->text(), QStringLiteral("Città"));
+    using namespace invoices::campo;
+    const auto campo = [](const QByteArray &r, int n) { return invoices::kLayoutFattura.decodeField(r, n); };
+    const auto mostrato = [&](int riga, int c) {
+        QListView *l = w->liste->list(c);
+        return l->model()->index(riga, l->modelColumn()).data().toString();
+    };
+    for (int r = 0; r < 40; ++r) {
+        SCOPED_TRACE(r);
+        const QByteArray &rec = scritti.at(r);
+        EXPECT_EQ(mostrato(r, ColNumFatt), campo(rec, NumeroFattura));
+        EXPECT_EQ(mostrato(r, ColDataFatt),
+                  campo(rec, Giorno) + QLatin1Char('/') + campo(rec, Mese) + QLatin1Char('/') + campo(rec, Anno));
+        const std::pair<int, int> importi[] = {{ColImponibile, TotaleNetto}, {ColImposta, TotaleIva},
+                                               {ColTotale, TotaleFattura},   {ColTotRA, ImportoRitenuta},
+                                               {ColTotPagato, TotalePagato}};
+        for (const auto &[c, f] : importi)
+            EXPECT_EQ(mostrato(r, c), campo(rec, f));
+    }
+    EXPECT_EQ(mostrato(40, ColNumFatt), QString());
+    // A blank amount is no amount: the totals are refused, as before.
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(w->cmdCalcola));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: importi non validi"));
+
+    // Back to the key, another customer: only its four invoices are left.
+    EXPECT_TRUE(testenv::clicca(w->cmdIndietro));
+    EXPECT_TRUE(testenv::clicca(w->optCodice));
+    w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
+    ASSERT_EQ(w->liste->rowCount(), 4);
+    EXPECT_EQ(mostrato(0, ColNumFatt), QStringLiteral("2"));
+    EXPECT_EQ(mostrato(3, ColDataFatt), QStringLiteral("//"));
+    EXPECT_EQ(mostrato(4, ColNumFatt), QString());
+    EXPECT_EQ(w->liste->column(ColTotPagato), (QStringList{"1020,00", "61,61", "10,20", "-20,40"}));
+    EXPECT_TRUE(testenv::clicca(w->cmdCalcola));
+    EXPECT_EQ(w->sumTotPagato->text(), QStringLiteral("1071,41"));
+}
+
 TEST_F(WizardTest, AnArchiveGoneBeforeTheListingIsReported)
 {
     finoAPagina3(true);

@@ -10,61 +10,132 @@
 #include "summaries/core/TotaliPeriodo.h"
 
 #include <QFileInfo>
+#include <array>
 #include <cstring>
 
 namespace summaries {
 
 namespace {
 
-// The texts a column made lately, by the bytes they were made from: an
-// amount, a date or a number met again is the same text, shared instead of
-// made anew (a customer's invoices often repeat their amounts and dates).
-class TestiRecenti {
-public:
-    QString testo(QByteArrayView bytes)
-    {
-        if (bytes.size() > qsizetype(sizeof(Chiave::parole)))
-            return platform::fromAnsi(bytes);
-        Chiave k{{0, 0, 0}, bytes.size()};
-        std::memcpy(k.parole, bytes.data(), size_t(bytes.size()));
-        // The previous row's text first, then the one its bytes point to.
-        if (k == m_ultima->chiave)
-            return m_ultima->testo;
-        constexpr quint64 kMescola = 0x9E3779B97F4A7C15ULL;
-        const quint64 h = (k.parole[0] ^ (k.parole[1] * kMescola) ^ (k.parole[2] >> 7) ^ quint64(k.lunghezza)) * kMescola;
-        Voce &v = m_voci[size_t(h >> 58)];
-        m_ultima = &v;
-        if (!(v.chiave == k)) {
-            v.chiave = k;
-            v.testo = platform::fromAnsi(bytes);
-        }
-        return v.testo;
-    }
+// The bytes a listing keeps of a record: some of its fields, those near each
+// other copied as one run (a few bytes between two fields cost less than a
+// second copy).
+template <size_t N>
+struct Forma {
+    struct Tratto {
+        int da = 0, lunghezza = 0, inRiga = 0;
+    };
+    std::array<int, N> campi{}; // in record order
+    std::array<Tratto, N> tratti{};
+    int numTratti = 0;
+    int lunghezza = 0; // bytes a row
 
-private:
-    struct Chiave {
-        quint64 parole[3]; // the bytes, zeros after them
-        qsizetype lunghezza;
-        bool operator==(const Chiave &o) const
-        {
-            return lunghezza == o.lunghezza && parole[0] == o.parole[0] && parole[1] == o.parole[1] &&
-                   parole[2] == o.parole[2];
+    // The record's kept bytes into `riga` (lunghezza bytes).
+    void copia(const char *record, char *riga) const
+    {
+        for (int t = 0; t < numTratti; ++t)
+            std::memcpy(riga + tratti[size_t(t)].inRiga, record + tratti[size_t(t)].da,
+                        size_t(tratti[size_t(t)].lunghezza));
+    }
+    // Field `campo`'s stored bytes within a row.
+    constexpr QByteArrayView campo(const char *riga, int campo) const
+    {
+        const storage::FieldDef &f = invoices::kCampiFattura[size_t(campo - 1)];
+        for (int t = 0;; ++t) {
+            const Tratto &r = tratti[size_t(t)];
+            if (f.offset >= r.da && f.offset + f.width <= r.da + r.lunghezza)
+                return QByteArrayView(riga + r.inRiga + (f.offset - r.da), f.width);
         }
-    };
-    struct Voce {
-        Chiave chiave{{0, 0, 0}, -1};
-        QString testo;
-    };
-    std::array<Voce, 64> m_voci; // by the hash's top six bits
-    Voce *m_ultima = &m_voci[0];
+    }
 };
 
+template <size_t N>
+constexpr Forma<N> forma(const int (&campi)[N])
+{
+    constexpr int kVicini = 32; // bytes between two fields still copied with them
+    Forma<N> s;
+    for (size_t i = 0; i < N; ++i) {
+        s.campi[i] = campi[i];
+        const storage::FieldDef &f = invoices::kCampiFattura[size_t(campi[i] - 1)];
+        auto *ultimo = s.numTratti > 0 ? &s.tratti[size_t(s.numTratti - 1)] : nullptr;
+        if (ultimo && f.offset < ultimo->da + ultimo->lunghezza)
+            throw "the fields are not in record order";
+        if (ultimo && f.offset - (ultimo->da + ultimo->lunghezza) <= kVicini) {
+            const int fine = f.offset + f.width;
+            s.lunghezza += fine - (ultimo->da + ultimo->lunghezza);
+            ultimo->lunghezza = fine - ultimo->da;
+        } else {
+            s.tratti[size_t(s.numTratti++)] = {f.offset, f.width, s.lunghezza};
+            s.lunghezza += f.width;
+        }
+    }
+    return s;
+}
+
+using namespace invoices::campo;
+
+// The fields of a row: number, date, amounts.
+constexpr int kCampiRiga[] = {NumeroFattura,  Giorno,   Mese, Anno, TotaleNetto, TotaleIva, TotaleFattura,
+                              ImportoRitenuta, TotalePagato};
+constexpr auto kRiga = forma(kCampiRiga);
+// The customer shown: the last match's name, VAT number and fiscal code.
+constexpr int kCampiCliente[] = {CognomeCliente, NomeCliente, AziendaCliente, PartitaIvaCliente,
+                                 CodiceFiscaleCliente};
+constexpr auto kCliente = forma(kCampiCliente);
+
+// The field of each column but the date.
+constexpr int kCampoColonna[NumColonne] = {NumeroFattura, 0, TotaleNetto, TotaleIva, TotaleFattura,
+                                           ImportoRitenuta, TotalePagato};
+
 } // namespace
+
+int CelleCliente::rows() const { return int(m_byte.size() / kRiga.lunghezza); }
+
+QByteArrayView CelleCliente::campo(int row, int campo) const
+{
+    return kRiga.campo(m_byte.constData() + qsizetype(row) * kRiga.lunghezza, campo);
+}
+
+QString CelleCliente::cell(int row, int column) const
+{
+    if (row < 0 || row >= rows() || column < 0 || column >= NumColonne)
+        return {};
+    if (column != ColDataFatt)
+        return storage::decodeField(campo(row, kCampoColonna[column]));
+    // Day/month/year, each without its blanks, made into a text as one.
+    char data[32];
+    qsizetype n = 0;
+    for (int f : {Giorno, Mese, Anno}) {
+        const QByteArrayView b = storage::trimBlanks(campo(row, f));
+        if (f != Giorno)
+            data[n++] = '/';
+        std::memcpy(data + n, b.data(), size_t(b.size()));
+        n += b.size();
+    }
+    return platform::fromAnsi(QByteArrayView(data, n));
+}
+
+void CelleCliente::riserva(qsizetype righe) { m_byte.reserve(righe * kRiga.lunghezza); }
+
+void CelleCliente::aggiungi(QByteArrayView record)
+{
+    const qsizetype da = m_byte.size();
+    m_byte.resize(da + kRiga.lunghezza);
+    kRiga.copia(record.data(), m_byte.data() + da);
+}
+
+QStringList ColonneCliente::operator[](size_t c) const
+{
+    QStringList out;
+    out.reserve(celle->rows());
+    for (int r = 0; r < celle->rows(); ++r)
+        out.append(celle->cell(r, int(c)));
+    return out;
+}
 
 ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &chiave,
                            const QString &mese)
 {
-    using namespace invoices::campo;
     ElencoCliente e;
     // A missing archive is no archive: nothing is created.
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile())
@@ -74,67 +145,34 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     const storage::KeyMatch cercata(chiave, storage::KeyMatch::Whole);
     const int campoChiave = tipo == Chiave::CodiceFiscale ? CodiceFiscaleCliente : PartitaIvaCliente;
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
-    const QString codice = mese.trimmed();
-    // The name, VAT number and fiscal code shown are the last match's: the
-    // bytes of those fields are kept, their texts made once the scan is over.
-    static constexpr int kCampiCliente[] = {CognomeCliente, NomeCliente, AziendaCliente, PartitaIvaCliente,
-                                            CodiceFiscaleCliente};
-    QByteArray ultima;
-    std::array<TestiRecenti, NumColonne> recenti;
-    QString meseLetto;
+    const QByteArray codice = platform::toAnsi(mese.trimmed());
+    const bool codiceAnsi = platform::fromAnsi(codice) == mese.trimmed();
+    auto celle = std::make_shared<CelleCliente>();
     // A customer may hold every invoice of the archive: room for all of them
-    // at once, so no column grows a row at a time.
-    const qsizetype posti = qsizetype(QFileInfo(percorso).size() / invoices::kRecordFatturaLength);
-    for (QStringList &c : e.colonne)
-        c.reserve(posti);
+    // at once, so the rows never move.
+    celle->riserva(qsizetype(QFileInfo(percorso).size() / invoices::kRecordFatturaLength));
+    char cliente[kCliente.lunghezza];
+    bool trovato = false;
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
         if (!cercata.matches(r.fieldBytes(campoChiave)))
             return true;
-        if (!annuale) {
-            r.field(Mese, meseLetto);
-            if (meseLetto != codice)
-                return true;
-        }
-        const auto campo = [&](int f) { return storage::trimBlanks(r.fieldBytes(f)); };
-        e.colonne[ColNumFatt] << recenti[ColNumFatt].testo(campo(NumeroFattura));
-        // The date's bytes, day/month/year, made into a text as one.
-        char data[32];
-        qsizetype n = 0;
-        for (int f : {Giorno, Mese, Anno}) {
-            const QByteArrayView b = campo(f);
-            if (f != Giorno)
-                data[n++] = '/';
-            std::memcpy(data + n, b.data(), size_t(b.size()));
-            n += b.size();
-        }
-        e.colonne[ColDataFatt] << recenti[ColDataFatt].testo(QByteArrayView(data, n));
-        const std::pair<ColonnaCliente, int> importi[] = {{ColImponibile, TotaleNetto},
-                                                           {ColImposta, TotaleIva},
-                                                           {ColTotale, TotaleFattura},
-                                                           {ColTotRA, ImportoRitenuta},
-                                                           {ColTotPagato, TotalePagato}};
-        for (const auto &[colonna, f] : importi)
-            e.colonne[colonna] << recenti[colonna].testo(campo(f));
-        if (ultima.isEmpty())
-            ultima = QByteArray(r.bytes().size(), ' ');
-        for (int f : kCampiCliente) {
-            const storage::FieldDef &d = invoices::kCampiFattura[f - 1];
-            std::memcpy(ultima.data() + d.offset, r.bytes().data() + d.offset, size_t(d.width));
-        }
+        if (!annuale && !(codiceAnsi && storage::trimBlanks(r.fieldBytes(Mese)) == codice))
+            return true;
+        celle->aggiungi(r.bytes());
+        kCliente.copia(r.bytes().data(), cliente);
+        trovato = true;
         return true;
     });
     if (!letto)
         return ElencoCliente();
-    for (QStringList &c : e.colonne)
-        if (c.size() < c.capacity() / 2)
-            c.squeeze();
-    if (!ultima.isEmpty()) {
-        const storage::RecordView r(ultima, invoices::kLayoutFattura, 0);
-        e.cliente = (r.field(CognomeCliente) + QLatin1Char(' ') + r.field(NomeCliente) + QLatin1Char(' ') +
-                     r.field(AziendaCliente))
+    e.colonne.celle = std::move(celle);
+    if (trovato) {
+        const auto campo = [&](int f) { return storage::decodeField(kCliente.campo(cliente, f)); };
+        e.cliente = (campo(CognomeCliente) + QLatin1Char(' ') + campo(NomeCliente) + QLatin1Char(' ') +
+                     campo(AziendaCliente))
                         .trimmed();
-        e.partitaIva = r.field(PartitaIvaCliente);
-        e.codiceFiscale = r.field(CodiceFiscaleCliente);
+        e.partitaIva = campo(PartitaIvaCliente);
+        e.codiceFiscale = campo(CodiceFiscaleCliente);
     }
     e.letto = true;
     return e;

@@ -3,9 +3,14 @@
 // summary (every invoice whose fiscal code or VAT number equals the typed key,
 // for the year or one month) and the totals of its amount columns. Plain
 // functions on texts: no window here. The archive is opened for reading only.
+#include "platform/core/CellSource.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace summaries {
 
@@ -14,13 +19,38 @@ enum ColonnaCliente { ColNumFatt, ColDataFatt, ColImponibile, ColImposta, ColTot
 
 enum class Chiave { CodiceFiscale, PartitaIva };
 
+// The listing's cells: of each invoice listed the stored bytes of its number,
+// date and amounts, kept as the archive holds them and made text only when a
+// list paints a row or a reader asks for a column.
+class CelleCliente : public platform::CellSource {
+public:
+    int rows() const override;
+    // The field without the blanks at its ends; the date is day/month/year.
+    QString cell(int row, int column) const override;
+    // Room for `righe` rows, so a long listing never moves what it holds.
+    void riserva(qsizetype righe);
+    // The row of one whole invoice record.
+    void aggiungi(QByteArrayView record);
+
+private:
+    QByteArrayView campo(int row, int campo) const;
+    QByteArray m_byte;
+};
+
+// The columns as texts, top to bottom: colonne[c].
+struct ColonneCliente {
+    std::shared_ptr<const CelleCliente> celle = std::make_shared<CelleCliente>();
+    QStringList operator[](size_t c) const;
+};
+
 struct ElencoCliente {
     // False when the archive could not be opened or read: nothing is listed.
     bool letto = false;
-    std::array<QStringList, NumColonne> colonne;
+    // The rows, shared with the lists that show them.
+    ColonneCliente colonne;
     // The customer's name, VAT number and fiscal code of the last match.
     QString cliente, partitaIva, codiceFiscale;
-    int righe() const { return int(colonne[ColNumFatt].size()); }
+    int righe() const { return colonne.celle->rows(); }
 };
 
 // Lists the invoices of `percorso` whose key (trimmed, upper case) equals
