@@ -3,7 +3,6 @@
 #include "platform/core/Ansi.h"
 
 #include <QVarLengthArray>
-#include <bit>
 #include <cstring>
 
 namespace storage {
@@ -16,39 +15,6 @@ QStringView trimBlanks(QStringView t)
     while (to > from && t[to - 1] == QLatin1Char(' '))
         --to;
     return t.sliced(from, to - from);
-}
-
-QByteArrayView trimBlanks(QByteArrayView b)
-{
-    qsizetype from = 0, to = b.size();
-    // Fields are padded with blanks: look at the end eight bytes at a time,
-    // and in the first word that holds something else find its last such
-    // byte at once.
-    constexpr quint64 kEightBlanks = 0x2020202020202020ULL;
-    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    bool trovato = false;
-    while (!trovato && to >= 8) {
-        quint64 word;
-        std::memcpy(&word, b.data() + to - 8, 8);
-        const quint64 altri = word ^ kEightBlanks; // a byte not zero: not a blank
-        if (altri == 0) {
-            to -= 8;
-            continue;
-        }
-        // The top bit of each byte that is not a blank, exactly.
-        const quint64 segni = (((altri & kLow7) + kLow7) | altri) & ~kLow7;
-        if constexpr (std::endian::native == std::endian::little)
-            to -= std::countl_zero(segni) / 8;
-        else
-            to -= std::countr_zero(segni) / 8;
-        trovato = true;
-    }
-    if (!trovato)
-        while (to > 0 && b[to - 1] == ' ')
-            --to;
-    while (from < to && b[from] == ' ')
-        ++from;
-    return b.sliced(from, to - from);
 }
 
 void encodeField(QStringView text, char *out, int width)

@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <bit>
+#include <cstring>
 #include <span>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace storage {
 
@@ -20,7 +25,7 @@ struct FieldDef {
 // and CR are field content and stay.
 QStringView trimBlanks(QStringView text);
 // The same on a field's bytes (the blank is byte 32 in the code page).
-QByteArrayView trimBlanks(QByteArrayView bytes);
+inline QByteArrayView trimBlanks(QByteArrayView bytes);
 
 // Encodes one field: the text trimmed of blanks (code 32 only), in the code
 // page (one byte per character, "?" for one it cannot hold), cut to width
@@ -51,6 +56,54 @@ constexpr bool tableIsContiguous(std::span<const FieldDef> fields, int recordLen
         at += f.width;
     }
     return at == recordLength;
+}
+
+namespace detail {
+
+// Where the bytes p[0..to) end without the blanks after them. Fields are
+// padded with blanks: the end is looked for sixteen bytes at a time, then
+// eight, and the last byte that is not a blank found at once in the first
+// piece that holds one.
+inline qsizetype fineSenzaBlank(const char *p, qsizetype to)
+{
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi8(' ');
+    for (; to >= 16; to -= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + to - 16));
+        const unsigned altri = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks))) ^ 0xFFFFu;
+        if (altri != 0)
+            return to - (std::countl_zero(altri) - 16); // less the blanks after the last other byte
+    }
+#endif
+    for (; to >= 8; to -= 8) {
+        quint64 word;
+        std::memcpy(&word, p + to - 8, 8);
+        const quint64 altri = word ^ 0x2020202020202020ULL; // a byte not zero: not a blank
+        if (altri != 0) {
+            // The top bit of each byte that is not a blank, exactly.
+            constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            const quint64 segni = (((altri & kLow7) + kLow7) | altri) & ~kLow7;
+            if constexpr (std::endian::native == std::endian::little)
+                return to - std::countl_zero(segni) / 8;
+            else
+                return to - std::countr_zero(segni) / 8;
+        }
+    }
+    while (to > 0 && p[to - 1] == ' ')
+        --to;
+    return to;
+}
+
+} // namespace detail
+
+// Inline, so that each scan's loop predicts its own fields' lengths.
+inline QByteArrayView trimBlanks(QByteArrayView b)
+{
+    const qsizetype to = detail::fineSenzaBlank(b.data(), b.size());
+    qsizetype from = 0;
+    while (from < to && b[from] == ' ')
+        ++from;
+    return b.sliced(from, to - from);
 }
 
 } // namespace storage

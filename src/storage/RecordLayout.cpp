@@ -34,14 +34,6 @@ QStringList RecordLayout::decode(QByteArrayView record) const
     return decodeRecord(fields, padded(record, length));
 }
 
-QByteArrayView RecordLayout::fieldBytes(QByteArrayView record, int n) const
-{
-    const FieldDef &f = field(n);
-    if (f.offset >= record.size())
-        return {};
-    return record.sliced(f.offset, qMin<qsizetype>(f.width, record.size() - f.offset));
-}
-
 QString RecordLayout::decodeField(QByteArrayView record, int n) const
 {
     return storage::decodeField(fieldBytes(record, n));

@@ -65,7 +65,13 @@ struct RecordLayout {
     // The same into out, reusing its strings (see decodeField).
     void decode(QByteArrayView record, QStringList &out) const;
     // One field's bytes as stored, empty when the buffer stops before it.
-    QByteArrayView fieldBytes(QByteArrayView record, int n) const;
+    QByteArrayView fieldBytes(QByteArrayView record, int n) const
+    {
+        const FieldDef &f = field(n);
+        if (f.offset >= record.size())
+            return {};
+        return record.sliced(f.offset, qMin<qsizetype>(f.width, record.size() - f.offset));
+    }
     // One field, decoded and trimmed.
     QString decodeField(QByteArrayView record, int n) const;
     // As many empty texts as the layout has fields.

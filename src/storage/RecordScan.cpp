@@ -54,6 +54,11 @@ void RecordView::fields(std::initializer_list<int> numbers, QStringList &out) co
 
 bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVisitor &visit, qint64 from)
 {
+    return scanEach(path, layout, visit, from);
+}
+
+bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisitor &visit, qint64 from)
+{
     const QFileInfo info(path);
     if (info.isDir())
         return false;
@@ -79,9 +84,9 @@ bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVi
             return false;
         if (readThrough)
             through.overlay(block.data(), (n - 1) * len, block.size());
-        for (qint64 i = 0; i < take; ++i, ++n)
-            if (!visit(RecordView(QByteArrayView(block.constData() + i * len, len), layout, n)))
-                return true;
+        if (!visit(QByteArrayView(block), n))
+            return true;
+        n += take;
     }
     return true;
 }

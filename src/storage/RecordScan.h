@@ -49,6 +49,8 @@ private:
 };
 
 using RecordVisitor = std::function<bool(const RecordView &record)>;
+// A block of whole records as read, and the number of its first record.
+using BlockVisitor = std::function<bool(QByteArrayView block, qint64 firstNumber)>;
 
 // Visits every whole record from the first (or from record `from`), in file
 // order, reading the file in blocks of about a megabyte; the visitor returns
@@ -57,6 +59,26 @@ using RecordVisitor = std::function<bool(const RecordView &record)>;
 // opened or read.
 bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVisitor &visit,
                  qint64 from = 1);
+// The same a block at a time: the visitor sees each block of whole records
+// as read and returns false to stop.
+bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisitor &visit, qint64 from = 1);
+// scanRecords with the visitor called directly for each record (no call
+// through a function object a record): for the scans that visit every
+// record of large files.
+template <class Visitor>
+bool scanEach(const QString &path, const RecordLayout &layout, Visitor &&visit, qint64 from = 1)
+{
+    return scanBlocks(
+        path, layout,
+        [&](QByteArrayView block, qint64 n) {
+            const qsizetype len = layout.length;
+            for (qsizetype at = 0; at < block.size(); at += len, ++n)
+                if (!visit(RecordView(block.sliced(at, len), layout, n)))
+                    return false;
+            return true;
+        },
+        from);
+}
 
 // The search windows' key: a field matches when it begins with the typed
 // text (blanks at its ends removed) without regard to case, letters with

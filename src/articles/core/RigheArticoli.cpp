@@ -20,10 +20,10 @@ void rigaArticolo(int criterio, const storage::RecordView &r, QByteArray &riga)
     const int *campi = kCampi[std::clamp(criterio, 0, 3)];
     for (int k = 0; k < 3 && campi[k] != 0; ++k) {
         if (k > 0)
-            riga.append("  ");
+            shared::aggiungiTesto(riga, "  ");
         shared::aggiungiCampo(riga, r, campi[k]);
     }
-    riga.append("  Prezzo: ");
+    shared::aggiungiTesto(riga, "  Prezzo: ");
     shared::aggiungiCampo(riga, r, campo::Prezzo);
     shared::aggiungiNumero(riga, r.number());
 }

@@ -6,42 +6,43 @@
 namespace customers {
 
 using shared::aggiungiCampo;
+using shared::aggiungiTesto;
 namespace c = campo;
 
 void rigaCliente(int criterio, const storage::RecordView &r, QByteArray &riga)
 {
     auto persona = [&] {
         aggiungiCampo(riga, r, c::Cognome);
-        riga += ' ';
+        aggiungiTesto(riga, " ");
         aggiungiCampo(riga, r, c::Nome);
     };
     switch (criterio) {
     case 0:
         aggiungiCampo(riga, r, c::CodiceCliente);
-        riga += ' ';
+        aggiungiTesto(riga, " ");
         persona();
-        riga.append(" - Tel. uff. ");
+        aggiungiTesto(riga, " - Tel. uff. ");
         aggiungiCampo(riga, r, c::TelUfficio);
         break;
     case 1:
         persona();
-        riga += ' ';
+        aggiungiTesto(riga, " ");
         aggiungiCampo(riga, r, c::CodiceCliente);
-        riga.append(" - Tel. cell. ");
+        aggiungiTesto(riga, " - Tel. cell. ");
         aggiungiCampo(riga, r, c::Cellulare);
         break;
     case 2:
         aggiungiCampo(riga, r, c::Azienda);
-        riga.append(" - ");
+        aggiungiTesto(riga, " - ");
         persona();
-        riga.append(" - Fax ");
+        aggiungiTesto(riga, " - Fax ");
         aggiungiCampo(riga, r, c::Fax);
         break;
     default:
         aggiungiCampo(riga, r, c::Citta);
-        riga.append(" - ");
+        aggiungiTesto(riga, " - ");
         persona();
-        riga.append(" - Tel. casa ");
+        aggiungiTesto(riga, " - Tel. casa ");
         aggiungiCampo(riga, r, c::TelCasa);
         break;
     }

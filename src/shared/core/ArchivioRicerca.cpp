@@ -29,12 +29,13 @@ namespace {
 
 // Visits the records the criterion finds for `testoCasella`, in file order;
 // a missing file is created empty first. False when the file cannot be read.
+template <class Trovato>
 bool visitaTrovati(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-                   const QString &testoCasella, const std::function<void(const storage::RecordView &)> &trovato)
+                   const QString &testoCasella, Trovato &&trovato)
 {
     creaSeManca(path, layout);
     const storage::KeyMatch chiave(testoCasella);
-    return storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
+    return storage::scanEach(path, layout, [&](const storage::RecordView &r) {
         const bool match = criterio.tutti ? !r.isBlank(criterio.campoChiave)
                                           : chiave.matches(r.fieldBytes(criterio.campoChiave));
         if (match)

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <numeric>
 #include <optional>
@@ -30,11 +31,6 @@ void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
     const qsizetype at = riga.size();
     riga.resize(at + b.size());
     platform::fromAnsi(b, reinterpret_cast<char16_t *>(riga.data() + at));
-}
-
-void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n)
-{
-    riga.append(storage::trimBlanks(record.fieldBytes(n)));
 }
 
 namespace {
@@ -70,7 +66,7 @@ void aggiungiNumero(QByteArray &riga, qint64 n)
 {
     char buffer[40];
     const QLatin1StringView t = testoNumero(n, buffer);
-    riga.append(t.data(), t.size());
+    aggiungiTesto(riga, QByteArrayView(t.data(), t.size()));
 }
 
 QString didascaliaCriterio(const QString &parola, const QString &testoCasella)
@@ -261,10 +257,17 @@ struct LineeAnsi {
     QString testo(int i) const { return platform::fromAnsi(righe.inFileOrder(i)); }
 };
 
+// What a character adds to its line's kind: 0 plain, 1 an accent, 2 the
+// slow road.
+template <class C>
+inline unsigned segnoDi(C c, const Pesi &t)
+{
+    return rangoDi(c, t) == 0 ? 2u : unsigned(accentoDi(c, t));
+}
+
 // 0 for a line of plain ranks, 1 when it has accents, 2 when a character
 // takes the slow road.
-template <class Linee>
-quint8 tipoLinea(const Linee &righe, int i)
+quint8 tipoLinea(const LineeTesto &righe, int i)
 {
     const auto l = righe.linea(i);
     // Printable ASCII has ranks and no accents: look closer only at a line
@@ -274,9 +277,41 @@ quint8 tipoLinea(const Linee &righe, int i)
         altri |= unsigned(c) - 0x20u > 0x5Eu;
     if (!altri)
         return 0;
-    unsigned segni = 0; // 1 an accent, 2 the slow road
+    unsigned segni = 0;
     for (const auto c : l)
-        segni |= rangoDi(c, righe.pesi) == 0 ? 2u : unsigned(accentoDi(c, righe.pesi));
+        segni |= segnoDi(c, righe.pesi);
+    return (segni & 2) ? 2 : quint8(segni);
+}
+
+// True when one of the eight bytes lies outside printable ASCII (32 to
+// 126): each test below tells exactly whether some byte fails it, though
+// not which one.
+inline bool fuoriAscii(quint64 w)
+{
+    constexpr quint64 k01 = 0x0101010101010101ULL, k80 = 0x8080808080808080ULL;
+    const quint64 sotto = (w - 0x20 * k01) & ~w & k80; // some byte below 32
+    const quint64 sopra = ((w + k01) | w) & k80;       // some byte above 126
+    return (sotto | sopra) != 0;
+}
+
+// The same for a line of the code page's bytes, eight at a time: only the
+// words with a byte outside printable ASCII are looked at a byte at a time.
+quint8 tipoLinea(const LineeAnsi &righe, int i)
+{
+    const auto l = righe.linea(i);
+    const unsigned char *p = l.data();
+    const size_t n = l.size();
+    unsigned segni = 0;
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        quint64 w;
+        std::memcpy(&w, p + k, 8);
+        if (fuoriAscii(w))
+            for (size_t j = k; j < k + 8; ++j)
+                segni |= segnoDi(p[j], righe.pesi);
+    }
+    for (; k < n; ++k)
+        segni |= segnoDi(p[k], righe.pesi);
     return (segni & 2) ? 2 : quint8(segni);
 }
 
@@ -369,22 +404,33 @@ Prefisso prefisso(const Linee &righe, int i, qsizetype da, const Pesi &t)
 }
 
 // Sorts by the prefixes, keeping the order of equal ones: one counting pass
-// a byte, from the last, skipping the bytes every line has alike.
+// a byte, from the last, only for the bytes in which the lines differ.
 void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
 {
     const size_t n = v.size();
+    if (n == 0)
+        return;
+    quint64 diversiAlto = 0, diversiBasso = 0;
+    for (const Prefisso &p : v) {
+        diversiAlto |= p.alto ^ v.front().alto;
+        diversiBasso |= p.basso ^ v.front().basso;
+    }
+    int diversi[kRanghiPrefisso];
+    int quanti = 0;
+    for (int k = 0; k < kRanghiPrefisso; ++k)
+        if (quint8((k < 8 ? diversiAlto : diversiBasso) >> (56 - 8 * (k % 8))) != 0)
+            diversi[quanti++] = k;
     std::array<std::array<quint32, 256>, kRanghiPrefisso> conta{};
     for (const Prefisso &p : v)
-        for (int k = 0; k < kRanghiPrefisso; ++k)
-            ++conta[size_t(k)][p.byte(k)];
+        for (int j = 0; j < quanti; ++j)
+            ++conta[size_t(j)][p.byte(diversi[j])];
     altro.resize(n);
-    for (int k = kRanghiPrefisso - 1; k >= 0; --k) {
-        std::array<quint32, 256> &c = conta[size_t(k)];
-        if (n == 0 || c[v.front().byte(k)] == n)
-            continue;
+    for (int j = quanti - 1; j >= 0; --j) {
+        std::array<quint32, 256> &c = conta[size_t(j)];
         quint32 somma = 0;
         for (quint32 &x : c)
             somma += std::exchange(x, somma);
+        const int k = diversi[j];
         for (const Prefisso &p : v)
             altro[c[p.byte(k)]++] = p;
         v.swap(altro);

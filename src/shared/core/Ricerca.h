@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -15,8 +16,26 @@ namespace shared {
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n);
 // Appends "  (Rec. n)", the end of every result line.
 void aggiungiNumero(QString &riga, qint64 n);
-// The same for a line built in the code page's bytes.
-void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n);
+// Appends bytes to a line built in the code page's bytes: straight into the
+// room the line already has (a list's lines are built one after another in
+// one buffer), the usual way when it must grow.
+inline void aggiungiTesto(QByteArray &riga, QByteArrayView testo)
+{
+    QByteArray::DataPointer &d = riga.data_ptr();
+    if (!d.needsDetach() && d.freeSpaceAtEnd() > testo.size()) {
+        char *fine = d.data() + d.size;
+        std::memcpy(fine, testo.data(), size_t(testo.size()));
+        fine[testo.size()] = '\0';
+        d.size += testo.size();
+    } else {
+        riga.append(testo);
+    }
+}
+// aggiungiCampo and aggiungiNumero for a line built in the code page's bytes.
+inline void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n)
+{
+    aggiungiTesto(riga, storage::trimBlanks(record.fieldBytes(n)));
+}
 void aggiungiNumero(QByteArray &riga, qint64 n);
 // The text of a line that `costruisci` builds in the code page's bytes.
 QString testoRiga(const std::function<void(QByteArray &)> &costruisci);
