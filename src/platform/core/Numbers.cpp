@@ -1,6 +1,9 @@
 #include "platform/core/Numbers.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -195,6 +198,95 @@ bool parseAmount(QLatin1StringView text, double *value)
                           return u == ' ' || (u >= '\t' && u <= '\r') || u == 0xA0;
                       },
                       value);
+}
+
+namespace {
+
+constexpr quint64 kOnes = 0x0101010101010101ULL;
+constexpr quint64 kHighs = 0x8080808080808080ULL;
+constexpr quint64 kBlanks = kOnes * ' ';
+
+// The high bit of every byte of x that is zero, and no other bit.
+constexpr quint64 zeroBytes(quint64 x)
+{
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The low n bytes of a word, n from 0 to 7.
+constexpr quint64 lowBytes(int n) { return (quint64(1) << (8 * n)) - 1; }
+
+// True when bytes [from, n) of p are blanks; from at least 8, n at least 8.
+bool blanksFrom(const char *p, qsizetype from, qsizetype n)
+{
+    for (qsizetype i = from; i < n; i += 8)
+        if (qFromLittleEndian<quint64>(p + std::min(i, n - 8)) != kBlanks)
+            return false;
+    return true;
+}
+
+} // namespace
+
+AmountField parseAmountField(QByteArrayView field, double *value)
+{
+    const char *p = field.data();
+    const qsizetype n = field.size();
+    // Most fields hold a short amount (up to seven bytes: sign, digits and a
+    // comma) from their first byte, or nothing: read eight bytes at once and
+    // gather the digits as a whole number in a few word operations. The
+    // number and the count of decimals are the ones the reader above
+    // gathers, so the value is the same double. Anything else takes the
+    // reader itself.
+    if (n >= 8) {
+        quint64 w = qFromLittleEndian<quint64>(p);
+        const quint64 blanks = zeroBytes(w ^ kBlanks);
+        int len = blanks ? std::countr_zero(blanks) / 8 : 8;
+        // Blanks from the text's end to the word's end, and after it.
+        if (len < 8 && (blanks >> (8 * len)) == (kHighs >> (8 * len)) && blanksFrom(p, 8, n)) {
+            if (len == 0)
+                return AmountField::Blank;
+            w &= lowBytes(len);
+            const char first = char(w & 0xFF);
+            const bool negative = first == '-';
+            if (negative || first == '+') {
+                w >>= 8;
+                --len;
+            }
+            const quint64 commas = zeroBytes(w ^ (kOnes * ',')) & lowBytes(len);
+            int digits = len, decimals = 0;
+            const bool oneComma = (commas & (commas - 1)) == 0; // none, or one
+            if (commas != 0 && oneComma) {
+                const int at = std::countr_zero(commas) / 8;
+                w = (w & lowBytes(at)) | ((w >> 8) & ~lowBytes(at));
+                --digits;
+                decimals = digits - at;
+            }
+            if (digits > 0 && oneComma) {
+                // The digits at the top of the word, zeros before them.
+                w = (w << (8 * (8 - digits))) | ((kOnes * '0') & lowBytes(8 - digits));
+                constexpr quint64 kNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+                if ((w & kNibbles) == kOnes * '0' && ((w + kOnes * 6) & kNibbles) == kOnes * '0') {
+                    w -= kOnes * '0';
+                    w = w * 10 + (w >> 8); // pairs of digits in the even bytes
+                    constexpr quint64 kPairs = 0x000000FF000000FFULL;
+                    const quint64 mantissa = (((w & kPairs) * (100 + (quint64(1000000) << 32))) +
+                                              (((w >> 16) & kPairs) * (1 + (quint64(10000) << 32)))) >>
+                                             32;
+                    const double v = double(mantissa) / kPotenze[decimals];
+                    *value = negative ? -v : v;
+                    return AmountField::Read;
+                }
+            }
+        }
+    }
+    qsizetype from = 0, to = n;
+    while (to > from && p[to - 1] == ' ')
+        --to;
+    while (from < to && p[from] == ' ')
+        ++from;
+    if (from == to)
+        return AmountField::Blank;
+    return parseAmount(QLatin1StringView(p + from, to - from), value) ? AmountField::Read : AmountField::Invalid;
 }
 
 QString formatNumber(double value)

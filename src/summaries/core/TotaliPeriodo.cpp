@@ -9,6 +9,7 @@
 #include "storage/RecordScan.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace summaries {
 
@@ -18,6 +19,7 @@ namespace {
 struct Somma {
     int campo;
     Etichetta etichetta;
+    int inizio = 0, larghezza = 0; // the field's place in the record
 };
 constexpr int kNumEsenti = [] {
     int n = 0;
@@ -38,11 +40,36 @@ constexpr auto kSomme = [] {
     }
     s[size_t(n++)] = {invoices::campo::ImportoRitenuta, TotRA};
     s[size_t(n++)] = {invoices::campo::TotalePagato, TotPagato};
+    for (Somma &x : s) {
+        x.inizio = invoices::kCampiFattura[size_t(x.campo - 1)].offset;
+        x.larghezza = invoices::kCampiFattura[size_t(x.campo - 1)].width;
+    }
     return s;
 }();
 static_assert(Impone00 - Impone20 + 1 == invoices::kNumAliquote,
               "one taxable, VAT and total label a rate");
 constexpr int kNumSomme = int(std::size(kSomme));
+
+// Where the summed fields begin and end in a record.
+constexpr int kPrimoImporto = std::ranges::min(kSomme, {}, &Somma::inizio).inizio;
+constexpr int kFineImporti = [] {
+    int fine = 0;
+    for (const Somma &x : kSomme)
+        fine = std::max(fine, x.inizio + x.larghezza);
+    return fine;
+}();
+// A scan's records lie one after another in its block: the amounts of the
+// record kAvanti places ahead are asked for while this one is summed, so
+// they are at hand when their turn comes instead of each record waiting for
+// its own. A hint only: it reads nothing, and past the block's end it is
+// ignored.
+constexpr int kAvanti = 3;
+void chiediImporti(QByteArrayView record)
+{
+    const quintptr da = reinterpret_cast<quintptr>(record.data()) + quintptr(kAvanti * record.size());
+    for (quintptr b = da + kPrimoImporto; b < da + kFineImporti + 63; b += 64)
+        __builtin_prefetch(reinterpret_cast<const void *>(std::min<quintptr>(b, da + kFineImporti - 1)));
+}
 
 QByteArray codiceMese(int m) { return QByteArray::number(m).rightJustified(2, '0'); }
 
@@ -148,20 +175,25 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
     // ignored. A failed read leaves nothing summed.
     const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &record) {
         const QByteArrayView rec = record.bytes();
+        chiediImporti(rec);
         if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
             return true;
         ++emesse;
         for (int s = 0; s < kNumSomme; ++s) {
             if (fallite[s])
                 continue;
-            const QByteArrayView importo = storage::trimBlanks(campoGrezzo(rec, kSomme[s].campo));
-            if (importo.isEmpty())
-                continue;
             double v = 0;
-            if (platform::parseAmount(QLatin1StringView(importo), &v))
+            const QByteArrayView importo(rec.data() + kSomme[s].inizio, kSomme[s].larghezza);
+            switch (platform::parseAmountField(importo, &v)) {
+            case platform::AmountField::Blank:
+                break;
+            case platform::AmountField::Read:
                 somme[s] += v;
-            else
+                break;
+            case platform::AmountField::Invalid:
                 fallite[s] = true;
+                break;
+            }
         }
         return true;
     });

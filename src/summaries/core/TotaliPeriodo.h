@@ -87,8 +87,8 @@ QString totaleRiga(const QString &imponibile, const QString &imposta);
 // The total of label texts; a text that does not read as an amount counts 0.
 QString totaleEtichette(const QStringList &testi);
 
-// The raw bytes of field `campo` (1-based) of an invoice record: the one place
-// where the summaries take a field out of a record.
+// The raw bytes of field `campo` (1-based) of an invoice record, empty when
+// the record stops before it.
 QByteArrayView campoGrezzo(QByteArrayView record, int campo);
 
 } // namespace summaries

@@ -105,6 +105,113 @@ TEST(Numbers, ParseAmountIsTheNearestDouble)
     }
 }
 
+// A stored amount field gives what its text without the blanks at its ends
+// gives to the amount reader, bit for bit: blank, read, or not an amount.
+namespace {
+AmountField campoComeTesto(QByteArrayView campo, double *v)
+{
+    qsizetype da = 0, a = campo.size();
+    while (a > da && campo[a - 1] == ' ')
+        --a;
+    while (da < a && campo[da] == ' ')
+        ++da;
+    if (da == a)
+        return AmountField::Blank;
+    return parseAmount(QLatin1StringView(campo.data() + da, a - da), v) ? AmountField::Read : AmountField::Invalid;
+}
+
+void comeIlTesto(const std::string &campo)
+{
+    double atteso = -99, letto = -99;
+    const AmountField a = campoComeTesto(QByteArrayView(campo.data(), qsizetype(campo.size())), &atteso);
+    const AmountField l = parseAmountField(QByteArrayView(campo.data(), qsizetype(campo.size())), &letto);
+    ASSERT_EQ(int(l), int(a)) << '[' << campo << ']';
+    EXPECT_EQ(std::bit_cast<quint64>(letto), std::bit_cast<quint64>(atteso)) << '[' << campo << ']';
+}
+} // namespace
+
+TEST(Numbers, ParseAmountFieldTable)
+{
+    const struct {
+        const char *campo;
+        AmountField esito;
+        double valore;
+    } casi[] = {
+        {"1200,00             ", AmountField::Read, 1200},
+        {"                    ", AmountField::Blank, -99},
+        {"", AmountField::Blank, -99},
+        {"   ", AmountField::Blank, -99},
+        {"-4,40               ", AmountField::Read, -4.4},
+        {"+7,                 ", AmountField::Read, 7},
+        {"-0,00               ", AmountField::Read, -0.0},
+        {",5                  ", AmountField::Read, 0.5},
+        {"1234567,            ", AmountField::Read, 1234567},
+        {"12345678            ", AmountField::Read, 12345678},
+        {"99999999,99         ", AmountField::Read, 99999999.99},
+        {"  12,50             ", AmountField::Read, 12.5},
+        {"12,50  x            ", AmountField::Invalid, -99},
+        {"12 50               ", AmountField::Invalid, -99},
+        {"1,2,3               ", AmountField::Invalid, -99},
+        {",,                  ", AmountField::Invalid, -99},
+        {"-                   ", AmountField::Invalid, -99},
+        {",                   ", AmountField::Invalid, -99},
+        {"--1                 ", AmountField::Invalid, -99},
+        {"1.5                 ", AmountField::Invalid, -99},
+        {"1:5                 ", AmountField::Invalid, -99},
+        {"1/5                 ", AmountField::Invalid, -99},
+        {"\t5,5               ", AmountField::Read, 5.5},
+        {"5,5\t               ", AmountField::Read, 5.5},
+        {"\xA0" "5,5               ", AmountField::Read, 5.5},
+        {"5\xE0                  ", AmountField::Invalid, -99},
+        {"\t                   ", AmountField::Invalid, -99},
+        {"3                   \t", AmountField::Read, 3},
+        {"3                  x", AmountField::Invalid, -99},
+        {"7,25", AmountField::Read, 7.25},
+        {"7,25    ", AmountField::Read, 7.25},
+        {"1234,567", AmountField::Read, 1234.567},
+        {"0000001,", AmountField::Read, 1},
+    };
+    for (const auto &c : casi) {
+        const std::string campo(c.campo);
+        double v = -99;
+        EXPECT_EQ(int(parseAmountField(QByteArrayView(campo.data(), qsizetype(campo.size())), &v)), int(c.esito))
+            << '[' << campo << ']';
+        EXPECT_EQ(v, c.valore) << '[' << campo << ']';
+        comeIlTesto(campo);
+    }
+}
+
+// Random fields of every width: short and long amounts, signs, commas,
+// blanks before, inside and after, a stray byte anywhere.
+TEST(Numbers, ParseAmountFieldIsTheTextsReading)
+{
+    std::mt19937 rng(1728);
+    const char strani[] = {' ', '\t', ',', '-', '+', '.', ':', '/', '\xA0', '\xE0', '\0', 'a', '0', '9'};
+    for (int k = 0; k < 60000; ++k) {
+        const int larghezza = int(rng() % 24);
+        std::string t;
+        if (rng() % 3 == 0)
+            t.append(rng() % 3, ' ');
+        if (rng() % 4 == 0)
+            t += rng() % 2 ? '-' : '+';
+        const int cifre = int(rng() % 17);
+        const int virgola = rng() % 3 ? int(rng() % (cifre + 1)) : -1;
+        for (int d = 0; d < cifre; ++d) {
+            if (d == virgola)
+                t += ',';
+            t += char('0' + int(rng() % 10));
+        }
+        if (virgola == cifre)
+            t += ',';
+        if (rng() % 6 == 0)
+            t.insert(rng() % (t.size() + 1), 1, strani[rng() % std::size(strani)]);
+        std::string campo = t.size() < size_t(larghezza) ? t + std::string(size_t(larghezza) - t.size(), ' ') : t;
+        if (!campo.empty() && rng() % 10 == 0)
+            campo[rng() % campo.size()] = strani[rng() % std::size(strani)];
+        comeIlTesto(campo);
+    }
+}
+
 TEST(Numbers, FormatNumber)
 {
     struct Case { double value; const char *text; };
