@@ -89,7 +89,7 @@ RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
     const std::optional<storage::KeyMatch> tipo =
         tipologia ? std::optional(storage::KeyMatch(*tipologia, storage::KeyMatch::Whole)) : std::nullopt;
     CelleElenco &out = *celle;
-    const bool letto = storage::scanRecords(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
+    const bool letto = storage::scanEach(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
         if (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia)))
             return true;
         // A scan's records are whole: every field lies inside.
