@@ -68,6 +68,15 @@ inline qsizetype fineSenzaBlank(const char *p, qsizetype to)
 {
 #if defined(__SSE2__)
     const __m128i blanks = _mm_set1_epi8(' ');
+    // Wide fields hold mostly blanks: pass them 64 bytes at a time.
+    for (; to >= 64; to -= 64) {
+        const auto *q = reinterpret_cast<const __m128i *>(p + to - 64);
+        const __m128i tutti = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(q), blanks), _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), blanks)),
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(q + 2), blanks), _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), blanks)));
+        if (_mm_movemask_epi8(tutti) != 0xFFFF)
+            break;
+    }
     for (; to >= 16; to -= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + to - 16));
         const unsigned altri = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks))) ^ 0xFFFFu;

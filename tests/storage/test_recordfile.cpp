@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace storage;
 
@@ -87,7 +88,8 @@ TEST(RecordFile, DeleteCompactsAndCopy)
     EXPECT_FALSE(copyFile(dir.filePath("none"), dir.filePath("x")));
 }
 
-// The trim of a field's bytes, at every length and wherever its text stands,
+// The trim of a field's bytes, at every length and wherever its text stands
+// (wide fields: wherever it ends),
 // with the bytes nearest a blank (controls, the non-breaking space, signs
 // one bit away, the top of the code page) at the text's ends: the same as
 // removing blanks one byte at a time.
@@ -102,8 +104,13 @@ TEST(Fields, TrimOfBytesAtEveryLengthAndPlace)
         return b.sliced(from, to - from);
     };
     const char vicini[] = {'\0', '\t', '\r', '\x1f', '!', '`', '\xa0', '\x80', '\xff', 'a', '\x60', '\x30'};
+    std::vector<int> lunghezze;
     for (int len = 0; len <= 40; ++len)
-        for (int da = 0; da <= len; ++da)
+        lunghezze.push_back(len);
+    for (const int len : {63, 64, 65, 79, 80, 127, 128, 129, 200, 500})
+        lunghezze.push_back(len);
+    for (const int len : lunghezze)
+        for (int da = 0; da <= len; da += len > 40 ? 1 + len / 7 : 1)
             for (int a = da; a <= len; ++a)
                 for (const char c : vicini) {
                     QByteArray campo(len, ' ');

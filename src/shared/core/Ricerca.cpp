@@ -35,23 +35,21 @@ void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
 
 namespace {
 
-// "  (Rec. n)" written into `buffer`.
+// "  (Rec. n)" written at the end of `buffer`: the figures backwards from
+// the closing bracket, then the words before them.
 QLatin1StringView testoNumero(qint64 n, char (&buffer)[40])
 {
-    char digits[24];
-    int len = 0;
+    char *const fine = buffer + sizeof buffer;
+    char *p = fine;
+    *--p = ')';
     do {
-        digits[len++] = char('0' + n % 10);
+        *--p = char('0' + n % 10);
         n /= 10;
     } while (n > 0);
     static constexpr char kTag[] = "  (Rec. ";
-    int at = 0;
-    for (const char c : std::string_view(kTag))
-        buffer[at++] = c;
-    while (len > 0)
-        buffer[at++] = digits[--len];
-    buffer[at++] = ')';
-    return QLatin1StringView(buffer, at);
+    p -= sizeof kTag - 1;
+    std::memcpy(p, kTag, sizeof kTag - 1);
+    return QLatin1StringView(p, fine - p);
 }
 
 } // namespace
@@ -379,6 +377,7 @@ void ordinaIndici(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &ch
 struct Prefisso {
     quint64 alto = 0, basso = 0;
     int riga = 0;
+    quint32 lunghezza = 0; // the line's, in characters
     quint8 byte(int k) const { return quint8((k < 8 ? alto : basso) >> (56 - 8 * (k % 8))); }
     bool operator==(const Prefisso &o) const { return alto == o.alto && basso == o.basso; }
 };
@@ -387,19 +386,19 @@ constexpr qsizetype kRanghiPrefisso = 16;
 
 // The ranks of line i's characters from `da` on, 16 of them at most.
 template <class Linee>
-Prefisso prefisso(const Linee &righe, int i, qsizetype da, const Pesi &t)
+inline Prefisso prefisso(const Linee &righe, int i, qsizetype da, const Pesi &t)
 {
     Prefisso p;
     p.riga = i;
     const auto l = righe.linea(i);
-    const qsizetype a = std::min(qsizetype(l.size()), da + kRanghiPrefisso);
-    for (qsizetype k = da; k < a; ++k) {
-        const quint64 r = rangoDi(l[size_t(k)], t);
-        if (k - da < 8)
-            p.alto |= r << (56 - 8 * (k - da));
-        else
-            p.basso |= r << (56 - 8 * (k - da - 8));
-    }
+    p.lunghezza = quint32(l.size());
+    const qsizetype quanti = std::clamp(qsizetype(l.size()) - da, qsizetype(0), kRanghiPrefisso);
+    const auto *c = l.data() + da;
+    const qsizetype primi = std::min<qsizetype>(quanti, 8);
+    for (qsizetype k = 0; k < primi; ++k)
+        p.alto |= quint64(rangoDi(c[k], t)) << (56 - 8 * k);
+    for (qsizetype k = 8; k < quanti; ++k)
+        p.basso |= quint64(rangoDi(c[k], t)) << (56 - 8 * (k - 8));
     return p;
 }
 
@@ -459,10 +458,10 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, const std::vector<quint8
         da[k] = v[k].riga;
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
-        bool oltre = qsizetype(righe.linea(da[i]).size()) > fatti + kRanghiPrefisso;
+        bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
         bool accenti = tipo[size_t(da[i])] != 0;
         for (; j < n && v[j] == v[i]; ++j) {
-            oltre |= qsizetype(righe.linea(da[j]).size()) > fatti + kRanghiPrefisso;
+            oltre |= qsizetype(v[j].lunghezza) > fatti + kRanghiPrefisso;
             accenti |= tipo[size_t(da[j])] != 0;
         }
         if (j - i > 1 && oltre)

@@ -16,6 +16,38 @@ namespace shared {
 void aggiungiCampo(QString &riga, const storage::RecordView &record, int n);
 // Appends "  (Rec. n)", the end of every result line.
 void aggiungiNumero(QString &riga, qint64 n);
+namespace detail {
+
+// Copies n bytes in pieces of fixed size, the last piece overlapping the one
+// before it: a line's fields are short, and a call to copy each costs more
+// than the copy.
+inline void copiaBreve(char *a, const char *da, qsizetype n)
+{
+    if (n >= 16) {
+        for (; n > 16; a += 16, da += 16, n -= 16)
+            std::memcpy(a, da, 16);
+        std::memcpy(a + n - 16, da + n - 16, 16);
+    } else if (n >= 8) {
+        quint64 x, y;
+        std::memcpy(&x, da, 8);
+        std::memcpy(&y, da + n - 8, 8);
+        std::memcpy(a, &x, 8);
+        std::memcpy(a + n - 8, &y, 8);
+    } else if (n >= 4) {
+        quint32 x, y;
+        std::memcpy(&x, da, 4);
+        std::memcpy(&y, da + n - 4, 4);
+        std::memcpy(a, &x, 4);
+        std::memcpy(a + n - 4, &y, 4);
+    } else if (n > 0) {
+        a[0] = da[0];
+        a[n / 2] = da[n / 2];
+        a[n - 1] = da[n - 1];
+    }
+}
+
+} // namespace detail
+
 // Appends bytes to a line built in the code page's bytes: straight into the
 // room the line already has (a list's lines are built one after another in
 // one buffer), the usual way when it must grow.
@@ -24,7 +56,7 @@ inline void aggiungiTesto(QByteArray &riga, QByteArrayView testo)
     QByteArray::DataPointer &d = riga.data_ptr();
     if (!d.needsDetach() && d.freeSpaceAtEnd() > testo.size()) {
         char *fine = d.data() + d.size;
-        std::memcpy(fine, testo.data(), size_t(testo.size()));
+        detail::copiaBreve(fine, testo.data(), testo.size());
         fine[testo.size()] = '\0';
         d.size += testo.size();
     } else {

@@ -227,6 +227,29 @@ TEST_F(ArchivioRicerca, RecallOfAnUnreadableOrMissingFile)
     EXPECT_TRUE(record.isEmpty());
 }
 
+// A piece appended to a line is the piece, at every length, whether the line
+// has room for it or must grow, and a copy of the line taken before stays as
+// it was.
+TEST(AggiungiTesto, PiecesOfEveryLengthAsTheyAre)
+{
+    QByteArray sorgente;
+    for (int i = 0; i < 80; ++i)
+        sorgente += char(0x21 + (i * 7) % 0xDE);
+    for (int len = 0; len <= 70; ++len)
+        for (const int spazio : {0, len, len + 1, 200}) {
+            QByteArray riga("inizio");
+            riga.reserve(riga.size() + spazio);
+            const QByteArray prima = spazio == 200 ? riga : QByteArray();
+            const QByteArrayView pezzo(sorgente.constData() + 3, len);
+            shared::aggiungiTesto(riga, pezzo);
+            shared::aggiungiTesto(riga, "!");
+            ASSERT_EQ(riga, QByteArray("inizio") + pezzo.toByteArray() + "!") << len << " " << spazio;
+            ASSERT_EQ(riga.constData()[riga.size()], '\0') << len << " " << spazio;
+            if (spazio == 200)
+                ASSERT_EQ(prima, QByteArray("inizio")) << len;
+        }
+}
+
 TEST(CriterioDellaDidascalia, TheFirstBeginningTheCaptionStartsWith)
 {
     const QStringList cliente = {QStringLiteral("Codi"), QStringLiteral("Cogn"),
