@@ -153,7 +153,7 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     celle->riserva(qsizetype(QFileInfo(percorso).size() / invoices::kRecordFatturaLength));
     char cliente[kCliente.lunghezza];
     bool trovato = false;
-    const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
+    const bool letto = storage::scanEach(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
         if (!cercata.matches(r.fieldBytes(campoChiave)))
             return true;
         if (!annuale && !(codiceAnsi && storage::trimBlanks(r.fieldBytes(Mese)) == codice))

@@ -58,17 +58,14 @@ constexpr int kFineImporti = [] {
         fine = std::max(fine, x.inizio + x.larghezza);
     return fine;
 }();
-// A scan's records lie one after another in its block: the amounts of the
-// record kAvanti places ahead are asked for while this one is summed, so
-// they are at hand when their turn comes instead of each record waiting for
-// its own. A hint only: it reads nothing, and past the block's end it is
-// ignored.
+// While a record is summed, the amounts of the record kAvanti places ahead
+// in the block are asked for, so they are at hand when their turn comes
+// instead of each record waiting for its own. A hint only: it reads nothing.
 constexpr int kAvanti = 3;
-void chiediImporti(QByteArrayView record)
+void chiediImporti(const char *record)
 {
-    const quintptr da = reinterpret_cast<quintptr>(record.data()) + quintptr(kAvanti * record.size());
-    for (quintptr b = da + kPrimoImporto; b < da + kFineImporti + 63; b += 64)
-        __builtin_prefetch(reinterpret_cast<const void *>(std::min<quintptr>(b, da + kFineImporti - 1)));
+    for (int b = kPrimoImporto; b < kFineImporti + 63; b += 64)
+        __builtin_prefetch(record + std::min(b, kFineImporti - 1));
 }
 
 QByteArray codiceMese(int m) { return QByteArray::number(m).rightJustified(2, '0'); }
@@ -171,13 +168,9 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
     std::array<double, kNumSomme> somme{};
     std::array<bool, kNumSomme> fallite{};
     qint64 emesse = 0;
-    // Only whole records are read, in blocks; bytes after the last one are
-    // ignored. A failed read leaves nothing summed.
-    const bool letto = storage::scanRecords(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &record) {
-        const QByteArrayView rec = record.bytes();
-        chiediImporti(rec);
+    const auto somma = [&](QByteArrayView rec) {
         if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
-            return true;
+            return;
         ++emesse;
         for (int s = 0; s < kNumSomme; ++s) {
             if (fallite[s])
@@ -194,6 +187,16 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
                 fallite[s] = true;
                 break;
             }
+        }
+    };
+    // Only whole records are read, in blocks; bytes after the last one are
+    // ignored. A failed read leaves nothing summed.
+    const bool letto = storage::scanBlocks(percorso, invoices::kLayoutFattura, [&](QByteArrayView blocco, qint64) {
+        constexpr qsizetype len = invoices::kRecordFatturaLength;
+        for (qsizetype da = 0; da < blocco.size(); da += len) {
+            if (da + (kAvanti + 1) * len <= blocco.size())
+                chiediImporti(blocco.data() + da + kAvanti * len);
+            somma(blocco.sliced(da, len));
         }
         return true;
     });
