@@ -132,6 +132,8 @@ void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
 // Page 4 shows the 10,000 rows of that customer in its lists, painted.
 void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
 {
+    // The window's memory counts the window and the rows it shows.
+    const double prima = bench::memoriaInUso();
     const ElencoCliente e =
         caricaElenco(archivio(), Chiave::PartitaIva, QStringLiteral("01234567890"), QStringLiteral("annuale"));
     frmRiepClienteDif w;
@@ -144,6 +146,7 @@ void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
         w.liste->setCells(e.colonne.celle);
         w.repaint();
         QApplication::processEvents();
+        bench::contaMemoriaLista(state, prima);
     }
     state.counters["righe"] = w.liste->rowCount();
 }

@@ -1,9 +1,8 @@
 #include "platform/core/Numbers.h"
 
-#include <QtEndian>
+#include "platform/core/AmountField.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -111,10 +110,6 @@ namespace {
 
 // The strict Italian amount reader on any run of characters (QChar or Latin-1
 // bytes): the one rule behind both parseAmount overloads.
-// The powers of ten a double holds exactly.
-constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 template <typename Ch, typename Code, typename Space>
 bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, double *value)
 {
@@ -150,7 +145,7 @@ bool readAmount(const Ch *first, const Ch *last, Code code, Space isSpace, doubl
     if (cifre == 0)
         return false;
     if (cifre <= 15) {
-        const double v = double(mantissa) / kPotenze[virgola < 0 ? 0 : cifre - virgola];
+        const double v = double(mantissa) / detail::kPowersOfTen[virgola < 0 ? 0 : cifre - virgola];
         *value = negative ? -v : v;
         return true;
     }
@@ -200,86 +195,10 @@ bool parseAmount(QLatin1StringView text, double *value)
                       value);
 }
 
-namespace {
-
-constexpr quint64 kOnes = 0x0101010101010101ULL;
-constexpr quint64 kHighs = 0x8080808080808080ULL;
-constexpr quint64 kBlanks = kOnes * ' ';
-
-// The high bit of every byte of x that is zero, and no other bit.
-constexpr quint64 zeroBytes(quint64 x)
-{
-    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-// The low n bytes of a word, n from 0 to 7.
-constexpr quint64 lowBytes(int n) { return (quint64(1) << (8 * n)) - 1; }
-
-// True when bytes [from, n) of p are blanks; from at least 8, n at least 8.
-bool blanksFrom(const char *p, qsizetype from, qsizetype n)
-{
-    for (qsizetype i = from; i < n; i += 8)
-        if (qFromLittleEndian<quint64>(p + std::min(i, n - 8)) != kBlanks)
-            return false;
-    return true;
-}
-
-} // namespace
-
-AmountField parseAmountField(QByteArrayView field, double *value)
+AmountField detail::parseAmountFieldText(QByteArrayView field, double *value)
 {
     const char *p = field.data();
-    const qsizetype n = field.size();
-    // Most fields hold a short amount (up to seven bytes: sign, digits and a
-    // comma) from their first byte, or nothing: read eight bytes at once and
-    // gather the digits as a whole number in a few word operations. The
-    // number and the count of decimals are the ones the reader above
-    // gathers, so the value is the same double. Anything else takes the
-    // reader itself.
-    if (n >= 8) {
-        quint64 w = qFromLittleEndian<quint64>(p);
-        const quint64 blanks = zeroBytes(w ^ kBlanks);
-        int len = blanks ? std::countr_zero(blanks) / 8 : 8;
-        // Blanks from the text's end to the word's end, and after it.
-        if (len < 8 && (blanks >> (8 * len)) == (kHighs >> (8 * len)) && blanksFrom(p, 8, n)) {
-            if (len == 0)
-                return AmountField::Blank;
-            w &= lowBytes(len);
-            const char first = char(w & 0xFF);
-            const bool negative = first == '-';
-            if (negative || first == '+') {
-                w >>= 8;
-                --len;
-            }
-            const quint64 commas = zeroBytes(w ^ (kOnes * ',')) & lowBytes(len);
-            int digits = len, decimals = 0;
-            const bool oneComma = (commas & (commas - 1)) == 0; // none, or one
-            if (commas != 0 && oneComma) {
-                const int at = std::countr_zero(commas) / 8;
-                w = (w & lowBytes(at)) | ((w >> 8) & ~lowBytes(at));
-                --digits;
-                decimals = digits - at;
-            }
-            if (digits > 0 && oneComma) {
-                // The digits at the top of the word, zeros before them.
-                w = (w << (8 * (8 - digits))) | ((kOnes * '0') & lowBytes(8 - digits));
-                constexpr quint64 kNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-                if ((w & kNibbles) == kOnes * '0' && ((w + kOnes * 6) & kNibbles) == kOnes * '0') {
-                    w -= kOnes * '0';
-                    w = w * 10 + (w >> 8); // pairs of digits in the even bytes
-                    constexpr quint64 kPairs = 0x000000FF000000FFULL;
-                    const quint64 mantissa = (((w & kPairs) * (100 + (quint64(1000000) << 32))) +
-                                              (((w >> 16) & kPairs) * (1 + (quint64(10000) << 32)))) >>
-                                             32;
-                    const double v = double(mantissa) / kPotenze[decimals];
-                    *value = negative ? -v : v;
-                    return AmountField::Read;
-                }
-            }
-        }
-    }
-    qsizetype from = 0, to = n;
+    qsizetype from = 0, to = field.size();
     while (to > from && p[to - 1] == ' ')
         --to;
     while (from < to && p[from] == ' ')

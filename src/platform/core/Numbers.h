@@ -2,7 +2,6 @@
 // Number <-> text conversions of the program. Amount texts are always in the
 // Italian form (comma as decimal separator, no thousands separator), whatever
 // the system locale.
-#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -24,12 +23,7 @@ bool parseAmount(const QString &text, double *value);
 // 127 is never part of an amount, whatever the code page.
 bool parseAmount(QLatin1StringView text, double *value);
 
-// An amount field as a record stores it: the text from the first byte,
-// blanks after it. Blank when the field holds blanks only (or nothing);
-// otherwise what parseAmount gives for the field without the blanks at its
-// ends: Read with *value set, or Invalid with *value left alone.
-enum class AmountField { Blank, Read, Invalid };
-AmountField parseAmountField(QByteArrayView field, double *value);
+// A record's amount field: see AmountField.h.
 
 // The plain text of a number: up to 15 significant digits, comma as decimal
 // separator, no exponent, no trailing zeros after the comma, no comma for a

@@ -3,6 +3,7 @@
 #include "invoices/core/AliquoteIva.h"
 #include "invoices/core/Calcolo.h"
 #include "invoices/core/RecordFattura.h"
+#include "platform/core/AmountField.h"
 #include "platform/core/Numbers.h"
 #include "storage/Fields.h"
 #include "storage/RecordFile.h"
@@ -172,6 +173,8 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
         if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
             return;
         ++emesse;
+        // Unrolled: each field's place in the record is a constant.
+#pragma GCC unroll 16
         for (int s = 0; s < kNumSomme; ++s) {
             if (fallite[s])
                 continue;

@@ -1,3 +1,4 @@
+#include "platform/core/AmountField.h"
 #include "platform/core/Numbers.h"
 
 #include <gtest/gtest.h>
