@@ -71,11 +71,12 @@ inline qsizetype fineSenzaBlank(const char *p, qsizetype to)
     // Wide fields hold mostly blanks: pass them 64 bytes at a time.
     for (; to >= 64; to -= 64) {
         const auto *q = reinterpret_cast<const __m128i *>(p + to - 64);
-        const __m128i tutti = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(q), blanks), _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), blanks)),
-            _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(q + 2), blanks), _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), blanks)));
-        if (_mm_movemask_epi8(tutti) != 0xFFFF)
-            break;
+        quint64 altri = 0; // bit i: byte to - 64 + i is not a blank
+        for (int k = 0; k < 4; ++k)
+            altri |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(q + k), blanks))) ^ 0xFFFFu)
+                     << (16 * k);
+        if (altri != 0)
+            return to - std::countl_zero(altri);
     }
     for (; to >= 16; to -= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + to - 16));

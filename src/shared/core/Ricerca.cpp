@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <numeric>
@@ -402,8 +403,66 @@ inline Prefisso prefisso(const Linee &righe, int i, qsizetype da, const Pesi &t)
     return p;
 }
 
-// Sorts by the prefixes, keeping the order of equal ones: one counting pass
-// a byte, from the last, only for the bytes in which the lines differ.
+// ordinaPrefissi on one number a line made of the `quanti` differing bytes
+// `diversi`, when it fits in 32 bits; false (v untouched) when it does not.
+bool ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const int *diversi, int quanti)
+{
+    const size_t n = v.size();
+    quint8 minimo[kRanghiPrefisso], massimo[kRanghiPrefisso];
+    for (int j = 0; j < quanti; ++j)
+        minimo[j] = massimo[j] = v.front().byte(diversi[j]);
+    for (const Prefisso &p : v)
+        for (int j = 0; j < quanti; ++j) {
+            const quint8 b = p.byte(diversi[j]);
+            minimo[j] = std::min(minimo[j], b);
+            massimo[j] = std::max(massimo[j], b);
+        }
+    quint32 peso[kRanghiPrefisso];
+    quint64 totale = 1;
+    for (int j = quanti - 1; j >= 0; --j) {
+        peso[j] = quint32(totale);
+        totale *= quint64(massimo[j] - minimo[j]) + 1;
+        if (totale > (quint64(1) << 32))
+            return false;
+    }
+    constexpr int kBit = 11;
+    constexpr quint32 kCesti = 1u << kBit;
+    const int passi = (std::bit_width(totale - 1) + kBit - 1) / kBit;
+    struct Voce {
+        quint32 numero, posto;
+    };
+    std::vector<Voce> voci(n), altre(n);
+    std::array<quint32, kCesti> conta[3];
+    for (int d = 0; d < passi; ++d)
+        conta[d].fill(0);
+    for (size_t k = 0; k < n; ++k) {
+        quint32 numero = 0;
+        for (int j = 0; j < quanti; ++j)
+            numero += quint32(v[k].byte(diversi[j]) - minimo[j]) * peso[j];
+        voci[k] = {numero, quint32(k)};
+        for (int d = 0; d < passi; ++d)
+            ++conta[d][(numero >> (kBit * d)) & (kCesti - 1)];
+    }
+    for (int d = 0; d < passi; ++d) {
+        quint32 somma = 0;
+        for (quint32 &x : conta[d])
+            somma += std::exchange(x, somma);
+        for (const Voce &x : voci)
+            altre[conta[d][(x.numero >> (kBit * d)) & (kCesti - 1)]++] = x;
+        voci.swap(altre);
+    }
+    for (size_t k = 0; k < n; ++k)
+        altro[k] = v[voci[k].posto];
+    v.swap(altro);
+    return true;
+}
+
+// Sorts by the prefixes, keeping the order of equal ones. Only the bytes in
+// which the lines differ count. When their ranks, each less the least it
+// takes, make a number of at most 32 bits (each the figure of a base as wide
+// as its ranks' span), the prefixes are sorted on that number, 11 bits a
+// counting pass, moving eight bytes a line instead of a whole prefix; else
+// one counting pass a differing byte, from the last.
 void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
 {
     const size_t n = v.size();
@@ -419,11 +478,15 @@ void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
     for (int k = 0; k < kRanghiPrefisso; ++k)
         if (quint8((k < 8 ? diversiAlto : diversiBasso) >> (56 - 8 * (k % 8))) != 0)
             diversi[quanti++] = k;
+    if (quanti == 0)
+        return;
+    altro.resize(n);
+    if (ordinaPerNumero(v, altro, diversi, quanti))
+        return;
     std::array<std::array<quint32, 256>, kRanghiPrefisso> conta{};
     for (const Prefisso &p : v)
         for (int j = 0; j < quanti; ++j)
             ++conta[size_t(j)][p.byte(diversi[j])];
-    altro.resize(n);
     for (int j = quanti - 1; j >= 0; --j) {
         std::array<quint32, 256> &c = conta[size_t(j)];
         quint32 somma = 0;

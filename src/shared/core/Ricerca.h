@@ -18,6 +18,18 @@ void aggiungiCampo(QString &riga, const storage::RecordView &record, int n);
 void aggiungiNumero(QString &riga, qint64 n);
 namespace detail {
 
+// Copies n bytes, sizeof(T) <= n <= 2 * sizeof(T), as two pieces of type T
+// that overlap.
+template <class T>
+inline void copiaDuePezzi(char *a, const char *da, qsizetype n)
+{
+    T x, y;
+    std::memcpy(&x, da, sizeof x);
+    std::memcpy(&y, da + n - qsizetype(sizeof y), sizeof y);
+    std::memcpy(a, &x, sizeof x);
+    std::memcpy(a + n - qsizetype(sizeof y), &y, sizeof y);
+}
+
 // Copies n bytes in pieces of fixed size, the last piece overlapping the one
 // before it: a line's fields are short, and a call to copy each costs more
 // than the copy.
@@ -28,17 +40,9 @@ inline void copiaBreve(char *a, const char *da, qsizetype n)
             std::memcpy(a, da, 16);
         std::memcpy(a + n - 16, da + n - 16, 16);
     } else if (n >= 8) {
-        quint64 x, y;
-        std::memcpy(&x, da, 8);
-        std::memcpy(&y, da + n - 8, 8);
-        std::memcpy(a, &x, 8);
-        std::memcpy(a + n - 8, &y, 8);
+        copiaDuePezzi<quint64>(a, da, n);
     } else if (n >= 4) {
-        quint32 x, y;
-        std::memcpy(&x, da, 4);
-        std::memcpy(&y, da + n - 4, 4);
-        std::memcpy(a, &x, 4);
-        std::memcpy(a + n - 4, &y, 4);
+        copiaDuePezzi<quint32>(a, da, n);
     } else if (n > 0) {
         a[0] = da[0];
         a[n / 2] = da[n / 2];

@@ -116,3 +116,35 @@ TEST(OrdinaRighe, SameAsTheCollationOnLongListsOfPlainLines)
 }
 
 } // namespace
+
+namespace {
+
+// Lines of one length from a run of letters in either case, with a common
+// beginning and end: the places in which they differ make one number of
+// about 32 bits (sorted on it), or of more (sorted a place at a time); the
+// order is the collation's either way.
+TEST(OrdinaRighe, SameAsTheCollationWhenTheDifferingPlacesMakeANumber)
+{
+    struct Caso {
+        int lettere, posti, righe;
+    };
+    const Caso casi[] = {{16, 8, 3000}, {16, 7, 3000}, {15, 8, 3000}, {16, 9, 3000}, {2, 1, 200}, {3, 16, 500}};
+    QRandomGenerator gen(20261214);
+    for (const Caso &c : casi) {
+        QStringList righe;
+        for (int i = 0; i < c.righe; ++i) {
+            QString r = QStringLiteral("X-");
+            for (int k = 0; k < c.posti; ++k) {
+                const char lettera = char('a' + gen.bounded(c.lettere));
+                r += QChar(gen.bounded(2) ? lettera : lettera - 'a' + 'A');
+            }
+            r += QStringLiteral("  (Rec. 7)");
+            righe.append(r);
+        }
+        QStringList ordinate = righe;
+        shared::ordinaRighe(ordinate);
+        ASSERT_EQ(ordinate, ordineDellaCollazione(righe)) << c.lettere << " " << c.posti;
+    }
+}
+
+} // namespace
