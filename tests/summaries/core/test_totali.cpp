@@ -1,5 +1,7 @@
 #include "summaries/core/TotaliPeriodo.h"
 
+#include "platform/core/Numbers.h"
+
 #include "summaries/core/ArchivioProva.h"
 #include "support/CommaLocale.h"
 #include "support/TestEnv.h"
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <clocale>
+#include <random>
 
 using namespace summaries;
 
@@ -102,6 +105,64 @@ TEST_F(TotaliTest, OnlyWholeRecordsAreRead)
             EXPECT_EQ(testi(r), kZero) << c.nome;
         else
             EXPECT_EQ(r.testi[TotLordo], QStringLiteral("3160,38")) << c.nome;
+    }
+}
+
+// Amounts of every shape the program or a hand may have stored (short and
+// long, signs, no decimals, many, blanks, a stray character now and then):
+// each label is the sum of its field texts read one by one as the amount
+// reader reads them, in record order, or 0,00 from a text that is none.
+TEST_F(TotaliTest, EachSumIsItsFieldsReadAsTexts)
+{
+    using namespace invoices::campo;
+    const std::pair<Etichetta, int> sommate[] = {
+        {Impone20, Imponibile22}, {Impone10, Imponibile10}, {Impone04, Imponibile04},
+        {Impone02, Imponibile02}, {Impone00, ImponibileEsente}, {Imposta20, Iva22},
+        {Imposta10, Iva10},       {Imposta04, Iva04},       {Imposta02, Iva02},
+        {TotRA, ImportoRitenuta}, {TotPagato, TotalePagato}};
+    const char *const forme[] = {"1200,00", "7",      "-0,01",  "12345678901,55", ",5",    "+3",
+                                 "0,125",   "",       "99999999,99", "-1234567,8", "1,",  "0000012,50",
+                                 "3,333333", "123456789012345678", "42,10"};
+    const char *const guasti[] = {"12.50", "1 000", "abc", "1,2,3", "-"};
+    std::mt19937 rng(77);
+    for (int giro = 0; giro < 4; ++giro) {
+        SCOPED_TRACE(giro);
+        QByteArray tutto;
+        std::array<double, std::size(sommate)> attese{};
+        std::array<bool, std::size(sommate)> fallite{};
+        for (int n = 0; n < 300; ++n) {
+            invoices::ValoriFattura v = invoices::valoriVuoti();
+            v[Mese - 1] = QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'));
+            for (size_t k = 0; k < std::size(sommate); ++k) {
+                // From the second round on, now and then a text that is no amount.
+                const bool guasto = giro > 0 && rng() % 400 == 0;
+                const QString t = QString::fromLatin1(guasto ? guasti[rng() % std::size(guasti)]
+                                                             : forme[rng() % std::size(forme)]);
+                v[sommate[k].second - 1] = t;
+                const QString letto = t.trimmed();
+                double x = 0;
+                if (letto.isEmpty() || fallite[k])
+                    continue;
+                if (platform::parseAmount(QLatin1StringView(letto.toLatin1()), &x))
+                    attese[k] += x;
+                else
+                    fallite[k] = true;
+            }
+            tutto += invoices::componiRecord(v);
+        }
+        QFile f(archivio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(tutto), tutto.size());
+        f.close();
+        const Riepilogo r = calcolaRiepilogo(archivio, Periodo::anno());
+        EXPECT_EQ(r.emesse, 300);
+        bool tutte = true;
+        for (size_t k = 0; k < std::size(sommate); ++k) {
+            EXPECT_EQ(r.testi[sommate[k].first], fallite[k] ? QStringLiteral("0,00") : testoImporto(attese[k]))
+                << nomeEtichetta(sommate[k].first).toStdString();
+            tutte = tutte && !fallite[k];
+        }
+        EXPECT_EQ(r.esito, tutte ? Esito::Completo : Esito::ImportiNonValidi);
     }
 }
 
