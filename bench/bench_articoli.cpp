@@ -8,6 +8,7 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/frmMag.h"
 #include "platform/core/ProgramFolder.h"
+#include "shared/ListaRicerca.h"
 #include "shared/core/Ricerca.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,9 @@ const QString &archivio()
 // The code keys of the runs and the lines they find.
 const char *const kChiavi[] = {"a", "a0", "a4999", "b"}; // 50,000, 10,000, 11, 0 lines
 
-// The data part of a search by code: scan, match, lines, sort; the second
-// argument is the file's number of cards.
+// The data part of a search by code: scan, match, lines, sort, the lines
+// handed to the list and counted; the second argument is the file's number
+// of cards.
 void BM_Articoli_RicercaDati(benchmark::State &state)
 {
     const int schede = int(state.range(1));
@@ -39,8 +41,11 @@ void BM_Articoli_RicercaDati(benchmark::State &state)
     const shared::CriterioRicerca c = criteriArticoli().at(0);
     const QString chiave = QString::fromLatin1(kChiavi[state.range(0)]);
     qsizetype righe = 0;
+    shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, schede, [&] {
-        righe = shared::righeRicerca(p, kLayoutArticolo, c, chiave).righe.size();
+        lista.setRighe(shared::righeRicerca(p, kLayoutArticolo, c, chiave).righe);
+        righe = lista.rowCount();
+        benchmark::DoNotOptimize(shared::testoConteggio(righe));
     });
     state.counters["righe"] = double(righe);
 }

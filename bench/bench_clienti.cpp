@@ -8,6 +8,7 @@
 #include "customers/frmScheda.h"
 #include "platform/core/ProgramFolder.h"
 #include "shared/FinestraRicerca.h"
+#include "shared/ListaRicerca.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,10 +64,12 @@ void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
 {
     const int clienti = int(state.range(0));
     const QString &p = fileClienti(clienti);
+    shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, clienti, [&] {
-        const auto r = shared::righeRicerca(p, kLayoutCliente, criterio(0), QStringLiteral("c"));
-        if (r.righe.size() != clienti)
+        lista.setRighe(shared::righeRicerca(p, kLayoutCliente, criterio(0), QStringLiteral("c")).righe);
+        if (lista.rowCount() != clienti)
             qFatal("lines missing");
+        benchmark::DoNotOptimize(shared::testoConteggio(lista.rowCount()));
     });
 }
 

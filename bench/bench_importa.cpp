@@ -7,6 +7,7 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/frmImpArt.h"
 #include "invoices/frmFattura.h"
+#include "shared/ListaRicerca.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -30,8 +31,11 @@ void BM_Importa_RicercaDati(benchmark::State &state)
     const shared::CriterioRicerca c = criteriImportazione().at(i % 4);
     const QString chiave = QString::fromLatin1(kChiavi[i]);
     qsizetype righe = 0;
+    shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, bench::kArticoli, [&] {
-        righe = shared::righeRicerca(p, kLayoutArticolo, c, chiave).righe.size();
+        lista.setRighe(shared::righeRicerca(p, kLayoutArticolo, c, chiave).righe);
+        righe = lista.rowCount();
+        benchmark::DoNotOptimize(shared::testoConteggio(righe));
     });
     state.counters["righe"] = double(righe);
 }
