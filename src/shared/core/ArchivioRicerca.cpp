@@ -75,9 +75,17 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
         out.righe = RigheRicerca::daTesti(std::move(r.righe));
         return out;
     }
+    // Past the first thousand records, room for the lines of the rest.
+    constexpr qint64 kCampione = 1000;
+    const qint64 schede = QFileInfo(path).size() / layout.length;
+    bool previsto = false;
     out.letto = visitaTrovati(path, layout, criterio, testoCasella, [&](const storage::RecordView &r) {
         criterio.rigaByte(r, out.righe.testo());
         out.righe.chiudiRiga();
+        if (!previsto && r.number() >= kCampione) {
+            previsto = true;
+            out.righe.prevedi(r.number(), schede);
+        }
     });
     if (!out.letto)
         out.righe.svuota();

@@ -612,6 +612,16 @@ QStringList RigheRicerca::testi() const
 
 void RigheRicerca::chiudiRiga() { m_fini.push_back(quint32(m_byte.size())); }
 
+void RigheRicerca::prevedi(qint64 lette, qint64 totali)
+{
+    if (lette <= 0 || totali <= lette)
+        return;
+    // An eighth more than the rate says, for lines a little longer later on.
+    const auto previsti = [&](qint64 finora) { return finora + finora * (totali - lette) / lette * 9 / 8; };
+    m_byte.reserve(qsizetype(previsti(m_byte.size())));
+    m_fini.reserve(size_t(previsti(qint64(m_fini.size()))));
+}
+
 void RigheRicerca::ordina()
 {
     if (m_inTesti) {

@@ -104,6 +104,10 @@ public:
     // Building: the bytes of a line are appended to testo(), then chiudiRiga().
     QByteArray &testo() { return m_byte; }
     void chiudiRiga();
+    // The lines of the first `lette` records of `totali` are in: makes room
+    // for the rest at the same rate, so that a long list is not copied
+    // again each time it doubles.
+    void prevedi(qint64 lette, qint64 totali);
     // Puts the lines in the list's order (ordinaRighe's).
     void ordina();
     void svuota();
