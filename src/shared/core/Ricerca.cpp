@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace shared {
 
@@ -302,6 +305,17 @@ quint8 tipoLinea(const LineeAnsi &righe, int i)
     const size_t n = l.size();
     unsigned segni = 0;
     size_t k = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time where the processor compares bytes in one step;
+    // compared as signed, the bytes above 127 are below 32.
+    const __m128i primo = _mm_set1_epi8(0x20), ultimo = _mm_set1_epi8(0x7E);
+    for (; k + 16 <= n; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, primo), _mm_cmpgt_epi8(v, ultimo))) != 0)
+            for (size_t j = k; j < k + 16; ++j)
+                segni |= segnoDi(p[j], righe.pesi);
+    }
+#endif
     for (; k + 8 <= n; k += 8) {
         quint64 w;
         std::memcpy(&w, p + k, 8);

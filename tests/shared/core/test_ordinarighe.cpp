@@ -1,5 +1,6 @@
 // The list order must be the Italian case-insensitive collation's, whatever
 // shortcut the sort takes: checked against the collation's own sort keys.
+#include "platform/core/Ansi.h"
 #include "shared/core/Ricerca.h"
 
 #include <QCollator>
@@ -145,6 +146,39 @@ TEST(OrdinaRighe, SameAsTheCollationWhenTheDifferingPlacesMakeANumber)
         shared::ordinaRighe(ordinate);
         ASSERT_EQ(ordinate, ordineDellaCollazione(righe)) << c.lettere << " " << c.posti;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A list kept as the code page's bytes sorts as its texts do, whatever the
+// place of a character that is no printable ASCII (an accent, a sign of the
+// code page, a control) in a 40-byte line: lists long enough to be sorted on
+// ranks, in which that character stands beside its plain letter, blanks,
+// signs and figures at the same place.
+TEST(OrdinaRighe, ListsOfBytesSortAsTheirTextsWhereverTheRareCharacterStands)
+{
+    const std::pair<char, char> rari[] = {{'\xe8', 'e'}, {'\xe0', 'a'}, {'\x9c', 'o'}, {'\x80', 'e'},
+                                          {'\t', ' '},   {'\x7f', 'z'}, {'\xdf', 's'}};
+    for (int posto = 0; posto < 40; ++posto)
+        for (const auto &[raro, base] : rari) {
+            const char accanto[] = {raro, base, ' ', '-', '0', 'z', 'A', raro};
+            shared::RigheRicerca righe;
+            QStringList testi;
+            for (int i = 0; i < 80; ++i) {
+                QByteArray riga(40, 'a');
+                riga[(posto + 7) % 40] = char('a' + i / 8);
+                riga[posto] = accanto[i % 8];
+                righe.testo().append(riga);
+                righe.chiudiRiga();
+                testi.append(platform::fromAnsi(riga));
+            }
+            righe.ordina();
+            shared::ordinaRighe(testi);
+            ASSERT_EQ(righe.testi().join(u'|').toStdString(), testi.join(u'|').toStdString())
+                << posto << " " << int((unsigned char)raro);
+        }
 }
 
 } // namespace
