@@ -1,5 +1,6 @@
 #include "platform/core/AmountField.h"
 #include "platform/core/Numbers.h"
+#include "storage/Fields.h"
 
 #include <gtest/gtest.h>
 
@@ -111,14 +112,10 @@ TEST(Numbers, ParseAmountIsTheNearestDouble)
 namespace {
 AmountField campoComeTesto(QByteArrayView campo, double *v)
 {
-    qsizetype da = 0, a = campo.size();
-    while (a > da && campo[a - 1] == ' ')
-        --a;
-    while (da < a && campo[da] == ' ')
-        ++da;
-    if (da == a)
+    const QByteArrayView testo = storage::trimBlanks(campo);
+    if (testo.isEmpty())
         return AmountField::Blank;
-    return parseAmount(QLatin1StringView(campo.data() + da, a - da), v) ? AmountField::Read : AmountField::Invalid;
+    return parseAmount(QLatin1StringView(testo.data(), testo.size()), v) ? AmountField::Read : AmountField::Invalid;
 }
 
 void comeIlTesto(const std::string &campo)
