@@ -1,6 +1,7 @@
 #include "platform/core/Numbers.h"
 
 #include "platform/core/AmountField.h"
+#include "storage/Fields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -197,15 +198,11 @@ bool parseAmount(QLatin1StringView text, double *value)
 
 AmountField detail::parseAmountFieldText(QByteArrayView field, double *value)
 {
-    const char *p = field.data();
-    qsizetype from = 0, to = field.size();
-    while (to > from && p[to - 1] == ' ')
-        --to;
-    while (from < to && p[from] == ' ')
-        ++from;
-    if (from == to)
+    const QByteArrayView text = storage::trimBlanks(field);
+    if (text.isEmpty())
         return AmountField::Blank;
-    return parseAmount(QLatin1StringView(p + from, to - from), value) ? AmountField::Read : AmountField::Invalid;
+    return parseAmount(QLatin1StringView(text.data(), text.size()), value) ? AmountField::Read
+                                                                            : AmountField::Invalid;
 }
 
 QString formatNumber(double value)
