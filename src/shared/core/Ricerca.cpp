@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstring>
 #include <utility>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -296,24 +297,32 @@ inline bool fuoriAscii(quint64 w)
     return (sotto | sopra) != 0;
 }
 
-// The same for a line of the code page's bytes, eight at a time: only the
-// words with a byte outside printable ASCII are looked at a byte at a time.
-quint8 tipoLinea(const LineeAnsi &righe, int i)
+// What the characters of n bytes of the code page add up to (segnoDi's
+// bits), eight at a time: only the words with a byte outside printable
+// ASCII are looked at a byte at a time.
+unsigned segniAnsi(const unsigned char *p, size_t n, const Pesi &t)
 {
-    const auto l = righe.linea(i);
-    const unsigned char *p = l.data();
-    const size_t n = l.size();
     unsigned segni = 0;
     size_t k = 0;
 #if defined(__SSE2__)
     // Sixteen at a time where the processor compares bytes in one step;
-    // compared as signed, the bytes above 127 are below 32.
+    // compared as signed, the bytes above 127 are below 32. Only the bytes
+    // found outside are looked up, one bit of the mask each.
     const __m128i primo = _mm_set1_epi8(0x20), ultimo = _mm_set1_epi8(0x7E);
-    for (; k + 16 <= n; k += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, primo), _mm_cmpgt_epi8(v, ultimo))) != 0)
-            for (size_t j = k; j < k + 16; ++j)
-                segni |= segnoDi(p[j], righe.pesi);
+    const auto fuori = [&](const unsigned char *at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, primo), _mm_cmpgt_epi8(v, ultimo))));
+    };
+    for (; k + 16 <= n; k += 16)
+        for (unsigned f = fuori(p + k); f != 0; f &= f - 1)
+            segni |= segnoDi(p[k + size_t(std::countr_zero(f))], t);
+    // The rest of at least 16 bytes: their last 16, less the bytes already
+    // looked at.
+    if (k < n && n >= 16) {
+        const unsigned gia = 16u - unsigned(n - k);
+        for (unsigned f = fuori(p + n - 16) >> gia; f != 0; f &= f - 1)
+            segni |= segnoDi(p[k + size_t(std::countr_zero(f))], t);
+        k = n;
     }
 #endif
     for (; k + 8 <= n; k += 8) {
@@ -321,11 +330,38 @@ quint8 tipoLinea(const LineeAnsi &righe, int i)
         std::memcpy(&w, p + k, 8);
         if (fuoriAscii(w))
             for (size_t j = k; j < k + 8; ++j)
-                segni |= segnoDi(p[j], righe.pesi);
+                segni |= segnoDi(p[j], t);
     }
     for (; k < n; ++k)
-        segni |= segnoDi(p[k], righe.pesi);
+        segni |= segnoDi(p[k], t);
+    return segni;
+}
+
+quint8 tipoLinea(const LineeAnsi &righe, int i)
+{
+    const auto l = righe.linea(i);
+    const unsigned segni = segniAnsi(l.data(), l.size(), righe.pesi);
     return (segni & 2) ? 2 : quint8(segni);
+}
+
+// Whether a line holds a character that takes the slow road: the lines of
+// the code page's bytes lie one after another in one block, looked at in
+// one go.
+bool stradaLenta(const LineeTesto &righe)
+{
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (tipoLinea(righe, int(i)) == 2)
+            return true;
+    return false;
+}
+
+bool stradaLenta(const LineeAnsi &righe)
+{
+    if (righe.size() == 0)
+        return false;
+    const unsigned char *inizio = righe.linea(0).data();
+    const auto ultima = righe.linea(int(righe.size() - 1));
+    return (segniAnsi(inizio, size_t(ultima.data() + ultima.size() - inizio), righe.pesi) & 2) != 0;
 }
 
 // The collation's sort key of line i, made the first time it is asked for.
@@ -417,86 +453,140 @@ inline Prefisso prefisso(const Linee &righe, int i, qsizetype da, const Pesi &t)
     return p;
 }
 
-// ordinaPrefissi on one number a line made of the `quanti` differing bytes
+// The least and the greatest rank each of the 16 places of the prefixes
+// takes: a place where they differ is one where the lines differ.
+struct Ampiezza {
+    quint8 minimo[kRanghiPrefisso], massimo[kRanghiPrefisso];
+    bool varia(int k) const { return minimo[k] != massimo[k]; }
+};
+
+Ampiezza ampiezza(const std::vector<Prefisso> &v)
+{
+    Ampiezza a;
+#if defined(__SSE2__)
+    // The two words of a prefix side by side in one register, each of its
+    // bytes one place (in the words' byte order): the processor takes the
+    // least and the greatest of sixteen bytes in one step each.
+    __m128i minimo = _mm_set1_epi8(char(0xFF)), massimo = _mm_setzero_si128();
+    for (const Prefisso &p : v) {
+        const __m128i x = _mm_set_epi64x(qint64(p.basso), qint64(p.alto));
+        minimo = _mm_min_epu8(minimo, x);
+        massimo = _mm_max_epu8(massimo, x);
+    }
+    quint64 m[2], M[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(m), minimo);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(M), massimo);
+    for (int k = 0; k < kRanghiPrefisso; ++k) {
+        a.minimo[k] = quint8(m[k / 8] >> (56 - 8 * (k % 8)));
+        a.massimo[k] = quint8(M[k / 8] >> (56 - 8 * (k % 8)));
+    }
+#else
+    std::fill(std::begin(a.minimo), std::end(a.minimo), quint8(0xFF));
+    std::fill(std::begin(a.massimo), std::end(a.massimo), quint8(0));
+    for (const Prefisso &p : v)
+        for (int k = 0; k < kRanghiPrefisso; ++k) {
+            a.minimo[k] = std::min(a.minimo[k], p.byte(k));
+            a.massimo[k] = std::max(a.massimo[k], p.byte(k));
+        }
+#endif
+    return a;
+}
+
+// ordinaPrefissi on one number a line made of the `quanti` differing places
 // `diversi`, when it fits in 32 bits; false (v untouched) when it does not.
-bool ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const int *diversi, int quanti)
+bool ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Ampiezza &a,
+                     const int *diversi, int quanti)
 {
     const size_t n = v.size();
-    quint8 minimo[kRanghiPrefisso], massimo[kRanghiPrefisso];
-    for (int j = 0; j < quanti; ++j)
-        minimo[j] = massimo[j] = v.front().byte(diversi[j]);
-    for (const Prefisso &p : v)
-        for (int j = 0; j < quanti; ++j) {
-            const quint8 b = p.byte(diversi[j]);
-            minimo[j] = std::min(minimo[j], b);
-            massimo[j] = std::max(massimo[j], b);
-        }
     quint32 peso[kRanghiPrefisso];
     quint64 totale = 1;
     for (int j = quanti - 1; j >= 0; --j) {
         peso[j] = quint32(totale);
-        totale *= quint64(massimo[j] - minimo[j]) + 1;
+        totale *= quint64(a.massimo[diversi[j]] - a.minimo[diversi[j]]) + 1;
         if (totale > (quint64(1) << 32))
             return false;
     }
+    const auto numero = [&](const Prefisso &p) {
+        quint32 x = 0;
+        for (int j = 0; j < quanti; ++j)
+            x += quint32(p.byte(diversi[j]) - a.minimo[diversi[j]]) * peso[j];
+        return x;
+    };
+    const int bit = std::bit_width(totale - 1);
+    // Up to 16 bits, one counting pass on the whole number moves the
+    // prefixes straight to their places.
+    constexpr int kBitUnPasso = 16;
+    if (bit <= kBitUnPasso) {
+        std::vector<quint32> conta(size_t(1) << bit, 0);
+        std::unique_ptr<quint32[]> numeri(new quint32[n]);
+        for (size_t k = 0; k < n; ++k)
+            ++conta[numeri[k] = numero(v[k])];
+        quint32 somma = 0;
+        for (quint32 &x : conta)
+            somma += std::exchange(x, somma);
+        altro.resize(n);
+        for (size_t k = 0; k < n; ++k)
+            altro[conta[numeri[k]]++] = v[k];
+        v.swap(altro);
+        return true;
+    }
     constexpr int kBit = 11;
     constexpr quint32 kCesti = 1u << kBit;
-    const int passi = (std::bit_width(totale - 1) + kBit - 1) / kBit;
+    const int passi = (bit + kBit - 1) / kBit;
     struct Voce {
         quint32 numero, posto;
     };
-    std::vector<Voce> voci(n), altre(n);
+    // Filled before they are read: no zeroes written first.
+    std::unique_ptr<Voce[]> voci(new Voce[n]), altre(new Voce[n]);
     std::array<quint32, kCesti> conta[3];
     for (int d = 0; d < passi; ++d)
         conta[d].fill(0);
     for (size_t k = 0; k < n; ++k) {
-        quint32 numero = 0;
-        for (int j = 0; j < quanti; ++j)
-            numero += quint32(v[k].byte(diversi[j]) - minimo[j]) * peso[j];
-        voci[k] = {numero, quint32(k)};
+        const quint32 x = numero(v[k]);
+        voci[k] = {x, quint32(k)};
         for (int d = 0; d < passi; ++d)
-            ++conta[d][(numero >> (kBit * d)) & (kCesti - 1)];
+            ++conta[d][(x >> (kBit * d)) & (kCesti - 1)];
     }
     for (int d = 0; d < passi; ++d) {
         quint32 somma = 0;
         for (quint32 &x : conta[d])
             somma += std::exchange(x, somma);
-        for (const Voce &x : voci)
+        for (size_t k = 0; k < n; ++k) {
+            const Voce &x = voci[k];
             altre[conta[d][(x.numero >> (kBit * d)) & (kCesti - 1)]++] = x;
+        }
         voci.swap(altre);
     }
+    altro.resize(n);
     for (size_t k = 0; k < n; ++k)
         altro[k] = v[voci[k].posto];
     v.swap(altro);
     return true;
 }
 
-// Sorts by the prefixes, keeping the order of equal ones. Only the bytes in
+// Sorts by the prefixes, keeping the order of equal ones. Only the places in
 // which the lines differ count. When their ranks, each less the least it
 // takes, make a number of at most 32 bits (each the figure of a base as wide
-// as its ranks' span), the prefixes are sorted on that number, 11 bits a
-// counting pass, moving eight bytes a line instead of a whole prefix; else
-// one counting pass a differing byte, from the last.
+// as its ranks' span), the prefixes are sorted on that number: in one
+// counting pass up to 16 bits, else 11 bits a pass, moving eight bytes a
+// line instead of a whole prefix; else one counting pass a differing place,
+// from the last.
 void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
 {
     const size_t n = v.size();
     if (n == 0)
         return;
-    quint64 diversiAlto = 0, diversiBasso = 0;
-    for (const Prefisso &p : v) {
-        diversiAlto |= p.alto ^ v.front().alto;
-        diversiBasso |= p.basso ^ v.front().basso;
-    }
+    const Ampiezza a = ampiezza(v);
     int diversi[kRanghiPrefisso];
     int quanti = 0;
     for (int k = 0; k < kRanghiPrefisso; ++k)
-        if (quint8((k < 8 ? diversiAlto : diversiBasso) >> (56 - 8 * (k % 8))) != 0)
+        if (a.varia(k))
             diversi[quanti++] = k;
     if (quanti == 0)
         return;
-    altro.resize(n);
-    if (ordinaPerNumero(v, altro, diversi, quanti))
+    if (ordinaPerNumero(v, altro, a, diversi, quanti))
         return;
+    altro.resize(n);
     std::array<std::array<quint32, 256>, kRanghiPrefisso> conta{};
     for (const Prefisso &p : v)
         for (int j = 0; j < quanti; ++j)
@@ -519,31 +609,34 @@ void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
 // lines alike to their ends in their ranks, or a small one, is ordered by
 // comparing (ordinaIndici).
 template <class Linee>
-void ordinaPerRanghi(const Linee &righe, const Pesi &t, const std::vector<quint8> &tipo,
-                     ChiaviCollazione<Linee> &chiave, int *da, int *a, qsizetype fatti)
+void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                     qsizetype fatti)
 {
     const size_t n = size_t(a - da);
     if (n < 64) {
         ordinaIndici(righe, t, chiave, da, a);
         return;
     }
-    std::vector<Prefisso> v(n), altro;
+    std::vector<Prefisso> v, altro;
+    v.reserve(n);
     for (size_t k = 0; k < n; ++k)
-        v[k] = prefisso(righe, da[k], fatti, t);
+        v.push_back(prefisso(righe, da[k], fatti, t));
     ordinaPrefissi(v, altro);
     for (size_t k = 0; k < n; ++k)
         da[k] = v[k].riga;
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
         bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
-        bool accenti = tipo[size_t(da[i])] != 0;
-        for (; j < n && v[j] == v[i]; ++j) {
+        for (; j < n && v[j] == v[i]; ++j)
             oltre |= qsizetype(v[j].lunghezza) > fatti + kRanghiPrefisso;
-            accenti |= tipo[size_t(da[j])] != 0;
-        }
+        // Lines alike to their ends in their ranks are ordered by the
+        // collation only when one of them carries an accent.
+        const auto accenti = [&] {
+            return std::any_of(da + i, da + j, [&](int r) { return tipoLinea(righe, r) != 0; });
+        };
         if (j - i > 1 && oltre)
-            ordinaPerRanghi(righe, t, tipo, chiave, da + i, da + j, fatti + kRanghiPrefisso);
-        else if (j - i > 1 && accenti)
+            ordinaPerRanghi(righe, t, chiave, da + i, da + j, fatti + kRanghiPrefisso);
+        else if (j - i > 1 && accenti())
             ordinaIndici(righe, t, chiave, da + i, da + j);
         i = j;
     }
@@ -562,17 +655,14 @@ std::vector<int> ordineLista(const Linee &righe)
     // outcome is the collation's order, only cheaper.
     const Pesi &t = righe.pesi;
     const size_t n = size_t(righe.size());
-    std::vector<quint8> tipo(n);
-    bool lenta = false;
-    for (size_t i = 0; i < n && !lenta; ++i)
-        lenta = (tipo[i] = tipoLinea(righe, int(i))) == 2;
+    const bool lenta = stradaLenta(righe);
     std::vector<int> ordine(n);
     std::iota(ordine.begin(), ordine.end(), 0);
     ChiaviCollazione<Linee> chiave(righe);
     if (lenta)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
-        ordinaPerRanghi(righe, t, tipo, chiave, ordine.data(), ordine.data() + n, 0);
+        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0);
     return ordine;
 }
 
