@@ -18,14 +18,15 @@ void rigaArticolo(int criterio, const storage::RecordView &r, QByteArray &riga)
         {campo::Fornitore, campo::CodiceArticolo, campo::Descrizione},
     };
     const int *campi = kCampi[std::clamp(criterio, 0, 3)];
+    shared::ScritturaRiga w(riga);
     for (int k = 0; k < 3 && campi[k] != 0; ++k) {
         if (k > 0)
-            shared::aggiungiTesto(riga, "  ");
-        shared::aggiungiCampo(riga, r, campi[k]);
+            w.testo("  ");
+        w.campo(r, campi[k]);
     }
-    shared::aggiungiTesto(riga, "  Prezzo: ");
-    shared::aggiungiCampo(riga, r, campo::Prezzo);
-    shared::aggiungiNumero(riga, r.number());
+    w.testo("  Prezzo: ");
+    w.campo(r, campo::Prezzo);
+    w.numero(r.number());
 }
 
 QString rigaArticolo(int criterio, const storage::RecordView &r)

@@ -5,48 +5,47 @@
 
 namespace customers {
 
-using shared::aggiungiCampo;
-using shared::aggiungiTesto;
 namespace c = campo;
 
 void rigaCliente(int criterio, const storage::RecordView &r, QByteArray &riga)
 {
+    shared::ScritturaRiga w(riga);
     auto persona = [&] {
-        aggiungiCampo(riga, r, c::Cognome);
-        aggiungiTesto(riga, " ");
-        aggiungiCampo(riga, r, c::Nome);
+        w.campo(r, c::Cognome);
+        w.testo(" ");
+        w.campo(r, c::Nome);
     };
     switch (criterio) {
     case 0:
-        aggiungiCampo(riga, r, c::CodiceCliente);
-        aggiungiTesto(riga, " ");
+        w.campo(r, c::CodiceCliente);
+        w.testo(" ");
         persona();
-        aggiungiTesto(riga, " - Tel. uff. ");
-        aggiungiCampo(riga, r, c::TelUfficio);
+        w.testo(" - Tel. uff. ");
+        w.campo(r, c::TelUfficio);
         break;
     case 1:
         persona();
-        aggiungiTesto(riga, " ");
-        aggiungiCampo(riga, r, c::CodiceCliente);
-        aggiungiTesto(riga, " - Tel. cell. ");
-        aggiungiCampo(riga, r, c::Cellulare);
+        w.testo(" ");
+        w.campo(r, c::CodiceCliente);
+        w.testo(" - Tel. cell. ");
+        w.campo(r, c::Cellulare);
         break;
     case 2:
-        aggiungiCampo(riga, r, c::Azienda);
-        aggiungiTesto(riga, " - ");
+        w.campo(r, c::Azienda);
+        w.testo(" - ");
         persona();
-        aggiungiTesto(riga, " - Fax ");
-        aggiungiCampo(riga, r, c::Fax);
+        w.testo(" - Fax ");
+        w.campo(r, c::Fax);
         break;
     default:
-        aggiungiCampo(riga, r, c::Citta);
-        aggiungiTesto(riga, " - ");
+        w.campo(r, c::Citta);
+        w.testo(" - ");
         persona();
-        aggiungiTesto(riga, " - Tel. casa ");
-        aggiungiCampo(riga, r, c::TelCasa);
+        w.testo(" - Tel. casa ");
+        w.campo(r, c::TelCasa);
         break;
     }
-    shared::aggiungiNumero(riga, r.number());
+    w.numero(r.number());
 }
 
 QString rigaCliente(int criterio, const storage::RecordView &r)

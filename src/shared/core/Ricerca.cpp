@@ -41,16 +41,28 @@ void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
 namespace {
 
 // "  (Rec. n)" written at the end of `buffer`: the figures backwards from
-// the closing bracket, then the words before them.
+// the closing bracket, two at a time, then the words before them.
 QLatin1StringView testoNumero(qint64 n, char (&buffer)[40])
 {
+    static constexpr char kCoppie[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                      "8081828384858687888990919293949596979899";
     char *const fine = buffer + sizeof buffer;
     char *p = fine;
     *--p = ')';
-    do {
-        *--p = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
+    quint64 x = quint64(std::max<qint64>(n, 0));
+    while (x >= 100) {
+        const quint64 c = x % 100;
+        x /= 100;
+        p -= 2;
+        std::memcpy(p, kCoppie + 2 * c, 2);
+    }
+    if (x >= 10) {
+        p -= 2;
+        std::memcpy(p, kCoppie + 2 * x, 2);
+    } else {
+        *--p = char('0' + x);
+    }
     static constexpr char kTag[] = "  (Rec. ";
     p -= sizeof kTag - 1;
     std::memcpy(p, kTag, sizeof kTag - 1);
@@ -65,11 +77,42 @@ void aggiungiNumero(QString &riga, qint64 n)
     riga += testoNumero(n, buffer);
 }
 
-void aggiungiNumero(QByteArray &riga, qint64 n)
+void ScritturaRiga::numero(qint64 n)
 {
     char buffer[40];
     const QLatin1StringView t = testoNumero(n, buffer);
-    aggiungiTesto(riga, QByteArrayView(t.data(), t.size()));
+    testo(QByteArrayView(t.data(), t.size()));
+}
+
+void ScritturaRiga::prendiSpazio(qsizetype almeno)
+{
+    QByteArray::DataPointer &d = m_riga.data_ptr();
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= almeno) {
+        // Twice the room, as the buffer's own growth would make it.
+        m_riga.reserve(std::max(2 * m_riga.capacity(), m_riga.size() + almeno + 64));
+        if (d.freeSpaceAtEnd() <= almeno) {
+            // Room kept before the bytes does not count: a new buffer.
+            QByteArray nuovo;
+            nuovo.reserve(m_riga.size() + almeno + 64);
+            nuovo.append(m_riga);
+            m_riga.swap(nuovo);
+        }
+    }
+    m_at = d.data() + d.size;
+    m_fine = m_at + d.freeSpaceAtEnd() - 1;
+}
+
+void ScritturaRiga::cresci(qsizetype almeno)
+{
+    chiudi();
+    prendiSpazio(almeno);
+}
+
+void ScritturaRiga::chiudi()
+{
+    QByteArray::DataPointer &d = m_riga.data_ptr();
+    d.size = m_at - d.data();
+    *m_at = '\0';
 }
 
 QString didascaliaCriterio(const QString &parola, const QString &testoCasella)

@@ -52,27 +52,48 @@ inline void copiaBreve(char *a, const char *da, qsizetype n)
 
 } // namespace detail
 
-// Appends bytes to a line built in the code page's bytes: straight into the
-// room the line already has (a list's lines are built one after another in
-// one buffer), the usual way when it must grow.
-inline void aggiungiTesto(QByteArray &riga, QByteArrayView testo)
-{
-    QByteArray::DataPointer &d = riga.data_ptr();
-    if (!d.needsDetach() && d.freeSpaceAtEnd() > testo.size()) {
-        char *fine = d.data() + d.size;
-        detail::copiaBreve(fine, testo.data(), testo.size());
-        fine[testo.size()] = '\0';
-        d.size += testo.size();
-    } else {
-        riga.append(testo);
+// Writes a line in the code page's bytes at the end of `riga`, piece after
+// piece, straight into the room the buffer has (a list's lines are built one
+// after another in one buffer): the room is looked up once, each piece only
+// checks that it fits, and the buffer's length is set when the writing ends.
+// Nothing else may use `riga` while it is being written.
+class ScritturaRiga {
+public:
+    explicit ScritturaRiga(QByteArray &riga) : m_riga(riga) { prendiSpazio(0); }
+    ~ScritturaRiga() { chiudi(); }
+    ScritturaRiga(const ScritturaRiga &) = delete;
+    ScritturaRiga &operator=(const ScritturaRiga &) = delete;
+
+    void testo(QByteArrayView t)
+    {
+        if (t.size() > m_fine - m_at)
+            cresci(t.size());
+        detail::copiaBreve(m_at, t.data(), t.size());
+        m_at += t.size();
     }
-}
+    // Field n of the record, trimmed.
+    void campo(const storage::RecordView &record, int n) { testo(storage::trimBlanks(record.fieldBytes(n))); }
+    // "  (Rec. n)", the end of every result line.
+    void numero(qint64 n);
+
+private:
+    void prendiSpazio(qsizetype almeno);
+    void cresci(qsizetype almeno);
+    void chiudi();
+
+    QByteArray &m_riga;
+    char *m_at = nullptr;
+    char *m_fine = nullptr; // the room ends here, one byte kept for the closing zero
+};
+
+// One piece appended to a line built in the code page's bytes.
+inline void aggiungiTesto(QByteArray &riga, QByteArrayView testo) { ScritturaRiga(riga).testo(testo); }
 // aggiungiCampo and aggiungiNumero for a line built in the code page's bytes.
 inline void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n)
 {
-    aggiungiTesto(riga, storage::trimBlanks(record.fieldBytes(n)));
+    ScritturaRiga(riga).campo(record, n);
 }
-void aggiungiNumero(QByteArray &riga, qint64 n);
+inline void aggiungiNumero(QByteArray &riga, qint64 n) { ScritturaRiga(riga).numero(n); }
 // The text of a line that `costruisci` builds in the code page's bytes.
 QString testoRiga(const std::function<void(QByteArray &)> &costruisci);
 

@@ -250,6 +250,47 @@ TEST(AggiungiTesto, PiecesOfEveryLengthAsTheyAre)
         }
 }
 
+// The record number at the end of a line, for numbers of every count of
+// figures.
+TEST(AggiungiNumero, TheRecordNumberWithAllItsFigures)
+{
+    const qint64 numeri[] = {1,     9,      10,     11,      99,         100,        101,
+                             909,   999,    1000,   12345,   50000,      99999,      100000,
+                             500000, 2147483647LL, 4294967296LL, 1234567890123LL};
+    for (const qint64 n : numeri) {
+        QByteArray riga("x");
+        shared::aggiungiNumero(riga, n);
+        EXPECT_EQ(riga, "x  (Rec. " + QByteArray::number(n) + ")") << n;
+        QString testo = QStringLiteral("x");
+        shared::aggiungiNumero(testo, n);
+        EXPECT_EQ(testo, QStringLiteral("x  (Rec. %1)").arg(n)) << n;
+    }
+}
+
+// One writer writes many pieces into a line that must grow again and again,
+// from an empty buffer and from one shared with a copy: the line is the
+// pieces in order, closed by a zero, and the copy stays as it was.
+TEST(ScritturaRiga, ManyPiecesThroughEveryGrowth)
+{
+    for (const bool condivisa : {false, true}) {
+        QByteArray riga = condivisa ? QByteArray("inizio") : QByteArray();
+        const QByteArray copia = riga;
+        QByteArray attesa = riga;
+        {
+            shared::ScritturaRiga w(riga);
+            for (int i = 0; i < 3000; ++i) {
+                const QByteArray pezzo = QByteArray(i % 37, char('a' + i % 26));
+                w.testo(pezzo);
+                w.numero(i);
+                attesa += pezzo + "  (Rec. " + QByteArray::number(i) + ")";
+            }
+        }
+        ASSERT_EQ(riga, attesa) << condivisa;
+        EXPECT_EQ(riga.constData()[riga.size()], '\0') << condivisa;
+        EXPECT_EQ(copia, condivisa ? QByteArray("inizio") : QByteArray()) << condivisa;
+    }
+}
+
 TEST(CriterioDellaDidascalia, TheFirstBeginningTheCaptionStartsWith)
 {
     const QStringList cliente = {QStringLiteral("Codi"), QStringLiteral("Cogn"),
