@@ -646,8 +646,53 @@ void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
     }
 }
 
+// How many of the places after `da` two lines have alike, byte for byte
+// (or character for character), `fino` at most; both hold that many.
+inline qsizetype uguali(const unsigned char *x, const unsigned char *y, qsizetype fino)
+{
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= fino; k += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + k));
+        const unsigned diversi = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu;
+        if (diversi != 0)
+            return k + std::countr_zero(diversi);
+    }
+#endif
+    while (k < fino && x[k] == y[k])
+        ++k;
+    return k;
+}
+
+inline qsizetype uguali(const char16_t *x, const char16_t *y, qsizetype fino)
+{
+    qsizetype k = 0;
+    while (k < fino && x[k] == y[k])
+        ++k;
+    return k;
+}
+
+// How many places from `fatti` on every line of da[0..a-da) holds alike,
+// byte for byte: those places weigh alike in every line, and a sort on the
+// ranks may begin after them (a list by supplier: the suppliers' common
+// beginning, 16 places of a prefix and more, is passed over at once).
+template <class Linee>
+qsizetype parteComune(const Linee &righe, const int *da, const int *a, qsizetype fatti)
+{
+    const auto primo = righe.linea(*da);
+    qsizetype comune = qsizetype(primo.size()) - fatti;
+    for (const int *i = da + 1; i < a && comune > 0; ++i) {
+        const auto l = righe.linea(*i);
+        comune = uguali(primo.data() + fatti, l.data() + fatti,
+                        std::min(comune, qsizetype(l.size()) - fatti));
+    }
+    return std::max<qsizetype>(comune, 0);
+}
+
 // Orders the lines da[0..a-da), all of plain ranks or accents, alike in
-// their first `fatti` ranks: on the next 16 (a counting sort), then each
+// their first `fatti` ranks: past the places they all hold alike, on the
+// next 16 (a counting sort), then each
 // group alike that far on the ranks after them, the same way; a group of
 // lines alike to their ends in their ranks, or a small one, is ordered by
 // comparing (ordinaIndici).
@@ -660,6 +705,7 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
         ordinaIndici(righe, t, chiave, da, a);
         return;
     }
+    fatti += parteComune(righe, da, a, fatti);
     std::vector<Prefisso> v, altro;
     v.reserve(n);
     for (size_t k = 0; k < n; ++k)
