@@ -40,48 +40,63 @@ void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
 
 namespace {
 
-// "  (Rec. n)" written at the end of `buffer`: the figures backwards from
-// the closing bracket, two at a time, then the words before them.
-QLatin1StringView testoNumero(qint64 n, char (&buffer)[40])
+constexpr char kTagNumero[] = "  (Rec. "; // then the figures and ")"
+constexpr qsizetype kLungoTag = sizeof kTagNumero - 1;
+
+// The count of figures of x.
+int cifreDi(quint64 x)
+{
+    int cifre = 1;
+    for (; x >= 100; x /= 100)
+        cifre += 2;
+    return cifre + (x >= 10);
+}
+
+// The figures of x, `cifre` of them (cifreDi), written from p on, two at a
+// time from the last.
+void scriviCifre(char *p, quint64 x, int cifre)
 {
     static constexpr char kCoppie[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                       "8081828384858687888990919293949596979899";
-    char *const fine = buffer + sizeof buffer;
-    char *p = fine;
-    *--p = ')';
-    quint64 x = quint64(std::max<qint64>(n, 0));
+    p += cifre;
     while (x >= 100) {
-        const quint64 c = x % 100;
+        p -= 2;
+        std::memcpy(p, kCoppie + 2 * (x % 100), 2);
         x /= 100;
-        p -= 2;
-        std::memcpy(p, kCoppie + 2 * c, 2);
     }
-    if (x >= 10) {
-        p -= 2;
-        std::memcpy(p, kCoppie + 2 * x, 2);
-    } else {
-        *--p = char('0' + x);
-    }
-    static constexpr char kTag[] = "  (Rec. ";
-    p -= sizeof kTag - 1;
-    std::memcpy(p, kTag, sizeof kTag - 1);
-    return QLatin1StringView(p, fine - p);
+    if (x >= 10)
+        std::memcpy(p - 2, kCoppie + 2 * x, 2);
+    else
+        p[-1] = char('0' + x);
 }
 
 } // namespace
 
 void aggiungiNumero(QString &riga, qint64 n)
 {
-    char buffer[40];
-    riga += testoNumero(n, buffer);
+    const quint64 x = quint64(std::max<qint64>(n, 0));
+    const int cifre = cifreDi(x);
+    char testo[kLungoTag + 21];
+    std::memcpy(testo, kTagNumero, kLungoTag);
+    scriviCifre(testo + kLungoTag, x, cifre);
+    testo[kLungoTag + cifre] = ')';
+    riga += QLatin1StringView(testo, kLungoTag + cifre + 1);
 }
 
 void ScritturaRiga::numero(qint64 n)
 {
-    char buffer[40];
-    const QLatin1StringView t = testoNumero(n, buffer);
-    testo(QByteArrayView(t.data(), t.size()));
+    // Written where the line goes: a copy from a buffer just written would
+    // wait for the processor to pass the bytes from its stores to its loads.
+    const quint64 x = quint64(std::max<qint64>(n, 0));
+    const int cifre = cifreDi(x);
+    const qsizetype lungo = kLungoTag + cifre + 1;
+    if (lungo > m_fine - m_at)
+        cresci(lungo);
+    std::memcpy(m_at, kTagNumero, kLungoTag);
+    scriviCifre(m_at + kLungoTag, x, cifre);
+    m_at[kLungoTag + cifre] = ')';
+    m_at += lungo;
 }
 
 void ScritturaRiga::prendiSpazio(qsizetype almeno)
