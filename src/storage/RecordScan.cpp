@@ -10,7 +10,10 @@
 namespace storage {
 namespace {
 
-constexpr qint64 kBlockBytes = 1 << 20;
+// A quarter of a megabyte: a block is visited while it is still in the
+// processor's own cache, where a larger one would have been pushed out to
+// the shared one by the time its last records are visited.
+constexpr qint64 kBlockBytes = 1 << 18;
 
 const std::array<unsigned char, 256> &upperTable()
 {

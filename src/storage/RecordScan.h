@@ -53,7 +53,7 @@ using RecordVisitor = std::function<bool(const RecordView &record)>;
 using BlockVisitor = std::function<bool(QByteArrayView block, qint64 firstNumber)>;
 
 // Visits every whole record from the first (or from record `from`), in file
-// order, reading the file in blocks of about a megabyte; the visitor returns
+// order, reading the file in blocks of a quarter of a megabyte; the visitor returns
 // false to stop. Bytes after the last whole record are passed over. A missing
 // file holds no record and is not created. False when the file cannot be
 // opened or read.

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ScanTest, VisitsEveryWholeRecordInOrderAcrossBlocks)
 {
-    // 2,500 records of 1000 bytes: three blocks of about a megabyte.
+    // 2,500 records of 1000 bytes: ten blocks of a quarter of a megabyte.
     make(2500, "part of a record");
     qint64 expected = 1;
     bool same = true;
