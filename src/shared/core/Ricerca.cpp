@@ -550,27 +550,12 @@ Ampiezza ampiezza(const std::vector<Prefisso> &v)
     return a;
 }
 
-// ordinaPrefissi on one number a line made of the `quanti` differing places
-// `diversi`, when it fits in 32 bits; false (v untouched) when it does not.
-bool ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Ampiezza &a,
-                     const int *diversi, int quanti)
+// Sorts the prefixes on a number of `bit` bits each gives (numero),
+// keeping the order of equal ones.
+template <class Numero>
+void ordinaSulNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Numero &numero, int bit)
 {
     const size_t n = v.size();
-    quint32 peso[kRanghiPrefisso];
-    quint64 totale = 1;
-    for (int j = quanti - 1; j >= 0; --j) {
-        peso[j] = quint32(totale);
-        totale *= quint64(a.massimo[diversi[j]] - a.minimo[diversi[j]]) + 1;
-        if (totale > (quint64(1) << 32))
-            return false;
-    }
-    const auto numero = [&](const Prefisso &p) {
-        quint32 x = 0;
-        for (int j = 0; j < quanti; ++j)
-            x += quint32(p.byte(diversi[j]) - a.minimo[diversi[j]]) * peso[j];
-        return x;
-    };
-    const int bit = std::bit_width(totale - 1);
     // Up to 16 bits, one counting pass on the whole number moves the
     // prefixes straight to their places.
     constexpr int kBitUnPasso = 16;
@@ -586,7 +571,7 @@ bool ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
         for (size_t k = 0; k < n; ++k)
             altro[conta[numeri[k]]++] = v[k];
         v.swap(altro);
-        return true;
+        return;
     }
     constexpr int kBit = 11;
     constexpr quint32 kCesti = 1u << kBit;
@@ -619,20 +604,66 @@ bool ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
     for (size_t k = 0; k < n; ++k)
         altro[k] = v[voci[k].posto];
     v.swap(altro);
-    return true;
 }
 
-// Sorts by the prefixes, keeping the order of equal ones. Only the places in
-// which the lines differ count. When their ranks, each less the least it
-// takes, make a number of at most 32 bits (each the figure of a base as wide
-// as its ranks' span), the prefixes are sorted on that number: in one
-// counting pass up to 16 bits, else 11 bits a pass, moving eight bytes a
-// line instead of a whole prefix; else one counting pass a differing place,
-// from the last.
-void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
+// Sorts the prefixes on one number a line made of the first differing
+// places `diversi` whose ranks, each less the least it takes, fit in 32 bits
+// (each the figure of a base as wide as its ranks' span). When more places
+// differ than the number holds, the prefixes alike in the number's places
+// are then ordered on their whole prefixes: few, where the places the
+// number holds tell most lines apart.
+void ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Ampiezza &a,
+                     const int *diversi, int quanti)
 {
     const size_t n = v.size();
-    if (n == 0)
+    int usati = 0;
+    quint64 totale = 1;
+    for (; usati < quanti; ++usati) {
+        const quint64 ampio = quint64(a.massimo[diversi[usati]] - a.minimo[diversi[usati]]) + 1;
+        if (totale * ampio > (quint64(1) << 32))
+            break;
+        totale *= ampio;
+    }
+    quint32 peso[kRanghiPrefisso];
+    quint64 prodotto = 1;
+    for (int j = usati - 1; j >= 0; --j) {
+        peso[j] = quint32(prodotto);
+        prodotto *= quint64(a.massimo[diversi[j]] - a.minimo[diversi[j]]) + 1;
+    }
+    const auto numero = [&](const Prefisso &p) {
+        quint32 x = 0;
+        for (int j = 0; j < usati; ++j)
+            x += quint32(p.byte(diversi[j]) - a.minimo[diversi[j]]) * peso[j];
+        return x;
+    };
+    ordinaSulNumero(v, altro, numero, std::bit_width(totale - 1));
+    if (usati == quanti)
+        return;
+    // The places the number holds, as a mask of the prefix's two words.
+    quint64 mascheraAlto = 0, mascheraBasso = 0;
+    for (int j = 0; j < usati; ++j) {
+        const int k = diversi[j];
+        (k < 8 ? mascheraAlto : mascheraBasso) |= quint64(0xFF) << (56 - 8 * (k % 8));
+    }
+    const auto minore = [](const Prefisso &x, const Prefisso &y) {
+        return x.alto != y.alto ? x.alto < y.alto : x.basso < y.basso;
+    };
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && ((v[j].alto ^ v[i].alto) & mascheraAlto) == 0 &&
+               ((v[j].basso ^ v[i].basso) & mascheraBasso) == 0)
+            ++j;
+        if (j - i > 1)
+            std::stable_sort(v.begin() + qsizetype(i), v.begin() + qsizetype(j), minore);
+        i = j;
+    }
+}
+
+// Sorts by the prefixes, keeping the order of equal ones: on the places in
+// which the lines differ (ordinaPerNumero).
+void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
+{
+    if (v.empty())
         return;
     const Ampiezza a = ampiezza(v);
     int diversi[kRanghiPrefisso];
@@ -640,25 +671,8 @@ void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro)
     for (int k = 0; k < kRanghiPrefisso; ++k)
         if (a.varia(k))
             diversi[quanti++] = k;
-    if (quanti == 0)
-        return;
-    if (ordinaPerNumero(v, altro, a, diversi, quanti))
-        return;
-    altro.resize(n);
-    std::array<std::array<quint32, 256>, kRanghiPrefisso> conta{};
-    for (const Prefisso &p : v)
-        for (int j = 0; j < quanti; ++j)
-            ++conta[size_t(j)][p.byte(diversi[j])];
-    for (int j = quanti - 1; j >= 0; --j) {
-        std::array<quint32, 256> &c = conta[size_t(j)];
-        quint32 somma = 0;
-        for (quint32 &x : c)
-            somma += std::exchange(x, somma);
-        const int k = diversi[j];
-        for (const Prefisso &p : v)
-            altro[c[p.byte(k)]++] = p;
-        v.swap(altro);
-    }
+    if (quanti > 0)
+        ordinaPerNumero(v, altro, a, diversi, quanti);
 }
 
 // How many of the places after `da` two lines have alike, byte for byte
