@@ -1,6 +1,5 @@
 #include "shared/core/ArchivioRicerca.h"
 
-#include "platform/core/Ansi.h"
 #include "storage/RecordArchive.h"
 
 #include <QFileInfo>
@@ -17,10 +16,7 @@ void rigaDaByte(ChiaveRicerca &criterio,
                 std::function<void(const storage::RecordView &record, QByteArray &out)> rigaByte)
 {
     criterio.riga = [rigaByte](const storage::RecordView &r) {
-        thread_local QByteArray riga;
-        riga.resize(0);
-        rigaByte(r, riga);
-        return platform::fromAnsi(riga);
+        return testoRiga([&](QByteArray &riga) { rigaByte(r, riga); });
     };
     criterio.rigaByte = std::move(rigaByte);
 }

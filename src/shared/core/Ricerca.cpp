@@ -30,14 +30,6 @@ QString testoRiga(const std::function<void(QByteArray &)> &costruisci)
     return platform::fromAnsi(riga);
 }
 
-void aggiungiCampo(QString &riga, const storage::RecordView &record, int n)
-{
-    const QByteArrayView b = storage::trimBlanks(record.fieldBytes(n));
-    const qsizetype at = riga.size();
-    riga.resize(at + b.size());
-    platform::fromAnsi(b, reinterpret_cast<char16_t *>(riga.data() + at));
-}
-
 namespace {
 
 constexpr char kTagNumero[] = "  (Rec. "; // then the figures and ")"
@@ -72,17 +64,6 @@ void scriviCifre(char *p, quint64 x, int cifre)
 }
 
 } // namespace
-
-void aggiungiNumero(QString &riga, qint64 n)
-{
-    const quint64 x = quint64(std::max<qint64>(n, 0));
-    const int cifre = cifreDi(x);
-    char testo[kLungoTag + 21];
-    std::memcpy(testo, kTagNumero, kLungoTag);
-    scriviCifre(testo + kLungoTag, x, cifre);
-    testo[kLungoTag + cifre] = ')';
-    riga += QLatin1StringView(testo, kLungoTag + cifre + 1);
-}
 
 void ScritturaRiga::numero(qint64 n)
 {

@@ -12,10 +12,6 @@
 
 namespace shared {
 
-// Appends field n of the record, trimmed, to a line being built.
-void aggiungiCampo(QString &riga, const storage::RecordView &record, int n);
-// Appends "  (Rec. n)", the end of every result line.
-void aggiungiNumero(QString &riga, qint64 n);
 namespace detail {
 
 // Copies n bytes, sizeof(T) <= n <= 2 * sizeof(T), as two pieces of type T
@@ -86,14 +82,6 @@ private:
     char *m_fine = nullptr; // the room ends here, one byte kept for the closing zero
 };
 
-// One piece appended to a line built in the code page's bytes.
-inline void aggiungiTesto(QByteArray &riga, QByteArrayView testo) { ScritturaRiga(riga).testo(testo); }
-// aggiungiCampo and aggiungiNumero for a line built in the code page's bytes.
-inline void aggiungiCampo(QByteArray &riga, const storage::RecordView &record, int n)
-{
-    ScritturaRiga(riga).campo(record, n);
-}
-inline void aggiungiNumero(QByteArray &riga, qint64 n) { ScritturaRiga(riga).numero(n); }
 // The text of a line that `costruisci` builds in the code page's bytes.
 QString testoRiga(const std::function<void(QByteArray &)> &costruisci);
 

@@ -19,18 +19,22 @@ constexpr storage::RecordLayout kLayout{18, kCampi, "Prova.tmp", "Prova.dat"};
 static_assert(storage::isSound(kLayout));
 
 // "key  name  (Rec. n)", as the search windows build their lines.
+void rigaInByte(const storage::RecordView &r, QByteArray &riga)
+{
+    shared::ScritturaRiga w(riga);
+    w.campo(r, 1);
+    w.testo("  ");
+    w.campo(r, 2);
+    w.numero(r.number());
+}
+
 shared::ChiaveRicerca criterio(bool tutti = false)
 {
     shared::ChiaveRicerca c;
     c.campoChiave = 1;
     c.tutti = tutti;
     c.riga = [](const storage::RecordView &r) {
-        QString riga;
-        shared::aggiungiCampo(riga, r, 1);
-        riga += QLatin1String("  ");
-        shared::aggiungiCampo(riga, r, 2);
-        shared::aggiungiNumero(riga, r.number());
-        return riga;
+        return shared::testoRiga([&](QByteArray &riga) { rigaInByte(r, riga); });
     };
     return c;
 }
@@ -39,12 +43,7 @@ shared::ChiaveRicerca criterio(bool tutti = false)
 shared::ChiaveRicerca criterioInByte(bool tutti = false)
 {
     shared::ChiaveRicerca c = criterio(tutti);
-    shared::rigaDaByte(c, [](const storage::RecordView &r, QByteArray &riga) {
-        shared::aggiungiCampo(riga, r, 1);
-        riga.append("  ");
-        shared::aggiungiCampo(riga, r, 2);
-        shared::aggiungiNumero(riga, r.number());
-    });
+    shared::rigaDaByte(c, rigaInByte);
     return c;
 }
 
@@ -227,10 +226,10 @@ TEST_F(ArchivioRicerca, RecallOfAnUnreadableOrMissingFile)
     EXPECT_TRUE(record.isEmpty());
 }
 
-// A piece appended to a line is the piece, at every length, whether the line
-// has room for it or must grow, and a copy of the line taken before stays as
-// it was.
-TEST(AggiungiTesto, PiecesOfEveryLengthAsTheyAre)
+// A piece written at the end of a line is the piece, at every length, whether
+// the line has room for it or must grow, and a copy of the line taken before
+// stays as it was.
+TEST(ScritturaRiga, PiecesOfEveryLengthAsTheyAre)
 {
     QByteArray sorgente;
     for (int i = 0; i < 80; ++i)
@@ -241,8 +240,8 @@ TEST(AggiungiTesto, PiecesOfEveryLengthAsTheyAre)
             riga.reserve(riga.size() + spazio);
             const QByteArray prima = spazio == 200 ? riga : QByteArray();
             const QByteArrayView pezzo(sorgente.constData() + 3, len);
-            shared::aggiungiTesto(riga, pezzo);
-            shared::aggiungiTesto(riga, "!");
+            shared::ScritturaRiga(riga).testo(pezzo);
+            shared::ScritturaRiga(riga).testo("!");
             ASSERT_EQ(riga, QByteArray("inizio") + pezzo.toByteArray() + "!") << len << " " << spazio;
             ASSERT_EQ(riga.constData()[riga.size()], '\0') << len << " " << spazio;
             if (spazio == 200)
@@ -252,17 +251,17 @@ TEST(AggiungiTesto, PiecesOfEveryLengthAsTheyAre)
 
 // The record number at the end of a line, for numbers of every count of
 // figures.
-TEST(AggiungiNumero, TheRecordNumberWithAllItsFigures)
+TEST(ScritturaRiga, TheRecordNumberWithAllItsFigures)
 {
     const qint64 numeri[] = {1,     9,      10,     11,      99,         100,        101,
                              909,   999,    1000,   12345,   50000,      99999,      100000,
                              500000, 2147483647LL, 4294967296LL, 1234567890123LL};
     for (const qint64 n : numeri) {
         QByteArray riga("x");
-        shared::aggiungiNumero(riga, n);
+        shared::ScritturaRiga(riga).numero(n);
         EXPECT_EQ(riga, "x  (Rec. " + QByteArray::number(n) + ")") << n;
-        QString testo = QStringLiteral("x");
-        shared::aggiungiNumero(testo, n);
+        const QString testo =
+            QStringLiteral("x") + shared::testoRiga([&](QByteArray &r) { shared::ScritturaRiga(r).numero(n); });
         EXPECT_EQ(testo, QStringLiteral("x  (Rec. %1)").arg(n)) << n;
     }
 }
