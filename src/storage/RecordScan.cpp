@@ -5,7 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace storage {
 namespace {
@@ -60,38 +64,135 @@ bool scanRecords(const QString &path, const RecordLayout &layout, const RecordVi
     return scanEach(path, layout, visit, from);
 }
 
-bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisitor &visit, qint64 from)
+namespace {
+
+// A file opened for a scan: how many whole records it holds, and the bytes
+// of a journal read through.
+struct Scansione {
+    Rollback through;
+    bool readThrough = false;
+    qint64 count = 0;
+};
+
+enum class Apertura { Aperta, Mancante, Fallita };
+
+Apertura apri(const QString &path, const RecordLayout &layout, QFile &file, Scansione &s)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return false;
+        return Apertura::Fallita;
     if (!info.exists())
-        return true;
+        return Apertura::Mancante;
     // A journal is rolled back first, or read through (see Journal.h).
-    Rollback through;
-    const bool readThrough = recoverJournal(path, &through) == Recovery::ReadThrough;
-    QFile file(path);
+    s.readThrough = recoverJournal(path, &s.through) == Recovery::ReadThrough;
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
+        return Apertura::Fallita;
+    s.count = (s.readThrough ? s.through.length(file.size()) : file.size()) / layout.length;
+    return Apertura::Aperta;
+}
+
+// Reads records n to last (n <= last) of a file opened for a scan, a block
+// at a time, each block visited; visit returns false to stop. False when
+// the file cannot be read.
+template <class Visit>
+bool leggiRecord(QFile &file, const RecordLayout &layout, const Scansione &s, qint64 n, qint64 last, Visit &&visit)
+{
     const qint64 len = layout.length;
-    const qint64 count = (readThrough ? through.length(file.size()) : file.size()) / len;
     const qint64 perBlock = qMax<qint64>(1, kBlockBytes / len);
-    qint64 n = qMax<qint64>(from, 1);
-    if (n > count || !file.seek((n - 1) * len))
-        return n > count;
+    if (!file.seek((n - 1) * len))
+        return false;
     QByteArray block;
-    while (n <= count) {
-        const qint64 take = qMin(perBlock, count - n + 1);
+    while (n <= last) {
+        const qint64 take = qMin(perBlock, last - n + 1);
         block.resize(take * len);
         if (!readFully(file, block.data(), block.size()))
             return false;
-        if (readThrough)
-            through.overlay(block.data(), (n - 1) * len, block.size());
+        if (s.readThrough)
+            s.through.overlay(block.data(), (n - 1) * len, block.size());
         if (!visit(QByteArrayView(block), n))
             return true;
         n += take;
     }
     return true;
+}
+
+constexpr int kMaxParts = 4;
+// Below this many bytes a run, a thread costs more than it saves.
+constexpr qint64 kBytesPerPart = qint64(4) << 20;
+
+} // namespace
+
+bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisitor &visit, qint64 from)
+{
+    QFile file;
+    Scansione s;
+    switch (apri(path, layout, file, s)) {
+    case Apertura::Fallita:
+        return false;
+    case Apertura::Mancante:
+        return true;
+    case Apertura::Aperta:
+        break;
+    }
+    const qint64 n = qMax<qint64>(from, 1);
+    return n > s.count || leggiRecord(file, layout, s, n, s.count, visit);
+}
+
+int scanParts(qint64 bytes)
+{
+    const qint64 processors = qMax<qint64>(1, qint64(std::thread::hardware_concurrency()));
+    return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(kMaxParts)));
+}
+
+bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
+{
+    QFile file;
+    Scansione s;
+    switch (apri(path, layout, file, s)) {
+    case Apertura::Fallita:
+        return false;
+    case Apertura::Mancante:
+        return true;
+    case Apertura::Aperta:
+        break;
+    }
+    if (s.count == 0)
+        return true;
+    const int runs = int(qBound<qint64>(1, qint64(parts), s.count));
+    std::vector<ScanPart> run(static_cast<size_t>(runs));
+    for (int i = 0; i < runs; ++i)
+        run[size_t(i)] = ScanPart{i, 1 + s.count * i / runs, s.count * (i + 1) / runs};
+    // One flag a run, each written by its own thread only.
+    std::vector<char> letto(size_t(runs), 0);
+    const auto leggi = [&](QFile &f, int i) {
+        const ScanPart &p = run[size_t(i)];
+        letto[size_t(i)] = leggiRecord(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
+            visit(p, block, n);
+            return true;
+        });
+    };
+    const auto leggiAParte = [&](int i) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            leggi(f, i);
+    };
+    std::vector<std::thread> threads;
+    int daSoli = runs; // the runs from here on, when no thread could be started, are read here
+    for (int i = 1; i < runs; ++i) {
+        try {
+            threads.emplace_back(leggiAParte, i);
+        } catch (const std::system_error &) {
+            daSoli = i;
+            break;
+        }
+    }
+    leggi(file, 0);
+    for (int i = daSoli; i < runs; ++i)
+        leggiAParte(i);
+    for (std::thread &t : threads)
+        t.join();
+    return std::all_of(letto.begin(), letto.end(), [](char ok) { return ok != 0; });
 }
 
 KeyMatch::KeyMatch(const QString &typed, Mode mode) : m_mode(mode)

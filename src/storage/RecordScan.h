@@ -80,6 +80,40 @@ bool scanEach(const QString &path, const RecordLayout &layout, Visitor &&visit, 
         from);
 }
 
+// One run of a scan in parts: records first to last (from 1), the index-th
+// run of the file.
+struct ScanPart {
+    int index = 0;
+    qint64 first = 1;
+    qint64 last = 0;
+};
+using PartBlockVisitor = std::function<void(const ScanPart &part, QByteArrayView block, qint64 firstNumber)>;
+
+// How many runs a scan of a file of `bytes` bytes is split into on this
+// machine: one for a small file or a single processor, up to four for a
+// file of several megabytes (reading from the system's cache and visiting
+// the records both go faster on several processors at once).
+int scanParts(qint64 bytes);
+
+// scanBlocks with the whole records split into `parts` runs one after
+// another, each read and visited by a thread of its own at the same time
+// (the calling thread takes the first run), all done when it returns. The
+// visitor is called from those threads at once, for different runs: what
+// it writes must be the run's own. Within a run the blocks come in file
+// order. No visit stops the scan. False when the file cannot be opened or
+// read (every run is still waited for).
+bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit);
+// The same a record at a time: visit(part, record).
+template <class Visitor>
+bool scanEachInParts(const QString &path, const RecordLayout &layout, int parts, Visitor &&visit)
+{
+    return scanBlocksInParts(path, layout, parts, [&](const ScanPart &part, QByteArrayView block, qint64 n) {
+        const qsizetype len = layout.length;
+        for (qsizetype at = 0; at < block.size(); at += len, ++n)
+            visit(part, RecordView(block.sliced(at, len), layout, n));
+    });
+}
+
 // The search windows' key: a field matches when it begins with the typed
 // text (blanks at its ends removed) without regard to case, letters with
 // accents included. Compared on the stored bytes, one table look-up a byte:

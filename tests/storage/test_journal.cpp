@@ -76,6 +76,17 @@ const Opener kOpeners[] = {
          });
          return ok ? all : QByteArray("<not scanned>");
      }},
+    {"search in runs (scan in parts)",
+     [](const QString &path, const RecordLayout &layout) {
+         std::vector<QByteArray> runs(3);
+         const bool ok = scanEachInParts(path, layout, 3, [&](const ScanPart &p, const RecordView &r) {
+             runs[size_t(p.index)] += r.bytes().toByteArray();
+         });
+         QByteArray all;
+         for (const QByteArray &run : runs)
+             all += run;
+         return ok ? all : QByteArray("<not scanned>");
+     }},
     {"backup",
      [](const QString &path, const RecordLayout &) {
          const QString copy = QFileInfo(path).dir().filePath("copia.bak");

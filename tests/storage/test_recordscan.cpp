@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <thread>
 
 using namespace storage;
 
@@ -75,6 +77,62 @@ TEST_F(ScanTest, StopsWhenAskedAndStartsWhereAsked)
         }, c.from));
         EXPECT_EQ(seen, c.seen) << c.from;
     }
+}
+
+// A scan in runs visits every whole record once, the runs one after another
+// from the first record to the last, each run's records in file order, and
+// never more runs than records.
+TEST_F(ScanTest, RunsCoverEveryRecordOnceInOrder)
+{
+    struct Case {
+        int records, parts, runs;
+    };
+    const Case cases[] = {{2500, 4, 4}, {2500, 3, 3}, {2500, 1, 1}, {2500, 0, 1},
+                          {7, 4, 4},    {3, 8, 3},    {1, 4, 1},    {0, 4, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " records in " << c.parts << " parts");
+        make(c.records, "part of a record");
+        std::vector<ScanPart> seenParts(8);
+        std::vector<std::vector<qint64>> numbers(8);
+        std::vector<char> sameBytes(8, 1);
+        ASSERT_TRUE(scanEachInParts(path, kLayout, c.parts, [&](const ScanPart &p, const RecordView &r) {
+            ASSERT_LT(p.index, 8);
+            seenParts[size_t(p.index)] = p;
+            numbers[size_t(p.index)].push_back(r.number());
+            if (r.bytes() != recordOf(r.number()))
+                sameBytes[size_t(p.index)] = 0;
+        }));
+        qint64 next = 1;
+        int runs = 0;
+        for (size_t i = 0; i < numbers.size() && !numbers[i].empty(); ++i, ++runs) {
+            EXPECT_EQ(seenParts[i].index, int(i));
+            EXPECT_EQ(seenParts[i].first, next);
+            std::vector<qint64> expected(size_t(seenParts[i].last - seenParts[i].first + 1));
+            std::iota(expected.begin(), expected.end(), seenParts[i].first);
+            EXPECT_EQ(numbers[i], expected);
+            EXPECT_TRUE(sameBytes[i]);
+            next = seenParts[i].last + 1;
+        }
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(next, c.records + 1);
+    }
+    // A missing file holds nothing; a folder cannot be read.
+    QFile::remove(path);
+    int visits = 0;
+    EXPECT_TRUE(scanEachInParts(path, kLayout, 4, [&](const ScanPart &, const RecordView &) { ++visits; }));
+    EXPECT_EQ(visits, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(scanEachInParts(dir.path(), kLayout, 4, [&](const ScanPart &, const RecordView &) {}));
+}
+
+// One run for a small file or one processor, never more than four.
+TEST(ScanParts, OneRunForSmallFilesAtMostFourForLargeOnes)
+{
+    EXPECT_EQ(scanParts(0), 1);
+    EXPECT_EQ(scanParts(1 << 20), 1);
+    EXPECT_GE(scanParts(qint64(1) << 30), 1);
+    EXPECT_LE(scanParts(qint64(1) << 30), 4);
+    EXPECT_EQ(scanParts(qint64(1) << 30), std::min(4, int(std::max(1u, std::thread::hardware_concurrency()))));
 }
 
 TEST_F(ScanTest, MissingFileHoldsNothingAndIsNotCreated)

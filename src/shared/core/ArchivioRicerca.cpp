@@ -23,19 +23,23 @@ void rigaDaByte(ChiaveRicerca &criterio,
 
 namespace {
 
+// Whether the criterion finds the record for the key.
+inline bool trovato(const ChiaveRicerca &criterio, const storage::KeyMatch &chiave, const storage::RecordView &r)
+{
+    return criterio.tutti ? !r.isBlank(criterio.campoChiave) : chiave.matches(r.fieldBytes(criterio.campoChiave));
+}
+
 // Visits the records the criterion finds for `testoCasella`, in file order;
 // a missing file is created empty first. False when the file cannot be read.
-template <class Trovato>
+template <class Visita>
 bool visitaTrovati(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-                   const QString &testoCasella, Trovato &&trovato)
+                   const QString &testoCasella, Visita &&visita)
 {
     creaSeManca(path, layout);
     const storage::KeyMatch chiave(testoCasella);
     return storage::scanEach(path, layout, [&](const storage::RecordView &r) {
-        const bool match = criterio.tutti ? !r.isBlank(criterio.campoChiave)
-                                          : chiave.matches(r.fieldBytes(criterio.campoChiave));
-        if (match)
-            trovato(r);
+        if (trovato(criterio, chiave, r))
+            visita(r);
         return true;
     });
 }
@@ -62,7 +66,7 @@ RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout 
 }
 
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
-                         const ChiaveRicerca &criterio, const QString &testoCasella)
+                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti)
 {
     ElencoRighe out;
     if (!criterio.rigaByte) {
@@ -71,20 +75,38 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
         out.righe = RigheRicerca::daTesti(std::move(r.righe));
         return out;
     }
-    // Past the first thousand records, room for the lines of the rest.
-    constexpr qint64 kCampione = 1000;
+    creaSeManca(path, layout);
     const qint64 schede = QFileInfo(path).size() / layout.length;
-    bool previsto = false;
-    out.letto = visitaTrovati(path, layout, criterio, testoCasella, [&](const storage::RecordView &r) {
-        criterio.rigaByte(r, out.righe.testo());
-        out.righe.chiudiRiga();
-        if (!previsto && r.number() >= kCampione) {
-            previsto = true;
-            out.righe.prevedi(r.number(), schede);
+    if (parti <= 0)
+        parti = storage::scanParts(QFileInfo(path).size());
+    // Each run of the file writes its lines apart, on a cache line of its
+    // own; the runs' lines are then joined in file order.
+    struct alignas(64) Pezzo {
+        RigheRicerca righe;
+        bool previsto = false;
+    };
+    std::vector<Pezzo> pezzi(size_t(std::max(parti, 1)));
+    const storage::KeyMatch chiave(testoCasella);
+    out.letto = storage::scanEachInParts(path, layout, parti, [&](const storage::ScanPart &p,
+                                                                  const storage::RecordView &r) {
+        if (!trovato(criterio, chiave, r))
+            return;
+        Pezzo &pezzo = pezzi[size_t(p.index)];
+        criterio.rigaByte(r, pezzo.righe.testo());
+        pezzo.righe.chiudiRiga();
+        // Past the first thousand records of a run, room for the lines of
+        // the rest: the first run's room takes the whole file's.
+        constexpr qint64 kCampione = 1000;
+        if (const qint64 lette = r.number() - p.first + 1; !pezzo.previsto && lette >= kCampione) {
+            pezzo.previsto = true;
+            pezzo.righe.prevedi(lette, p.index == 0 ? schede : p.last - p.first + 1);
         }
     });
     if (!out.letto)
-        out.righe.svuota();
+        return out;
+    out.righe = std::move(pezzi.front().righe);
+    for (size_t i = 1; i < pezzi.size(); ++i)
+        out.righe.accoda(pezzi[i].righe);
     out.righe.ordina();
     return out;
 }

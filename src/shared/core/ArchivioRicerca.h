@@ -50,13 +50,15 @@ RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &la
 RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella);
 
-// The same list, kept as bytes when the criterion writes its lines so.
+// The same list, kept as bytes when the criterion writes its lines so. A
+// large file is scanned in runs at once (`parti`, 0 for the machine's
+// choice: storage::scanParts).
 struct ElencoRighe {
     bool letto = true;
     RigheRicerca righe;
 };
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
-                         const ChiaveRicerca &criterio, const QString &testoCasella);
+                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti = 0);
 
 // The record whose rebuilt line equals `riga`, character for character: its
 // number (0 for none, -1 when the file cannot be read) and its bytes. A line

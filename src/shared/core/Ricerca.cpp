@@ -815,6 +815,15 @@ QStringList RigheRicerca::testi() const
 
 void RigheRicerca::chiudiRiga() { m_fini.push_back(quint32(m_byte.size())); }
 
+void RigheRicerca::accoda(const RigheRicerca &altre)
+{
+    const quint32 da = quint32(m_byte.size());
+    m_byte.append(altre.m_byte);
+    m_fini.reserve(m_fini.size() + altre.m_fini.size());
+    for (quint32 fine : altre.m_fini)
+        m_fini.push_back(da + fine);
+}
+
 void RigheRicerca::prevedi(qint64 lette, qint64 totali)
 {
     if (lette <= 0 || totali <= lette)

@@ -113,6 +113,8 @@ public:
     // Building: the bytes of a line are appended to testo(), then chiudiRiga().
     QByteArray &testo() { return m_byte; }
     void chiudiRiga();
+    // The lines of `altre` after these, in their order (both in file order).
+    void accoda(const RigheRicerca &altre);
     // The lines of the first `lette` records of `totali` are in: makes room
     // for the rest at the same rate, so that a long list is not copied
     // again each time it doubles.

@@ -115,7 +115,8 @@ TEST_F(ArchivioRicerca, WhatAKeyFindsInFileAndListOrder)
 
 // Lists kept as bytes against the lists of texts, line for line, on files of
 // many records: letters with and without accents, capitals, figures, blanks,
-// the code page's signs above 127, many keys alike.
+// the code page's signs above 127, many keys alike; the file read whole or
+// in runs at once.
 TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
 {
     struct Caso {
@@ -146,8 +147,11 @@ TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
         for (const char *testo : {"r", "R0", "Ra"}) {
             const QString t = QString::fromLatin1(testo);
             const QStringList attese = shared::elencoRicerca(path, kLayout, criterio(), t).righe;
-            const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t);
-            EXPECT_EQ(e.righe.testi(), attese) << c.nome << " " << testo;
+            // The file scanned whole, or in runs at once whose lines are joined.
+            for (int parti : {1, 2, 3, 4, 7}) {
+                const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t, parti);
+                EXPECT_EQ(e.righe.testi(), attese) << c.nome << " " << testo << " in " << parti << " runs";
+            }
         }
     }
 }
