@@ -3,6 +3,8 @@
 #include "storage/RecordArchive.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace shared {
 
@@ -29,31 +31,70 @@ inline bool trovato(const ChiaveRicerca &criterio, const storage::KeyMatch &chia
     return criterio.tutti ? !r.isBlank(criterio.campoChiave) : chiave.matches(r.fieldBytes(criterio.campoChiave));
 }
 
-// Visits the records the criterion finds for `testoCasella`, in file order;
-// a missing file is created empty first. False when the file cannot be read.
-template <class Visita>
-bool visitaTrovati(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-                   const QString &testoCasella, Visita &&visita)
+// The lines of one run of a scan in runs, each run's on a cache line of its
+// own (the runs write at the same time).
+template <class Righe>
+struct alignas(64) Pezzo {
+    Righe righe;
+    bool previsto = false; // room made for the rest of the run's lines
+};
+
+inline void accoda(QStringList &righe, QStringList &&altre) { righe.append(std::move(altre)); }
+inline void accoda(RigheRicerca &righe, RigheRicerca &&altre) { righe.accoda(altre); }
+// Room for the lines of the rest of a run, at the rate of the first `lette`
+// records (RigheRicerca::prevedi).
+inline void prevedi(QStringList &righe, qint64 lette, qint64 totali)
+{
+    if (lette > 0 && totali > lette)
+        righe.reserve(righe.size() + qsizetype(righe.size() * (totali - lette) / lette * 9 / 8));
+}
+inline void prevedi(RigheRicerca &righe, qint64 lette, qint64 totali) { righe.prevedi(lette, totali); }
+
+// Visits the records the criterion finds for `testoCasella`: the file is
+// scanned in `parti` runs at once (0: as many as storage::scanParts gives),
+// and riga(record, lines) writes a found record's line into its run's
+// lines; those are then joined in file order. A missing file is created
+// empty first. False when the file cannot be read, and no line.
+template <class Righe, class Riga>
+bool righeTrovate(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
+                  const QString &testoCasella, int parti, Righe &out, Riga &&riga)
 {
     creaSeManca(path, layout);
+    const qint64 byte = QFileInfo(path).size();
+    if (parti <= 0)
+        parti = storage::scanParts(byte);
+    std::vector<Pezzo<Righe>> pezzi(size_t(std::max(parti, 1)));
     const storage::KeyMatch chiave(testoCasella);
-    return storage::scanEach(path, layout, [&](const storage::RecordView &r) {
-        if (trovato(criterio, chiave, r))
-            visita(r);
-        return true;
+    const bool letto = storage::scanEachInParts(path, layout, parti, [&](const storage::ScanPart &p,
+                                                                       const storage::RecordView &r) {
+        if (!trovato(criterio, chiave, r))
+            return;
+        Pezzo<Righe> &pezzo = pezzi[size_t(p.index)];
+        riga(r, pezzo.righe);
+        // Past the first thousand records of a run, room for the lines of
+        // the rest: the first run's room takes the whole file's.
+        constexpr qint64 kCampione = 1000;
+        if (const qint64 lette = r.number() - p.first + 1; !pezzo.previsto && lette >= kCampione) {
+            pezzo.previsto = true;
+            prevedi(pezzo.righe, lette, p.index == 0 ? byte / layout.length : p.last - p.first + 1);
+        }
     });
+    if (!letto)
+        return false;
+    out = std::move(pezzi.front().righe);
+    for (size_t i = 1; i < pezzi.size(); ++i)
+        accoda(out, std::move(pezzi[i].righe));
+    return true;
 }
 
 } // namespace
 
 RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
-                            const ChiaveRicerca &criterio, const QString &testoCasella)
+                            const ChiaveRicerca &criterio, const QString &testoCasella, int parti)
 {
     RisultatoRicerca out;
-    out.letto = visitaTrovati(path, layout, criterio, testoCasella,
-                              [&](const storage::RecordView &r) { out.righe.append(criterio.riga(r)); });
-    if (!out.letto)
-        out.righe.clear();
+    out.letto = righeTrovate(path, layout, criterio, testoCasella, parti, out.righe,
+                             [&](const storage::RecordView &r, QStringList &righe) { righe.append(criterio.riga(r)); });
     return out;
 }
 
@@ -70,43 +111,17 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
 {
     ElencoRighe out;
     if (!criterio.rigaByte) {
-        RisultatoRicerca r = elencoRicerca(path, layout, criterio, testoCasella);
+        RisultatoRicerca r = cercaRighe(path, layout, criterio, testoCasella, parti);
+        ordinaRighe(r.righe);
         out.letto = r.letto;
         out.righe = RigheRicerca::daTesti(std::move(r.righe));
         return out;
     }
-    creaSeManca(path, layout);
-    const qint64 schede = QFileInfo(path).size() / layout.length;
-    if (parti <= 0)
-        parti = storage::scanParts(QFileInfo(path).size());
-    // Each run of the file writes its lines apart, on a cache line of its
-    // own; the runs' lines are then joined in file order.
-    struct alignas(64) Pezzo {
-        RigheRicerca righe;
-        bool previsto = false;
-    };
-    std::vector<Pezzo> pezzi(size_t(std::max(parti, 1)));
-    const storage::KeyMatch chiave(testoCasella);
-    out.letto = storage::scanEachInParts(path, layout, parti, [&](const storage::ScanPart &p,
-                                                                  const storage::RecordView &r) {
-        if (!trovato(criterio, chiave, r))
-            return;
-        Pezzo &pezzo = pezzi[size_t(p.index)];
-        criterio.rigaByte(r, pezzo.righe.testo());
-        pezzo.righe.chiudiRiga();
-        // Past the first thousand records of a run, room for the lines of
-        // the rest: the first run's room takes the whole file's.
-        constexpr qint64 kCampione = 1000;
-        if (const qint64 lette = r.number() - p.first + 1; !pezzo.previsto && lette >= kCampione) {
-            pezzo.previsto = true;
-            pezzo.righe.prevedi(lette, p.index == 0 ? schede : p.last - p.first + 1);
-        }
-    });
-    if (!out.letto)
-        return out;
-    out.righe = std::move(pezzi.front().righe);
-    for (size_t i = 1; i < pezzi.size(); ++i)
-        out.righe.accoda(pezzi[i].righe);
+    out.letto = righeTrovate(path, layout, criterio, testoCasella, parti, out.righe,
+                             [&](const storage::RecordView &r, RigheRicerca &righe) {
+                                 criterio.rigaByte(r, righe.testo());
+                                 righe.chiudiRiga();
+                             });
     out.righe.ordina();
     return out;
 }

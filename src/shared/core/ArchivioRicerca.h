@@ -43,16 +43,17 @@ void creaSeManca(const QString &path, const storage::RecordLayout &layout);
 
 // The lines of the records the criterion finds for `testoCasella` (key
 // beginning with it, without regard to case), in file order. A missing file
-// is created empty first.
+// is created empty first. A large file is scanned in runs at once (`parti`,
+// 0 for the machine's choice: storage::scanParts), the runs' lines joined in
+// file order.
 RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
-                            const ChiaveRicerca &criterio, const QString &testoCasella);
+                            const ChiaveRicerca &criterio, const QString &testoCasella, int parti = 0);
 // The same lines in the order the list shows them (ordinaRighe).
 RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella);
 
-// The same list, kept as bytes when the criterion writes its lines so. A
-// large file is scanned in runs at once (`parti`, 0 for the machine's
-// choice: storage::scanParts).
+// The same list, kept as bytes when the criterion writes its lines so, and
+// scanned the same way.
 struct ElencoRighe {
     bool letto = true;
     RigheRicerca righe;

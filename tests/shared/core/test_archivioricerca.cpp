@@ -148,9 +148,14 @@ TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
             const QString t = QString::fromLatin1(testo);
             const QStringList attese = shared::elencoRicerca(path, kLayout, criterio(), t).righe;
             // The file scanned whole, or in runs at once whose lines are joined.
+            const QStringList inOrdineFile = shared::cercaRighe(path, kLayout, criterio(), t, 1).righe;
             for (int parti : {1, 2, 3, 4, 7}) {
                 const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t, parti);
                 EXPECT_EQ(e.righe.testi(), attese) << c.nome << " " << testo << " in " << parti << " runs";
+                EXPECT_EQ(shared::cercaRighe(path, kLayout, criterio(), t, parti).righe, inOrdineFile)
+                    << c.nome << " " << testo << " in " << parti << " runs";
+                EXPECT_EQ(shared::righeRicerca(path, kLayout, criterio(), t, parti).righe.testi(), attese)
+                    << c.nome << " " << testo << " in " << parti << " runs";
             }
         }
     }
