@@ -28,7 +28,10 @@ namespace {
 constexpr int kFatture = 10000;
 
 // An archive of `fatture` invoices, every key of every mode filled (every
-// invoice has a company), written once per size.
+// invoice has a company), written once per size, in one piece as every other
+// bench's file: written a record at a time, the file sat in the system's
+// cache in small pages, and its block read, the baseline of every ratio
+// here, came out three to five times slower and changed from run to run.
 const QString &archivioFatture(int fatture = kFatture)
 {
     static QTemporaryDir dir;
@@ -38,8 +41,8 @@ const QString &archivioFatture(int fatture = kFatture)
     const QString p = dir.filePath(QStringLiteral("%1.iva").arg(fatture));
     static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
                                     "Ricci", "Marino", "Greco", "Bruno"};
-    QFile f(p);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray tutto;
+    tutto.reserve(qsizetype(fatture) * kRecordFatturaLength);
     for (int n = 1; n <= fatture; ++n) {
         ValoriFattura v = valoriVuoti();
         v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
@@ -60,8 +63,11 @@ const QString &archivioFatture(int fatture = kFatture)
         v[campo::PercentualeRitenuta - 1] = QStringLiteral("20");
         v[campo::ImportoRitenuta - 1] = QStringLiteral("400,00");
         v[campo::TotalePagato - 1] = QStringLiteral("2040,00");
-        f.write(componiRecord(v));
+        tutto.append(componiRecord(v));
     }
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tutto) != tutto.size())
+        qFatal("cannot write %s", qPrintable(p));
     return archivi[fatture] = p;
 }
 
