@@ -9,7 +9,9 @@ shared::ChiaveRicerca criterioModo(Modo modo)
     shared::ChiaveRicerca c;
     c.campoChiave = campoChiave(modo);
     c.tutti = true;
-    c.riga = [modo](const storage::RecordView &r) { return rigaFattura(modo, r.bytes(), r.number()); };
+    shared::rigaDaByte(c, [modo](const storage::RecordView &r, QByteArray &riga) {
+        rigaFattura(modo, r.bytes(), r.number(), riga);
+    });
     return c;
 }
 
@@ -18,10 +20,10 @@ void preparaArchivio(const QString &path) { shared::creaSeManca(path, invoices::
 ElencoFatture elencoFatture(const QString &path, Modo modo)
 {
     ElencoFatture out;
-    const shared::RisultatoRicerca r =
-        shared::elencoRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
+    // Built and sorted as the code page's bytes, made text once in order.
+    const shared::ElencoRighe r = shared::righeRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
     out.letto = r.letto;
-    out.righe = r.righe;
+    out.righe = r.righe.testi();
     if (out.letto && modo == Modo::Numero)
         out.ordinato = ordinaListaNumeri(out.righe);
     return out;

@@ -3,6 +3,7 @@
 #include "invoices/core/RecordFattura.h"
 #include "queries/core/CampiTesto.h"
 #include "platform/core/Numbers.h"
+#include "shared/core/Ricerca.h"
 #include "storage/Fields.h"
 
 #include <cmath>
@@ -53,52 +54,57 @@ bool chiavePresente(Modo modo, QByteArrayView record)
     return campoPresente(record, campoChiave(modo));
 }
 
-QString rigaFattura(Modo modo, QByteArrayView r, qint64 n)
+void rigaFattura(Modo modo, QByteArrayView r, qint64 n, QByteArray &riga)
 {
     using namespace campo;
-    return testoEsatto(r, [&](auto &out) {
-        auto testo = [&](const char *s) { out.testo(QLatin1StringView(s)); };
-        auto data = [&] {
-            out.campo(Giorno);
-            testo("/");
-            out.campo(Mese);
-            testo("/");
-            out.campo(Anno);
-        };
-        auto nomi = [&](int primo, int secondo) {
-            out.campo(primo);
-            testo(" ");
-            out.campo(secondo);
-        };
-        switch (modo) {
-        case Modo::Cognome: nomi(CognomeCliente, NomeCliente); break;
-        case Modo::Nome: nomi(NomeCliente, CognomeCliente); break;
-        case Modo::Ditta:
-        case Modo::Codice:
-            out.campo(modo == Modo::Ditta ? AziendaCliente : CodiceFiscaleCliente);
-            testo("  -  ");
-            nomi(NomeCliente, CognomeCliente);
-            break;
-        case Modo::Numero:
-            out.campo(NumeroFattura);
-            testo("   -   Fatt. del ");
-            data();
-            testo("   -   ");
-            nomi(CognomeCliente, NomeCliente);
-            break;
-        }
-        if (modo != Modo::Numero) {
-            testo("   -   Fatt. n. ");
-            out.campo(NumeroFattura);
-            testo(" del ");
-            data();
-        }
-        testo("   -   Tot. ");
-        out.campo(TotaleFattura);
-        testo("  [ ");
-        out.numero(n);
-        testo(" ]");
-    });
+    shared::ScritturaRiga w(riga);
+    auto campo = [&](int f) { w.testo(storage::trimBlanks(kLayoutFattura.fieldBytes(r, f))); };
+    auto testo = [&](const char *s) { w.testo(QByteArrayView(s)); };
+    auto data = [&] {
+        campo(Giorno);
+        testo("/");
+        campo(Mese);
+        testo("/");
+        campo(Anno);
+    };
+    auto nomi = [&](int primo, int secondo) {
+        campo(primo);
+        testo(" ");
+        campo(secondo);
+    };
+    switch (modo) {
+    case Modo::Cognome: nomi(CognomeCliente, NomeCliente); break;
+    case Modo::Nome: nomi(NomeCliente, CognomeCliente); break;
+    case Modo::Ditta:
+    case Modo::Codice:
+        campo(modo == Modo::Ditta ? AziendaCliente : CodiceFiscaleCliente);
+        testo("  -  ");
+        nomi(NomeCliente, CognomeCliente);
+        break;
+    case Modo::Numero:
+        campo(NumeroFattura);
+        testo("   -   Fatt. del ");
+        data();
+        testo("   -   ");
+        nomi(CognomeCliente, NomeCliente);
+        break;
+    }
+    if (modo != Modo::Numero) {
+        testo("   -   Fatt. n. ");
+        campo(NumeroFattura);
+        testo(" del ");
+        data();
+    }
+    testo("   -   Tot. ");
+    campo(TotaleFattura);
+    testo("  [ ");
+    w.cifre(n);
+    testo(" ]");
+}
+
+QString rigaFattura(Modo modo, QByteArrayView r, qint64 n)
+{
+    return shared::testoRiga([&](QByteArray &riga) { rigaFattura(modo, r, n, riga); });
 }
 
 // ---------------------------------------------------------------- number order

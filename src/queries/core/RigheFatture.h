@@ -4,6 +4,7 @@
 // search window builds its lists with these lines and the recall rebuilds them
 // character for character to find the record again, so both sides use this
 // one builder.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ int campoChiave(Modo modo);
 // The list line of stored invoice n (the record's 3708 bytes) in a mode. Only
 // the fields the line shows are decoded.
 QString rigaFattura(Modo modo, QByteArrayView record, qint64 n);
+// The same line in the code page's bytes, written at the end of `riga`
+// (the lists kept as bytes).
+void rigaFattura(Modo modo, QByteArrayView record, qint64 n, QByteArray &riga);
 // True when the record's key field of the mode is not blank.
 bool chiavePresente(Modo modo, QByteArrayView record);
 

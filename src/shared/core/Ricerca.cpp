@@ -80,6 +80,16 @@ void ScritturaRiga::numero(qint64 n)
     m_at += lungo;
 }
 
+void ScritturaRiga::cifre(qint64 n)
+{
+    const quint64 x = quint64(std::max<qint64>(n, 0));
+    const int quante = cifreDi(x);
+    if (quante > m_fine - m_at)
+        cresci(quante);
+    scriviCifre(m_at, x, quante);
+    m_at += quante;
+}
+
 void ScritturaRiga::prendiSpazio(qsizetype almeno)
 {
     QByteArray::DataPointer &d = m_riga.data_ptr();

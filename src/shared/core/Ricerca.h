@@ -71,6 +71,8 @@ public:
     void campo(const storage::RecordView &record, int n) { testo(storage::trimBlanks(record.fieldBytes(n))); }
     // "  (Rec. n)", the end of every result line.
     void numero(qint64 n);
+    // The figures of n (0 for a number below 0).
+    void cifre(qint64 n);
 
 private:
     void prendiSpazio(qsizetype almeno);

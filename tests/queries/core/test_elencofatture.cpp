@@ -52,6 +52,37 @@ TEST_F(ElencoFattureCore, EachModeListsItsInvoicesAndRecallsThem)
     }
 }
 
+// The lists are built and sorted as the code page's bytes: on an archive of
+// many invoices (names with accents and capitals, many alike, numbers with
+// and without decimals, blank keys) each mode lists the lines that the lines
+// as texts, sorted as texts, give.
+TEST_F(ElencoFattureCore, ListsBuiltAsBytesAreTheListsBuiltAsTexts)
+{
+    const char *const cognomi[] = {"Rossi", "rossi", "Rossì", "ROSSO", "Bianchi", "Nicolò", "D'Amico", "", "Ñañez"};
+    const char *const nomi[] = {"Mario", "Anna", "Élia", "luca", ""};
+    const char *const ditte[] = {"Alfa S.p.A.", "alfa s.p.a.", "Beta & C.", "", "Città Srl"};
+    const char *const numeri[] = {"1", "10", "2", "2,5", "", "100", "07", "3"};
+    QList<QByteArray> records;
+    for (int i = 0; i < 1500; ++i) {
+        const QByteArray codice = QByteArray("RSS") + QByteArray::number(i % 37);
+        records.append(fatture::fattura(cognomi[i % 9], nomi[(i / 9) % 5], ditte[(i / 7) % 5],
+                                        numeri[(i * 5) % 8], i % 11 ? codice.constData() : ""));
+    }
+    ASSERT_TRUE(fatture::scriviArchivio(archive, records));
+    for (Modo m : {Modo::Cognome, Modo::Nome, Modo::Ditta, Modo::Numero, Modo::Codice}) {
+        SCOPED_TRACE(parolaModo(m).toStdString());
+        const shared::RisultatoRicerca testi =
+            shared::elencoRicerca(archive, invoices::kLayoutFattura, criterioModo(m), QString());
+        QStringList attese = testi.righe;
+        if (m == Modo::Numero)
+            ordinaListaNumeri(attese);
+        const ElencoFatture e = elencoFatture(archive, m);
+        EXPECT_TRUE(e.letto);
+        EXPECT_FALSE(e.righe.isEmpty());
+        EXPECT_EQ(e.righe, attese);
+    }
+}
+
 TEST_F(ElencoFattureCore, MissingArchiveIsCreatedAndAnUnreadableOneListsNothing)
 {
     const ElencoFatture vuoto = elencoFatture(archive, Modo::Cognome);
