@@ -720,8 +720,12 @@ template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
                      qsizetype fatti)
 {
+    // Below this many lines, comparing whole lines costs less than a round
+    // on the next 16 ranks (a group of the invoices of one company, alike
+    // for 30 places and more, is 40 to 60 lines).
+    constexpr size_t kGruppoPiccolo = 16;
     const size_t n = size_t(a - da);
-    if (n < 64) {
+    if (n < kGruppoPiccolo) {
         ordinaIndici(righe, t, chiave, da, a);
         return;
     }
