@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <vector>
 
 #ifdef BOLMERIS_HAVE_XLSXWRITER
 #include <xlsxwriter.h>
@@ -16,22 +18,41 @@
 
 namespace queries {
 
-RigheEsportazione righeEsportazione(const QString &path, const std::function<void(qint64)> &avanzamento)
+RigheEsportazione righeEsportazione(const QString &path, const std::function<void(qint64)> &avanzamento,
+                                    int parti)
 {
     RigheEsportazione out;
     preparaArchivio(path);
-    // One row per whole record: room for them all at once.
-    out.righe.reserve(qsizetype(QFileInfo(path).size() / invoices::kRecordFatturaLength));
-    const bool letto = storage::scanRecords(path, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
-        out.righe.append(rigaEsportata(r.bytes()));
-        if (avanzamento)
-            avanzamento(r.number());
-        return true;
-    });
+    // Each run's rows apart, on a cache line of its own, then joined in file order.
+    struct alignas(64) Corsa {
+        QList<RigaEsportata> righe;
+    };
+    std::vector<Corsa> corse(size_t(parti > 0 ? parti : storage::scanParts(QFileInfo(path).size())));
+    // The rows done in all the runs together: the calling thread, the
+    // first run's, tells them after each of its blocks.
+    std::atomic<qint64> fatte{0};
+    const qsizetype len = invoices::kRecordFatturaLength;
+    const bool letto = storage::scanBlocksInParts(
+        path, invoices::kLayoutFattura, int(corse.size()),
+        [&](const storage::ScanPart &p, QByteArrayView block, qint64) {
+            QList<RigaEsportata> &righe = corse[size_t(p.index)].righe;
+            if (righe.isEmpty())
+                righe.reserve(qsizetype(p.last - p.first + 1));
+            for (qsizetype at = 0; at < block.size(); at += len)
+                righe.append(rigaEsportata(block.sliced(at, len)));
+            const qint64 finora = fatte.fetch_add(block.size() / len, std::memory_order_relaxed) + block.size() / len;
+            if (p.index == 0 && avanzamento)
+                avanzamento(finora);
+        });
     if (!letto) {
         out.letto = false;
-        out.righe.clear();
+        return out;
     }
+    out.righe = std::move(corse.front().righe);
+    for (size_t i = 1; i < corse.size(); ++i)
+        out.righe.append(std::move(corse[i].righe));
+    if (avanzamento && !out.righe.isEmpty())
+        avanzamento(out.righe.size());
     return out;
 }
 

@@ -14,10 +14,13 @@ struct RigheEsportazione {
     bool letto = true; // false: the archive could not be opened or read
     QList<RigaEsportata> righe;
 };
-// A missing archive is created empty. `avanzamento`, when given, hears the
-// number of each record as it is done.
+// A missing archive is created empty. A large archive is read in runs at
+// once (`parti`, 0 for the machine's choice: storage::scanParts), the runs'
+// rows joined in file order. `avanzamento`, when given, hears how many rows
+// are done, on the calling thread, a block of records at a time while the
+// archive is read, and last the whole count.
 RigheEsportazione righeEsportazione(const QString &path,
-                                    const std::function<void(qint64 n)> &avanzamento = {});
+                                    const std::function<void(qint64 n)> &avanzamento = {}, int parti = 0);
 
 inline constexpr const char *kEstensioneCartella = ".xlsx";
 inline constexpr const char *kTipoCartella = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";

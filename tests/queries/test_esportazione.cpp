@@ -199,6 +199,34 @@ TEST_F(EsportaTest, WorkbookHoldsHeaderAndEveryRecordInFileOrder)
               QStringList());
 }
 
+// Read in runs at once, the rows are the rows of the archive read whole, in
+// file order; the counter hears growing counts, the whole count last.
+TEST_F(EsportaTest, RowsReadInRunsAreTheRowsInFileOrder)
+{
+    QList<QByteArray> records;
+    for (int i = 1; i <= 500; ++i)
+        records << fatture::fattura(i % 3 ? "Rossi" : "Bianchi", "Mario", i % 7 ? "" : "Alfa S.r.l.",
+                                    QByteArray::number(i).constData(), "", QByteArray::number(i * 3).constData());
+    ASSERT_TRUE(fatture::scriviArchivio(archive, records, QByteArray(10, ' ')));
+    const RigheEsportazione intere = righeEsportazione(archive, {}, 1);
+    ASSERT_TRUE(intere.letto);
+    ASSERT_EQ(intere.righe.size(), 500);
+    for (int parti : {2, 3, 4, 7}) {
+        SCOPED_TRACE(parti);
+        std::vector<qint64> sentiti;
+        const RigheEsportazione r = righeEsportazione(archive, [&](qint64 n) { sentiti.push_back(n); }, parti);
+        ASSERT_TRUE(r.letto);
+        ASSERT_EQ(r.righe.size(), intere.righe.size());
+        for (qsizetype i = 0; i < r.righe.size(); ++i) {
+            EXPECT_EQ(r.righe.at(i).testo, intere.righe.at(i).testo) << i;
+            EXPECT_EQ(r.righe.at(i).bordi, intere.righe.at(i).bordi) << i;
+        }
+        ASSERT_FALSE(sentiti.empty());
+        EXPECT_TRUE(std::is_sorted(sentiti.begin(), sentiti.end()));
+        EXPECT_EQ(sentiti.back(), 500);
+    }
+}
+
 TEST_F(EsportaTest, EmptyOrMissingArchiveExportsTheHeaderRow)
 {
     frmToExcel01 x(w);
