@@ -11,12 +11,12 @@
 #include "queries/EsportaFatture.h"
 #include "queries/frmFindFatt.h"
 #include "queries/frmToExcel01.h"
+#include "shared/ListaRicerca.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -79,11 +79,13 @@ void BM_Fatture_Elenco(benchmark::State &state)
     const int fatture = int(state.range(1));
     state.SetLabel(queries::parolaModo(modo).toStdString());
     const QString &p = archivioFatture(fatture);
+    shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, fatture, [&] {
-        const queries::ElencoFatture e = queries::elencoFatture(p, modo);
-        if (e.righe.size() != fatture)
+        queries::ElencoFatture e = queries::elencoFatture(p, modo);
+        lista.setRighe(std::move(e.righe));
+        if (lista.rowCount() != fatture)
             qFatal("lines missing");
-        benchmark::DoNotOptimize(e.righe.size());
+        benchmark::DoNotOptimize(lista.rowCount());
     });
 }
 
@@ -125,11 +127,11 @@ void BM_Fatture_ListaMostrata(benchmark::State &state)
     queries::frmFindFatt w(&editor);
     w.show();
     QApplication::processEvents();
-    const QStringList righe = queries::elencoFatture(archivioFatture(), queries::Modo::Numero).righe;
-    auto *model = qobject_cast<QStringListModel *>(w.List1->model());
+    const shared::RigheRicerca righe = queries::elencoFatture(archivioFatture(), queries::Modo::Numero).righe;
+    auto *model = static_cast<shared::ModelloRighe *>(w.List1->model());
     for (auto _ : state) {
-        model->setStringList(QStringList());
-        model->setStringList(righe);
+        model->setRighe(shared::RigheRicerca());
+        model->setRighe(righe);
         // The list as the user sees it: laid out and painted.
         benchmark::DoNotOptimize(w.List1->grab());
         bench::contaMemoriaLista(state, prima);

@@ -18,7 +18,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStringListModel>
 
 namespace queries {
 
@@ -122,19 +121,19 @@ void frmFindFatt::costruisciLista()
     List1 = new QListView(this);
     shared::preparaLista(List1, QStringLiteral("List1"), QStringLiteral("Fatture"), verdana(8.25),
                          platform::bgr(0xE0E0E0), this);
-    m_model = new QStringListModel(this);
+    m_model = new shared::ModelloRighe(this);
     List1->setModel(m_model);
     place(List1, 240, 2520, 7335, 2040);
     connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
     connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
 }
 
-QStringList frmFindFatt::righe() const { return m_model->stringList(); }
+QStringList frmFindFatt::righe() const { return m_model->righe().testi(); }
 
 QString frmFindFatt::rigaSelezionata() const
 {
     const int i = shared::rigaSelezionata(List1);
-    return i < 0 ? QString() : m_model->stringList().at(i);
+    return i < 0 ? QString() : m_model->righe().riga(i);
 }
 
 void frmFindFatt::selezionaRiga(int index) { shared::selezionaRiga(List1, index); }
@@ -146,9 +145,9 @@ bool frmFindFatt::costruisci(Modo modo)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString path = m_editor ? m_editor->lblFile->text() : QString();
     lblMemory->setText(parolaModo(modo));
-    const ElencoFatture elenco = elencoFatture(path, modo);
+    ElencoFatture elenco = elencoFatture(path, modo);
     List1->setUpdatesEnabled(false);
-    m_model->setStringList(elenco.righe);
+    m_model->setRighe(std::move(elenco.righe));
     List1->setUpdatesEnabled(true);
     if (numero)
         QApplication::restoreOverrideCursor();
@@ -193,7 +192,7 @@ void frmFindFatt::cmdData_Click()
 
 void frmFindFatt::Text1_Change()
 {
-    const int i = shared::trovaMentreScrivi(List1, m_model->stringList(), Text1->text());
+    const int i = shared::trovaMentreScrivi(List1, m_model->righe(), Text1->text());
     if (i >= 0)
         List1_Click();
     if (rigaSelezionata().isEmpty())
@@ -231,7 +230,7 @@ void frmFindFatt::List1_DblClick()
 
 void frmFindFatt::picStampa_Click()
 {
-    const QStringList lines = m_model->stringList();
+    const QStringList lines = m_model->righe().testi();
     if (lines.isEmpty()) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: stampa non applicabile"),

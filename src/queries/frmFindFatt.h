@@ -13,8 +13,10 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
 class frmFattura;
+namespace shared {
+class ModelloRighe;
+}
 namespace platform {
 class PictureButton;
 }
@@ -69,7 +71,7 @@ private:
     void abilitaPulsanti(QPushButton *proprio);
 
     QPointer<frmFattura> m_editor;
-    QStringListModel *m_model = nullptr;
+    shared::ModelloRighe *m_model = nullptr;
 };
 
 } // namespace queries

@@ -20,12 +20,15 @@ void preparaArchivio(const QString &path) { shared::creaSeManca(path, invoices::
 ElencoFatture elencoFatture(const QString &path, Modo modo)
 {
     ElencoFatture out;
-    // Built and sorted as the code page's bytes, made text once in order.
-    const shared::ElencoRighe r = shared::righeRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
+    shared::ElencoRighe r = shared::righeRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
     out.letto = r.letto;
-    out.righe = r.righe.testi();
-    if (out.letto && modo == Modo::Numero)
-        out.ordinato = ordinaListaNumeri(out.righe);
+    if (out.letto && modo == Modo::Numero) {
+        QStringList testi = r.righe.testi();
+        out.ordinato = ordinaListaNumeri(testi);
+        out.righe = shared::RigheRicerca::daTesti(std::move(testi));
+    } else {
+        out.righe = std::move(r.righe);
+    }
     return out;
 }
 

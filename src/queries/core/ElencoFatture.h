@@ -18,11 +18,13 @@ shared::ChiaveRicerca criterioModo(Modo modo);
 struct ElencoFatture {
     bool letto = true; // false: the archive could not be opened or read, no line
     bool ordinato = true; // false: the numeric re-ordering stopped at a number too large
-    QStringList righe;
+    shared::RigheRicerca righe;
 };
 // Every whole record whose key is not blank gives its line; the lines are
 // sorted without regard to case, and the number list put in numeric order.
-// A missing archive is created empty.
+// A missing archive is created empty. The lines are kept as the code page's
+// bytes, each made text only when asked for; the number list, re-ordered
+// on its texts, is kept as texts.
 ElencoFatture elencoFatture(const QString &path, Modo modo);
 
 // Creates a missing archive empty (every opening of an archive does).

@@ -43,9 +43,9 @@ TEST_F(ElencoFattureCore, EachModeListsItsInvoicesAndRecallsThem)
         QStringList attese;
         for (int n : c.numeri)
             attese.append(rigaFattura(c.modo, records.at(n - 1), n));
-        EXPECT_EQ(e.righe, attese) << parolaModo(c.modo).toStdString();
+        EXPECT_EQ(e.righe.testi(), attese) << parolaModo(c.modo).toStdString();
         for (qsizetype i = 0; i < e.righe.size(); ++i)
-            EXPECT_EQ(trovaFattura(archive, c.modo, e.righe.at(i)), c.numeri.at(i));
+            EXPECT_EQ(trovaFattura(archive, c.modo, e.righe.riga(i)), c.numeri.at(i));
         // The line of another mode is no line of this one.
         const Modo altro = c.modo == Modo::Numero ? Modo::Cognome : Modo::Numero;
         EXPECT_EQ(trovaFattura(archive, c.modo, rigaFattura(altro, records.at(3), 4)), 0);
@@ -79,7 +79,7 @@ TEST_F(ElencoFattureCore, ListsBuiltAsBytesAreTheListsBuiltAsTexts)
         const ElencoFatture e = elencoFatture(archive, m);
         EXPECT_TRUE(e.letto);
         EXPECT_FALSE(e.righe.isEmpty());
-        EXPECT_EQ(e.righe, attese);
+        EXPECT_EQ(e.righe.testi(), attese);
     }
 }
 
