@@ -22,13 +22,9 @@ ElencoFatture elencoFatture(const QString &path, Modo modo)
     ElencoFatture out;
     shared::ElencoRighe r = shared::righeRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
     out.letto = r.letto;
-    if (out.letto && modo == Modo::Numero) {
-        QStringList testi = r.righe.testi();
-        out.ordinato = ordinaListaNumeri(testi);
-        out.righe = shared::RigheRicerca::daTesti(std::move(testi));
-    } else {
-        out.righe = std::move(r.righe);
-    }
+    if (out.letto && modo == Modo::Numero)
+        out.ordinato = ordinaListaNumeri(r.righe);
+    out.righe = std::move(r.righe);
     return out;
 }
 

@@ -23,8 +23,7 @@ struct ElencoFatture {
 // Every whole record whose key is not blank gives its line; the lines are
 // sorted without regard to case, and the number list put in numeric order.
 // A missing archive is created empty. The lines are kept as the code page's
-// bytes, each made text only when asked for; the number list, re-ordered
-// on its texts, is kept as texts.
+// bytes, each made text only when asked for.
 ElencoFatture elencoFatture(const QString &path, Modo modo);
 
 // Creates a missing archive empty (every opening of an archive does).

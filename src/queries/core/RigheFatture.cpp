@@ -117,22 +117,40 @@ constexpr double kMaxInt = double(std::numeric_limits<qint32>::max());
 // To the nearest whole number, a half to the even neighbour.
 double arrotondato(double x) { return std::nearbyint(x); }
 
+// A line to re-order is its text or the code page's bytes of its text: its
+// character at i, and a piece of it.
+inline char16_t carattere(const QString &line, qsizetype i) { return line.at(i).unicode(); }
+inline char16_t carattere(QByteArrayView line, qsizetype i) { return platform::ansiChar(uchar(line[i])).unicode(); }
+inline QStringView inizio(const QString &line, qsizetype n) { return QStringView(line).left(n); }
+inline QByteArrayView inizio(QByteArrayView line, qsizetype n) { return n < 0 || n >= line.size() ? line : line.first(n); }
+inline double valoreDelPezzo(const QString &line, qsizetype da, qsizetype n)
+{
+    return platform::leadingValue(QStringView(line).mid(da, n));
+}
+// The piece holds only characters of numbers and blanks, all ASCII.
+inline double valoreDelPezzo(QByteArrayView line, qsizetype da, qsizetype n)
+{
+    return platform::leadingValue(QString::fromLatin1(line.sliced(da, n)));
+}
+
 double valoreDa(const QString &line, int j) { return platform::leadingValue(line.mid(j - 1)); }
+double valoreDa(QByteArrayView line, int j) { return platform::leadingValue(platform::fromAnsi(line.sliced(j - 1))); }
 
 // The same value, reading only as far as a number can reach: the first
 // character that is none of blank, digit, sign, point or exponent letter ends
 // any number, so the text after it is never looked at.
-double valoreBreve(const QString &line, int j)
+template <class Linea>
+double valoreBreve(const Linea &line, int j)
 {
     qsizetype end = j - 1;
     while (end < line.size()) {
-        const char16_t c = line.at(end).unicode();
+        const char16_t c = carattere(line, end);
         if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' ||
               c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E' || c == u'd' || c == u'D'))
             break;
         ++end;
     }
-    return platform::leadingValue(QStringView(line).mid(j - 1, end - (j - 1)));
+    return valoreDelPezzo(line, j - 1, end - (j - 1));
 }
 
 // The number of a line: the first position j (1-based) from which the rounded
@@ -145,27 +163,23 @@ struct NumeroRiga {
     double valore = 0; // the unrounded number read from j
 };
 
-bool blank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-           c == QLatin1Char('\r');
-}
+bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // `presto`: skip the positions from which no number can be read (the first
 // character that is not a blank is no sign, point or digit): they read 0.
-NumeroRiga numeroDellaRiga(const QString &line, bool presto)
+template <class Linea>
+NumeroRiga numeroDellaRiga(const Linea &line, bool presto)
 {
     NumeroRiga out;
     for (int p = 1; p <= line.size(); ++p) {
         if (presto) {
             int q = p - 1;
-            while (q < line.size() && blank(line.at(q)))
+            while (q < line.size() && blank(carattere(line, q)))
                 ++q;
             if (q >= line.size())
                 break;
-            const QChar c = line.at(q);
-            if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('+') &&
-                c != QLatin1Char('-') && c != QLatin1Char('.'))
+            const char16_t c = carattere(line, q);
+            if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
                 continue;
         }
         const double v = presto ? valoreBreve(line, p) : valoreDa(line, p);
@@ -281,9 +295,14 @@ std::vector<int> ordinaTratto(const std::vector<double> &chiavi)
 
 } // namespace
 
-bool ordinaListaNumeri(QStringList &righe)
+namespace {
+
+// The list order of ordinaListaNumeri: the new place of each line, top
+// first; `finito` false when the re-ordering stopped at a number too large.
+// riga(q) is line q as its text or as its bytes.
+template <class Riga>
+std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, bool &finito)
 {
-    const qsizetype count = righe.size();
     struct Info {
         NumeroRiga num;
         double v1 = 0; // the leading number from the first character
@@ -292,17 +311,17 @@ bool ordinaListaNumeri(QStringList &righe)
     };
     std::vector<Info> info(static_cast<size_t>(count));
     for (qsizetype q = 0; q < count; ++q) {
-        info[size_t(q)].num = numeroDellaRiga(righe.at(q), true);
+        info[size_t(q)].num = numeroDellaRiga(linea(q), true);
         const NumeroRiga &n = info[size_t(q)].num;
         info[size_t(q)].v1 = n.stato == NumeroRiga::Trovato && n.j == 1
                                  ? n.valore
-                                 : valoreBreve(righe.at(q), 1);
+                                 : valoreBreve(linea(q), 1);
     }
     // The lines and their facts move together.
     std::vector<int> ord(static_cast<size_t>(count));
     for (qsizetype q = 0; q < count; ++q)
         ord[size_t(q)] = int(q);
-    auto riga = [&](qsizetype pos) -> const QString & { return righe.at(ord[size_t(pos)]); };
+    auto riga = [&](qsizetype pos) -> decltype(auto) { return linea(ord[size_t(pos)]); };
     auto fatti = [&](qsizetype pos) -> Info & { return info[size_t(ord[size_t(pos)])]; };
     auto valoreA = [&](qsizetype pos, int j) {
         Info &f = fatti(pos);
@@ -315,7 +334,7 @@ bool ordinaListaNumeri(QStringList &righe)
         return f.vCache;
     };
 
-    bool finito = true;
+    finito = true;
     qsizetype i = 0, spostamenti = 0;
     while (i < count) {
         const NumeroRiga num = fatti(i).num;
@@ -328,7 +347,7 @@ bool ordinaListaNumeri(QStringList &righe)
             spostamenti = 0;
             continue;
         }
-        const QString prefisso = riga(i).left(num.j - 1);
+        const auto prefisso = inizio(riga(i), num.j - 1);
         auto nelGruppo = [&](qsizetype q) {
             return prefisso.isEmpty() ? fatti(q).v1 > 0 : riga(q).startsWith(prefisso);
         };
@@ -341,7 +360,7 @@ bool ordinaListaNumeri(QStringList &righe)
         for (qsizetype q = i; uniforme && q < fine; ++q) {
             const NumeroRiga &m = fatti(q).num;
             uniforme = m.stato == NumeroRiga::Trovato && m.j == num.j && m.valore == m.a &&
-                       (prefisso.isEmpty() || riga(q).left(num.j - 1) == prefisso);
+                       (prefisso.isEmpty() || inizio(riga(q), num.j - 1) == prefisso);
         }
         if (uniforme) {
             std::vector<double> chiavi;
@@ -370,11 +389,28 @@ bool ordinaListaNumeri(QStringList &righe)
         ord.insert(ord.begin() + dopo, moved);
         ++spostamenti;
     }
+    return ord;
+}
+
+} // namespace
+
+bool ordinaListaNumeri(QStringList &righe)
+{
+    bool finito = true;
+    const std::vector<int> ord =
+        ordineNumeri(righe.size(), [&](qsizetype q) -> const QString & { return righe.at(q); }, finito);
     QStringList out;
-    out.reserve(count);
+    out.reserve(righe.size());
     for (int k : ord)
         out.append(righe.at(k));
     righe = std::move(out);
+    return finito;
+}
+
+bool ordinaListaNumeri(shared::RigheRicerca &righe)
+{
+    bool finito = true;
+    righe.riordina(ordineNumeri(righe.size(), [&](qsizetype q) { return righe.inListOrder(q); }, finito));
     return finito;
 }
 

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace shared {
+class RigheRicerca;
+}
+
 namespace queries {
 
 enum class Modo { Cognome, Nome, Ditta, Numero, Codice };
@@ -42,6 +46,8 @@ bool chiavePresente(Modo modo, QByteArrayView record);
 // written, and is the reference the fast one is checked against.
 // Both return false when the re-ordering stopped at a number too large.
 bool ordinaListaNumeri(QStringList &righe);
+// The same order for a list kept as the code page's bytes, in its list order.
+bool ordinaListaNumeri(shared::RigheRicerca &righe);
 bool ordinaListaNumeriPassoPasso(QStringList &righe);
 
 } // namespace queries

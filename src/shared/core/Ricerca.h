@@ -126,6 +126,10 @@ public:
     void svuota();
     // Line i in the order it was added, as bytes.
     QByteArrayView inFileOrder(qsizetype i) const;
+    // Line i in the list's order, as bytes (a list of bytes only).
+    QByteArrayView inListOrder(qsizetype i) const { return inFileOrder(m_ordine.empty() ? i : m_ordine[size_t(i)]); }
+    // A new list order: its line k is line nuovo[k] of the present one.
+    void riordina(const std::vector<int> &nuovo);
 
 private:
     QByteArray m_byte;

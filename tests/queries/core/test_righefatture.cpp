@@ -1,5 +1,7 @@
 #include "queries/FattureFixture.h"
+#include "platform/core/Ansi.h"
 #include "queries/core/RigheFatture.h"
+#include "shared/core/Ricerca.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -91,10 +93,30 @@ void verifica(Ordina ordina, const char *nome)
     }
 }
 
+// The re-ordering of the same lines kept as the code page's bytes.
+QStringList inByte(const QStringList &righe, bool *finito)
+{
+    shared::RigheRicerca r;
+    for (const QString &riga : righe) {
+        r.testo().append(platform::toAnsi(riga));
+        r.chiudiRiga();
+    }
+    *finito = ordinaListaNumeri(r);
+    return r.testi();
+}
+
+bool ordinaInByte(QStringList &righe)
+{
+    bool finito = false;
+    righe = inByte(righe, &finito);
+    return finito;
+}
+
 } // namespace
 
 TEST(OrdinaListaNumeri, CasesStepByStep) { verifica(&ordinaListaNumeriPassoPasso, "passo passo"); }
 TEST(OrdinaListaNumeri, CasesFast) { verifica(&ordinaListaNumeri, "veloce"); }
+TEST(OrdinaListaNumeri, CasesInBytes) { verifica(&ordinaInByte, "in byte"); }
 
 TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
 {
@@ -129,6 +151,9 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
         const bool b = ordinaListaNumeri(veloce);
         ASSERT_EQ(lento, veloce) << righe.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(a, b) << righe.join(QLatin1Char('|')).toStdString();
+        bool c = false;
+        ASSERT_EQ(inByte(righe, &c), veloce) << righe.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(c, b) << righe.join(QLatin1Char('|')).toStdString();
     }
 }
 
@@ -151,6 +176,9 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnLongRunsWithEqualNumbers)
         ASSERT_TRUE(ordinaListaNumeriPassoPasso(lento));
         ASSERT_TRUE(ordinaListaNumeri(veloce));
         ASSERT_EQ(lento, veloce) << righe.join(QLatin1Char('|')).toStdString();
+        bool finito = false;
+        ASSERT_EQ(inByte(righe, &finito), veloce) << righe.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(finito);
     }
 }
 
