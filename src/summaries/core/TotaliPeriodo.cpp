@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 namespace summaries {
 
@@ -166,45 +167,63 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
     Riepilogo r;
     if (!archivioLeggibile(percorso))
         return r;
+    // A large archive is read in runs at once: each run reads the amounts of
+    // its records in the period, record after record, on a cache line of its
+    // own; the amounts are then added here in file order, as one reader would
+    // add them, to the same sums to the last bit. A blank amount is kept as
+    // +0, which leaves a sum as it is (a sum that begins at +0 is never -0).
+    struct alignas(64) Corsa {
+        std::vector<double> importi; // kNumSomme a record
+        std::array<bool, kNumSomme> fallite{};
+    };
+    std::vector<Corsa> corse(size_t(storage::scanParts(QFileInfo(percorso).size())));
+    const bool letto = storage::scanBlocksInParts(
+        percorso, invoices::kLayoutFattura, int(corse.size()),
+        [&](const storage::ScanPart &p, QByteArrayView blocco, qint64) {
+            constexpr qsizetype len = invoices::kRecordFatturaLength;
+            Corsa &c = corse[size_t(p.index)];
+            if (c.importi.empty())
+                c.importi.reserve(size_t(p.last - p.first + 1) * kNumSomme);
+            for (qsizetype da = 0; da < blocco.size(); da += len) {
+                if (da + (kAvanti + 1) * len <= blocco.size())
+                    chiediImporti(blocco.data() + da + kAvanti * len);
+                const QByteArrayView rec = blocco.sliced(da, len);
+                if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
+                    continue;
+                // Unrolled: each field's place in the record is a constant.
+#pragma GCC unroll 16
+                for (int s = 0; s < kNumSomme; ++s) {
+                    double v = 0;
+                    const QByteArrayView importo(rec.data() + kSomme[s].inizio, kSomme[s].larghezza);
+                    switch (platform::parseAmountField(importo, &v)) {
+                    case platform::AmountField::Blank:
+                        v = 0;
+                        break;
+                    case platform::AmountField::Read:
+                        break;
+                    case platform::AmountField::Invalid:
+                        c.fallite[size_t(s)] = true;
+                        v = 0;
+                        break;
+                    }
+                    c.importi.push_back(v);
+                }
+            }
+        });
+    // A failed read leaves nothing summed.
+    if (!letto)
+        return r;
     std::array<double, kNumSomme> somme{};
     std::array<bool, kNumSomme> fallite{};
     qint64 emesse = 0;
-    const auto somma = [&](QByteArrayView rec) {
-        if (!periodo.comprende(campoGrezzo(rec, invoices::campo::Mese)))
-            return;
-        ++emesse;
-        // Unrolled: each field's place in the record is a constant.
-#pragma GCC unroll 16
-        for (int s = 0; s < kNumSomme; ++s) {
-            if (fallite[s])
-                continue;
-            double v = 0;
-            const QByteArrayView importo(rec.data() + kSomme[s].inizio, kSomme[s].larghezza);
-            switch (platform::parseAmountField(importo, &v)) {
-            case platform::AmountField::Blank:
-                break;
-            case platform::AmountField::Read:
-                somme[s] += v;
-                break;
-            case platform::AmountField::Invalid:
-                fallite[s] = true;
-                break;
-            }
-        }
-    };
-    // Only whole records are read, in blocks; bytes after the last one are
-    // ignored. A failed read leaves nothing summed.
-    const bool letto = storage::scanBlocks(percorso, invoices::kLayoutFattura, [&](QByteArrayView blocco, qint64) {
-        constexpr qsizetype len = invoices::kRecordFatturaLength;
-        for (qsizetype da = 0; da < blocco.size(); da += len) {
-            if (da + (kAvanti + 1) * len <= blocco.size())
-                chiediImporti(blocco.data() + da + kAvanti * len);
-            somma(blocco.sliced(da, len));
-        }
-        return true;
-    });
-    if (!letto)
-        return r;
+    for (const Corsa &c : corse) {
+        const double *v = c.importi.data();
+        for (size_t da = 0; da < c.importi.size(); da += kNumSomme, ++emesse)
+            for (int s = 0; s < kNumSomme; ++s)
+                somme[size_t(s)] += v[da + size_t(s)];
+        for (int s = 0; s < kNumSomme; ++s)
+            fallite[size_t(s)] = fallite[size_t(s)] || c.fallite[size_t(s)];
+    }
 
     bool validi = true;
     for (int s = 0; s < kNumSomme; ++s) {

@@ -130,7 +130,10 @@ TEST_F(TotaliTest, EachSumIsItsFieldsReadAsTexts)
         QByteArray tutto;
         std::array<double, std::size(sommate)> attese{};
         std::array<bool, std::size(sommate)> fallite{};
-        for (int n = 0; n < 300; ++n) {
+        // The first round is an archive of megabytes, read in runs at once
+        // (storage::scanParts): its sums must still be added in file order.
+        const int schede = giro == 0 ? 3000 : 300;
+        for (int n = 0; n < schede; ++n) {
             invoices::ValoriFattura v = invoices::valoriVuoti();
             v[Mese - 1] = QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'));
             for (size_t k = 0; k < std::size(sommate); ++k) {
@@ -155,7 +158,7 @@ TEST_F(TotaliTest, EachSumIsItsFieldsReadAsTexts)
         ASSERT_EQ(f.write(tutto), tutto.size());
         f.close();
         const Riepilogo r = calcolaRiepilogo(archivio, Periodo::anno());
-        EXPECT_EQ(r.emesse, 300);
+        EXPECT_EQ(r.emesse, schede);
         bool tutte = true;
         for (size_t k = 0; k < std::size(sommate); ++k) {
             EXPECT_EQ(r.testi[sommate[k].first], fallite[k] ? QStringLiteral("0,00") : testoImporto(attese[k]))
