@@ -74,22 +74,22 @@ struct Scansione {
     qint64 count = 0;
 };
 
-enum class Apertura { Aperta, Mancante, Fallita };
-
-Apertura apri(const QString &path, const RecordLayout &layout, QFile &file, Scansione &s)
+// Opens path for a scan: true when its records are to be read. Otherwise
+// *esito is the scan's outcome already: true for a missing file (it holds no
+// record), false for one that cannot be opened.
+bool apri(const QString &path, const RecordLayout &layout, QFile &file, Scansione &s, bool *esito)
 {
     const QFileInfo info(path);
-    if (info.isDir())
-        return Apertura::Fallita;
-    if (!info.exists())
-        return Apertura::Mancante;
+    *esito = !info.isDir() && !info.exists();
+    if (info.isDir() || !info.exists())
+        return false;
     // A journal is rolled back first, or read through (see Journal.h).
     s.readThrough = recoverJournal(path, &s.through) == Recovery::ReadThrough;
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Apertura::Fallita;
+        return false;
     s.count = (s.readThrough ? s.through.length(file.size()) : file.size()) / layout.length;
-    return Apertura::Aperta;
+    return true;
 }
 
 // Reads records n to last (n <= last) of a file opened for a scan, a block
@@ -127,14 +127,8 @@ bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisi
 {
     QFile file;
     Scansione s;
-    switch (apri(path, layout, file, s)) {
-    case Apertura::Fallita:
-        return false;
-    case Apertura::Mancante:
-        return true;
-    case Apertura::Aperta:
-        break;
-    }
+    if (bool esito = false; !apri(path, layout, file, s, &esito))
+        return esito;
     const qint64 n = qMax<qint64>(from, 1);
     return n > s.count || leggiRecord(file, layout, s, n, s.count, visit);
 }
@@ -149,14 +143,8 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
 {
     QFile file;
     Scansione s;
-    switch (apri(path, layout, file, s)) {
-    case Apertura::Fallita:
-        return false;
-    case Apertura::Mancante:
-        return true;
-    case Apertura::Aperta:
-        break;
-    }
+    if (bool esito = false; !apri(path, layout, file, s, &esito))
+        return esito;
     if (s.count == 0)
         return true;
     const int runs = int(qBound<qint64>(1, qint64(parts), s.count));
