@@ -127,14 +127,18 @@ inline double valoreDelPezzo(const QString &line, qsizetype da, qsizetype n)
 {
     return platform::leadingValue(QStringView(line).mid(da, n));
 }
-// The piece holds only characters of numbers and blanks, all ASCII.
+// A character beyond ASCII ends any number, whatever the code page makes of
+// it: the bytes are read as Latin-1.
 inline double valoreDelPezzo(QByteArrayView line, qsizetype da, qsizetype n)
 {
     return platform::leadingValue(QString::fromLatin1(line.sliced(da, n)));
 }
 
-double valoreDa(const QString &line, int j) { return platform::leadingValue(line.mid(j - 1)); }
-double valoreDa(QByteArrayView line, int j) { return platform::leadingValue(platform::fromAnsi(line.sliced(j - 1))); }
+template <class Linea>
+double valoreDa(const Linea &line, int j)
+{
+    return valoreDelPezzo(line, j - 1, line.size() - (j - 1));
+}
 
 // The same value, reading only as far as a number can reach: the first
 // character that is none of blank, digit, sign, point or exponent letter ends

@@ -859,14 +859,6 @@ void RigheRicerca::ordina()
 
 void RigheRicerca::riordina(const std::vector<int> &nuovo)
 {
-    if (m_inTesti) {
-        QStringList testi;
-        testi.reserve(m_testi.size());
-        for (int k : nuovo)
-            testi.append(m_testi.at(k));
-        m_testi = std::move(testi);
-        return;
-    }
     std::vector<int> ordine(nuovo.size());
     for (size_t k = 0; k < nuovo.size(); ++k)
         ordine[k] = m_ordine.empty() ? nuovo[k] : m_ordine[size_t(nuovo[k])];

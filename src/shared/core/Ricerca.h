@@ -128,7 +128,8 @@ public:
     QByteArrayView inFileOrder(qsizetype i) const;
     // Line i in the list's order, as bytes (a list of bytes only).
     QByteArrayView inListOrder(qsizetype i) const { return inFileOrder(m_ordine.empty() ? i : m_ordine[size_t(i)]); }
-    // A new list order: its line k is line nuovo[k] of the present one.
+    // A new list order: its line k is line nuovo[k] of the present one (a
+    // list of bytes only).
     void riordina(const std::vector<int> &nuovo);
 
 private:
