@@ -6,9 +6,10 @@
 #include "shared/core/Ricerca.h"
 #include "storage/Fields.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <vector>
 
 namespace queries {
@@ -120,18 +121,56 @@ double arrotondato(double x) { return std::nearbyint(x); }
 // A line to re-order is its text or the code page's bytes of its text: its
 // character at i, and a piece of it.
 inline char16_t carattere(const QString &line, qsizetype i) { return line.at(i).unicode(); }
-inline char16_t carattere(QByteArrayView line, qsizetype i) { return platform::ansiChar(uchar(line[i])).unicode(); }
+inline char16_t carattere(QByteArrayView line, qsizetype i)
+{
+    const uchar c = uchar(line[i]);
+    return c < 0x80 ? char16_t(c) : platform::ansiChar(c).unicode();
+}
 inline QStringView inizio(const QString &line, qsizetype n) { return QStringView(line).left(n); }
 inline QByteArrayView inizio(QByteArrayView line, qsizetype n) { return n < 0 || n >= line.size() ? line : line.first(n); }
 inline double valoreDelPezzo(const QString &line, qsizetype da, qsizetype n)
 {
     return platform::leadingValue(QStringView(line).mid(da, n));
 }
+inline bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// leadingValue of bytes that hold a whole number of at most 15 digits
+// (blanks between them skipped, as leadingValue skips them), ended by a
+// character that can begin no fraction or exponent: that number, exact.
+// False for anything else (a sign, a point, an exponent, no digit, more
+// digits), which leadingValue itself reads.
+bool valoreIntero(QByteArrayView pezzo, double *v)
+{
+    quint64 n = 0;
+    int cifre = 0;
+    for (const char c : pezzo) {
+        if (blank(c))
+            continue;
+        if (c >= '0' && c <= '9') {
+            if (++cifre > 15)
+                return false;
+            n = n * 10 + quint64(c - '0');
+            continue;
+        }
+        if (cifre == 0 || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D')
+            return false;
+        break;
+    }
+    if (cifre == 0)
+        return false;
+    *v = double(n);
+    return true;
+}
+
 // A character beyond ASCII ends any number, whatever the code page makes of
 // it: the bytes are read as Latin-1.
 inline double valoreDelPezzo(QByteArrayView line, qsizetype da, qsizetype n)
 {
-    return platform::leadingValue(QString::fromLatin1(line.sliced(da, n)));
+    const QByteArrayView pezzo = line.sliced(da, n);
+    double v = 0;
+    if (valoreIntero(pezzo, &v))
+        return v;
+    return platform::leadingValue(QString::fromLatin1(pezzo));
 }
 
 template <class Linea>
@@ -245,13 +284,95 @@ bool ordinaListaNumeriPassoPasso(QStringList &righe)
 
 namespace {
 
+// A set of the whole numbers below a bound, as bits in levels of 64 words:
+// the largest member below a number is found in a word or two per level.
+class InsiemeRanghi {
+public:
+    explicit InsiemeRanghi(size_t quanti)
+    {
+        size_t parole = quanti;
+        do {
+            parole = (parole + 63) / 64;
+            m_livelli.emplace_back(std::max<size_t>(parole, 1), 0);
+        } while (parole > 1);
+    }
+    bool contiene(size_t x) const { return (m_livelli[0][x / 64] >> (x % 64)) & 1U; }
+    void metti(size_t x)
+    {
+        for (std::vector<quint64> &l : m_livelli) {
+            const bool giaAltri = l[x / 64] != 0;
+            l[x / 64] |= quint64(1) << (x % 64);
+            if (giaAltri)
+                break;
+            x /= 64;
+        }
+    }
+    void togli(size_t x)
+    {
+        for (std::vector<quint64> &l : m_livelli) {
+            l[x / 64] &= ~(quint64(1) << (x % 64));
+            if (l[x / 64] != 0)
+                break;
+            x /= 64;
+        }
+    }
+    // The largest member below x; false when there is none.
+    bool sotto(size_t x, size_t *trovato) const
+    {
+        size_t livello = 0;
+        for (;; ++livello, x /= 64) {
+            if (livello == m_livelli.size())
+                return false;
+            const quint64 prima = m_livelli[livello][x / 64] & ((quint64(1) << (x % 64)) - 1);
+            if (prima != 0) {
+                x = x / 64 * 64 + size_t(63 - std::countl_zero(prima));
+                break;
+            }
+        }
+        while (livello-- > 0)
+            x = x * 64 + size_t(63 - std::countl_zero(m_livelli[livello][x]));
+        *trovato = x;
+        return true;
+    }
+
+private:
+    std::vector<std::vector<quint64>> m_livelli; // the members first, then a bit for each word below
+};
+
+// The rank of each key among the distinct keys, smallest 0, and how many
+// ranks there are. Whole keys close together are their own distance from the
+// smallest; others are ranked by sorting.
+std::vector<size_t> ranghi(const std::vector<double> &chiavi, size_t *quanti)
+{
+    std::vector<size_t> out(chiavi.size());
+    if (chiavi.empty()) {
+        *quanti = 0;
+        return out;
+    }
+    const auto [minimo, massimo] = std::minmax_element(chiavi.begin(), chiavi.end());
+    const bool interi = std::all_of(chiavi.begin(), chiavi.end(), [](double k) { return k == std::floor(k); });
+    if (interi && *massimo - *minimo < 4.0 * double(chiavi.size()) + 64) {
+        for (size_t i = 0; i < chiavi.size(); ++i)
+            out[i] = size_t(chiavi[i] - *minimo);
+        *quanti = size_t(*massimo - *minimo) + 1;
+        return out;
+    }
+    std::vector<double> distinte = chiavi;
+    std::sort(distinte.begin(), distinte.end());
+    distinte.erase(std::unique(distinte.begin(), distinte.end()), distinte.end());
+    for (size_t i = 0; i < chiavi.size(); ++i)
+        out[i] = size_t(std::lower_bound(distinte.begin(), distinte.end(), chiavi[i]) - distinte.begin());
+    *quanti = distinte.size();
+    return out;
+}
+
 // The steps over a run whose lines all read their whole number from the same
 // position after the same prefix: the top line goes after the last smaller
 // one below it, or stays for good when there is none. A line that moved has
 // no smaller line below it any more, so it moves at most once. The last line
 // smaller than a key is the nearest, from the bottom, of the lines smaller
 // than every line below them: their keys rise from the top down, so they are
-// kept by key, each with its line.
+// kept by the rank of their key, each with its line.
 std::vector<int> ordinaTratto(const std::vector<double> &chiavi)
 {
     const int n = int(chiavi.size());
@@ -260,39 +381,44 @@ std::vector<int> ordinaTratto(const std::vector<double> &chiavi)
     for (int i = 0; i + 1 < n; ++i)
         seguente[size_t(i)] = i + 1;
     int testa = n > 0 ? 0 : kFine;
-    std::map<double, int> scala;
+    size_t quanti = 0;
+    const std::vector<size_t> rango = ranghi(chiavi, &quanti);
+    InsiemeRanghi scala(quanti);
+    std::vector<int> rigaDelRango(quanti, kFine);
     std::vector<bool> inScala(size_t(n), false);
+    auto sali = [&](int x) {
+        scala.metti(rango[size_t(x)]);
+        rigaDelRango[rango[size_t(x)]] = x;
+        inScala[size_t(x)] = true;
+    };
     double minimo = std::numeric_limits<double>::infinity();
     for (int i = n - 1; i >= 0; --i)
         if (chiavi[size_t(i)] < minimo) {
             minimo = chiavi[size_t(i)];
-            scala.emplace_hint(scala.begin(), minimo, i);
-            inScala[size_t(i)] = true;
+            sali(i);
         }
     std::vector<int> out;
     out.reserve(size_t(n));
     while (testa != kFine) {
         const int x = testa;
-        const double k = chiavi[size_t(x)];
+        const size_t r = rango[size_t(x)];
         testa = seguente[size_t(x)];
         if (inScala[size_t(x)]) {
-            scala.erase(k);
+            scala.togli(r);
             inScala[size_t(x)] = false;
         }
-        const auto sopra = scala.lower_bound(k);
-        if (sopra == scala.begin()) {
+        size_t piuPiccolo = 0;
+        if (!scala.sotto(r, &piuPiccolo)) {
             out.push_back(x);
             continue;
         }
-        const int p = std::prev(sopra)->second;
+        const int p = rigaDelRango[piuPiccolo];
         seguente[size_t(x)] = seguente[size_t(p)];
         seguente[size_t(p)] = x;
         // Below it every line is at least as large: smaller than all of them
         // unless one is equal.
-        if (sopra == scala.end() || sopra->first > k) {
-            scala.emplace_hint(sopra, k, x);
-            inScala[size_t(x)] = true;
-        }
+        if (!scala.contiene(r))
+            sali(x);
     }
     return out;
 }

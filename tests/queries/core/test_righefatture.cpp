@@ -123,11 +123,19 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
     QRandomGenerator rng(20261212);
     const QStringList prefissi{"", "", "", "", "A", "AB", "#", "FT/", "a", "0"};
     auto numero = [&]() -> QString {
-        switch (rng.bounded(12)) {
+        switch (rng.bounded(18)) {
         case 0: return QStringLiteral("12345678901");
         case 1: return QString::number(rng.bounded(5)) + QLatin1Char('.') + QString::number(rng.bounded(10));
         case 2: return QStringLiteral("00") + QString::number(rng.bounded(9));
         case 3: return QString();
+        // Blanks inside a number, exponents, signs, a point at the end, too
+        // many digits.
+        case 4: return QString::number(rng.bounded(1, 9)) + QStringLiteral(" ") + QString::number(rng.bounded(10));
+        case 5: return QString::number(rng.bounded(1, 9)) + QStringLiteral("e1");
+        case 6: return QString::number(rng.bounded(1, 9)) + QStringLiteral("D0");
+        case 7: return QStringLiteral("+") + QString::number(rng.bounded(1, 40));
+        case 8: return QString::number(rng.bounded(1, 40)) + QStringLiteral(".");
+        case 9: return QStringLiteral("0000000000000012");
         default: return QString::number(rng.bounded(1, 40));
         }
     };
@@ -160,12 +168,12 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
 TEST(OrdinaListaNumeri, FastEqualsStepByStepOnLongRunsWithEqualNumbers)
 {
     // Long runs of lines that all begin with their number, few numbers or
-    // many, in any order or alphabetical: every line lands where the steps
-    // put it, equal numbers included.
+    // many, close together or far apart, in any order or alphabetical: every
+    // line lands where the steps put it, equal numbers included.
     QRandomGenerator rng(7);
     for (int round = 0; round < 150; ++round) {
         const int n = rng.bounded(1, 300);
-        const int numeri = QList<int>{2, 5, 40, 1000}.at(round % 4);
+        const int numeri = QList<int>{2, 5, 40, 1000, 2000000000}.at(round % 5);
         QStringList righe;
         for (int i = 0; i < n; ++i)
             righe << QString::number(rng.bounded(1, numeri + 1)) + QStringLiteral("   -   Fatt. del 5/03/2024  [ ") +
