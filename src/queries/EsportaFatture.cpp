@@ -1,6 +1,7 @@
 #include "queries/EsportaFatture.h"
 
 #include "invoices/core/RecordFattura.h"
+#include "platform/core/Ansi.h"
 #include "platform/core/ProgramFolder.h"
 #include "queries/core/ElencoFatture.h"
 #include "storage/RecordScan.h"
@@ -25,7 +26,7 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
     preparaArchivio(path);
     // Each run's rows apart, on a cache line of its own, then joined in file order.
     struct alignas(64) Corsa {
-        QList<RigaEsportata> righe;
+        RigheEsportate righe;
     };
     std::vector<Corsa> corse(size_t(parti > 0 ? parti : storage::scanParts(QFileInfo(path).size())));
     // The rows done in all the runs together: the calling thread, the
@@ -35,11 +36,12 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
     const bool letto = storage::scanBlocksInParts(
         path, invoices::kLayoutFattura, int(corse.size()),
         [&](const storage::ScanPart &p, QByteArrayView block, qint64) {
-            QList<RigaEsportata> &righe = corse[size_t(p.index)].righe;
-            if (righe.isEmpty())
-                righe.reserve(qsizetype(p.last - p.first + 1));
+            RigheEsportate &righe = corse[size_t(p.index)].righe;
+            const bool primo = righe.isEmpty();
             for (qsizetype at = 0; at < block.size(); at += len)
-                righe.append(rigaEsportata(block.sliced(at, len)));
+                righe.aggiungi(block.sliced(at, len));
+            if (primo)
+                righe.prevedi(righe.size(), p.last - p.first + 1);
             const qint64 finora = fatte.fetch_add(block.size() / len, std::memory_order_relaxed) + block.size() / len;
             if (p.index == 0 && avanzamento)
                 avanzamento(finora);
@@ -50,7 +52,7 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
     }
     out.righe = std::move(corse.front().righe);
     for (size_t i = 1; i < corse.size(); ++i)
-        out.righe.append(std::move(corse[i].righe));
+        out.righe.accoda(corse[i].righe);
     if (avanzamento && !out.righe.isEmpty())
         avanzamento(out.righe.size());
     return out;
@@ -68,7 +70,7 @@ double larghezza(qsizetype caratteri) { return qBound(8.43, double(caratteri) * 
 
 } // namespace
 
-bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe)
+bool scriviCartella(const QString &target, const RigheEsportate &righe)
 {
 #ifdef BOLMERIS_HAVE_XLSXWRITER
     const QFileInfo info(target);
@@ -95,10 +97,11 @@ bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe)
              LXW_NO_ERROR;
         larghe[size_t(c)] = intest.at(c).size();
     }
+    QString testo; // each cell's text, in one buffer used again
     for (qsizetype r = 0; ok && r < righe.size(); ++r) {
-        const RigaEsportata &riga = righe.at(r);
         for (int c = 0; ok && c < kColonneEsportate; ++c) {
-            const Cella cella = cellaDa(c, riga.cella(c));
+            platform::fromAnsi(righe.cella(r, c), testo);
+            const Cella cella = cellaDa(c, testo);
             const lxw_row_t row = lxw_row_t(r + 1);
             if (cella.tipo == Cella::Numero)
                 ok = worksheet_write_number(ws, row, lxw_col_t(c), cella.numero, nullptr) == LXW_NO_ERROR;

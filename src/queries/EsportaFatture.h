@@ -3,7 +3,6 @@
 // whole record, in file order) and the .xlsx workbook written from them.
 #include "queries/core/CelleFatture.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,7 +11,7 @@ namespace queries {
 
 struct RigheEsportazione {
     bool letto = true; // false: the archive could not be opened or read
-    QList<RigaEsportata> righe;
+    RigheEsportate righe;
 };
 // A missing archive is created empty. A large archive is read in runs at
 // once (`parti`, 0 for the machine's choice: storage::scanParts), the runs'
@@ -34,6 +33,6 @@ QString nomeCartellaPredefinito(const QString &anno);
 // target and put in its place only when complete; on failure the target is
 // left as it was, the temporary file removed, and false is returned. Workbook
 // temporaries an interrupted export left in the folder are removed first.
-bool scriviCartella(const QString &target, const QList<RigaEsportata> &righe);
+bool scriviCartella(const QString &target, const RigheEsportate &righe);
 
 } // namespace queries

@@ -211,16 +211,22 @@ TEST_F(EsportaTest, RowsReadInRunsAreTheRowsInFileOrder)
     const RigheEsportazione intere = righeEsportazione(archive, {}, 1);
     ASSERT_TRUE(intere.letto);
     ASSERT_EQ(intere.righe.size(), 500);
+    auto cella = [](const RigheEsportazione &r, qsizetype i, int c) { return r.righe.cella(i, c).toByteArray().toStdString(); };
+    // Each row, kept in the one block of all the rows, holds its record's cells.
+    for (qsizetype i = 0; i < intere.righe.size(); ++i) {
+        const QStringList attese = celleFattura(records.at(i));
+        for (int c = 0; c < kColonneEsportate; ++c)
+            ASSERT_EQ(intere.righe.testoCella(i, c), attese.at(c)) << i << ' ' << c;
+    }
     for (int parti : {2, 3, 4, 7}) {
         SCOPED_TRACE(parti);
         std::vector<qint64> sentiti;
         const RigheEsportazione r = righeEsportazione(archive, [&](qint64 n) { sentiti.push_back(n); }, parti);
         ASSERT_TRUE(r.letto);
         ASSERT_EQ(r.righe.size(), intere.righe.size());
-        for (qsizetype i = 0; i < r.righe.size(); ++i) {
-            EXPECT_EQ(r.righe.at(i).testo, intere.righe.at(i).testo) << i;
-            EXPECT_EQ(r.righe.at(i).bordi, intere.righe.at(i).bordi) << i;
-        }
+        for (qsizetype i = 0; i < r.righe.size(); ++i)
+            for (int c = 0; c < kColonneEsportate; ++c)
+                ASSERT_EQ(cella(r, i, c), cella(intere, i, c)) << i << ' ' << c;
         ASSERT_FALSE(sentiti.empty());
         EXPECT_TRUE(std::is_sorted(sentiti.begin(), sentiti.end()));
         EXPECT_EQ(sentiti.back(), 500);

@@ -2,7 +2,8 @@
 
 #include "invoices/core/AliquoteIva.h"
 #include "invoices/core/RecordFattura.h"
-#include "queries/core/CampiTesto.h"
+#include "platform/core/Ansi.h"
+#include "storage/Fields.h"
 
 namespace queries {
 
@@ -35,68 +36,71 @@ const QStringList &intestazioniEsportazione()
     return h;
 }
 
-RigaEsportata rigaEsportata(QByteArrayView r)
+void RigheEsportate::aggiungi(QByteArrayView r)
 {
     using namespace campo;
-    RigaEsportata out;
-    out.testo = testoEsatto(r, [&](auto &t) {
-        int c = 0;
-        auto fine = [&] { out.bordi[size_t(++c)] = int(t.fatti()); };
-        auto segno = [&](const char *s) { t.testo(QLatin1StringView(s)); };
-        const char *const mark = "'", *const blank = " ", *const euro = "Euro ";
-        t.campo(NumeroFattura);
-        fine();
+    shared::ScritturaRiga t(m_celle.testo());
+    auto campo = [&](int f) { t.testo(storage::trimBlanks(kLayoutFattura.fieldBytes(r, f))); };
+    auto segno = [&](const char *s) { t.testo(QByteArrayView(s)); };
+    auto fine = [&] { m_celle.chiudiRiga(t.scritti()); };
+    const char *const mark = "'", *const blank = " ", *const euro = "Euro ";
+    campo(NumeroFattura);
+    fine();
+    segno(mark);
+    campo(Giorno);
+    segno("/");
+    campo(Mese);
+    segno("/");
+    campo(Anno);
+    fine();
+    segno(mark);
+    campo(CognomeCliente);
+    segno(blank);
+    campo(NomeCliente);
+    segno(blank);
+    campo(AziendaCliente);
+    segno(" - ");
+    campo(CittaCliente);
+    segno(blank);
+    campo(ProvinciaCliente);
+    fine();
+    for (int f : {PartitaIvaCliente, CodiceFiscaleCliente}) {
         segno(mark);
-        t.campo(Giorno);
-        segno("/");
-        t.campo(Mese);
-        segno("/");
-        t.campo(Anno);
+        campo(f);
         fine();
-        segno(mark);
-        t.campo(CognomeCliente);
-        segno(blank);
-        t.campo(NomeCliente);
-        segno(blank);
-        t.campo(AziendaCliente);
-        segno(" - ");
-        t.campo(CittaCliente);
-        segno(blank);
-        t.campo(ProvinciaCliente);
+    }
+    auto importo = [&](int f) {
+        segno(euro);
+        campo(f);
         fine();
-        for (int f : {PartitaIvaCliente, CodiceFiscaleCliente}) {
-            segno(mark);
-            t.campo(f);
-            fine();
-        }
-        auto importo = [&](int f) {
-            segno(euro);
-            t.campo(f);
-            fine();
-        };
-        for (const Aliquota &a : kAliquoteIva) {
-            importo(a.campoImponibile);
-            if (!a.esente())
-                importo(a.campoImposta);
-        }
-        for (int f : {TotaleNetto, TotaleIva, TotaleFattura})
-            importo(f);
-        segno(mark);
-        t.campo(PercentualeRitenuta);
-        segno("%");
-        fine();
-        for (int f : {ImportoRitenuta, TotalePagato})
-            importo(f);
-    });
-    return out;
+    };
+    for (const Aliquota &a : kAliquoteIva) {
+        importo(a.campoImponibile);
+        if (!a.esente())
+            importo(a.campoImposta);
+    }
+    for (int f : {TotaleNetto, TotaleIva, TotaleFattura})
+        importo(f);
+    segno(mark);
+    campo(PercentualeRitenuta);
+    segno("%");
+    fine();
+    for (int f : {ImportoRitenuta, TotalePagato})
+        importo(f);
+}
+
+QString RigheEsportate::testoCella(qsizetype riga, int colonna) const
+{
+    return platform::fromAnsi(cella(riga, colonna));
 }
 
 QStringList celleFattura(QByteArrayView record)
 {
-    const RigaEsportata r = rigaEsportata(record);
+    RigheEsportate r;
+    r.aggiungi(record);
     QStringList c;
     for (int k = 0; k < kColonneEsportate; ++k)
-        c << r.cella(k).toString();
+        c << r.testoCella(0, k);
     return c;
 }
 

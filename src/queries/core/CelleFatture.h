@@ -1,11 +1,12 @@
 #pragma once
 // The spreadsheet export's plain part: the 20 column headers and the cell
 // texts of one stored invoice, in the columns A to T.
+#include "shared/core/Ricerca.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <array>
 
 namespace queries {
 
@@ -14,19 +15,34 @@ inline constexpr int kColonneEsportate = 20;
 // Row 1, columns A to T.
 const QStringList &intestazioniEsportazione();
 
-// The cell texts of a record, A to T, in one text: cella(c) is column c's.
-// A text starting with the apostrophe mark goes in as a text cell, without
-// the mark; the others as they come.
-struct RigaEsportata {
-    QString testo;
-    std::array<int, kColonneEsportate + 1> bordi{};
-    QStringView cella(int c) const
+// The cells A to T of stored invoices, a row for each, kept as the code
+// page's bytes in one block (a byte to a character) and made text only when
+// asked for. A cell starting with the apostrophe mark goes in as a text cell,
+// without the mark; the others as they come.
+class RigheEsportate {
+public:
+    qsizetype size() const { return m_celle.size() / kColonneEsportate; }
+    bool isEmpty() const { return m_celle.isEmpty(); }
+    QByteArrayView cella(qsizetype riga, int colonna) const
     {
-        return QStringView(testo).sliced(bordi[size_t(c)], bordi[size_t(c) + 1] - bordi[size_t(c)]);
+        return m_celle.inFileOrder(riga * kColonneEsportate + colonna);
     }
+    QString testoCella(qsizetype riga, int colonna) const;
+    // Appends the row of a stored invoice.
+    void aggiungi(QByteArrayView record);
+    // The rows of `altre` after these.
+    void accoda(const RigheEsportate &altre) { m_celle.accoda(altre.m_celle); }
+    // The first `lette` rows of `totali` are in: room for the rest at the
+    // same rate.
+    void prevedi(qint64 lette, qint64 totali)
+    {
+        m_celle.prevedi(lette * kColonneEsportate, totali * kColonneEsportate);
+    }
+
+private:
+    shared::RigheRicerca m_celle; // a line for each cell, row after row
 };
-RigaEsportata rigaEsportata(QByteArrayView record);
-// The same as separate texts.
+// The cell texts of one stored invoice, A to T.
 QStringList celleFattura(QByteArrayView record);
 
 // How a cell goes into the sheet.

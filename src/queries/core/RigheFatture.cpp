@@ -2,6 +2,7 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "queries/core/CampiTesto.h"
+#include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
 #include "shared/core/Ricerca.h"
 #include "storage/Fields.h"

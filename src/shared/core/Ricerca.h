@@ -73,6 +73,8 @@ public:
     void numero(qint64 n);
     // The figures of n (0 for a number below 0).
     void cifre(qint64 n);
+    // The buffer's length with what is written so far.
+    qsizetype scritti() const { return m_at - m_riga.constData(); }
 
 private:
     void prendiSpazio(qsizetype almeno);
@@ -115,6 +117,9 @@ public:
     // Building: the bytes of a line are appended to testo(), then chiudiRiga().
     QByteArray &testo() { return m_byte; }
     void chiudiRiga();
+    // The same, the line ending at `fine` in testo(): for the lines that a
+    // ScritturaRiga writing on testo() has written so far (ScritturaRiga::scritti).
+    void chiudiRiga(qsizetype fine) { m_fini.push_back(quint32(fine)); }
     // The lines of `altre` after these, in their order (both in file order).
     void accoda(const RigheRicerca &altre);
     // The lines of the first `lette` records of `totali` are in: makes room
