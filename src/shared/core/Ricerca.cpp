@@ -547,9 +547,25 @@ template <class Numero>
 void ordinaSulNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Numero &numero, int bit)
 {
     const size_t n = v.size();
+    constexpr int kBitUnPasso = 16;
+    constexpr int kBit = 11;
+    // A few prefixes (a group of one company's invoices, a few dozen lines)
+    // are sorted on their numbers, each with its place: counting would go
+    // over every value a number can take, many more than there are lines.
+    const size_t valori = bit <= kBitUnPasso ? size_t(1) << bit : size_t((bit + kBit - 1) / kBit) << kBit;
+    if (2 * n * size_t(std::bit_width(n)) < valori) {
+        std::unique_ptr<quint64[]> voci(new quint64[n]);
+        for (size_t k = 0; k < n; ++k)
+            voci[k] = quint64(numero(v[k])) << 32 | k;
+        std::sort(voci.get(), voci.get() + n);
+        altro.resize(n);
+        for (size_t k = 0; k < n; ++k)
+            altro[k] = v[size_t(quint32(voci[k]))];
+        v.swap(altro);
+        return;
+    }
     // Up to 16 bits, one counting pass on the whole number moves the
     // prefixes straight to their places.
-    constexpr int kBitUnPasso = 16;
     if (bit <= kBitUnPasso) {
         std::vector<quint32> conta(size_t(1) << bit, 0);
         std::unique_ptr<quint32[]> numeri(new quint32[n]);
@@ -564,7 +580,6 @@ void ordinaSulNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
         v.swap(altro);
         return;
     }
-    constexpr int kBit = 11;
     constexpr quint32 kCesti = 1u << kBit;
     const int passi = (bit + kBit - 1) / kBit;
     struct Voce {

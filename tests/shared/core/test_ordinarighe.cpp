@@ -85,7 +85,13 @@ TEST(OrdinaRighe, SameAsTheCollationOnLongListsOfPlainLines)
         QStringList inizi;
         int righe, lunghezza;
     };
+    // A hundred companies of some forty lines each: each group alike past
+    // its company's name differs in many places after it.
+    QStringList ditte;
+    for (int d = 1; d <= 100; ++d)
+        ditte << QStringLiteral("Ditta %1 S.r.l.  -  Nome ").arg(d);
     const Caso casi[] = {
+        {"groups of a few dozen lines alike in their beginning", QStringLiteral("aAbBcCdD0123 "), ditte, 4000, 24},
         {"codes alike to their ends", QStringLiteral("aAbB01 "), {QStringLiteral("C0000")}, 3000, 3},
         {"accents among plain letters", QStringLiteral("eEèÈéaà "), {QStringLiteral("perch"), QString()}, 2000, 4},
         {"one long common beginning",
