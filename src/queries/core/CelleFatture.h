@@ -1,6 +1,6 @@
 #pragma once
-// The spreadsheet export's plain part: the 20 column headers and the cell
-// texts of one stored invoice, in the columns A to T.
+// The spreadsheet export's plain part: the 20 column headers, and the cells
+// of stored invoices in the columns A to T.
 #include "shared/core/Ricerca.h"
 
 #include <QByteArrayView>
