@@ -3,7 +3,7 @@
 #include "invoices/core/AliquoteIva.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Ansi.h"
-#include "storage/Fields.h"
+#include "storage/RecordScan.h"
 
 namespace queries {
 
@@ -40,7 +40,8 @@ void RigheEsportate::aggiungi(QByteArrayView r)
 {
     using namespace campo;
     shared::ScritturaRiga t(m_celle.testo());
-    auto campo = [&](int f) { t.testo(storage::trimBlanks(kLayoutFattura.fieldBytes(r, f))); };
+    const storage::RecordView record(r, kLayoutFattura, 0);
+    auto campo = [&](int f) { t.campo(record, f); };
     auto segno = [&](const char *s) { t.testo(QByteArrayView(s)); };
     auto fine = [&] { m_celle.chiudiRiga(t.scritti()); };
     const char *const mark = "'", *const blank = " ", *const euro = "Euro ";

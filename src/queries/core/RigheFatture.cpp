@@ -1,11 +1,10 @@
 #include "queries/core/RigheFatture.h"
 
 #include "invoices/core/RecordFattura.h"
-#include "queries/core/CampiTesto.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
 #include "shared/core/Ricerca.h"
-#include "storage/Fields.h"
+#include "storage/RecordScan.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,14 +52,15 @@ int campoChiave(Modo modo)
 
 bool chiavePresente(Modo modo, QByteArrayView record)
 {
-    return campoPresente(record, campoChiave(modo));
+    return !storage::RecordView(record, kLayoutFattura, 0).isBlank(campoChiave(modo));
 }
 
 void rigaFattura(Modo modo, QByteArrayView r, qint64 n, QByteArray &riga)
 {
     using namespace campo;
     shared::ScritturaRiga w(riga);
-    auto campo = [&](int f) { w.testo(storage::trimBlanks(kLayoutFattura.fieldBytes(r, f))); };
+    const storage::RecordView record(r, kLayoutFattura, n);
+    auto campo = [&](int f) { w.campo(record, f); };
     auto testo = [&](const char *s) { w.testo(QByteArrayView(s)); };
     auto data = [&] {
         campo(Giorno);
@@ -133,7 +133,7 @@ inline double valoreDelPezzo(const QString &line, qsizetype da, qsizetype n)
 {
     return platform::leadingValue(QStringView(line).mid(da, n));
 }
-inline bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // leadingValue of bytes that hold a whole number of at most 15 digits
 // (blanks between them skipped, as leadingValue skips them), ended by a
@@ -206,8 +206,6 @@ struct NumeroRiga {
     double a = 0;
     double valore = 0; // the unrounded number read from j
 };
-
-bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // `presto`: skip the positions from which no number can be read (the first
 // character that is not a blank is no sign, point or digit): they read 0.

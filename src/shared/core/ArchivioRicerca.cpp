@@ -45,8 +45,7 @@ inline void accoda(RigheRicerca &righe, RigheRicerca &&altre) { righe.accoda(alt
 // records (RigheRicerca::prevedi).
 inline void prevedi(QStringList &righe, qint64 lette, qint64 totali)
 {
-    if (lette > 0 && totali > lette)
-        righe.reserve(righe.size() + qsizetype(righe.size() * (totali - lette) / lette * 9 / 8));
+    righe.reserve(qsizetype(previsti(righe.size(), lette, totali)));
 }
 inline void prevedi(RigheRicerca &righe, qint64 lette, qint64 totali) { righe.prevedi(lette, totali); }
 

@@ -853,14 +853,19 @@ void RigheRicerca::accoda(const RigheRicerca &altre)
         m_fini.push_back(da + fine);
 }
 
+qint64 previsti(qint64 finora, qint64 lette, qint64 totali)
+{
+    if (lette <= 0 || totali <= lette)
+        return finora;
+    return finora + finora * (totali - lette) / lette * 9 / 8;
+}
+
 void RigheRicerca::prevedi(qint64 lette, qint64 totali)
 {
     if (lette <= 0 || totali <= lette)
         return;
-    // An eighth more than the rate says, for lines a little longer later on.
-    const auto previsti = [&](qint64 finora) { return finora + finora * (totali - lette) / lette * 9 / 8; };
-    m_byte.reserve(qsizetype(previsti(m_byte.size())));
-    m_fini.reserve(size_t(previsti(qint64(m_fini.size()))));
+    m_byte.reserve(qsizetype(previsti(m_byte.size(), lette, totali)));
+    m_fini.reserve(size_t(previsti(qint64(m_fini.size()), lette, totali)));
 }
 
 void RigheRicerca::ordina()

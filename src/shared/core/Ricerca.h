@@ -86,6 +86,11 @@ private:
     char *m_fine = nullptr; // the room ends here, one byte kept for the closing zero
 };
 
+// What the whole of `totali` records will give, when the first `lette` gave
+// `finora`: the same rate, and an eighth more for lines a little longer later
+// on (`finora` for lette <= 0 or totali <= lette).
+qint64 previsti(qint64 finora, qint64 lette, qint64 totali);
+
 // The text of a line that `costruisci` builds in the code page's bytes.
 QString testoRiga(const std::function<void(QByteArray &)> &costruisci);
 
