@@ -121,6 +121,9 @@ void frmToExcel01::fallita(const QString &testo)
     QApplication::beep();
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                          QStringLiteral("Attenzione: messaggio di errore"), testo);
+    // Disabled while it worked, the button lost the focus to the next
+    // control (the close button): it takes it back, so Enter tries again.
+    cmdEsporta->setFocus();
 }
 
 RigheEsportazione frmToExcel01::leggiRighe()

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -388,6 +389,37 @@ TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
     const QString other = folder.file(QStringLiteral("altro.xlsx"));
     esporta(other);
     EXPECT_FALSE(QFile::exists(other));
+}
+
+// By the keyboard: Enter on Esporta; after a failed export the focus is on
+// Esporta again, so that a second Enter tries again (the button was
+// disabled while it worked, and the focus had moved on to the close button).
+TEST_F(EsportaTest, AfterAFailureEnterTriesAgain)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
+    hooks.onModal = [&](QDialog *d) {
+        auto *x = static_cast<frmToExcel01 *>(d);
+        x->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(x));
+        QApplication::processEvents(); // the activation's own events, before the focus is set
+        x->cmdEsporta->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), x->cmdEsporta);
+
+        hooks.files.push_back(folder.file(QStringLiteral("manca/Fatture.xlsx")));
+        hooks.answer(platform::Answer::Ok);
+        QTest::keyClick(x->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(hooks.messages.size(), 1u);
+        expectReady(*x);
+        EXPECT_EQ(QApplication::focusWidget(), x->cmdEsporta);
+
+        hooks.files.push_back(target);
+        QTest::keyClick(x->windowHandle(), Qt::Key_Return);
+        return x->result();
+    };
+    EXPECT_TRUE(testenv::clicca(w, "cmdExcel"));
+    EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral(" Esporta archivio in foglio di MS Excel")});
+    EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
 }
 
 TEST_F(EsportaTest, EditorExportButtonOpensTheWindow)
