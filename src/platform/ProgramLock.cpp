@@ -24,7 +24,9 @@ namespace {
 // only while the holder runs, on this computer or on another sharing the folder.
 bool heldByRunningProcess(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Never waits on the open: something that is not a file (a FIFO) may
+    // have the lock's name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return false; // gone meanwhile
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -60,14 +62,25 @@ int probeWrite(const QString &lockPath)
     return err;
 }
 
+// True when something that is not a regular file has path's name; *folder
+// then says whether it is a folder.
+bool notAFile(const QString &path, bool *folder = nullptr)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return false;
+    if (folder)
+        *folder = S_ISDIR(st.st_mode);
+    return true;
+}
+
 } // namespace
 
 void FolderLock::findCause(const QString &path)
 {
     const QString name = QString::fromLatin1(storage::kLockFileName);
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        const bool dir = S_ISDIR(st.st_mode);
+    bool dir = false;
+    if (notAFile(path, &dir)) {
         m_cause = (dir ? QStringLiteral("al suo posto, nella cartella del programma, c'è una cartella "
                                         "con lo stesso nome")
                        : QStringLiteral("al suo posto, nella cartella del programma, c'è un oggetto "
@@ -103,15 +116,18 @@ FolderLock::FolderLock(const QString &folder)
     // The lock lasts the whole run: never stale by its age, only when the
     // process that took it is gone.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
+    // Something that is not a file under the lock's name (a folder, a FIFO,
+    // a link) is never opened: reading a FIFO would wait for ever.
+    const QString path = joinPath(folder, QString::fromLatin1(storage::kLockFileName));
+    const bool other = notAFile(path);
+    if (!other && m_lock->tryLock(0)) {
         m_outcome = Outcome::Held;
         return;
     }
-    if (m_lock->error() == QLockFile::LockFailedError) {
+    if (!other && m_lock->error() == QLockFile::LockFailedError) {
         // QLockFile removes a lock whose process is gone from this computer;
         // what is left is a live lock, a stale one it could not remove (a
         // read-only folder) or one taken on another computer.
-        const QString path = joinPath(folder, QString::fromLatin1(storage::kLockFileName));
         if (heldByRunningProcess(path)) {
             m_outcome = Outcome::InUse;
             return;
@@ -129,7 +145,7 @@ FolderLock::FolderLock(const QString &folder)
         return;
     }
     m_outcome = Outcome::Refused;
-    findCause(joinPath(folder, QString::fromLatin1(storage::kLockFileName)));
+    findCause(path);
 }
 
 FolderLock::~FolderLock() = default;

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using platform::FolderLock;
@@ -223,4 +224,20 @@ TEST_F(ProgramLock, AFullDiskStopsTheStartUntilSpaceIsFreed)
         EXPECT_EQ(FolderLock(disk.path()).outcome(), FolderLock::Outcome::InUse);
         EXPECT_EQ(hooks.messages.size(), 1u);
     }
+}
+
+// Something else that is not a file under the lock's name is never opened
+// (a FIFO would hang the start for good): the start is refused and says so.
+TEST_F(ProgramLock, AFifoInTheLockFilesPlaceNeverHangsTheStart)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lockFile()).constData(), 0600), 0);
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(),
+              rifiuto(folder.path(),
+                      QStringLiteral("al suo posto, nella cartella del programma, c'è un oggetto con "
+                                     "lo stesso nome che non è un file"),
+                      QStringLiteral("Rimuovere o rinominare \".bolmeris.lock\" nella cartella del "
+                                     "programma, poi avviare di nuovo il programma.")));
 }
