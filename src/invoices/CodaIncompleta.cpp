@@ -14,9 +14,10 @@ bool separaCodaIncompleta(QWidget *parent, storage::RecordArchive &archivio, con
         QStringLiteral("%1 termina con una %2 incompleta (%3 byte), lasciata da un salvataggio "
                        "interrotto. Le %4 %5 complete sono intatte.\n\n"
                        "Si desidera conservare la parte incompleta in un file a parte, toglierla "
-                       "dall'archivio e salvare la %2?")
+                       "dall'archivio %6?")
             .arg(nomi.archivio, nomi.uno, QString::number(archivio.partialTail()),
-                 QString::number(archivio.count()), nomi.tanti));
+                 QString::number(archivio.count()), nomi.tanti,
+                 nomi.prosegui.isEmpty() ? QStringLiteral("e salvare la ") + nomi.uno : nomi.prosegui));
     if (a != platform::Answer::Yes)
         return false;
     if (!archivio.setAsidePartialTail().isEmpty())
@@ -25,10 +26,12 @@ bool separaCodaIncompleta(QWidget *parent, storage::RecordArchive &archivio, con
     platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
                          QStringLiteral("Messaggio di errore"),
                          QStringLiteral("Non è stato possibile togliere la parte incompleta "
-                                        "dall'archivio: la %1 non è stata salvata.\n\n"
+                                        "dall'archivio: %1.\n\n"
                                         "Verificare che il disco non sia pieno e che la cartella "
                                         "del programma sia accessibile in scrittura.")
-                             .arg(nomi.uno));
+                             .arg(nomi.nonFatto.isEmpty()
+                                      ? QStringLiteral("la %1 non è stata salvata").arg(nomi.uno)
+                                      : nomi.nonFatto));
     return false;
 }
 

@@ -50,18 +50,18 @@ std::vector<std::pair<QWidget *, const platform::SettingsKey *>> frmFattura::pre
 
 void frmFattura::Form_Unload()
 {
-    // A settings file that cannot be written never stops the close, but it is said.
-    bool saved = true;
+    // A settings file that cannot be written never stops the close, but it is
+    // said. The defaults go in one replacement of the file: all or none of them.
+    QList<platform::SettingValue> valori;
     for (const auto &[box, k] : predefiniti())
-        saved = platform::writeSetting(*k, platform::controlText(box).trimmed()) && saved;
+        valori.append({*k, platform::controlText(box).trimmed()});
     // Text that does not read as a percentage is never kept as the default.
     double perc = 0;
     const QString percentuale = txtPercRA->currentText().trimmed();
-    saved = platform::writeSetting(chiave::kPercentualeRitenuta,
-                                   percentuale.isEmpty() || platform::parseAmount(percentuale, &perc)
-                                       ? percentuale
-                                       : QString()) &&
-            saved;
+    valori.append({chiave::kPercentualeRitenuta,
+                   percentuale.isEmpty() || platform::parseAmount(percentuale, &perc) ? percentuale
+                                                                                      : QString()});
+    const bool saved = platform::writeSettings(valori);
     if (!saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazioni non salvate"),

@@ -94,21 +94,45 @@ void frmNote::Form_Load()
         frmFattura::impostaTesto(box(k), platform::readSetting(platform::settings::kNote[k - 1]));
 }
 
-void frmNote::Form_Unload()
+bool frmNote::Form_Unload()
 {
     if (m_unloaded)
-        return;
-    m_unloaded = true;
-    bool saved = true;
+        return true;
+    QList<platform::SettingValue> valori;
+    QStringList digitate;
+    for (int k = 1; k <= 3; ++k) {
+        valori.append({platform::settings::kNote[k - 1], box(k)->text().trimmed()});
+        digitate.append(valori.last().value);
+    }
+    // The three notes go in one replacement of the settings file.
+    if (platform::writeSettings(valori)) {
+        m_unloaded = true;
+        return true;
+    }
+    // A failed write keeps the window open with the typing, so that it can be
+    // copied or saved again; once. Closing again with the same typing after a
+    // second failure closes it, as the message said: nobody is held in it.
+    bool daPerdere = false;
     for (int k = 1; k <= 3; ++k)
-        saved = platform::writeSetting(platform::settings::kNote[k - 1], box(k)->text().trimmed()) && saved;
-    if (!saved)
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Annotazioni non salvate"),
-                             QStringLiteral("Non è stato possibile salvare le annotazioni nel file "
-                                            "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
-                                            "programma sia accessibile in scrittura e che il disco "
-                                            "non sia pieno."));
+        daPerdere = daPerdere || digitate.at(k - 1) != platform::readSetting(platform::settings::kNote[k - 1]);
+    const bool resta = daPerdere && digitate != m_nonSalvate;
+    QString testo = QStringLiteral("Non è stato possibile salvare le annotazioni nel file "
+                                   "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
+                                   "programma sia accessibile in scrittura e che il disco "
+                                   "non sia pieno.");
+    if (resta)
+        testo += QStringLiteral("\r\n\r\nLa finestra resta aperta con le annotazioni digitate, "
+                                "per poterle copiare o riprovare a salvarle chiudendola di nuovo. "
+                                "Se il salvataggio non riesce ancora, la finestra si chiude senza "
+                                "salvarle.");
+    platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Annotazioni non salvate"), testo);
+    if (!resta) {
+        m_unloaded = true;
+        return true;
+    }
+    m_nonSalvate = digitate;
+    return false;
 }
 
 void frmNote::cmdImp_Click(int note)
@@ -135,14 +159,16 @@ void frmNote::cmdGuida_Click()
 
 void frmNote::done(int r)
 {
-    Form_Unload();
-    QDialog::done(r);
+    if (Form_Unload())
+        QDialog::done(r);
 }
 
 void frmNote::closeEvent(QCloseEvent *e)
 {
-    Form_Unload();
-    QDialog::closeEvent(e);
+    if (Form_Unload())
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
 }
 
 bool frmNote::eventFilter(QObject *o, QEvent *e)

@@ -3,6 +3,8 @@
 // into the invoice's notes box.
 #include "platform/FixedDialog.h"
 
+#include <QStringList>
+
 class QLineEdit;
 class frmFattura;
 namespace platform {
@@ -30,9 +32,12 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
+    // Stores the notes; false when the window must stay open (a failed write
+    // that would lose typing not yet reported).
+    bool Form_Unload();
     QLineEdit *box(int note) const;
 
     frmFattura *m_editor;
     bool m_unloaded = false;
+    QStringList m_nonSalvate; // the typing whose failed write was last reported
 };

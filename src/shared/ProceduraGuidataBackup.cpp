@@ -10,6 +10,8 @@
 #include "platform/Pictures.h"
 #include "shared/Aspetto.h"
 #include "platform/core/ProgramFolder.h"
+#include "invoices/CodaIncompleta.h"
+#include "storage/RecordArchive.h"
 #include "storage/RecordFile.h"
 
 #include <QApplication>
@@ -375,6 +377,11 @@ void PaginaCopiaBackup::cmdEffettua_Click()
                              messaggioErrore(m_ripristino, e, hints));
     };
 
+    // A data file that ends with part of a record would give a copy the
+    // restore refuses: that part is set aside first, with the user's consent.
+    if (!m_ripristino && !separaCoda(dati))
+        return;
+
     // A file that is not a whole number of records is no copy of this data
     // file: it is refused before anything is asked or replaced.
     if (m_ripristino && QFileInfo(sorgente).isFile() &&
@@ -412,6 +419,25 @@ void PaginaCopiaBackup::cmdEffettua_Click()
                                       : QStringLiteral("Salvataggio terminato"),
                          m_ripristino ? m_p.successoRipristino : m_p.successoBackup);
     accept();
+}
+
+bool PaginaCopiaBackup::separaCoda(const QString &dati)
+{
+    const QFileInfo info(dati);
+    if (!info.isFile() || info.size() % m_p.lunghezzaRecord == 0)
+        return true;
+    // Opened for writing to cut the part off; a file that cannot be opened so
+    // fails in the set-aside, which says so.
+    storage::RecordArchive a(dati, storage::RecordLayout{m_p.lunghezzaRecord});
+    a.open();
+    const bool intero = invoices::separaCodaIncompleta(
+        this, a,
+        {m_p.archivio, m_p.unRecord, m_p.tantiRecord, QStringLiteral("ed effettuare il backup"),
+         QStringLiteral("il backup non è stato effettuato")});
+    a.close();
+    if (intero)
+        Form_Load(); // the size sentence of the file as it is now
+    return intero;
 }
 
 void PaginaCopiaBackup::cmdIndietro_Click() { done(kIndietro); }

@@ -3,7 +3,11 @@
 // restore), a backup page that copies the data file into a folder the user
 // picks, and a restore page that copies a backup file the user picks over the
 // data file. Copies are byte copies; a restore takes only a file whose length
-// is a whole number of the data file's records, and checks no content.
+// is a whole number of the data file's records, and checks no content. A
+// backup copies only such a file too: a data file that ends with part of a
+// record (an interrupted save) has that part set aside first, with the user's
+// consent, as a save does (invoices/CodaIncompleta.h), so every backup made is
+// one the restore takes.
 //
 // Parameters (ParametriBackup):
 //   nomeFile, lunghezzaRecord   the data file in the program folder and its
@@ -24,6 +28,9 @@
 //   suggerimenti[backup/restore] the hints for errors 71, 75 and 76
 //   successoBackup, successoRipristino
 //                               the success messages
+//   archivio, unRecord, tantiRecord
+//                               the data file and its records in the question
+//                               on a file that ends with part of a record
 //   svuota                      what a successful restore empties (the card
 //                               window shown over the data file)
 //   titoloGuida, guida          help topic
@@ -64,6 +71,10 @@ struct ParametriBackup {
     // Hints for 71, 75, 76: [0] backup page, [1] restore page.
     std::array<std::array<QString, 3>, 2> suggerimenti = suggerimentiErroriFile();
     QString successoBackup, successoRipristino;
+    // The words of the question a backup asks of a data file that ends with
+    // part of a record, before it sets that part aside ("L'archivio clienti",
+    // "scheda", "schede").
+    QString archivio, unRecord, tantiRecord;
     std::function<void()> svuota;
     QString titoloGuida;
     QStringList guida;
@@ -155,6 +166,9 @@ private:
     void Form_Load();
     void scelto(bool si);
     QString nessunaScelta() const;
+    // Sets aside, with consent, the part of a record that dati ends with;
+    // true when dati is whole and the backup may go on.
+    bool separaCoda(const QString &dati);
 
     const ParametriBackup m_p; // its own copy: the caller's may be gone before the page
     bool m_ripristino;

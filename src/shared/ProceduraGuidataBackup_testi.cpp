@@ -23,6 +23,8 @@ ParametriBackup parametriComuniBackup()
     // The hints for 71, 75 and 76 are the default (suggerimentiErroriFile).
     p.successoBackup = QStringLiteral("Creazione del file di backup effettuata con successo.");
     p.successoRipristino = QStringLiteral("File di backup ripristinato con successo.");
+    p.unRecord = QStringLiteral("scheda");
+    p.tantiRecord = QStringLiteral("schede");
     p.titoloGuida = QStringLiteral("Copia di sicurezza dei dati");
     p.guida = {
         QStringLiteral("È buona norma copiare di tanto in tanto i file di archivio, per non "
@@ -52,6 +54,7 @@ ParametriBackup parametriBackupSchedario(const NomiSchedario &n)
     ParametriBackup p = parametriComuniBackup();
     p.nomeFile = n.nomeFile;
     p.lunghezzaRecord = n.lunghezzaRecord;
+    p.archivio = n.soggetto;
     p.nomeBackup = [prefisso = n.prefissoBackup, estensione = u'.' + n.estensione](const QDate &d) {
         return nomeBackupDatato(prefisso, d, estensione);
     };

@@ -66,6 +66,9 @@ shared::ParametriBackup parametriBackupFatture(frmFattura &editor)
     p.successoBackup = QStringLiteral("Creazione del file di backup effettuata con successo.");
     p.successoRipristino = QStringLiteral("l file di backup relativo alle fatture dell'anno solare ") +
                            anno + QStringLiteral(" è stato ripristinato con successo.");
+    p.archivio = QStringLiteral("L'archivio fatture relativo all'anno solare ") + anno;
+    p.unRecord = QStringLiteral("fattura");
+    p.tantiRecord = QStringLiteral("fatture");
     frmFattura *e = &editor;
     p.svuota = [e] { SvuotaFattura(*e); };
     p.titoloGuida = QStringLiteral("Copia di sicurezza dei dati");

@@ -48,11 +48,15 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
         QStringLiteral("Il magazzino misura 2977 byte e contiene 2,00067204301075 schede.")));
     hooks.files.push_back(dest.path());
     EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
+    // The byte of a third card is set aside first: the backup holds whole cards.
+    hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
+    EXPECT_EQ(hooks.messages.front().title, QStringLiteral("Archivio incompleto"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
     const QString made = dest.filePath(nomeBackupMagazzino(QDate::currentDate()));
-    EXPECT_EQ(bytesOf(made), saved);
+    EXPECT_EQ(bytesOf(made), saved.left(2 * 1488));
+    EXPECT_EQ(bytesOf(percorsoArchivio() + QStringLiteral(".incompleto")), QByteArray("x"));
 
     // The card window browses and then restores the two whole cards (a
     // restore takes whole cards only): the card is emptied, photo path included.

@@ -8,10 +8,12 @@
 #include "platform/core/ProgramFolder.h"
 #include "storage/SafeWrite.h"
 #include "support/SmallFilesystem.h"
+#include "support/WriteFaults.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 using namespace invoices;
 using storage::IoStep;
@@ -105,6 +107,58 @@ TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
     EXPECT_EQ(platform::readProfileString(ini, QStringLiteral("Dati Ditta Emittente"),
                                           QStringLiteral("Denominazione")),
               QStringLiteral("Studio"));
+}
+
+// The seller's defaults and the withholding percentage go in one replacement
+// of the settings file when the editor closes: a failure at any step leaves
+// the file as it was and says that nothing was saved; otherwise the file
+// holds them all, and nothing is said.
+TEST_F(FailedWriteTest, ClosingTheEditorStoresTheSellerWholeOrNotAtAll)
+{
+    const QString ini = platform::settingsPath();
+    testenv::put(ini, "[Dati Ditta Emittente]\r\nDenominazione=Studio\r\nIndirizzo=Via Roma 1\r\n"
+                      "CAP=00100\r\n[Ritenuta di Acconto]\r\nPercentuale=20\r\n");
+    const QByteArray before = contentOf(ini);
+    hooks.acceptAny();
+    // A fresh editor with every seller's box and the percentage changed, closed.
+    auto chiudi = [&] {
+        hooks.messages.clear();
+        QPointer<frmFattura> e = new frmFattura;
+        e->txtNomeDitta->setText(QStringLiteral("Studio Bianchi"));
+        e->txtViaDitta->setText(QStringLiteral("Via Milano 2"));
+        e->txtCapDitta->setText(QStringLiteral("20100"));
+        e->txtCittaDitta->setText(QStringLiteral("Milano"));
+        e->txtProvDitta->setEditText(QStringLiteral("MI"));
+        e->txtTelDitta->setText(QStringLiteral("02 123"));
+        e->txtFaxDitta->setText(QStringLiteral("BNCSTD80A01F205X"));
+        e->txtIvaDitta->setText(QStringLiteral("01234567890"));
+        e->txtImpresaDitta->setEditText(QStringLiteral("Impresa"));
+        e->txtPercRA->setEditText(QStringLiteral("4"));
+        e->close();
+        delete e.data();
+        closeMenus();
+        return hooks.messages.empty();
+    };
+    const auto faults = testenv::faultsOf([&] {
+        const bool ok = chiudi();
+        testenv::put(ini, before);
+        return ok;
+    });
+    ASSERT_TRUE(chiudi());
+    const QByteArray after = contentOf(ini);
+    ASSERT_NE(after, before);
+    for (const testenv::WriteFault &f : faults) {
+        SCOPED_TRACE(testing::Message() << f);
+        testenv::put(ini, before);
+        storage::failNth(f.step, f.n, f.shortWrite);
+        const bool saved = chiudi();
+        storage::clearFault();
+        EXPECT_EQ(contentOf(ini), saved ? after : before);
+        if (!saved) {
+            ASSERT_EQ(hooks.messages.size(), 1u);
+            EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impostazioni non salvate"));
+        }
+    }
 }
 
 TEST_F(FailedWriteTest, PastedLineBreaksNeverReachTheSettingsFile)

@@ -3,6 +3,9 @@
 #include "app/frmHelpForm.h"
 #include "invoices/frmNote.h"
 #include "platform/core/Profile.h"
+#include "storage/SafeWrite.h"
+
+#include <QFile>
 
 namespace {
 
@@ -82,6 +85,72 @@ TEST_F(NotesTest, EnterCyclesTheBoxesAndHelpOpens)
     EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdChiudi")));
     EXPECT_EQ(note(1), QStringLiteral("uno"));
     EXPECT_EQ(note(2), QString());
+}
+
+// On a folder where nothing can be written a typed note is not lost: the
+// failure is said and the window stays open with the typing, to be copied or
+// saved again. Saved again when the folder can be written; a second failure
+// with the same typing closes the window, as the message said.
+TEST_F(NotesTest, AFailedSaveKeepsTheWindowOpenWithTheTyping)
+{
+    const QString primo = QStringLiteral(
+        "Non è stato possibile salvare le annotazioni nel file Soluzione.ini.\r\n\r\nVerificare "
+        "che la cartella del programma sia accessibile in scrittura e che il disco non sia pieno.");
+    const QString resta = primo + QStringLiteral(
+        "\r\n\r\nLa finestra resta aperta con le annotazioni digitate, per poterle copiare o "
+        "riprovare a salvarle chiudendola di nuovo. Se il salvataggio non riesce ancora, la "
+        "finestra si chiude senza salvarle.");
+    for (const bool poiRiesce : {true, false}) {
+        SCOPED_TRACE(poiRiesce);
+        frmNote n(w);
+        n.show();
+        n.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&n));
+        n.txtNote02->setFocus();
+        QTest::keyClicks(n.txtNote02, QStringLiteral("Pagamento a 30 giorni"));
+        storage::refuseWriteOpens();
+        hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok);
+        EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdChiudi")));
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Annotazioni non salvate"));
+        EXPECT_EQ(hooks.lastText(), resta);
+        EXPECT_TRUE(n.isVisible());
+        EXPECT_EQ(n.txtNote02->text(), QStringLiteral("Pagamento a 30 giorni"));
+        EXPECT_EQ(note(2), QStringLiteral("<none>"));
+
+        hooks.messages.clear();
+        if (poiRiesce) {
+            storage::clearFault();
+            EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdChiudi")));
+            EXPECT_TRUE(hooks.messages.empty());
+            EXPECT_EQ(note(2), QStringLiteral("Pagamento a 30 giorni"));
+        } else {
+            hooks.answer(platform::Answer::Ok);
+            EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdChiudi")));
+            storage::clearFault();
+            ASSERT_EQ(hooks.messages.size(), 1u);
+            EXPECT_EQ(hooks.lastText(), primo);
+            EXPECT_EQ(note(2), QStringLiteral("<none>"));
+        }
+        EXPECT_FALSE(n.isVisible());
+        QFile::remove(platform::settingsPath());
+    }
+
+    // Nothing typed: nothing would be lost, the window closes after the message.
+    frmNote n(w);
+    n.show();
+    n.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&n));
+    storage::refuseWriteOpens();
+    hooks.messages.clear();
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdChiudi")));
+    storage::clearFault();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), primo);
+    EXPECT_FALSE(n.isVisible());
 }
 
 } // namespace

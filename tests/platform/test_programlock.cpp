@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using platform::FolderLock;
@@ -141,4 +142,102 @@ TEST_F(ProgramLock, AReadOnlyFolderStartsWithoutALock)
         EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Unlocked) << staleLock;
         EXPECT_TRUE(hooks.messages.empty()) << staleLock;
     }
+}
+
+namespace {
+
+QString rifiuto(const QString &cartella, const QString &causa, const QString &rimedio)
+{
+    return QStringLiteral("Il programma non può lavorare su questa cartella:\r\n%1\r\n\r\nNon è stato "
+                          "possibile creare il file \".bolmeris.lock\", che impedisce a due copie del "
+                          "programma di lavorare sugli stessi archivi: %2.\r\n\r\n%3 Il programma "
+                          "verrà ora terminato.")
+        .arg(QDir::toNativeSeparators(cartella), causa, rimedio);
+}
+
+} // namespace
+
+// A writable folder whose lock cannot be made does not start: a second copy
+// could not be stopped. Here a folder has taken the lock file's name.
+TEST_F(ProgramLock, AFolderInTheLockFilesPlaceStopsTheStart)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(storage::kLockFileName)));
+    EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::Refused);
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Avvio non possibile"));
+    EXPECT_EQ(hooks.lastText(),
+              rifiuto(folder.path(),
+                      QStringLiteral("al suo posto, nella cartella del programma, c'è una cartella con "
+                                     "lo stesso nome"),
+                      QStringLiteral("Rimuovere o rinominare \".bolmeris.lock\" nella cartella del "
+                                     "programma, poi avviare di nuovo il programma.")));
+    // Nothing was left behind by the look for the cause.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QString::fromLatin1(storage::kLockFileName)});
+
+    // Once the folder is gone, the program starts and holds the lock.
+    ASSERT_TRUE(QDir(lockFile()).removeRecursively());
+    const auto lock = platform::lockProgramFolder();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
+}
+
+// A really full disk: the start is refused and says so; once space is freed
+// the next start holds the folder, and a second copy is refused as ever. A
+// lock that a killed copy left is replaced in its own room.
+TEST_F(ProgramLock, AFullDiskStopsTheStartUntilSpaceIsFreed)
+{
+    for (const bool staleLock : {true, false}) {
+        SCOPED_TRACE(staleLock);
+        testenv::SmallFilesystem disk;
+        if (!disk.mount("64k"))
+            GTEST_SKIP() << "no tmpfs without root";
+        if (staleLock) {
+            OtherCopy killed;
+            ASSERT_TRUE(killed.start(disk.path()));
+            killed.kill();
+        }
+        disk.fill();
+        if (staleLock) {
+            // The lock that a killed copy left makes room for this copy's own.
+            EXPECT_EQ(FolderLock(disk.path()).outcome(), FolderLock::Outcome::Held);
+            continue;
+        }
+        platform::setProgramFolder(disk.path());
+        hooks.messages.clear();
+        hooks.answer(platform::Answer::Ok);
+        EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastText(),
+                  rifiuto(disk.path(), QStringLiteral("il disco è pieno"),
+                          QStringLiteral("Liberare spazio sul disco, poi avviare di nuovo il "
+                                         "programma.")));
+
+        disk.unfill();
+        const auto lock = platform::lockProgramFolder();
+        platform::setProgramFolder(folder.path());
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
+        EXPECT_EQ(FolderLock(disk.path()).outcome(), FolderLock::Outcome::InUse);
+        EXPECT_EQ(hooks.messages.size(), 1u);
+    }
+}
+
+// Something else that is not a file under the lock's name is never opened
+// (a FIFO would hang the start for good): the start is refused and says so.
+TEST_F(ProgramLock, AFifoInTheLockFilesPlaceNeverHangsTheStart)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lockFile()).constData(), 0600), 0);
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(),
+              rifiuto(folder.path(),
+                      QStringLiteral("al suo posto, nella cartella del programma, c'è un oggetto con "
+                                     "lo stesso nome che non è un file"),
+                      QStringLiteral("Rimuovere o rinominare \".bolmeris.lock\" nella cartella del "
+                                     "programma, poi avviare di nuovo il programma.")));
 }

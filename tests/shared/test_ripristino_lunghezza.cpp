@@ -13,6 +13,8 @@
 #include "support/WriteFaults.h"
 #include "tools/BackupFatture.h"
 
+#include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -80,7 +82,85 @@ protected:
             EXPECT_TRUE(pagina.cmdEffettua->isEnabled());
         }
     }
+
+    // A data file of 3 records and 100 bytes of a fourth (an interrupted
+    // save) backed up through the wizard of p: the backup holds the whole
+    // records only, once the part is set aside with consent, and the restore
+    // takes it. Without consent, or when the part cannot be set aside, no
+    // backup is made and none is called successful.
+    void provaBackupConCoda(const shared::ParametriBackup &p, const QString &domanda)
+    {
+        const int l = p.lunghezzaRecord;
+        const QString dati = platform::programFile(p.nomeFile);
+        const QString accanto = dati + QStringLiteral(".incompleto");
+        QByteArray intere;
+        for (int n = 1; n <= 3; ++n)
+            intere += QByteArray(l, char('0' + n));
+        const QByteArray coda(100, 'z');
+        const QString copia = scelte.filePath(p.nomeBackup(QDate::currentDate()));
+        enum class Caso { No, NonSeparabile, Si };
+        for (const Caso c : {Caso::No, Caso::NonSeparabile, Caso::Si}) {
+            SCOPED_TRACE(int(c));
+            testenv::put(dati, intere + coda);
+            QFile::remove(copia);
+            shared::PaginaCopiaBackup pagina(p, false, nullptr);
+            hooks.files.push_back(scelte.path());
+            EXPECT_TRUE(testenv::clicca(&pagina, "cmdSelect"));
+            hooks.messages.clear();
+            hooks.answer(c == Caso::No ? platform::Answer::No : platform::Answer::Yes);
+            if (c != Caso::No)
+                hooks.answer(platform::Answer::Ok);
+            if (c == Caso::NonSeparabile)
+                storage::refuseWriteOpens();
+            QTest::mouseClick(pagina.cmdEffettua, Qt::LeftButton);
+            storage::clearFault();
+            ASSERT_GE(hooks.messages.size(), 1u);
+            EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Archivio incompleto"));
+            EXPECT_EQ(hooks.messages[0].text, domanda);
+            if (c != Caso::Si) {
+                EXPECT_EQ(hooks.messages.size(), c == Caso::No ? 1u : 2u);
+                if (c == Caso::NonSeparabile)
+                    EXPECT_EQ(hooks.lastText(),
+                              QStringLiteral("Non è stato possibile togliere la parte incompleta "
+                                             "dall'archivio: il backup non è stato effettuato.\n\n"
+                                             "Verificare che il disco non sia pieno e che la cartella "
+                                             "del programma sia accessibile in scrittura."));
+                EXPECT_FALSE(QFile::exists(copia));
+                EXPECT_EQ(testenv::contentOf(dati), intere + coda);
+                EXPECT_FALSE(QFile::exists(accanto));
+                EXPECT_EQ(pagina.result(), 0);
+                continue;
+            }
+            ASSERT_EQ(hooks.messages.size(), 2u);
+            EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
+            EXPECT_EQ(testenv::contentOf(copia), intere);
+            EXPECT_EQ(testenv::contentOf(dati), intere);
+            EXPECT_EQ(testenv::contentOf(accanto), coda);
+        }
+
+        // The backup made is one the restore takes.
+        testenv::put(dati, QByteArray(l, 'x'));
+        shared::PaginaCopiaBackup ripristino(p, true, nullptr);
+        hooks.files.push_back(copia);
+        EXPECT_TRUE(testenv::clicca(&ripristino, "cmdSelect"));
+        hooks.messages.clear();
+        hooks.answer(platform::Answer::Yes);
+        hooks.answer(platform::Answer::Ok);
+        QTest::mouseClick(ripristino.cmdEffettua, Qt::LeftButton);
+        ASSERT_EQ(hooks.messages.size(), 2u);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Ripristino terminato"));
+        EXPECT_EQ(testenv::contentOf(dati), intere);
+    }
 };
+
+QString domandaCoda(const QString &archivio, const char *uno, const char *tanti)
+{
+    return QStringLiteral("%1 termina con una %2 incompleta (100 byte), lasciata da un salvataggio "
+                          "interrotto. Le 3 %3 complete sono intatte.\n\nSi desidera conservare la "
+                          "parte incompleta in un file a parte, toglierla dall'archivio ed effettuare "
+                          "il backup?")
+        .arg(archivio, QString::fromLatin1(uno), QString::fromLatin1(tanti));
+}
 
 } // namespace
 
@@ -106,4 +186,28 @@ TEST_F(RipristinoTest, YearArchiveRestoreTakesOnlyWholeInvoices)
     provaFile(tools::parametriBackupFatture(editor), 1915,
               QStringLiteral("l file di backup relativo alle fatture dell'anno solare 2014 è stato "
                              "ripristinato con successo."));
+}
+
+TEST_F(RipristinoTest, CustomerBackupOfAFileWithAnIncompleteCardIsRestorable)
+{
+    customers::frmScheda scheda;
+    provaBackupConCoda(customers::parametriBackupClienti(&scheda),
+                       domandaCoda(QStringLiteral("L'archivio clienti"), "scheda", "schede"));
+}
+
+TEST_F(RipristinoTest, ArticleBackupOfAFileWithAnIncompleteCardIsRestorable)
+{
+    articles::frmMag scheda;
+    provaBackupConCoda(articles::parametriBackupMagazzino(&scheda),
+                       domandaCoda(QStringLiteral("Il magazzino"), "scheda", "schede"));
+}
+
+TEST_F(RipristinoTest, YearArchiveBackupOfAFileWithAnIncompleteInvoiceIsRestorable)
+{
+    frmFattura editor;
+    editor.setWindowTitle(QStringLiteral("Gestione fatture - Anno solare 2014"));
+    editor.lblFile->setText(folder.file(QStringLiteral("2014.iva")));
+    provaBackupConCoda(tools::parametriBackupFatture(editor),
+                       domandaCoda(QStringLiteral("L'archivio fatture relativo all'anno solare 2014"),
+                                   "fattura", "fatture"));
 }

@@ -121,8 +121,14 @@ TEST_F(BackupFattureTest, OverwriteQuestionAndOddLength)
     EXPECT_TRUE(backup.lblInfo01->text().contains(QStringLiteral("misura 5562 byte e contiene 1,5 schede.")));
     hooks.files.push_back(dest.path());
     EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
+    // The half invoice is set aside first (a backup holds whole invoices),
+    // then the existing copy is asked about.
+    hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::No);
     EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
+    EXPECT_EQ(hooks.messages.front().title, QStringLiteral("Archivio incompleto"));
+    EXPECT_EQ(contenuto(archive), archivioDi(1));
+    EXPECT_TRUE(backup.lblInfo01->text().contains(QStringLiteral("misura 3708 byte e contiene 1 schede.")));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File di backup esistente"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("ATTENZIONE: nella cartella di destinazione "
                                                "specificata è già presente una copia di backup "
@@ -134,7 +140,7 @@ TEST_F(BackupFattureTest, OverwriteQuestionAndOddLength)
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua")); // Yes
-    EXPECT_EQ(contenuto(backupFile()), contenuto(archive));
+    EXPECT_EQ(contenuto(backupFile()), archivioDi(1));
 }
 
 TEST_F(BackupFattureTest, MissingArchiveIsCreatedEmpty)

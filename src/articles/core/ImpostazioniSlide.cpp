@@ -84,10 +84,8 @@ ImpostazioniSlide leggiImpostazioni()
 
 bool salvaImpostazioni(const QString &intervallo, quint32 sfondo)
 {
-    const bool a = platform::writeSetting(platform::settings::kSlideIntervallo, intervallo);
-    const bool b = platform::writeSetting(platform::settings::kSlideColore,
-                                          QString::number(sfondo));
-    return a && b;
+    return platform::writeSettings({{platform::settings::kSlideIntervallo, intervallo},
+                                    {platform::settings::kSlideColore, QString::number(sfondo)}});
 }
 
 } // namespace articles

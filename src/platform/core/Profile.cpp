@@ -108,14 +108,13 @@ QString readProfileString(const QString &path, const QString &section, const QSt
     return result;
 }
 
-bool writeProfileString(const QString &path, const QString &section, const QString &key,
-                        const QString &value)
-{
-    bool ok = false;
-    QList<QByteArray> lines = readLines(path, &ok);
-    if (!ok && QFile::exists(path))
-        return false;
+namespace {
 
+// Sets key of section in lines: the value replaced in place, or the key added
+// after the section's last non-empty line, or the section added at the end.
+void setValue(QList<QByteArray> &lines, const QString &section, const QString &key,
+              const QString &value)
+{
     // A value is one line: a line break in it would add lines, keys or sections.
     QString oneLine = value;
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -152,6 +151,18 @@ bool writeProfileString(const QString &path, const QString &section, const QStri
             --at;
         lines.insert(at, newLine);
     }
+}
+
+} // namespace
+
+bool writeProfileStrings(const QString &path, const QList<ProfileValue> &values)
+{
+    bool ok = false;
+    QList<QByteArray> lines = readLines(path, &ok);
+    if (!ok && QFile::exists(path))
+        return false;
+    for (const ProfileValue &v : values)
+        setValue(lines, v.section, v.key, v.value);
 
     QByteArray content;
     for (const QByteArray &l : lines) {
@@ -159,6 +170,12 @@ bool writeProfileString(const QString &path, const QString &section, const QStri
         content += "\r\n";
     }
     return storage::replaceFile(path, content);
+}
+
+bool writeProfileString(const QString &path, const QString &section, const QString &key,
+                        const QString &value)
+{
+    return writeProfileStrings(path, {{section, key, value}});
 }
 
 QString settingsPath() { return programFile(QString::fromLatin1(kSettingsFile)); }

@@ -2,6 +2,7 @@
 // Private-profile (INI) files with the semantics the program relies on:
 // sections and keys compared without regard to case, values trimmed and one
 // pair of surrounding quotes removed, every other line kept as it is.
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -19,6 +20,19 @@ QString readProfileString(const QString &path, const QString &section, const QSt
 // file could not be written.
 bool writeProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value);
+
+// One value to write: its section, key and text.
+struct ProfileValue {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes several values, in order, as writeProfileString() writes each, in ONE
+// replacement of the file: after a failure, a kill or a power loss the file is
+// either as it was or holds all of them. The bytes are those that writing the
+// values one at a time gives. Returns false when the file could not be written.
+bool writeProfileStrings(const QString &path, const QList<ProfileValue> &values);
 
 // The name of the settings file of the program folder.
 inline constexpr const char *kSettingsFile = "Soluzione.ini";

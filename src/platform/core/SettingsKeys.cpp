@@ -23,4 +23,14 @@ bool writeSetting(const SettingsKey &entry, const QString &value)
     return writeSetting(settingsPath(), entry, value);
 }
 
+bool writeSettings(const QList<SettingValue> &values)
+{
+    QList<ProfileValue> profile;
+    profile.reserve(values.size());
+    for (const SettingValue &v : values)
+        profile.append({QString::fromLatin1(v.entry.section), QString::fromLatin1(v.entry.key),
+                        v.value});
+    return writeProfileStrings(settingsPath(), profile);
+}
+
 } // namespace platform

@@ -2,6 +2,7 @@
 // Every section and key of the program's settings files, in one table, with a
 // reader and a writer that take an entry of it. Nothing else in the program
 // writes a section or key name: a new setting gets its entry here.
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -55,5 +56,14 @@ QString readSetting(const QString &path, const SettingsKey &entry, int bufferSiz
 // Writes an entry; false when the file could not be written.
 bool writeSetting(const SettingsKey &entry, const QString &value);
 bool writeSetting(const QString &path, const SettingsKey &entry, const QString &value);
+
+// Several entries written in one replacement of the settings file: it holds
+// either all of them or none (see writeProfileStrings). False when the file
+// could not be written, and then nothing of them was.
+struct SettingValue {
+    SettingsKey entry;
+    QString value;
+};
+bool writeSettings(const QList<SettingValue> &values);
 
 } // namespace platform

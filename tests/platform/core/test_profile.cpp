@@ -3,6 +3,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Random.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,6 +63,53 @@ TEST(Profile, ValuesReadBackExactly)
     EXPECT_EQ(readProfileString(p, "Uninstall", "Settings", "x", 4), "");
     ASSERT_TRUE(writeProfileString(p, "Uninstall", "Settings", "abcdef"));
     EXPECT_EQ(readProfileString(p, "Uninstall", "Settings", "", 4), "abc");
+}
+
+// Several values in one replacement give the bytes that writing them one at a
+// time gives, whatever the file held: in place, added, a new section.
+TEST(Profile, SeveralValuesInOneReplacementGiveTheSameBytes)
+{
+    const QByteArray starts[] = {"", "; keep me\r\n[S]\r\nA=1\r\n\r\n[T]\r\nA=2\r\n",
+                                 "[s]\nb = old\n\n\n[Nuova]\r\n", "x\r\n"};
+    const QList<ProfileValue> values = {{"S", "A", "uno"},   {"S", "b", " due "},  {"Nuova", "C", "tre"},
+                                        {"T", "A", "a\nb"},  {"s", "a", "ancora"}, {"Altra", "D", ""}};
+    for (const QByteArray &start : starts) {
+        QTemporaryDir dir;
+        const QString one = dir.filePath("one.ini"), all = dir.filePath("all.ini");
+        if (!start.isEmpty()) {
+            write(one, start);
+            write(all, start);
+        }
+        for (const ProfileValue &v : values)
+            ASSERT_TRUE(writeProfileString(one, v.section, v.key, v.value));
+        ASSERT_TRUE(writeProfileStrings(all, values));
+        EXPECT_EQ(readAll(all), readAll(one)) << start.toStdString();
+    }
+}
+
+// One replacement: a failure at any step of the write leaves the file as it
+// was, never with some of the values.
+TEST(Profile, SeveralValuesAreWrittenAllOrNone)
+{
+    QTemporaryDir dir;
+    const QString p = write(dir.filePath("a.ini"), "[S]\r\nA=1\r\nB=2\r\n");
+    const QByteArray before = readAll(p);
+    const QList<ProfileValue> values = {{"S", "A", "uno"}, {"S", "B", "due"}, {"T", "C", "tre"}};
+    const auto faults = testenv::faultsOf([&] {
+        const bool ok = writeProfileStrings(p, values);
+        write(p, before);
+        return ok;
+    });
+    ASSERT_TRUE(writeProfileStrings(p, values));
+    const QByteArray after = readAll(p);
+    for (const testenv::WriteFault &f : faults) {
+        SCOPED_TRACE(testing::Message() << f);
+        write(p, before);
+        storage::failNth(f.step, f.n, f.shortWrite);
+        const bool ok = writeProfileStrings(p, values);
+        storage::clearFault();
+        EXPECT_EQ(readAll(p), ok ? after : before);
+    }
 }
 
 TEST(Profile, UnwritableFolderFails)
