@@ -1,4 +1,8 @@
 #pragma once
+// FROZEN: users' article cards ("Magazzino.edb") were written with this layout and are read
+// byte for byte through it. No field moves, widens, changes meaning or is
+// added; tests/storage/test_layouts_frozen.cpp holds it against a stored record.
+//
 // One article card: 17 fixed-width text fields, 1488 bytes, Windows-1252,
 // trimmed, left-aligned, padded with blanks; numbers as the card shows them
 // (decimal comma). The cards live in "Magazzino.edb" in the program folder;

@@ -1,4 +1,8 @@
 #pragma once
+// FROZEN: users' customer cards ("Clienti.edb") were written with this layout and are read
+// byte for byte through it. No field moves, widens, changes meaning or is
+// added; tests/storage/test_layouts_frozen.cpp holds it against a stored record.
+//
 // One customer card: 22 fixed-width text fields, 1915 bytes, Windows-1252,
 // trimmed, left-aligned, padded with blanks. The field table below is the one
 // description of the layout; the card window, the search, the import and the

@@ -1,4 +1,8 @@
 #pragma once
+// FROZEN: users' year archives ("2026.iva", ...) were written with this layout and are read
+// byte for byte through it. No field moves, widens, changes meaning or is
+// added; tests/storage/test_layouts_frozen.cpp holds it against a stored record.
+//
 // One stored invoice: 185 fixed-width text fields, 3708 bytes, Windows-1252,
 // trimmed, left-aligned, padded with blanks. The field table below is the one
 // description of the layout; the save, the browsing and every other reader of
