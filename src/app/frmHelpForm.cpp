@@ -132,7 +132,11 @@ void frmHelpForm::cmdStampa_Click()
     job.setFont(small);
     job.printLine(QString(59, QLatin1Char('_')));
     job.printLine(QStringLiteral(" "));
-    job.endDoc();
+    // A failing printer is passed over; a PDF file that could not be written is told.
+    if (!job.endDoc() && !platform::printFileFailureText().isEmpty())
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: Operazione non eseguibile"),
+                             platform::printFileFailureText());
 }
 
 void frmHelpForm::lblPDF_MouseUp()

@@ -1,12 +1,16 @@
 // The installation step: puts the password store with the first-access
 // password into a program folder that has none, and the manual "Guida.pdf"
-// when it is missing. An existing store is left as it is, so a password the
-// user chose stays in force. Then it writes the launcher of the desktop's
-// applications menu and the program's icon into the user's data folder,
-// replacing the ones an earlier run wrote.
+// when it is missing or does not read whole (a run on a full disk left it
+// cut). An existing store is left as it is, so a password the user chose stays
+// in force. Then it writes the launcher of the desktop's applications menu and
+// the program's icon into the user's data folder, replacing the ones an
+// earlier run wrote. Any of these that cannot be written is told, and the step
+// ends with a non-zero status.
 #include "app/Manuale.h"
 #include "app/VoceMenu.h"
+#include "app/core/GuidaPdf.h"
 #include "app/core/PasswordStore.h"
+#include "platform/Printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,11 +35,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n", qPrintable(folder));
         return 1;
     }
+    int status = 0;
     const QString manual = QDir(folder).filePath(QStringLiteral("Guida.pdf"));
-    if (!QFileInfo::exists(manual) && !app::writeManual(manual))
-        std::fprintf(stderr, "Impossibile scrivere la guida %s.\n", qPrintable(manual));
+    if (!app::guidaIntegra(manual) && !app::writeManual(manual)) {
+        QString text = platform::printFailureText(QStringLiteral("Impossibile scrivere la guida ") + manual +
+                                                  QLatin1Char('.'));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        status = 1;
+    }
     const QString datiUtente = app::cartellaDatiUtente();
-    if (!app::installaVoceMenu(QDir(folder).filePath(QStringLiteral("bolmeris")), datiUtente))
+    if (!app::installaVoceMenu(QDir(folder).filePath(QStringLiteral("bolmeris")), datiUtente)) {
         std::fprintf(stderr, "Impossibile scrivere l'icona di avvio in %s.\n", qPrintable(datiUtente));
-    return 0;
+        status = 1;
+    }
+    return status;
 }

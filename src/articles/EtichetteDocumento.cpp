@@ -29,7 +29,7 @@ bool scriviDocumentoEtichette(const QString &percorso, const QImage &etichetta,
     QFont font{QString::fromLatin1(kCarattereEtichette)};
     font.setPointSizeF(10);
     doc.setDefaultFont(font);
-    const QUrl nome(QStringLiteral("Barcode.bmp"));
+    const QUrl nome(QString::fromLatin1(kNomeImmagineEtichetta));
     doc.addResource(QTextDocument::ImageResource, nome, etichetta);
 
     QTextCursor c(&doc);

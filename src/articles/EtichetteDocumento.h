@@ -4,13 +4,15 @@
 // where the user chose, with an empty first paragraph in Arial's metric twin at
 // 10 points and then the label n times in one paragraph, each at its size in
 // millimetres, and the desktop's program for OpenDocument texts opens it.
-// "Barcode.bmp" is removed on every path.
+// "Barcode.bmp" is removed on every path (and by the next start-up, after a
+// kill).
+#include "articles/core/Ean13.h"
+
 #include <QImage>
 #include <QString>
 
 namespace articles {
 
-inline constexpr const char *kNomeImmagineEtichetta = "Barcode.bmp";
 inline constexpr const char *kTipoDocumentoTesto = "application/vnd.oasis.opendocument.text";
 
 inline constexpr const char *kEstensioneDocumento = ".odt";

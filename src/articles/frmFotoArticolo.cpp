@@ -262,9 +262,7 @@ void frmFotoArticolo::cmdStampa_Click()
     if (!ok && !annullata)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: Operazione non eseguibile"),
-                             QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                            "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                            "configurata correttamente."));
+                             platform::printFailureText());
 }
 
 void frmFotoArticolo::cmdFullScreen_Click()

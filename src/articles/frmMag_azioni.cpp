@@ -69,8 +69,7 @@ void frmMag::cmdStampa_Click()
     if (!ok) {
         QApplication::beep();
         avviso(int(platform::Icon::Critical), QStringLiteral("Attenzione: Operazione non eseguibile"),
-               QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                              "Accertarsi che la stampante sia configurata correttamente."));
+               platform::printFailureText());
     }
 }
 

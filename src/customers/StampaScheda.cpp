@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QPrinter>
 
 namespace customers {
 
@@ -106,8 +105,8 @@ public:
 
     void colonna(int n)
     {
-        QFontMetricsF fm(m_job.font(), m_job.printer());
-        const double x = (n - 1) * fm.averageCharWidth() * 1440.0 / m_job.printer()->resolution();
+        QFontMetricsF fm(m_job.font(), m_job.device());
+        const double x = (n - 1) * fm.averageCharWidth() * m_job.dotTwips();
         if (m_job.currentX > x) {
             m_job.printLine(QString());
             aCapoPagina();

@@ -113,8 +113,8 @@ void frmStampa::cmdStampa_Click()
     if (e != EsitoStampa::Fatto) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Attenzione!"),
-                             QStringLiteral("Si è verificato un errore durante la stampa della "
-                                            "scheda."));
+                             platform::printFailureText(QStringLiteral(
+                                 "Si è verificato un errore durante la stampa della scheda.")));
         return;
     }
     accept();

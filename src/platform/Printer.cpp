@@ -1,16 +1,19 @@
 #include "platform/Printer.h"
 
 #include "platform/Dialogs.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "storage/SafeWrite.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -19,6 +22,7 @@ namespace platform {
 namespace {
 QString g_pdfFile;
 QString g_currentPrinter; // empty: the system's default
+QString g_lastFileFailure;  // the last job's file that could not be written, told
 std::function<SystemPrinters()> g_systemPrinters;
 
 SystemPrinters systemPrinters()
@@ -28,16 +32,20 @@ SystemPrinters systemPrinters()
     return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
 }
 
-// Hands a spooled document to a system queue; false when the queue refused it.
-// The paper is the document's own (a queue set to Letter must not shrink an A4 page).
-bool submitToQueue(const QString &queue, const QString &file, const QString &title, int copies,
+// Hands a document to a system queue; false when it could not be spooled or
+// the queue refused it. The paper is the document's own (a queue set to
+// Letter must not shrink an A4 page).
+bool submitToQueue(const QString &queue, const QByteArray &document, const QString &title, int copies,
                    const QString &media)
 {
+    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/bolmeris-XXXXXX.pdf"));
+    if (!spool.open() || !storage::writeAll(spool, document) || !storage::flushAndSync(spool))
+        return false;
     QProcess lp;
     lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-n"),
                                     QString::number(qMax(1, copies)), QStringLiteral("-t"), title,
                                     QStringLiteral("-o"), QStringLiteral("media=") + media,
-                                    QStringLiteral("--"), file});
+                                    QStringLiteral("--"), spool.fileName()});
     if (!lp.waitForStarted(10000))
         return false;
     lp.closeWriteChannel();
@@ -109,8 +117,26 @@ void resetCurrentPrinter() { g_currentPrinter.clear(); }
 void setPrintToPdfFile(const QString &path) { g_pdfFile = path; }
 QString printToPdfFile() { return g_pdfFile; }
 
+QString printFileFailureText() { return g_lastFileFailure; }
+
+QString printFailureText(const QString &otherwise)
+{
+    if (!g_lastFileFailure.isEmpty())
+        return g_lastFileFailure;
+    if (!otherwise.isEmpty())
+        return otherwise;
+    return QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+                          "Accertarsi che la stampante sia configurata correttamente.");
+}
+
 struct PrintJob::Impl {
-    QPrinter printer{QPrinter::HighResolution};
+    // The document is made in memory; only endDoc() puts it anywhere, a PDF
+    // file through the one safe replacement (every write checked, synced,
+    // then renamed into place), so a disk that fills up part-way leaves the
+    // user's path as it was and the failure is told.
+    QByteArray document;
+    QBuffer device{&document};
+    QPdfWriter writer{&device};
     QPainter painter;
     bool valid = false;
     bool cancelled = false;
@@ -118,8 +144,8 @@ struct PrintJob::Impl {
     bool ended = false;
     bool failed = false;
     bool openWhenDone = false;
-    QString pdfPath;      // the document's file (a PDF target, or the spool file)
-    QString queue;        // a system printer: the spool file goes to it at the end
+    QString pdfPath;      // a PDF target's file
+    QString queue;        // a system printer: the document goes to it at the end
     QString title;
     int copies = 1;
     QString error;
@@ -137,7 +163,7 @@ struct PrintJob::Impl {
         if (started)
             return painter.isActive();
         started = true;
-        if (!painter.begin(&printer)) {
+        if (!painter.begin(&writer)) {
             error = QStringLiteral("Impossibile avviare la stampa.");
             failed = true;
             return false;
@@ -165,17 +191,17 @@ PrintJob::PrintJob(const QString &documentName, const QString &printerName, int 
                    const QString &pdfFile)
     : d(new Impl)
 {
+    g_lastFileFailure.clear();
     d->title = documentName;
     d->copies = qMax(1, copies);
-    d->printer.setDocName(documentName);
-    d->printer.setPageSize(QPageSize(QPageSize::A4));
-    d->printer.setPageOrientation(QPageLayout::Portrait);
-    d->printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-    d->printer.setFullPage(false);
+    d->device.open(QIODevice::WriteOnly);
+    d->writer.setTitle(documentName);
+    d->writer.setResolution(1200);
+    d->writer.setPageSize(QPageSize(QPageSize::A4));
+    d->writer.setPageOrientation(QPageLayout::Portrait);
+    d->writer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     const QString target = printerName.isEmpty() ? currentPrinterName() : printerName;
     if (!g_pdfFile.isEmpty()) {
-        d->printer.setOutputFormat(QPrinter::PdfFormat);
-        d->printer.setOutputFileName(g_pdfFile);
         d->pdfPath = g_pdfFile;
     } else if (target == pdfPrinterName()) {
         QString path = pdfFile;
@@ -188,30 +214,17 @@ PrintJob::PrintJob(const QString &documentName, const QString &printerName, int 
             }
             d->openWhenDone = true;
         }
-        d->printer.setCopyCount(d->copies);
-        d->printer.setOutputFormat(QPrinter::PdfFormat);
-        d->printer.setOutputFileName(path);
         d->pdfPath = path;
     } else {
         if (!systemPrinters().names.contains(target)) {
             d->error = QStringLiteral("La stampante non è disponibile.");
             return;
         }
-        // Spooled to a file of our own: the queue gets the document only when
-        // it is complete, and never when it is aborted.
-        QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/bolmeris-XXXXXX.pdf"));
-        spool.setAutoRemove(false);
-        if (!spool.open()) {
-            d->error = QStringLiteral("Impossibile avviare la stampa.");
-            return;
-        }
-        d->pdfPath = spool.fileName();
-        spool.close();
+        // The queue gets the document only when it is complete, and never
+        // when it is aborted.
         d->queue = target;
-        d->printer.setOutputFormat(QPrinter::PdfFormat);
-        d->printer.setOutputFileName(d->pdfPath);
     }
-    d->res = d->printer.resolution();
+    d->res = d->writer.resolution();
     d->valid = true;
 }
 
@@ -219,8 +232,6 @@ PrintJob::~PrintJob()
 {
     if (d->painter.isActive())
         d->painter.end();
-    if (!d->queue.isEmpty())
-        QFile::remove(d->pdfPath);
 }
 
 void PrintJob::setOpenWhenDone(bool open) { d->openWhenDone = open && d->queue.isEmpty(); }
@@ -231,19 +242,19 @@ QString PrintJob::errorText() const { return d->error; }
 
 void PrintJob::setPortrait(bool portrait)
 {
-    d->printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    d->writer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 double PrintJob::dev(double twips) const { return twips * d->res / 1440.0; }
 
 double PrintJob::scaleWidth() const
 {
-    return d->printer.pageRect(QPrinter::DevicePixel).width() * 1440.0 / d->res;
+    return d->writer.pageLayout().paintRectPixels(int(d->res)).width() * 1440.0 / d->res;
 }
 
 double PrintJob::scaleHeight() const
 {
-    return d->printer.pageRect(QPrinter::DevicePixel).height() * 1440.0 / d->res;
+    return d->writer.pageLayout().paintRectPixels(int(d->res)).height() * 1440.0 / d->res;
 }
 
 double PrintJob::dotTwips() const { return 1440.0 / d->res; }
@@ -267,13 +278,13 @@ bool PrintJob::fontTransparent() const { return d->transparent; }
 
 double PrintJob::textWidth(const QString &text) const
 {
-    QFontMetricsF fm(installedFont(d->font), &d->printer);
+    QFontMetricsF fm(installedFont(d->font), &d->writer);
     return fm.horizontalAdvance(text) * 1440.0 / d->res;
 }
 
 double PrintJob::textHeight(const QString &) const
 {
-    QFontMetricsF fm(installedFont(d->font), &d->printer);
+    QFontMetricsF fm(installedFont(d->font), &d->writer);
     return fm.height() * 1440.0 / d->res;
 }
 
@@ -283,7 +294,7 @@ void PrintJob::drawText(double x, double y, const QString &text)
         return;
     const QFont face = installedFont(d->font);
     d->painter.setFont(face);
-    QFontMetricsF fm(face, &d->printer);
+    QFontMetricsF fm(face, &d->writer);
     const QPointF topLeft(dev(x + d->originX), dev(y + d->originY));
     if (!d->transparent)
         d->painter.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
@@ -353,7 +364,7 @@ void PrintJob::newPage()
 {
     if (!d->valid || !d->ensureStarted())
         return;
-    if (!d->printer.newPage())
+    if (!d->writer.newPage())
         d->failed = true;
     currentX = 0;
     currentY = 0;
@@ -377,14 +388,18 @@ bool PrintJob::endDoc()
     if (!d->ensureStarted())
         return false;
     d->ended = true;
-    bool ok = d->painter.end();
-    if (ok && !d->pdfPath.isEmpty())
-        ok = QFileInfo(d->pdfPath).size() > 0;
+    bool ok = d->painter.end() && !d->document.isEmpty();
     if (!d->queue.isEmpty()) {
-        if (ok)
-            ok = submitToQueue(d->queue, d->pdfPath, d->title, d->copies,
-                               d->printer.pageLayout().pageSize().key());
-        QFile::remove(d->pdfPath);
+        ok = ok && submitToQueue(d->queue, d->document, d->title, d->copies,
+                                 d->writer.pageLayout().pageSize().key());
+    } else if (ok) {
+        ok = storage::replaceFile(d->pdfPath, d->document);
+        if (!ok) {
+            g_lastFileFailure = QStringLiteral("Impossibile salvare la stampa nel file\r\n") +
+                                QDir::toNativeSeparators(d->pdfPath) + QStringLiteral("\r\n\r\n") +
+                                writeFailureCause(d->pdfPath, d->document.size());
+            d->error = g_lastFileFailure;
+        }
     }
     if (ok && d->openWhenDone)
         openDocument(d->pdfPath);
@@ -399,10 +414,9 @@ void PrintJob::abort()
         return;
     d->ended = true;
     d->failed = true;
+    // Nothing of the document has left memory: no file, no queue.
     if (d->painter.isActive())
         d->painter.end();
-    if (!d->pdfPath.isEmpty() && d->started)
-        QFile::remove(d->pdfPath);
 }
 
 QPainter *PrintJob::painter()
@@ -412,6 +426,6 @@ QPainter *PrintJob::painter()
     return &d->painter;
 }
 
-QPrinter *PrintJob::printer() { return &d->printer; }
+QPaintDevice *PrintJob::device() { return &d->writer; }
 
 } // namespace platform

@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QPaintDevice;
 class QPainter;
 
 namespace platform {
@@ -54,13 +54,25 @@ void resetCurrentPrinter();
 void setPrintToPdfFile(const QString &path);
 QString printToPdfFile();
 
+// What to tell the user after a print that failed: when the last job's PDF
+// file could not be written, that file and the cause; otherwise `otherwise`,
+// or when it is empty, that the printer may not be set up right.
+QString printFailureText(const QString &otherwise = QString());
+// The first half of that: the text about the last job's PDF file that could
+// not be written, empty when its file was written or it had none. For the
+// printouts that pass over a failing printer without a word, but never over
+// a file they failed to write.
+QString printFileFailureText();
+
 class PrintJob : public Surface {
 public:
     // Starts a job. printer: a name from printerNames(), empty for the current
     // printer. When the target is the PDF file: `pdfFile` when given, else the
     // user is asked where to save it and the file is opened with the desktop's
-    // viewer when the job ends. A system printer's job is spooled to a file
-    // and handed to the queue only by endDoc(), so an aborted job sends nothing.
+    // viewer when the job ends. The document is made in memory: endDoc() puts
+    // a PDF file in place through storage::replaceFile (a failed write leaves
+    // the file's path as it was) and hands a system printer's document to its
+    // queue, so an aborted job writes and sends nothing.
     explicit PrintJob(const QString &documentName, const QString &printer = QString(),
                       int copies = 1, const QString &pdfFile = QString());
     ~PrintJob() override;
@@ -128,14 +140,16 @@ public:
     bool needRoom(double height, double top, double bottom);
 
     bool failed() const override;
-    // Ends the document and sends it to the printer; false on failure (the
-    // device could not be started or written, or the queue refused the job).
+    // Ends the document and sends it to the printer or its file; false on
+    // failure (the document could not be made, its file could not be written
+    // whole, or the queue refused the job).
     bool endDoc() override;
-    // Drops the document: a PDF file is removed, a queue receives nothing.
+    // Drops the document: no file is written, a queue receives nothing.
     void abort() override;
 
     QPainter *painter();
-    QPrinter *printer();
+    // The device the job draws on, for its font metrics.
+    QPaintDevice *device();
     // Twips to device units.
     double dev(double twips) const;
 

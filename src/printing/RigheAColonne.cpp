@@ -99,8 +99,7 @@ bool stampaLista(QWidget *parent, const QString &documento, bool verticale, cons
         job.abort();
         QApplication::beep();
         platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok, titoloErrore,
-                             QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                            "Accertarsi che la stampante sia configurata correttamente."));
+                             platform::printFailureText());
     }
     return riuscita;
 }

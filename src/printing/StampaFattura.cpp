@@ -155,9 +155,7 @@ void segnalaErroreStampa(QWidget *parent)
 {
     platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
                          QStringLiteral("Attenzione!"),
-                         QStringLiteral("Si è verificato un errore durante l'operazione di stampa."
-                                        "\r\n\r\nAccertarsi che la stampante sia configurata "
-                                        "correttamente."));
+                         platform::printFailureText());
 }
 
 } // namespace printing

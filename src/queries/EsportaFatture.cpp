@@ -125,9 +125,13 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
     if (ok && info.exists())
         QFile::setPermissions(temp, QFile::permissions(target));
     ok = ok && storage::renameOver(temp, info.absoluteFilePath());
-    if (!ok)
+    if (!ok) {
         QFile::remove(temp);
-    return ok;
+        return false;
+    }
+    // The workbook is reported saved only once its new name is on the disk.
+    storage::syncFolder(info.absolutePath());
+    return true;
 #else
     Q_UNUSED(target);
     Q_UNUSED(righe);

@@ -31,7 +31,8 @@ QString nomeCartellaPredefinito(const QString &anno);
 // cell only for a plain whole number, every other cell text; columns as wide
 // as their texts. The file is written under a temporary name beside the
 // target and put in its place only when complete; on failure the target is
-// left as it was, the temporary file removed, and false is returned. Workbook
+// left as it was, the temporary file removed, and false is returned; true only
+// once the folder holding the new name is synced to the disk. Workbook
 // temporaries an interrupted export left in the folder are removed first.
 bool scriviCartella(const QString &target, const RigheEsportate &righe);
 

@@ -1,6 +1,7 @@
 #include "queries/frmFindFatt.h"
 
 #include "invoices/frmFattura.h"
+#include "platform/Printer.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -250,9 +251,7 @@ void frmFindFatt::picStampa_Click()
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: stampa non riuscita"),
-                             QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                            "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                            "configurata correttamente."));
+                             platform::printFailureText());
     }
 }
 

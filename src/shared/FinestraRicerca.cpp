@@ -379,9 +379,7 @@ void FinestraRicerca::cmdStampa_Click()
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: Operazione non eseguibile"),
-                             QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                            "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                            "configurata correttamente."));
+                             platform::printFailureText());
     }
 }
 

@@ -22,6 +22,7 @@ struct Seam {
     bool shortWrite = false;
     bool readOnly = false; // every open for writing fails
     int counts[kIoSteps] = {};
+    QStringList renamedIn; // folders of renames not yet synced
 };
 Seam g_seam;
 CrashPoint g_crash = CrashPoint::None;
@@ -34,6 +35,8 @@ bool injected(IoStep step)
 }
 
 const QLatin1StringView kTempSuffix(".bolmeris-tmp");
+
+QString folderKey(const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
 // Removes a leftover file unless a live process holds its write lock.
 void removeUnlessLocked(const QString &path)
@@ -51,7 +54,8 @@ void syncFolder(const QString &folder)
     // result, which is already in place.
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        if (::fsync(fd) == 0)
+            g_seam.renamedIn.removeAll(folderKey(folder));
         ::close(fd);
     }
 }
@@ -94,6 +98,8 @@ bool stopsAt(CrashPoint point)
 }
 
 void refuseWriteOpens() { g_seam.readOnly = true; }
+
+QStringList renamesNotSynced() { return g_seam.renamedIn; }
 
 bool openChecked(QFile &file, QIODevice::OpenMode mode)
 {
@@ -138,7 +144,12 @@ bool renameOver(const QString &from, const QString &to)
 {
     if (injected(IoStep::Rename))
         return false;
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    const QString folder = folderKey(QFileInfo(to).absolutePath());
+    if (!g_seam.renamedIn.contains(folder))
+        g_seam.renamedIn.append(folder);
+    return true;
 }
 
 bool removeFile(const QString &path)

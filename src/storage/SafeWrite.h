@@ -48,6 +48,11 @@ void crashAfter(CrashPoint point);
 // For the writers: true when the running write must stop at point.
 bool stopsAt(CrashPoint point);
 
+// The folders in which a file was renamed into place since the last
+// failNth() / clearFault() and not synced after it: such a rename can still
+// be lost by a power cut, so a writer that reports success leaves none.
+QStringList renamesNotSynced();
+
 // ------------------------------------------------------------ checked primitives
 
 // Opens file in mode; every open for writing goes through here.

@@ -146,11 +146,14 @@ void stampaPaginaRiepilogo(QWidget *parent, const QString &conferma, const Pagin
         return;
     job.setPortrait(true);
     disegnaPaginaRiepilogo(job, p);
-    // A page that could not be drawn whole is not sent.
+    // A page that could not be drawn whole is not sent; a failing printer is
+    // passed over, a PDF file that could not be written is told.
     if (job.failed())
         job.abort();
-    else
-        job.endDoc();
+    else if (!job.endDoc() && !platform::printFileFailureText().isEmpty())
+        platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: Operazione non eseguibile"),
+                             platform::printFileFailureText());
 }
 
 } // namespace summaries

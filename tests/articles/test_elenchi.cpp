@@ -426,9 +426,9 @@ TEST_F(StampaElenchiTest, AFailingPrinterIsReportedAndLeavesNothing)
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w.cmdStampa));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                               "configurata correttamente."));
+    // The file that could not be written is named with the cause.
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + QStringLiteral("/nonexistent-folder/x/elenco.pdf") +
+                                               QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
 }

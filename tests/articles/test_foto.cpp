@@ -231,9 +231,8 @@ TEST_F(FotoStampa, FailedPrintIsReported)
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&f, "cmdStampa"));
     ASSERT_EQ(hooks.messages.size(), 2u);
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + out.filePath(QStringLiteral("manca/cartella/foto.pdf")) +
+                                               QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
 }
 

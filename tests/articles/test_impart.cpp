@@ -544,8 +544,8 @@ TEST_F(ImportaArticoloTest, ListPrintReadsBack)
     EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
-    EXPECT_TRUE(hooks.lastText().startsWith(
-        QStringLiteral("Si è verificato un errore durante l'operazione di stampa.")));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + out.filePath(QStringLiteral("manca/elenco.pdf")) +
+                                               QStringLiteral("\r\n\r\nLa cartella non esiste."));
 }
 
 TEST_F(ImportaArticoloTest, ImportWithoutDecreaseLeavesTheStock)

@@ -112,8 +112,7 @@ TEST_F(StampaArticoloTest, AFailingPrinterIsReported)
     hooks.answer(platform::Answer::Ok);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + QStringLiteral("/nonexistent-folder/x/scheda.pdf") +
+                                    QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
 }

@@ -249,9 +249,8 @@ TEST_F(FinestraClientiTest, FailedListPrintSaysSoAndTooltipShowsTheLine)
     EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     platform::setPrintToPdfFile(QString());
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + QStringLiteral("/cartella/che/non/esiste/elenco.pdf") +
+                                    QStringLiteral("\r\n\r\nLa cartella non esiste."));
 
     w.show();
     const QRect first = w.lstTrovati->visualRect(w.lstTrovati->model()->index(0, 0));

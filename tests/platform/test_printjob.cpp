@@ -1,11 +1,17 @@
-// The print job: abort sends nothing, orientation belongs to its job, and
-// page flow carries a long list onto the next page.
+// The print job: abort sends nothing, orientation belongs to its job, page
+// flow carries a long list onto the next page, and a PDF file is written
+// whole or not at all, a failure told with the file and its cause.
 #include "platform/Printer.h"
+#include "printing/RigheAColonne.h"
+#include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QStorageInfo>
 
 namespace {
 
@@ -73,6 +79,105 @@ TEST_F(PrintJobTest, JobsGoToTheCurrentPrinter)
     }
     EXPECT_TRUE(QFile::exists(pdf(QStringLiteral("corrente.pdf"))));
     EXPECT_EQ(hooks.urls.size(), 1u); // shown, as the user chose the file
+}
+
+// A printout to a PDF file goes through the one safe write: every failure of
+// a write, flush, sync or rename is told, leaves the file that was at the
+// path as it was, and no temporary file beside it.
+TEST_F(PrintJobTest, AFailedWriteOfThePdfFileLeavesThePathAsItWasAndIsTold)
+{
+    const QString file = pdf(QStringLiteral("elenco.pdf"));
+    auto stampa = [&] {
+        platform::PrintJob job(QStringLiteral("Elenco"), platform::pdfPrinterName(), 1, file);
+        for (int i = 0; i < 5; ++i)
+            job.printLine(QStringLiteral("Riga %1").arg(i + 1));
+        return job.endDoc();
+    };
+    testenv::put(file, "stampa di prima");
+    for (const testenv::WriteFault &f : testenv::faultsOf(stampa)) {
+        SCOPED_TRACE(testing::Message() << f);
+        testenv::put(file, "stampa di prima");
+        {
+            testenv::ArmedFault fault(f);
+            EXPECT_FALSE(stampa());
+        }
+        EXPECT_EQ(testenv::contentOf(file), QByteArray("stampa di prima"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
+                  QStringList());
+        const QString text = platform::printFailureText();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("stampante"))) << text.toStdString();
+    }
+    // A job that went well leaves no failure of an earlier one behind.
+    ASSERT_TRUE(stampa());
+    EXPECT_TRUE(platform::printFailureText().contains(QStringLiteral("stampante")));
+}
+
+// On a really full disk (a small tmpfs: needs root): with a little room left
+// or none, the job fails, says so and why, and leaves nothing at the path.
+TEST_F(PrintJobTest, ANearlyFullDiskLeavesNoCutPdf)
+{
+    testenv::SmallFilesystem disk;
+    if (!disk.mount("256k"))
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    // Noise does not compress: the page is larger than the whole disk.
+    QImage rumore(300, 300, QImage::Format_RGB32);
+    quint32 x = 12345;
+    for (int r = 0; r < rumore.height(); ++r)
+        for (int c = 0; c < rumore.width(); ++c) {
+            x = x * 1664525u + 1013904223u;
+            rumore.setPixel(c, r, x >> 8);
+        }
+    struct Caso {
+        const char *name;
+        qint64 liberi; // bytes left free, -1: none at all
+    };
+    for (const Caso &caso : {Caso{"the whole disk free", 0}, Caso{"64 KB free", 64 * 1024},
+                             Caso{"4 KB free", 4096}, Caso{"nothing free", -1}}) {
+        SCOPED_TRACE(caso.name);
+        disk.unfill();
+        if (caso.liberi < 0) {
+            disk.fill();
+        } else {
+            const qint64 totale = QStorageInfo(disk.path()).bytesTotal();
+            if (caso.liberi > 0) {
+                QFile riempi(disk.file(QStringLiteral("riempimento")));
+                ASSERT_TRUE(riempi.open(QIODevice::WriteOnly));
+                riempi.write(QByteArray(totale - caso.liberi, 'f'));
+            }
+        }
+        const QString file = disk.file(QStringLiteral("foto.pdf"));
+        {
+            platform::PrintJob job(QStringLiteral("Foto"), platform::pdfPrinterName(), 1, file);
+            job.drawImage(QRectF(600, 600, 6000, 6000), rumore);
+            EXPECT_FALSE(job.endDoc());
+        }
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                  caso.liberi != 0 ? QStringList{QStringLiteral("riempimento")} : QStringList());
+        const QString text = platform::printFailureText();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("spazio sufficiente"))) << text.toStdString();
+    }
+}
+
+// A folder where nothing can be written: the message names the file and the
+// cause, never the printer.
+TEST_F(PrintJobTest, AWriteProtectedFolderIsNamedAsTheCause)
+{
+    testenv::SmallFilesystem disk;
+    if (!disk.mount("256k") || !disk.remountReadOnly())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString file = disk.file(QStringLiteral("lista.pdf"));
+    platform::setPrintToPdfFile(file);
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_FALSE(printing::stampaLista(nullptr, QStringLiteral("Lista"), true,
+                                       QStringLiteral("Attenzione: operazione non eseguibile"),
+                                       [](platform::Surface &s) { s.drawText(0, 0, QStringLiteral("Riga")); }));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + file +
+                                    QStringLiteral("\r\n\r\nLa cartella o il file sono protetti dalla scrittura."));
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 } // namespace

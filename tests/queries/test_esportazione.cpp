@@ -282,6 +282,21 @@ TEST_F(EsportaTest, WithoutASpreadsheetProgramTheWorkbookIsWrittenAndTheUserTold
     }
 }
 
+// A workbook reported saved is on the disk under its name: the folder is
+// synced after the rename, so a power cut right after cannot take it back.
+TEST_F(EsportaTest, AReportedWorkbookSurvivesAPowerCut)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    for (const char *nome : {"Fatture_2014.xlsx", "Fatture_2014.xlsx"}) { // new, then replaced
+        SCOPED_TRACE(nome);
+        storage::clearFault();
+        const RigheEsportazione dati = righeEsportazione(archive);
+        ASSERT_TRUE(scriviCartella(folder.file(QString::fromLatin1(nome)), dati.righe));
+        EXPECT_EQ(storage::ioCount(storage::IoStep::Rename), 1);
+        EXPECT_EQ(storage::renamesNotSynced(), QStringList());
+    }
+}
+
 TEST_F(EsportaTest, CancelledChooserLeavesTheWindowReady)
 {
     ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));

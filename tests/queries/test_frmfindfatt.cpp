@@ -327,8 +327,7 @@ TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
     ASSERT_EQ(hooks.messages.size(), 4u);
     EXPECT_EQ(hooks.messages[3].icon, platform::Icon::Critical);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: stampa non riuscita"));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
-                                               "stampa.\r\n\r\nAccertarsi che la stampante sia "
-                                               "configurata correttamente."));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + out.filePath(QStringLiteral("no/such/folder/elenco.pdf")) +
+                                    QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_TRUE(f.isVisible() || !f.result());
 }

@@ -456,8 +456,8 @@ TEST_F(WizardTest, TotalsPrintAndFailures)
     EXPECT_TRUE(testenv::clicca(w->cmdStampa));
     ASSERT_EQ(hooks.messages.size(), 3u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: operazione non eseguibile"));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                               "Accertarsi che la stampante sia configurata correttamente."));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + folder.file(QStringLiteral("manca/cliente.pdf")) +
+                                               QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

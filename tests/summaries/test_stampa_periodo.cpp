@@ -224,7 +224,7 @@ TEST_F(StampaPeriodoPdf, AnnualQuarterAndMonthEachOnOnePortraitPage)
     EXPECT_TRUE(t.contains(QStringLiteral("1000,00")));
 }
 
-TEST_F(StampaPeriodoPdf, CancelPrintsNothingAndNoPrinterSaysNothing)
+TEST_F(StampaPeriodoPdf, CancelPrintsNothingNoPrinterSaysNothingAndAFileNotWrittenIsTold)
 {
     frmRiepAnnFatt anno;
     hooks.files.push_back(archivio);
@@ -233,10 +233,24 @@ TEST_F(StampaPeriodoPdf, CancelPrintsNothingAndNoPrinterSaysNothing)
     EXPECT_TRUE(testenv::clicca(anno.cmdStampa));
     EXPECT_FALSE(QFile::exists(pdf));
     // A printer that cannot start: the page is skipped without a word.
-    platform::setPrintToPdfFile(folder.file(QStringLiteral("manca/pagina.pdf")));
+    platform::setPrintToPdfFile(QString());
+    platform::setSystemPrintersHook(
+        [] { return platform::SystemPrinters{{QStringLiteral("Ufficio")}, QStringLiteral("Ufficio")}; });
+    ASSERT_TRUE(platform::ImpostaStampante(QStringLiteral("Ufficio")));
+    platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; }); // unplugged
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(anno.cmdStampa));
     EXPECT_EQ(hooks.messages.size(), 2u); // the two confirmations only
+    platform::setSystemPrintersHook({});
+    platform::resetCurrentPrinter();
+    // A PDF file that cannot be written is never passed over: its name and the cause.
+    const QString manca = folder.file(QStringLiteral("manca/pagina.pdf"));
+    platform::setPrintToPdfFile(manca);
+    hooks.answer(platform::Answer::Ok, 2);
+    EXPECT_TRUE(testenv::clicca(anno.cmdStampa));
+    ASSERT_EQ(hooks.messages.size(), 4u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + manca +
+                                    QStringLiteral("\r\n\r\nLa cartella non esiste."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/core/Avvio.h"
 
+#include "articles/core/Ean13.h"
 #include "articles/core/RecordArticolo.h"
 #include "customers/core/RecordCliente.h"
 #include "invoices/core/RecordFattura.h"
@@ -17,6 +18,14 @@ QStringList fileDiCompattazione()
     return nomi;
 }
 
-void pulisciCartellaProgramma() { storage::cleanUpFolder(platform::programFolder(), fileDiCompattazione()); }
+QStringList fileLasciatiDaUnaChiusura()
+{
+    return fileDiCompattazione() << QString::fromLatin1(articles::kNomeImmagineEtichetta);
+}
+
+void pulisciCartellaProgramma()
+{
+    storage::cleanUpFolder(platform::programFolder(), fileLasciatiDaUnaChiusura());
+}
 
 } // namespace app

@@ -57,4 +57,9 @@ double estensioneModulo(int i);
 // Module i (1 to 95) of the label: where it is painted, in millimetres.
 QRectF rettangoloModulo(const MisureEtichetta &misure, int i);
 
+// The label picture that the export to the word processor saves in the
+// program folder while it writes its document, and removes after it; the
+// start-up clean-up removes one that a killed export left.
+inline constexpr const char *kNomeImmagineEtichetta = "Barcode.bmp";
+
 } // namespace articles

@@ -1,6 +1,7 @@
 #include "platform/core/FileErrors.h"
 
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +77,27 @@ FileError writeFailure(const QString &path)
     if (::access(p.constData(), F_OK) == 0 && ::access(p.constData(), W_OK) != 0)
         return FileError::Denied;
     return FileError::Other;
+}
+
+QString writeFailureCause(const QString &path, qint64 size)
+{
+    switch (writeFailure(path)) {
+    case FileError::NoPath:
+        return QStringLiteral("La cartella non esiste.");
+    case FileError::Denied:
+        return QStringLiteral("La cartella o il file sono protetti dalla scrittura.");
+    case FileError::NoMedium:
+        return QStringLiteral("Il disco non è più raggiungibile.");
+    case FileError::None:
+    case FileError::Other:
+        break;
+    }
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < size + 4096)
+        return QStringLiteral("Sul disco non c'è spazio sufficiente (occorrono %1 KB, ne restano %2 KB).")
+            .arg((size + 1023) / 1024)
+            .arg(qMax<qint64>(0, disk.bytesAvailable()) / 1024);
+    return QStringLiteral("Il disco non ha accettato la scrittura.");
 }
 
 } // namespace platform

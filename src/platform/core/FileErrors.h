@@ -25,4 +25,9 @@ bool fileExists(const QString &path, FileError *error);
 // nothing of these shows.
 FileError writeFailure(const QString &path);
 
+// The cause of a failed write of `size` bytes at `path`, as one Italian
+// sentence for the user: the folder missing, the folder or file protected,
+// the disk gone, too little room left for the file, or the disk refusing it.
+QString writeFailureCause(const QString &path, qint64 size);
+
 } // namespace platform

@@ -175,4 +175,15 @@ TEST_F(TemporaryFilesTest, TheCleanUpLeavesLiveAndForeignFilesAlone)
     EXPECT_FALSE(QFile::exists(liveFixed));
 }
 
+// The bar-code label export saves its picture "Barcode.bmp" in the program
+// folder while it writes the document; a run killed then leaves it, and the
+// next start-up removes it.
+TEST_F(TemporaryFilesTest, TheStartUpRemovesTheLabelPictureOfAKilledExport)
+{
+    put(folder.file("Barcode.bmp"), "BM mezza immagine");
+    app::pulisciCartellaProgramma();
+    EXPECT_FALSE(QFile::exists(folder.file("Barcode.bmp")));
+    EXPECT_TRUE(app::fileLasciatiDaUnaChiusura().contains(QStringLiteral("Barcode.bmp")));
+}
+
 } // namespace
