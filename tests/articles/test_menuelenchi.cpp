@@ -227,7 +227,7 @@ TEST_F(MenuTest, EveryListOpensFromTheKeyboard)
         EXPECT_EQ(visti, QStringList({"lstTipologia", "imgCompleto", "picCompleto", "cmdGuida", "cmdChiudi",
                                       "imgParziale", "picParziale"}));
         struct Caso {
-            platform::PictureButton *pulsante;
+            QLabel *pulsante;
             QLabel *scritta;
             std::optional<QString> tipologia;
         };
