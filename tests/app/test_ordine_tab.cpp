@@ -139,7 +139,7 @@ TEST_F(OrdineTab, PrintDialogCopiesPrinterThenItsButtons)
     frmFattura editor;
     printing::frmStampaFatt w(editor);
     mostra(&w);
-    w.txtCopie->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCopie); // it opens on the copies
     EXPECT_EQ(testenv::nomi(testenv::giroTab(&w)),
               QStringList({"txtCopie", "cboPrinters", "cmdStampa", "cmdImp", "cmdAnnulla"}));
     QTest::keyClick(w.windowHandle(), Qt::Key_Backtab);
