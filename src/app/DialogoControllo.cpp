@@ -22,18 +22,16 @@ namespace {
 
 using platform::Twips;
 
-QLabel *icona(QWidget *parent, const QString &name, const QString &tooltip, const QString &meaning,
-              int size, Twips at)
+// The clear and copy icons: Tab reaches them and Enter or Space presses
+// them; the mouse keeps each dialog's own rule (the event filter). They do
+// not move when pressed.
+platform::PictureButton *iconaTasto(QWidget *parent, const QString &name, const QString &tooltip,
+                                    const QString &meaning, Twips at)
 {
-    QLabel *l = platform::makeLabel(parent, name, QString(), at);
-    if (!tooltip.isEmpty()) {
-        l->setToolTip(tooltip);
-        l->setAccessibleName(tooltip.trimmed());
-    }
-    platform::setPicture(l, meaning, size);
-    l->setScaledContents(true);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
+    platform::PictureButton *b = platform::makePictureButton(parent, name, tooltip, meaning, 16, at);
+    b->setMovesWhenPressed(false);
+    b->setScaledContents(true);
+    return b;
 }
 
 QPushButton *pulsanteIcona(QWidget *parent, const QString &name, const QString &tooltip,
@@ -76,16 +74,17 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
         contenitoreCasella = cornice;
     }
 
-    imgLogo = icona(picContainer, QStringLiteral("imgLogo"), QString(), QStringLiteral("controlla"),
-                    64, d.logo);
-    imgLogo->setCursor(Qt::ArrowCursor);
+    imgLogo = platform::makeLabel(picContainer, QStringLiteral("imgLogo"), QString(), d.logo);
+    imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logo: controlla"));
     imgLogo->setPixmap(app::checkBadge(imgLogo->width(), imgLogo->height(),
                                             windowTitle().remove(QStringLiteral("Controllo "))));
-    imgNuovo = icona(picContainer, QStringLiteral("imgNuovo"), QStringLiteral(" Nuovo "),
-                     QStringLiteral("nuovo"), 16, d.nuovo);
-    imgCopia = icona(picContainer, QStringLiteral("imgCopia"), QStringLiteral(" Copia "),
-                     QStringLiteral("copia"), 16, d.copia);
+    platform::PictureButton *nuovo = iconaTasto(picContainer, QStringLiteral("imgNuovo"),
+                                                QStringLiteral(" Nuovo "), QStringLiteral("nuovo"), d.nuovo);
+    platform::PictureButton *copia = iconaTasto(picContainer, QStringLiteral("imgCopia"),
+                                                QStringLiteral(" Copia "), QStringLiteral("copia"), d.copia);
+    imgNuovo = nuovo;
+    imgCopia = copia;
 
     casella = platform::makeLineEdit(
         contenitoreCasella, testi.nomeCasella, testi.lunghezza, d.casella, testi.titolo,
@@ -121,6 +120,13 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     connect(pulsanteControllo, &QPushButton::clicked, this, [this] { eseguiControllo(); });
     connect(cmdGuida, &QPushButton::clicked, this, &DialogoControllo::cmdGuida_Click);
     connect(cmdChiudi, &QPushButton::clicked, this, &DialogoControllo::cmdChiudi_Click);
+    connect(nuovo, &platform::PictureButton::released, this, &DialogoControllo::imgNuovo_Click);
+    connect(copia, &platform::PictureButton::released, this, &DialogoControllo::imgCopia_Click);
+
+    // The dialog opens in its box; Tab goes on to the check, help and close,
+    // then to the two icons above the box and back.
+    platform::setTabChain({casella, pulsanteControllo, cmdGuida, cmdChiudi, imgNuovo, imgCopia, casella});
+    casella->setFocus();
 }
 
 void DialogoControllo::casella_Change()

@@ -77,6 +77,9 @@ frmChkDate::frmChkDate(QWidget *parent) : platform::Dialog(parent)
 
     connect(imgLogo, &platform::PictureButton::released, this, &frmChkDate::imgLogo_MouseUp);
     connect(cmdEsci, &QPushButton::clicked, this, &frmChkDate::cmdEsci_Click);
+    // The window opens on its one command, OK: Enter closes it rather than
+    // starting the regional settings through the picture made first.
+    cmdEsci->setFocus();
     Form_Load();
 }
 

@@ -7,12 +7,14 @@
 #include "platform/Dialogs.h"
 #include "shared/core/Ricerca.h"
 #include "platform/Forms.h"
+#include "platform/PickList.h"
 #include "platform/Pictures.h"
 #include "shared/Aspetto.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -70,6 +72,20 @@ void colloca(QWidget *w, const QRect &twips)
 // The caption's press effect: 20 twips right and down from where it stands.
 void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(20))); }
 
+// The type list: taking the focus it makes no type current, so the first
+// Down chooses the first type.
+class ListaTipologie : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QListWidget::focusInEvent(e);
+        platform::forgetUnchosenCurrent(this);
+    }
+};
+
 template <typename Menu>
 void mostraMenu()
 {
@@ -103,6 +119,7 @@ MenuElenchi::MenuElenchi(const DisegnoMenu &disegno, QWidget *parent)
     platform::setBackground(this, QColor(192, 192, 192));
     costruisciPannelli();
     costruisciPulsanti();
+    ordinaTabulazione();
     Form_Load();
 }
 
@@ -114,6 +131,28 @@ QLabel *MenuElenchi::immagine(QWidget *panel, const QString &name, const QString
     colloca(l, twips);
     l->setPixmap(platform::picture(meaning, l->size()));
     return l;
+}
+
+// A picture of the two buttons: the mouse and the keys press it alike; the
+// caption picture, not the picture pressed, shows the press.
+platform::PictureButton *MenuElenchi::pulsante(QWidget *panel, const QString &name, const QString &meaning,
+                                               const QRect &twips)
+{
+    auto *b = new platform::PictureButton(name, QString(), panel);
+    b->setMovesWhenPressed(false);
+    colloca(b, twips);
+    b->setPixmap(platform::picture(meaning, b->size()));
+    return b;
+}
+
+// Tab from the type list on, as the window is read: the full list's button,
+// help, close, then the by-type button above the list. The menu opens on the
+// list.
+void MenuElenchi::ordinaTabulazione()
+{
+    platform::setTabChain(
+        {lstTipologia, imgCompleto, picCompleto, cmdGuida, cmdChiudi, imgParziale, picParziale, lstTipologia});
+    lstTipologia->setFocus();
 }
 
 void MenuElenchi::costruisciPannelli()
@@ -137,30 +176,35 @@ void MenuElenchi::costruisciPannelli()
 
     const QString parziale = QString::fromUtf8(d.scrittaParziale).mid(8);
     const QString completo = QString::fromUtf8(d.scrittaCompleto).mid(8);
-    imgParziale = immagine(picContainer02, QStringLiteral("imgParziale"),
+    imgParziale = pulsante(picContainer02, QStringLiteral("imgParziale"),
                            QString::fromUtf8(d.fotoParziale), d.imgParziale);
-    picParziale = immagine(picContainer02, QStringLiteral("picParziale"), QString::fromUtf8(d.scrittaParziale),
+    picParziale = pulsante(picContainer02, QStringLiteral("picParziale"), QString::fromUtf8(d.scrittaParziale),
                            {d.riposoParziale, QSize(kLarghezzaScritta, kAltezzaScritta)});
     imgSeleziona = immagine(picContainer02, QStringLiteral("imgSeleziona"),
                             QStringLiteral("scritta seleziona tipologia:"), kSeleziona);
-    imgCompleto = immagine(picContainer, QStringLiteral("imgCompleto"), QString::fromUtf8(d.fotoCompleto),
+    imgCompleto = pulsante(picContainer, QStringLiteral("imgCompleto"), QString::fromUtf8(d.fotoCompleto),
                            d.imgCompleto);
-    picCompleto = immagine(picContainer, QStringLiteral("picCompleto"), QString::fromUtf8(d.scrittaCompleto),
+    picCompleto = pulsante(picContainer, QStringLiteral("picCompleto"), QString::fromUtf8(d.scrittaCompleto),
                            {d.riposoCompleto, QSize(kLarghezzaScritta, kAltezzaScritta)});
     // The words of the pictures name the buttons.
     const auto nomina = [](QLabel *l, const QString &parole) {
         l->setAccessibleName(parole.left(1).toUpper() + parole.mid(1));
         l->setCursor(Qt::PointingHandCursor);
     };
-    for (QLabel *l : {imgParziale, picParziale})
-        nomina(l, parziale);
-    for (QLabel *l : {imgCompleto, picCompleto})
-        nomina(l, completo);
+    for (platform::PictureButton *b : {imgParziale, picParziale}) {
+        nomina(b, parziale);
+        // Any mouse button presses and releases; where the pointer is does not count.
+        connect(b, &platform::PictureButton::pressed, this, &MenuElenchi::picParziale_MouseDown);
+        connect(b, &platform::PictureButton::released, this, &MenuElenchi::picParziale_MouseUp);
+    }
+    for (platform::PictureButton *b : {imgCompleto, picCompleto}) {
+        nomina(b, completo);
+        connect(b, &platform::PictureButton::pressed, this, &MenuElenchi::picCompleto_MouseDown);
+        connect(b, &platform::PictureButton::released, this, &MenuElenchi::picCompleto_MouseUp);
+    }
     imgSeleziona->setAccessibleName(QStringLiteral("Seleziona tipologia:"));
-    for (QLabel *l : {imgParziale, picParziale, imgCompleto, picCompleto})
-        l->installEventFilter(this);
 
-    lstTipologia = new QListWidget(picContainer02);
+    lstTipologia = new ListaTipologie(picContainer02);
     lstTipologia->setObjectName(QStringLiteral("lstTipologia"));
     lstTipologia->setAccessibleName(QStringLiteral("Seleziona tipologia"));
     lstTipologia->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -169,6 +213,7 @@ void MenuElenchi::costruisciPannelli()
     platform::setBackground(lstTipologia, QColor(224, 224, 224));
     platform::setForeground(lstTipologia, QColor(0, 0, 128));
     lstTipologia->viewport()->installEventFilter(this);
+    lstTipologia->installEventFilter(this);
 }
 
 void MenuElenchi::costruisciPulsanti()
@@ -257,20 +302,16 @@ bool MenuElenchi::eventFilter(QObject *watched, QEvent *event)
         if (t == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             lstTipologia_DblClick();
-        return QWidget::eventFilter(watched, event);
-    }
-    const bool completo = watched == imgCompleto || watched == picCompleto;
-    const bool parziale = watched == imgParziale || watched == picParziale;
-    if (!completo && !parziale)
-        return QWidget::eventFilter(watched, event);
-    // Any mouse button presses and releases; where the pointer is does not count.
-    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
-        completo ? picCompleto_MouseDown() : picParziale_MouseDown();
-        return true;
-    }
-    if (t == QEvent::MouseButtonRelease) {
-        completo ? picCompleto_MouseUp() : picParziale_MouseUp();
-        return true;
+    } else if (watched == lstTipologia && t == QEvent::KeyPress) {
+        // Enter on a chosen type opens its list, as a double click on it
+        // does; with no type chosen it does nothing.
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !(k->modifiers() & ~Qt::KeypadModifier)) {
+            if (!tipologiaSelezionata().isEmpty())
+                lstTipologia_DblClick();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

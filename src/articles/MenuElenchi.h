@@ -16,6 +16,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace platform {
+class PictureButton;
+}
+
 namespace articles {
 
 // What tells the two menus apart.
@@ -35,8 +39,11 @@ public:
     MenuElenchi(const DisegnoMenu &disegno, QWidget *parent);
 
     QWidget *picContainer02 = nullptr, *picContainer = nullptr;
-    QLabel *imgParziale = nullptr, *picParziale = nullptr, *imgSeleziona = nullptr;
-    QLabel *imgCompleto = nullptr, *picCompleto = nullptr;
+    // The two buttons, each a picture and its caption picture; Tab reaches
+    // all four, and Enter or Space presses them as the mouse does.
+    platform::PictureButton *imgParziale = nullptr, *picParziale = nullptr;
+    platform::PictureButton *imgCompleto = nullptr, *picCompleto = nullptr;
+    QLabel *imgSeleziona = nullptr;
     QListWidget *lstTipologia = nullptr;
     QPushButton *cmdGuida = nullptr, *cmdChiudi = nullptr;
     std::array<QFrame *, 7> Line{}; // Line1 to Line7
@@ -61,6 +68,9 @@ private:
     void costruisciPannelli();
     void costruisciPulsanti();
     QLabel *immagine(QWidget *panel, const QString &name, const QString &meaning, const QRect &twips);
+    platform::PictureButton *pulsante(QWidget *panel, const QString &name, const QString &meaning,
+                                      const QRect &twips);
+    void ordinaTabulazione();
 
     DisegnoMenu m_disegno;
     bool m_chiusura = false;

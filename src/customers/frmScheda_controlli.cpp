@@ -212,15 +212,15 @@ void frmScheda::costruisciComandi()
     lblMemory->hide();
 }
 
-// Tab order: the boxes, then the buttons; the four large buttons as they are
-// read, left to right.
+// Tab order: the boxes, then the buttons; after the arrows the four large
+// buttons from the right, Trova first, as the card's design orders them.
 void frmScheda::ordinaTabulazione()
 {
     QList<QWidget *> tab = m_catena;
     tab.append(txtCarica);
     for (QWidget *b : std::initializer_list<QWidget *>{
              cmdEmail, cmdCello, cmdFax, cmdUff, cmdWeb, cmdCasa, cmdCheckIva, cmdCheckFisc,
-             cmdPrimo, cmdUltimo, cmdIndietro, cmdAvanti, cmdNuovo, cmdSalva, cmdStampa, cmdTrova,
+             cmdPrimo, cmdUltimo, cmdIndietro, cmdAvanti, cmdTrova, cmdStampa, cmdSalva, cmdNuovo,
              cmdCarta, cmdGuida, cmdChiudi, picVuoto, cmdBackup})
         tab.append(b);
     platform::setTabChain(tab);

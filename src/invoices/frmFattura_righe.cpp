@@ -150,11 +150,9 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
         const QString text = e->text();
         if (text.isEmpty())
             return false; // arrows, function keys...
-        // Shortcuts (copy, paste, cut, undo) are not typed characters; what
-        // they change is checked as a change of the text. Control with Alt is
-        // AltGr on some systems, which does type characters.
-        const Qt::KeyboardModifiers m = e->modifiers();
-        if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier))
+        // Shortcuts (copy, paste, cut, undo) and menu keys are not typed
+        // characters; what they change is checked as a change of the text.
+        if (platform::heldAsShortcut(e))
             return false;
         codice = text.at(0).unicode();
     }

@@ -262,14 +262,23 @@ QString controlText(const QWidget *control)
 
 void setControlText(QWidget *control, const QString &text)
 {
+    // Qt leaves the caret after the last character, which scrolls a long
+    // text to its end; the box the user types in keeps it there.
+    const auto fromStart = [](QLineEdit *e) {
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
+    };
     if (auto *e = qobject_cast<QLineEdit *>(control)) {
         fitLimit(e, text);
         e->setText(text);
+        fromStart(e);
     } else if (auto *c = qobject_cast<QComboBox *>(control)) {
         if (QLineEdit *edit = c->lineEdit())
             fitLimit(edit, text);
         c->setEditText(text);
         alignComboList(c);
+        if (QLineEdit *edit = c->lineEdit())
+            fromStart(edit);
     } else if (auto *l = qobject_cast<QLabel *>(control)) {
         l->setText(text);
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(control)) {

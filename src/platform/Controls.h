@@ -122,7 +122,8 @@ QString controlText(const QWidget *control);
 // text (and given back once a text fits again); a combo box makes the list
 // entry that equals the text its current one, silently, so that leaving the
 // box is not taken for a pick; a label gets it as caption; a multi-line box
-// shows CR LF as one line break.
+// shows CR LF as one line break. A box the user is not typing in shows the
+// start of the text, as a stored value is read, not its end.
 void setControlText(QWidget *control, const QString &text);
 // The texts of several controls, in order, and their writing (a missing text
 // writes an empty one).

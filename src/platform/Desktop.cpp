@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include "platform/EnterOnButtons.h"
+#include "platform/MenuKeys.h"
 #include "platform/core/Locale.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ void prepareDesktop(const QIcon &programIcon)
     if (!dynamic_cast<FocusMarkStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
     pressFocusedButtonsOnEnter();
+    keepMenuKeysFromTyping();
 }
 
 } // namespace platform

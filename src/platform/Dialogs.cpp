@@ -4,12 +4,16 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTreeView>
 #include <QWindow>
 #include <memory>
@@ -20,6 +24,24 @@ MessageHook g_message;
 ModalHook g_modal;
 FileHook g_file;
 ColorHook g_color;
+} // namespace
+
+namespace {
+// The title bar shows a title only as wide as its window, cut in the middle
+// ("Acce…egato"): a message box is made wide enough for its whole title, in
+// the bold face title bars use, beside the window's icon and close box.
+void widenForTitle(QMessageBox &box, const QString &title)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont face = QApplication::font();
+    face.setBold(true);
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int need = QFontMetrics(face).horizontalAdvance(title) + 4 * qMax(bar, 20);
+    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 } // namespace
 
 void setMessageHook(MessageHook hook) { g_message = std::move(hook); }
@@ -71,6 +93,7 @@ Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &ti
         box.setEscapeButton(cancel);
     else if (no)
         box.setEscapeButton(no);
+    widenForTitle(box, title);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (clicked == ok && ok) return Answer::Ok;

@@ -21,13 +21,20 @@ void place(QWidget *w, double left, double top, double width, double height)
         w->resize(px(width), px(height));
 }
 
+bool heldAsShortcut(const QKeyEvent *k)
+{
+    const Qt::KeyboardModifiers m = k->modifiers();
+    const bool altGr = (m & Qt::ControlModifier) && (m & Qt::AltModifier);
+    return (m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !altGr;
+}
+
 int keyAscii(const QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
         return 13;
     if (k->key() == Qt::Key_Backspace)
         return 8;
-    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    if (heldAsShortcut(k))
         return -1;
     const QString t = k->text();
     if (t.isEmpty() || t.at(0).unicode() < 32)
@@ -135,13 +142,15 @@ void PictureButton::setDesignPlace(double leftTwips, double topTwips)
 
 void PictureButton::pressDown()
 {
-    move(pos() + QPoint(px(20), px(20)));
+    if (m_moves)
+        move(pos() + QPoint(px(20), px(20)));
     emit pressed();
 }
 
 void PictureButton::letGo()
 {
-    move(m_design);
+    if (m_moves)
+        move(m_design);
     emit released();
 }
 
@@ -208,7 +217,8 @@ void PictureButton::focusOutEvent(QFocusEvent *e)
 {
     if (m_spaceDown) {
         m_spaceDown = false;
-        move(m_design);
+        if (m_moves)
+            move(m_design);
     }
     QLabel::focusOutEvent(e);
 }

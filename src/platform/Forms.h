@@ -34,9 +34,14 @@ inline const QColor kDarkRed = bgr(0x0000C0);
 void setBackground(QWidget *w, const QColor &c);
 void setForeground(QWidget *w, const QColor &c);
 
+// Whether a key is held with Ctrl, Alt or Meta, as a shortcut or a menu key
+// is: it types nothing. Ctrl and Alt together are AltGr on some systems,
+// which does type.
+bool heldAsShortcut(const QKeyEvent *k);
+
 // The character a key types, as the key handlers see it: 13 for Enter, 8 for
 // Backspace, the character's code otherwise; -1 for keys that type nothing
-// (arrows, Delete, function keys, shortcuts with Ctrl).
+// (arrows, Delete, function keys, keys held as a shortcut).
 int keyAscii(const QKeyEvent *k);
 
 // Paints the box light yellow while it has the focus and `left` when it loses it.
@@ -67,6 +72,9 @@ public:
     PictureButton(const QString &name, const QString &tooltip, QWidget *parent);
     void setDesignPlace(double leftTwips, double topTwips);
     QPoint designPlace() const { return m_design; }
+    // A picture whose press shows elsewhere, or nowhere, stays in its place
+    // while pressed; `pressed` and `released` come as before.
+    void setMovesWhenPressed(bool moves) { m_moves = moves; }
 
 signals:
     void pressed();
@@ -85,6 +93,7 @@ private:
     void letGo();
 
     QPoint m_design;
+    bool m_moves = true;
     bool m_spaceDown = false;
 };
 

@@ -4,11 +4,17 @@
 
 namespace platform {
 
+void forgetUnchosenCurrent(QAbstractItemView *view)
+{
+    QItemSelectionModel *s = view->selectionModel();
+    if (s && !s->hasSelection() && view->currentIndex().isValid())
+        s->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void PickList::focusInEvent(QFocusEvent *e)
 {
     QListView::focusInEvent(e);
-    if (selectionModel() && !selectionModel()->hasSelection() && currentIndex().isValid())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    forgetUnchosenCurrent(this);
 }
 
 } // namespace platform

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// What a PickList does as it takes the focus, for a list of another kind:
+// with nothing selected, the view keeps no current row.
+void forgetUnchosenCurrent(QAbstractItemView *view);
+
 class PickList : public QListView {
 public:
     using QListView::QListView;

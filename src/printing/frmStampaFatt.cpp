@@ -119,8 +119,9 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : platform::Di
     cmdStampa = bottone("cmdStampa", QStringLiteral("Stampa"), QStringLiteral("stampa"), 2520, 2145);
     cmdAnnulla = bottone("cmdAnnulla", QStringLiteral("Chiudi"), QStringLiteral("chiudi"), 5355, 1695);
 
-    setTabOrder(txtCopie, vsCopie);
-    setTabOrder(vsCopie, cboPrinters);
+    // The copies, the printer, then the buttons from Stampa on. The spinner
+    // takes no focus, so the chain runs from the copies box to the printers.
+    platform::setTabChain({txtCopie, cboPrinters, cmdStampa, cmdImp, cmdAnnulla});
 
     connect(cmdImp, &platform::PictureButton::released, this, &frmStampaFatt::cmdImp_Click);
     connect(cmdStampa, &platform::PictureButton::released, this, &frmStampaFatt::cmdStampa_Click);

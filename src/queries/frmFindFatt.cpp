@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/PickList.h"
 #include "platform/Pictures.h"
 #include "queries/core/ElencoFatture.h"
 #include "queries/StampaElencoFatture.h"
@@ -119,7 +120,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
 // double click; the mouse over a line shows it whole as a tooltip.
 void frmFindFatt::costruisciLista()
 {
-    List1 = new QListView(this);
+    List1 = new platform::PickList(this);
     shared::preparaLista(List1, QStringLiteral("List1"), QStringLiteral("Fatture"), verdana(8.25),
                          platform::bgr(0xE0E0E0), this);
     m_model = new shared::ModelloRighe(this);

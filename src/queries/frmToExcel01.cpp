@@ -96,6 +96,9 @@ frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
     platform::setTabChain({cmdGuida, cmdEsporta, cmdChiudi}); // the bottom row, left to right
     connect(cmdGuida, &platform::PictureButton::released, this, &frmToExcel01::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &frmToExcel01::cmdChiudi_Click);
+    // The window opens on Esporta, its one command: Enter exports, it does
+    // not open the help first in the row.
+    cmdEsporta->setFocus();
 
     Form_Load();
 }

@@ -355,6 +355,10 @@ void FinestraRicerca::lstTrovati_Click()
 void FinestraRicerca::cmdIndietro_Click()
 {
     picOpzioni->show();
+    // Back to type another search: the focus goes to the box last searched
+    // by (the first box when the caption names none), not on to help.
+    if (QLineEdit *box = caselle.value(qMax(0, criterioDellaDidascalia())))
+        box->setFocus();
     picLista->hide();
     lblTrovati->hide();
 }

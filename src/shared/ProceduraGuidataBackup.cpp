@@ -217,9 +217,9 @@ PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *pa
     imgDex->hide();
     connect(cmdEsci, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdEsci_Click);
     connect(cmdAvanti, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdAvanti_Click);
-    // The page opens on its choice (none made yet), not on leaving: an Enter
-    // typed at once does not end the wizard.
-    optBakDDT->setFocus();
+    // The page opens with the focus on Esci, as the wizard's design has it;
+    // Tab goes on from it to the help mark and the options.
+    cmdEsci->setFocus();
 }
 
 bool PaginaInizialeBackup::ripristino() const { return optRipDDT->isChecked(); }

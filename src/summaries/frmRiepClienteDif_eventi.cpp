@@ -249,13 +249,13 @@ void frmRiepClienteDif::txtCodice_GotFocus()
     optCodice_Click();
 }
 
-// Moving into the VAT-number box selects its option, as the fiscal-code box
-// does: the listing never runs by a criterion the page does not show.
+// Moving into the VAT-number box paints its option's caption, but leaves the
+// chosen option (and with it Avanti) as it was: a click into the box, or the
+// option itself, chooses the VAT number.
 void frmRiepClienteDif::txtIva_GotFocus()
 {
+    colora(optIva, optCodice);
     platform::setBackground(txtIva, platform::kLightYellow);
-    seleziona(optIva, optCodice);
-    optIva_Click();
 }
 
 void frmRiepClienteDif::txtCodice_LostFocus() { platform::setBackground(txtCodice, Qt::white); }

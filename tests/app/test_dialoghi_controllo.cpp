@@ -266,6 +266,42 @@ TEST_F(DialoghiControllo, CopyAndClearIcons)
     EXPECT_FALSE(cf.cmdCheckCard->isEnabled());
 }
 
+// The copy and clear icons in the Tab order, pressed by Enter and Space:
+// the dialog opens in its box, Tab goes on to the check, help and close,
+// then to the clear and copy icons and back to the box.
+TEST_F(DialoghiControllo, IconsReachedAndPressedByTheKeys)
+{
+    frmCF cf;
+    cf.txtCarta->setText(QStringLiteral("RSSMRA80A01H501U"));
+    attiva(cf);
+    ASSERT_EQ(QApplication::focusWidget(), cf.txtCarta);
+    QStringList visti;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(cf.windowHandle(), Qt::Key_Tab);
+        visti << QApplication::focusWidget()->objectName();
+        if (QApplication::focusWidget() == cf.txtCarta)
+            break;
+    }
+    EXPECT_EQ(visti, QStringList({"cmdCheckCard", "cmdGuida", "cmdChiudi", "imgNuovo", "imgCopia", "txtCarta"}));
+
+    platform::setClipboardText("prima");
+    for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Space}) {
+        cf.imgCopia->setFocus(Qt::TabFocusReason);
+        hooks.answer(platform::Answer::Ok);
+        QTest::keyClick(cf.windowHandle(), tasto);
+        EXPECT_EQ(hooks.lastTitle(), "Copia effettuata");
+        EXPECT_EQ(platform::clipboardText(), "RSSMRA80A01H501U");
+        platform::setClipboardText("prima");
+    }
+    cf.imgNuovo->setFocus(Qt::TabFocusReason);
+    const QPoint dove = cf.imgNuovo->pos();
+    QTest::keyClick(cf.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(cf.txtCarta->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), cf.txtCarta);
+    EXPECT_EQ(cf.imgNuovo->pos(), dove);
+    EXPECT_EQ(hooks.pending(), 0u);
+}
+
 TEST_F(DialoghiControllo, HelpTopicsAndClose)
 {
     QString titolo, testo;

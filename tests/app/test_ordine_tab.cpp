@@ -1,17 +1,25 @@
-// Tab walks a window in the order it is read: the toolbars left to right,
-// the top panel before the bottom buttons, the editor's buttons after its
-// boxes, and a wizard opens on its choice rather than on leaving.
+// Tab walks a window in the order it is read or its design gives: the
+// toolbars, the top panel before the bottom buttons, the editor's buttons
+// after its boxes; each window opens with the focus its design gives, or on
+// its one command, never on a picture of help or settings.
+#include "app/frmChkDate.h"
+#include "articles/BackupMagazzino.h"
 #include "articles/FinestraElenco.h"
 #include "articles/frmFotoArticolo.h"
+#include "articles/frmMag.h"
 #include "customers/BackupClienti.h"
 #include "customers/frmScheda.h"
 #include "invoices/frmFattura.h"
+#include "platform/Forms.h"
+#include "printing/frmStampaFatt.h"
 #include "queries/frmToExcel01.h"
 #include "shared/ProceduraGuidataBackup.h"
 #include "summaries/frmRiepMensFatt.h"
 #include "support/Tastiera.h"
 #include "support/TestEnv.h"
+#include "tools/BackupFatture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -60,7 +68,9 @@ TEST_F(OrdineTab, EditorToolbarLeftToRightAfterTheBoxes)
     EXPECT_LT(names.indexOf("txtIva_5"), names.indexOf("txtNomeDitta"));
 }
 
-TEST_F(OrdineTab, CustomerToolbarLeftToRight)
+// After the arrows the card's design runs its four large buttons from the
+// right: Trova, Stampa, Salva, Nuovo, then the card check and help.
+TEST_F(OrdineTab, CustomerToolbarFromTrovaAfterTheArrows)
 {
     customers::frmScheda w;
     mostra(&w);
@@ -68,9 +78,12 @@ TEST_F(OrdineTab, CustomerToolbarLeftToRight)
         b->setEnabled(true); // disabled buttons are passed over: see them all
     w.txtQual->setFocus();
     const QList<QWidget *> visti = testenv::giroTab(&w);
-    EXPECT_EQ(inOrdine(visti, {"cmdNuovo", "cmdSalva", "cmdStampa", "cmdTrova"}),
-              QStringList({"cmdNuovo", "cmdSalva", "cmdStampa", "cmdTrova"}))
-        << testenv::nomi(visti).join(' ').toStdString();
+    const QStringList names = testenv::nomi(visti);
+    const qsizetype avanti = names.indexOf("cmdAvanti");
+    ASSERT_GE(avanti, 0) << names.join(' ').toStdString();
+    EXPECT_EQ(names.mid(avanti, 7), QStringList({"cmdAvanti", "cmdTrova", "cmdStampa", "cmdSalva", "cmdNuovo",
+                                                 "cmdCarta", "cmdGuida"}))
+        << names.join(' ').toStdString();
     EXPECT_EQ(inOrdine(visti, {"cmdChiudi", "picVuoto", "cmdBackup"}),
               QStringList({"cmdChiudi", "picVuoto", "cmdBackup"}));
     EXPECT_EQ(testenv::nomi(visti).first(), "txtQual");
@@ -88,20 +101,75 @@ TEST_F(OrdineTab, MonthlySummaryMonthBeforeClosing)
     EXPECT_EQ(visti.last(), "cmdChiudi") << visti.join(' ').toStdString();
 }
 
-TEST_F(OrdineTab, BackupWizardOpensOnItsChoiceNotOnLeaving)
+// The wizards' start page opens with the focus on Esci, as their design has
+// it (customers, articles, and the year archives of the same design): Enter
+// typed at once leaves without a choice; Tab reaches the help and the choice.
+TEST_F(OrdineTab, BackupWizardsOpenOnEsci)
 {
     customers::frmScheda scheda;
-    const shared::ParametriBackup p = customers::parametriBackupClienti(&scheda);
-    shared::PaginaInizialeBackup pagina(p, nullptr);
-    mostra(&pagina);
-    EXPECT_EQ(QApplication::focusWidget(), pagina.optBakDDT);
-    EXPECT_FALSE(pagina.optBakDDT->isChecked());
-    // Enter typed at once neither leaves nor chooses.
-    QTest::keyClick(pagina.windowHandle(), Qt::Key_Return);
-    EXPECT_TRUE(pagina.isVisible());
-    EXPECT_FALSE(pagina.cmdAvanti->isEnabled());
-    const QStringList visti = testenv::nomi(testenv::giroTab(&pagina));
-    EXPECT_EQ(inOrdine(testenv::giroTab(&pagina), {"imgGuida", "cmdEsci"}).size(), 2) << visti.join(' ').toStdString();
+    articles::frmMag magazzino;
+    frmFattura editor;
+    const std::pair<const char *, shared::ParametriBackup> casi[] = {
+        {"clienti", customers::parametriBackupClienti(&scheda)},
+        {"magazzino", articles::parametriBackupMagazzino(&magazzino)},
+        {"fatture", tools::parametriBackupFatture(editor)},
+    };
+    for (const auto &[nome, p] : casi) {
+        SCOPED_TRACE(nome);
+        shared::PaginaInizialeBackup pagina(p, nullptr);
+        mostra(&pagina);
+        EXPECT_EQ(QApplication::focusWidget(), pagina.cmdEsci);
+        EXPECT_FALSE(pagina.optBakDDT->isChecked() || pagina.optRipDDT->isChecked());
+        const QStringList visti = testenv::nomi(testenv::giroTab(&pagina));
+        EXPECT_EQ(visti.value(0), "cmdEsci");
+        EXPECT_TRUE(visti.contains("imgGuida") && visti.contains("optBakDDT")) << visti.join(' ').toStdString();
+        pagina.cmdEsci->setFocus();
+        QTest::keyClick(pagina.windowHandle(), Qt::Key_Return);
+        EXPECT_FALSE(pagina.isVisible());
+        EXPECT_EQ(pagina.result(), QDialog::Rejected);
+        EXPECT_FALSE(pagina.optBakDDT->isChecked() || pagina.optRipDDT->isChecked());
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// The print dialog: the copies, the printer list, then Stampa, Guida,
+// Chiudi, and round again (the spinner takes no focus).
+TEST_F(OrdineTab, PrintDialogCopiesPrinterThenItsButtons)
+{
+    frmFattura editor;
+    printing::frmStampaFatt w(editor);
+    mostra(&w);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCopie); // it opens on the copies
+    EXPECT_EQ(testenv::nomi(testenv::giroTab(&w)),
+              QStringList({"txtCopie", "cboPrinters", "cmdStampa", "cmdImp", "cmdAnnulla"}));
+    QTest::keyClick(w.windowHandle(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdAnnulla);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// A window whose design names no first control opens on its one command:
+// Enter presses it, it does not start the picture of settings or help made
+// before it.
+TEST_F(OrdineTab, WindowsOpenOnTheirOneCommand)
+{
+    frmFattura editor;
+    {
+        frmChkDate w;
+        mostra(&w);
+        EXPECT_EQ(QApplication::focusWidget(), w.cmdEsci);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_TRUE(hooks.started.empty());
+    }
+    {
+        queries::frmToExcel01 w(&editor);
+        mostra(&w);
+        EXPECT_EQ(QApplication::focusWidget(), w.cmdEsporta);
+        w.close();
+    }
+    EXPECT_TRUE(hooks.modalTitles.empty());
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 // A row of buttons is walked left to right.

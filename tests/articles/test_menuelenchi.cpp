@@ -4,6 +4,7 @@
 #include "articles/MenuElenchi.h"
 #include "articles/frmMag.h"
 #include "platform/Forms.h"
+#include "support/Tastiera.h"
 #include "support/Windows.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -195,6 +197,58 @@ TEST_F(MenuTest, AnyMouseButtonWorksThePictureButtons)
                 EXPECT_EQ(aperte.back().tipologia, k.tipologia);
             }
         }
+    }
+}
+
+// A day without a mouse: the menu opens on its type list; the first Down
+// chooses the first type and Enter opens its list; Tab reaches the four
+// pictures of the two buttons, and Enter or Space on each opens its list as
+// a click does, the caption picture back in its place.
+TEST_F(MenuTest, EveryListOpensFromTheKeyboard)
+{
+    tipi({"Viti", "Chiodi"});
+    for (Elenco e : kMenus) {
+        auto m = menu(e);
+        m->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+        QWindow *finestra = m->windowHandle();
+        ASSERT_EQ(QApplication::focusWidget(), m->lstTipologia);
+        // Enter with no type chosen opens nothing.
+        aperte.clear();
+        QTest::keyClick(finestra, Qt::Key_Return);
+        EXPECT_TRUE(aperte.empty());
+        QTest::keyClick(finestra, Qt::Key_Down);
+        EXPECT_EQ(m->tipologiaSelezionata(), QStringLiteral("Chiodi"));
+        QTest::keyClick(finestra, Qt::Key_Return);
+        ASSERT_EQ(aperte.size(), 1u);
+        EXPECT_EQ(aperte.back().tipologia, std::optional<QString>(QStringLiteral("Chiodi")));
+
+        const QStringList visti = testenv::nomi(testenv::giroTab(m.get()));
+        EXPECT_EQ(visti, QStringList({"lstTipologia", "imgCompleto", "picCompleto", "cmdGuida", "cmdChiudi",
+                                      "imgParziale", "picParziale"}));
+        struct Caso {
+            QLabel *pulsante;
+            QLabel *scritta;
+            std::optional<QString> tipologia;
+        };
+        const Caso casi[] = {{m->imgCompleto, m->picCompleto, std::nullopt},
+                             {m->picCompleto, m->picCompleto, std::nullopt},
+                             {m->imgParziale, m->picParziale, QStringLiteral("Chiodi")},
+                             {m->picParziale, m->picParziale, QStringLiteral("Chiodi")}};
+        for (const Caso &k : casi) {
+            for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                SCOPED_TRACE(k.pulsante->objectName().toStdString() + " " + std::to_string(tasto));
+                k.pulsante->setFocus(Qt::TabFocusReason);
+                const QPoint riposo = k.scritta->pos(), foto = k.pulsante->pos();
+                aperte.clear();
+                QTest::keyClick(finestra, tasto);
+                ASSERT_EQ(aperte.size(), 1u);
+                EXPECT_EQ(aperte.back().tipologia, k.tipologia);
+                EXPECT_EQ(k.scritta->pos(), riposo);
+                EXPECT_EQ(k.pulsante->pos(), foto);
+            }
+        }
+        EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     }
 }
 

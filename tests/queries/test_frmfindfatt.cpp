@@ -118,6 +118,33 @@ TEST_F(RicercaFattureTest, UnreadableArchiveListsNothingAndSaysSo)
     EXPECT_FALSE(f.cmdCliente->isEnabled());
 }
 
+// Tab from the find box into the list chooses no line; the first Down
+// chooses the first line, in a list of one line as in a longer one.
+TEST_F(RicercaFattureTest, FirstDownChoosesTheFirstLine)
+{
+    const QList<QList<QByteArray>> archivi = {
+        {fatture::fattura("Bianchi", "Anna", "", "1")},
+        {fatture::fattura("Bianchi", "Anna", "", "1"), fatture::fattura("Rossi", "Mario", "", "2")},
+    };
+    for (const QList<QByteArray> &a : archivi) {
+        SCOPED_TRACE(a.size());
+        scrivi(a);
+        frmFindFatt f(w);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.Text1->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8 && !f.List1->hasFocus(); ++i)
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(f.List1->hasFocus());
+        EXPECT_TRUE(f.rigaSelezionata().isEmpty());
+        EXPECT_FALSE(f.List1->currentIndex().isValid());
+        QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+        EXPECT_TRUE(f.rigaSelezionata().startsWith(QStringLiteral("Bianchi Anna"))) << f.rigaSelezionata().toStdString();
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(RicercaFattureTest, FindAsYouTypeAndTooltip)
 {
     scrivi({fatture::fattura("Bianchi", "Anna", "", "1"), fatture::fattura("ROSSI", "Mario", "", "2"),

@@ -7,6 +7,7 @@
 #include "customers/ClientiFixture.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
+#include "platform/Forms.h"
 #include "shared/FinestraRicerca.h"
 
 #include <QApplication>
@@ -89,6 +90,36 @@ TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
         w->reject();
     }
     EXPECT_TRUE(hooks.messages.empty());
+}
+
+// Indietro from the list, by the keyboard: the criteria page is back with the
+// focus in the box of the search just made, ready for another key.
+TEST_F(SuggerimentoTest, BackLeadsToTheSearchBox)
+{
+    namespace cc = customers::campo;
+    clienti_test::aggiungi(clienti_test::scheda({{cc::Cognome, QStringLiteral("Rossi")}, {cc::Citta, QStringLiteral("Roma")}}));
+    customers::frmScheda schedaCliente;
+    for (const char *casella : {"txtFindCog", "txtFindCit"}) {
+        SCOPED_TRACE(casella);
+        shared::FinestraRicerca w(customers::parametriTrovaCliente(&schedaCliente));
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto *box = w.findChild<QLineEdit *>(QString::fromLatin1(casella));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, QStringLiteral("r"));
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(w.txtCerca->hasFocus());
+        for (int i = 0; i < 8 && !w.cmdIndietro->hasFocus(); ++i)
+            QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(w.cmdIndietro->hasFocus());
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        EXPECT_TRUE(w.lstTrovati->isHidden() || !w.lstTrovati->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), QStringLiteral("r"));
+        w.reject();
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 } // namespace

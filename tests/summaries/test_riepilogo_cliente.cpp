@@ -336,7 +336,7 @@ TEST_F(WizardTest, WalkToTheListAndBack)
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
 }
 
-TEST_F(WizardTest, KeyBoxesFocusAndTheVatBoxSelectsItsOption)
+TEST_F(WizardTest, KeyBoxesFocusAndOnlyAClickIntoTheVatBoxSelectsItsOption)
 {
     w->show();
     w->activateWindow();
@@ -346,20 +346,31 @@ TEST_F(WizardTest, KeyBoxesFocusAndTheVatBoxSelectsItsOption)
     EXPECT_EQ(w->txtCodice->palette().color(QPalette::Base), QColor(255, 255, 192));
     QTest::keyClicks(w->txtCodice, QStringLiteral("abc"));
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
-    // Tab into the VAT box: its option is selected with it.
-    QTest::keyClick(w->txtCodice, Qt::Key_Tab);
-    if (!w->txtIva->hasFocus())
-        w->txtIva->setFocus();
+    // Tab into the VAT box paints its option's caption but leaves the
+    // fiscal code chosen: Avanti stays enabled and the next Tabs reach it.
+    for (int i = 0; i < 4 && !w->txtIva->hasFocus(); ++i)
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
     ASSERT_TRUE(w->txtIva->hasFocus());
+    EXPECT_TRUE(w->optCodice->isChecked());
+    EXPECT_FALSE(w->optIva->isChecked());
+    EXPECT_EQ(colore(w->optIva), QColor(255, 0, 0));
+    EXPECT_EQ(colore(w->optCodice), QColor(Qt::black));
+    EXPECT_EQ(w->txtIva->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(w->txtCodice->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(w->cmdAvanti->isEnabled());
+    QTest::keyClicks(w->txtIva, QStringLiteral("09876543210"));
+    EXPECT_EQ(w->txtIva->text(), QStringLiteral("09876543210"));
+    EXPECT_TRUE(w->optCodice->isChecked()); // typing chooses nothing either
+    for (int i = 0; i < 6 && !w->cmdAvanti->hasFocus(); ++i)
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(w->cmdAvanti->hasFocus());
+    // A click into the VAT box chooses its option. Emptying the other
+    // option's box disables Avanti; a click into the selected box enables it
+    // again.
+    QTest::mouseClick(w->txtIva, Qt::LeftButton);
     EXPECT_TRUE(w->optIva->isChecked());
     EXPECT_FALSE(w->optCodice->isChecked());
-    EXPECT_EQ(colore(w->optIva), QColor(255, 0, 0));
-    EXPECT_EQ(w->txtCodice->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_FALSE(w->cmdAvanti->isEnabled()); // its box is still empty
-    QTest::keyClicks(w->txtIva, QStringLiteral("09876543210"));
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
-    // Emptying the other option's box disables Avanti; a click into the
-    // selected box enables it again.
     w->txtCodice->clear();
     EXPECT_FALSE(w->cmdAvanti->isEnabled());
     QTest::mouseClick(w->txtIva, Qt::LeftButton);
