@@ -133,6 +133,12 @@ void PictureButton::setDesignPlace(double leftTwips, double topTwips)
     move(m_design);
 }
 
+void PictureButton::setMouseOnly()
+{
+    m_mouseOnly = true;
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void PictureButton::pressDown()
 {
     move(pos() + QPoint(px(20), px(20)));
@@ -171,6 +177,10 @@ bool isSpace(const QKeyEvent *e)
 
 void PictureButton::keyPressEvent(QKeyEvent *e)
 {
+    if (m_mouseOnly) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
     if (isSpace(e)) {
         e->accept();
         if (!e->isAutoRepeat() && !m_spaceDown) {
@@ -192,7 +202,7 @@ void PictureButton::keyPressEvent(QKeyEvent *e)
 
 void PictureButton::keyReleaseEvent(QKeyEvent *e)
 {
-    if (isSpace(e)) {
+    if (isSpace(e) && !m_mouseOnly) {
         e->accept();
         if (!e->isAutoRepeat() && m_spaceDown) {
             m_spaceDown = false;

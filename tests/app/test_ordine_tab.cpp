@@ -72,7 +72,7 @@ TEST_F(OrdineTab, CustomerToolbarLeftToRight)
               QStringList({"cmdNuovo", "cmdSalva", "cmdStampa", "cmdTrova"}))
         << testenv::nomi(visti).join(' ').toStdString();
     EXPECT_EQ(inOrdine(visti, {"cmdChiudi", "picVuoto", "cmdBackup"}),
-              QStringList({"cmdChiudi", "picVuoto", "cmdBackup"}));
+              QStringList({"cmdChiudi", "cmdBackup"})); // deleting is for the mouse only
     EXPECT_EQ(testenv::nomi(visti).first(), "txtQual");
 }
 
