@@ -61,6 +61,17 @@ protected:
         w.caselle[criterio]->setText(chiave);
         w.cerca(criterio);
     }
+    // The window on screen and active, the first line found by `chiave`
+    // chosen and `quantita` in the quantity box.
+    void mostraScelta(frmImpArt &w, const QString &chiave, const QString &quantita)
+    {
+        cerca(w, 0, chiave);
+        w.selezionaRiga(0);
+        w.txtDecurta->setText(quantita);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
     void scegli(frmImpArt &w, const QString &inizio)
     {
         w.txtCerca->setText(inizio);
@@ -448,13 +459,8 @@ TEST_F(ImportaArticoloTest, EnterOnTheListOrAnOptionImportsNothing)
 {
     frmFattura f;
     frmImpArt w(&f, &f);
-    cerca(w, 0, QStringLiteral("a1"));
-    w.selezionaRiga(0);
-    w.txtDecurta->setText(QStringLiteral("3"));
     w.optSi->setChecked(true);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(mostraScelta(w, QStringLiteral("a1"), QStringLiteral("3")));
     for (QWidget *c : std::initializer_list<QWidget *>{w.lstTrovati, w.optSi, w.optNo}) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             c->setFocus(Qt::TabFocusReason);
@@ -476,12 +482,7 @@ TEST_F(ImportaArticoloTest, EscInTheQuantityBoxIsRefused)
 {
     frmFattura f;
     frmImpArt w(&f, &f);
-    cerca(w, 0, QStringLiteral("a12"));
-    w.selezionaRiga(0);
-    w.txtDecurta->setText(QStringLiteral("2"));
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(mostraScelta(w, QStringLiteral("a12"), QStringLiteral("2")));
     w.txtDecurta->setFocus(Qt::TabFocusReason);
     hooks.answer(platform::Answer::Ok);
     QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
