@@ -42,7 +42,6 @@ QPushButton *pulsanteIcona(QWidget *parent, const QString &name, const QString &
     b->setAccessibleName(tooltip.trimmed());
     platform::setPicture(b, meaning, 16);
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true); // Enter on the button with the focus presses it
     return b;
 }
 
@@ -104,7 +103,6 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     pulsanteControllo->setAccessibleName(QStringLiteral("Controlla"));
     platform::setPicture(pulsanteControllo, QStringLiteral("controlla"), 32);
     pulsanteControllo->setCursor(Qt::PointingHandCursor);
-    pulsanteControllo->setAutoDefault(true);
     pulsanteControllo->setEnabled(false);
 
     cmdGuida = pulsanteIcona(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),

@@ -44,6 +44,7 @@ frmInfo::frmInfo(QWidget *parent) : platform::Dialog(parent)
     cmdOK->setAccessibleName(QStringLiteral("OK"));
     cmdOK->setFont(fv);
     cmdOK->setCursor(Qt::PointingHandCursor);
+    cmdOK->setAutoDefault(false); // Enter presses it while it has the focus
     place(cmdOK, 4485, 5445, 1410, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmInfo::cmdOK_Click);
 }

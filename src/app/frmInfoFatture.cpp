@@ -121,7 +121,7 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : platform::Dialog(parent)
     cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
     cmdChiudi->setFont(fv);
     cmdChiudi->setCursor(Qt::PointingHandCursor);
-    cmdChiudi->setAutoDefault(true);
+    cmdChiudi->setAutoDefault(false); // Enter presses it while it has the focus
     place(cmdChiudi, 5490, 6930, 1545, 375);
     connect(cmdChiudi, &QPushButton::clicked, this, &frmInfoFatture::cmdChiudi_Click);
 

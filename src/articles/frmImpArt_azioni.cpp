@@ -206,7 +206,9 @@ bool frmImpArt::eventFilter(QObject *watched, QEvent *event)
             auto *k = static_cast<QKeyEvent *>(event);
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
                 return false;
-            const int c = platform::keyAscii(k);
+            // Esc is one of the characters the box refuses, with its message,
+            // rather than the key that closes the window.
+            const int c = k->key() == Qt::Key_Escape ? 27 : platform::keyAscii(k);
             return c >= 0 && txtDecurta_KeyPress(c);
         }
         if (event->type() == QEvent::FocusOut) {

@@ -216,6 +216,7 @@ void frmMag::costruisciElimina()
     pulsanteScheda(p, {&cmdBackup, "cmdBackup", "", " Backup ", "backup", {120, 120, 1095, 465}});
     picVuoto = platform::makePictureButton(p, QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
                                            QStringLiteral("elimina"), 24, {120, 630, 1095, 465});
+    picVuoto->setMouseOnly(); // the keyboard never starts a deletion
 }
 
 // Tab: the boxes in their Enter order, the computed ones, then the buttons.

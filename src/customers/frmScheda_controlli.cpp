@@ -202,6 +202,7 @@ void frmScheda::costruisciComandi()
     QFrame *elimina = pannelloScheda(picContainer, "picElimina", kGrigioChiaro, {10780, 6600, 645, 585});
     picVuoto = platform::makePictureButton(elimina, QStringLiteral("picVuoto"), QStringLiteral(" Elimina "),
                                            QStringLiteral("elimina"), 22, {90, 90, 435, 375});
+    picVuoto->setMouseOnly(); // the keyboard never starts a deletion
     pulsantiScheda(picContainer, {
         {&cmdGuida, "cmdGuida", "", " Guida ", "aiuto", {10000, 7500, 375, 375}},
         {&cmdChiudi, "cmdChiudi", "", " Chiudi ", "chiudi", {11055, 7500, 375, 375}},

@@ -146,6 +146,9 @@ bool RigheFattura::tasto(const Posto &p, QKeyEvent *e)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return false; // not characters
+    // The editor is a window where records are typed: a stray Esc in a line
+    // neither refuses nor empties anything, as in the header boxes.
+    case Qt::Key_Escape: return true;
     default: {
         const QString text = e->text();
         if (text.isEmpty())

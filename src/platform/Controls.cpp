@@ -158,6 +158,12 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 {
     auto *b = new QPushButton(caption, parent);
     b->setAccessibleName(caption);
+    // Inside a dialog Qt makes such a button the default one as soon as the
+    // dialog shows, and presses it for every Enter that a list, a check box or
+    // an option button leaves alone. Enter presses a button that has the
+    // focus (platform/EnterOnButtons.h); a window that wants a default button
+    // names it with setDefault().
+    b->setAutoDefault(false);
     return placed(b, name, at, font);
 }
 
@@ -171,7 +177,6 @@ QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString 
     b->setToolTip(tooltip);
     b->setAccessibleName(caption.isEmpty() ? tooltip.trimmed() : caption.trimmed());
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
     return b;
 }
 

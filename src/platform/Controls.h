@@ -74,6 +74,10 @@ QComboBox *makeComboBox(QWidget *parent, const QString &name, const QStringList 
 QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name, int maxLength, Twips at,
                              const QString &accessibleName = QString(),
                              const std::optional<QFont> &font = std::nullopt);
+// A push button with its caption as accessible name. Enter presses it only
+// while it has the focus: it never becomes a dialog's default button by
+// itself (a window that has one names it with setDefault()), so an Enter
+// that a list, a check box or an option button leaves alone presses nothing.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
                         const std::optional<QFont> &font = std::nullopt);
 // A push button with the registry's picture of that meaning (platform/Pictures.h;
@@ -81,7 +85,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 // side less 8), its caption (may be empty) and tooltip. Its accessible name is
 // the caption trimmed, or the tooltip trimmed when it has no caption. The
 // pointer turns into a hand over it, and Enter presses it only while it has
-// the focus (never as a dialog's default button).
+// the focus, as every button of makeButton().
 QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString &caption,
                             const QString &tooltip, const QString &picture, int pictureSize, Twips at,
                             const std::optional<QFont> &font = std::nullopt);

@@ -140,6 +140,12 @@ void PictureButton::setDesignPlace(double leftTwips, double topTwips)
     move(m_design);
 }
 
+void PictureButton::setMouseOnly()
+{
+    m_mouseOnly = true;
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void PictureButton::pressDown()
 {
     if (m_moves)
@@ -180,6 +186,10 @@ bool isSpace(const QKeyEvent *e)
 
 void PictureButton::keyPressEvent(QKeyEvent *e)
 {
+    if (m_mouseOnly) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
     if (isSpace(e)) {
         e->accept();
         if (!e->isAutoRepeat() && !m_spaceDown) {
@@ -201,7 +211,7 @@ void PictureButton::keyPressEvent(QKeyEvent *e)
 
 void PictureButton::keyReleaseEvent(QKeyEvent *e)
 {
-    if (isSpace(e)) {
+    if (isSpace(e) && !m_mouseOnly) {
         e->accept();
         if (!e->isAutoRepeat() && m_spaceDown) {
             m_spaceDown = false;

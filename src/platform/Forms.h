@@ -71,6 +71,11 @@ class PictureButton : public QLabel {
 public:
     PictureButton(const QString &name, const QString &tooltip, QWidget *parent);
     void setDesignPlace(double leftTwips, double topTwips);
+    // Only the mouse presses it: Tab passes it over, and Enter and Space do
+    // nothing even where it has the focus. For a button whose action the
+    // keyboard must not start (deleting a card).
+    void setMouseOnly();
+    bool isMouseOnly() const { return m_mouseOnly; }
     QPoint designPlace() const { return m_design; }
     // A picture whose press shows elsewhere, or nowhere, stays in its place
     // while pressed; `pressed` and `released` come as before.
@@ -95,6 +100,7 @@ private:
     QPoint m_design;
     bool m_moves = true;
     bool m_spaceDown = false;
+    bool m_mouseOnly = false;
 };
 
 // A label used as a link: underlined, navy, hand pointer; dark red while pressed.

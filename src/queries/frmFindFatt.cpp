@@ -128,6 +128,7 @@ void frmFindFatt::costruisciLista()
     place(List1, 240, 2520, 7335, 2040);
     connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
     connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
+    List1->installEventFilter(this); // Enter on a line recalls it
 }
 
 QStringList frmFindFatt::righe() const { return m_model->righe().testi(); }
@@ -260,9 +261,12 @@ void frmFindFatt::picChiudi01_Click() { reject(); }
 
 bool frmFindFatt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched == Text1) {
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == List1)) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // In the find box and on the list alike: the selected line is
+            // recalled as a double click does; with none selected nothing
+            // happens.
             List1_DblClick();
             return true;
         }

@@ -85,7 +85,7 @@ TEST_F(OrdineTab, CustomerToolbarFromTrovaAfterTheArrows)
                                                  "cmdCarta", "cmdGuida"}))
         << names.join(' ').toStdString();
     EXPECT_EQ(inOrdine(visti, {"cmdChiudi", "picVuoto", "cmdBackup"}),
-              QStringList({"cmdChiudi", "picVuoto", "cmdBackup"}));
+              QStringList({"cmdChiudi", "cmdBackup"})); // deleting is for the mouse only
     EXPECT_EQ(testenv::nomi(visti).first(), "txtQual");
 }
 

@@ -16,6 +16,7 @@
 #include "app/frmSelezione.h"
 #include "app/frmSetNumFatt.h"
 #include "app/frmVardelio.h"
+#include "articles/BackupMagazzino.h"
 #include "articles/FinestraElenco.h"
 #include "articles/MenuElenchi.h"
 #include "articles/RicercaArticoli.h"
@@ -24,8 +25,11 @@
 #include "articles/frmImpArt.h"
 #include "articles/frmImposta.h"
 #include "articles/frmMag.h"
+#include "articles/core/ArchivioMagazzino.h"
+#include "articles/core/RecordArticolo.h"
 #include "articles/frmSlide.h"
 #include "customers/BackupClienti.h"
+#include "customers/core/ArchivioClienti.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
 #include "customers/frmStampa.h"
@@ -45,11 +49,16 @@
 #include "support/TestEnv.h"
 #include "support/Tastiera.h"
 #include "support/Windows.h"
+#include "tools/BackupFatture.h"
 #include "tools/frmEliminaFatt.h"
 #include "tools/frmLogo.h"
 #include "tools/frmScritta.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QAbstractItemView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -189,14 +198,26 @@ const std::vector<Finestra> &finestre()
     return all;
 }
 
-// The buttons a user can reach in the window as it opens.
+// Whether `c` is a button of any kind: push, tool, picture button or link.
+bool ePulsante(const QWidget *c)
+{
+    return qobject_cast<const QPushButton *>(c) || qobject_cast<const QToolButton *>(c) ||
+           qobject_cast<const PictureButton *>(c) || qobject_cast<const platform::LinkLabel *>(c);
+}
+
+// The delete picture of the customer and article cards: the keyboard never
+// starts a deletion, so only the mouse presses it.
+const QString kSoloMouse = QStringLiteral("picVuoto");
+
+// The buttons a user can reach in the window as it opens (every one but the
+// cards' delete picture).
 QList<QWidget *> pulsanti(QWidget *w)
 {
     QList<QWidget *> out;
     for (QWidget *c : w->findChildren<QWidget *>()) {
-        const bool pulsante = qobject_cast<QPushButton *>(c) || qobject_cast<QToolButton *>(c) ||
-                              qobject_cast<PictureButton *>(c) || qobject_cast<platform::LinkLabel *>(c);
-        if (pulsante && c->isVisible() && c->isEnabled() && c->window() == w)
+        if (c->objectName() == kSoloMouse)
+            continue;
+        if (ePulsante(c) && c->isVisible() && c->isEnabled() && c->window() == w)
             out.append(c);
     }
     return out;
@@ -285,12 +306,244 @@ TEST_P(Tastiera, EveryButtonIsPressedByEnterAndBySpace)
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
+// Enter on a list, a check box or an option button presses no button: only
+// the button with the focus, or a window's own default button, takes Enter.
+// Every window of the table above, and the states that show lists and options
+// the opening does not (results found, a later wizard page).
+class InvioSenzaPulsanti : public testenv::AppTest,
+                           public ::testing::WithParamInterface<Finestra> {
+protected:
+    std::unique_ptr<testenv::SchermoPulito> schermo;
+    void SetUp() override
+    {
+        schermo = std::make_unique<testenv::SchermoPulito>();
+        ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
+        attuale = this;
+    }
+    void TearDown() override
+    {
+        delete w.data();
+        owner.clear();
+        schermo.reset();
+        attuale = nullptr;
+    }
+
+public:
+    // The test running, for the table's steps that need its folder or hooks.
+    static InvioSenzaPulsanti *attuale;
+    testenv::Hooks &ganci() { return hooks; }
+    QString cartella() const { return folder.path(); }
+
+protected:
+    std::vector<std::unique_ptr<QWidget>> owner;
+    QPointer<QWidget> w;
+};
+
+InvioSenzaPulsanti *InvioSenzaPulsanti::attuale = nullptr;
+
+// The lists, check boxes and option buttons of `w` that can take the focus.
+QList<QWidget *> sceltePerInvio(QWidget *w)
+{
+    QList<QWidget *> out;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        const bool scelta = qobject_cast<QAbstractItemView *>(c) || qobject_cast<QCheckBox *>(c) ||
+                            qobject_cast<QRadioButton *>(c);
+        if (scelta && c->window() == w && c->isVisible() && c->isEnabled() &&
+            c->focusPolicy() != Qt::NoFocus)
+            out.append(c);
+    }
+    return out;
+}
+
+// How many times any button of `w` is pressed meanwhile.
+class ConteggioPulsanti {
+public:
+    explicit ConteggioPulsanti(QWidget *w)
+    {
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!ePulsante(c) || c->window() != w)
+                continue;
+            if (auto *b = qobject_cast<QAbstractButton *>(c))
+                m_spie.emplace_back(c->objectName(), std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+            else if (auto *p = qobject_cast<PictureButton *>(c))
+                m_spie.emplace_back(c->objectName(), std::make_unique<QSignalSpy>(p, &PictureButton::released));
+            else if (auto *l = qobject_cast<platform::LinkLabel *>(c))
+                m_spie.emplace_back(c->objectName(), std::make_unique<QSignalSpy>(l, &platform::LinkLabel::released));
+        }
+    }
+    // The buttons pressed, by name.
+    QStringList premuti() const
+    {
+        QStringList out;
+        for (const auto &[nome, spia] : m_spie)
+            if (spia->count() > 0)
+                out << nome;
+        return out;
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spie;
+};
+
+// The sweep's windows: the table above, then the states reached by a search
+// or a wizard step.
+std::vector<Finestra> finestrePerInvio()
+{
+    using O = std::vector<std::unique_ptr<QWidget>>;
+    std::vector<Finestra> all = finestre();
+    const std::vector<Finestra> altre = {
+        {"BackupMagazzino",
+         [](O &o) -> QWidget * {
+             static shared::ParametriBackup p;
+             p = articles::parametriBackupMagazzino(magazzino(o));
+             return new shared::PaginaInizialeBackup(p, nullptr);
+         }},
+        {"BackupFatture",
+         [](O &o) -> QWidget * {
+             static shared::ParametriBackup p;
+             p = tools::parametriBackupFatture(*editore(o));
+             return new shared::PaginaInizialeBackup(p, nullptr);
+         }},
+        {"frmImpArtRisultati",
+         [](O &o) -> QWidget * {
+             for (const char *codice : {"A1", "A2"}) {
+                 articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
+                 v[articles::campo::CodiceArticolo - 1] = QString::fromLatin1(codice);
+                 v[articles::campo::Giacenza - 1] = QStringLiteral("10");
+                 EXPECT_EQ(articles::scriviScheda(articles::contaSchede() + 1, v), articles::Esito::Fatto);
+             }
+             frmFattura *f = editore(o);
+             auto *imp = new articles::frmImpArt(f, f);
+             imp->caselle[0]->setText(QStringLiteral("A"));
+             imp->cerca(0);
+             imp->selezionaRiga(0);
+             imp->txtDecurta->setText(QStringLiteral("1"));
+             imp->optSi->setChecked(true);
+             return imp;
+         }},
+        {"TrovaClienteRisultati",
+         [](O &o) -> QWidget * {
+             for (const char *cognome : {"Rossi", "Russo"}) {
+                 customers::ValoriCliente v = customers::kLayoutCliente.blankValues();
+                 v[customers::campo::Cognome - 1] = QString::fromLatin1(cognome);
+                 EXPECT_EQ(customers::scriviScheda(customers::contaSchede() + 1, v), customers::Esito::Fatto);
+             }
+             customers::frmScheda *s = scheda(o);
+             auto *r = new shared::FinestraRicerca(customers::parametriTrovaCliente(s), s);
+             r->caselle[1]->setText(QStringLiteral("R"));
+             r->cerca(1);
+             r->selezionaRiga(0);
+             return r;
+         }},
+        {"frmRiepClienteDifPagina2e3",
+         [](O &) -> QWidget * {
+             auto *r = new summaries::frmRiepClienteDif;
+             QFile archivio(QDir(InvioSenzaPulsanti::attuale->cartella()).filePath(QStringLiteral("2024.iva")));
+             EXPECT_TRUE(archivio.open(QIODevice::WriteOnly));
+             archivio.close();
+             InvioSenzaPulsanti::attuale->ganci().files.push_back(archivio.fileName());
+             r->cmdSeleziona_Click();
+             r->cmdAvanti->click();
+             return r; // page 2; the sweep goes on to page 3
+         }},
+    };
+    all.insert(all.end(), altre.begin(), altre.end());
+    return all;
+}
+
+// Enter on every list, check box and option button, as a user presses it.
+void provaInvio(QWidget *w)
+{
+    for (QWidget *c : sceltePerInvio(w)) {
+        const std::string nome = c->objectName().toStdString();
+        if (!w->isVisible() || !c->isVisible() || !c->isEnabled())
+            continue;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            c->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), c) << nome;
+            const ConteggioPulsanti conta(w);
+            QTest::keyClick(w->windowHandle(), key);
+            EXPECT_EQ(conta.premuti(), QStringList()) << nome << " key " << key;
+            EXPECT_TRUE(w->isVisible()) << nome << " key " << key;
+        }
+    }
+}
+
+TEST_P(InvioSenzaPulsanti, EnterOnAListACheckBoxOrAnOptionPressesNoButton)
+{
+    w = GetParam().apri(owner);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(provaInvio(w));
+    if (auto *r = qobject_cast<summaries::frmRiepClienteDif *>(w.data()); r && r->pagina() == 2) {
+        r->optAnnuale->click();
+        r->cmdAvanti->click();
+        ASSERT_EQ(r->pagina(), 3);
+        ASSERT_NO_FATAL_FAILURE(provaInvio(w));
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+    EXPECT_TRUE(hooks.modalTitles.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, InvioSenzaPulsanti, ::testing::ValuesIn(finestrePerInvio()),
+                         [](const ::testing::TestParamInfo<Finestra> &i) {
+                             QString n = QString::fromLatin1(i.param.nome);
+                             n.remove(QLatin1Char(' '));
+                             return n.toStdString();
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Finestre, Tastiera, ::testing::ValuesIn(finestre()),
                          [](const ::testing::TestParamInfo<Finestra> &i) {
                              QString n = QString::fromLatin1(i.param.nome);
                              n.remove(QLatin1Char(' '));
                              return n.toStdString();
                          });
+
+using CancellaSoloColMouse = testenv::AppTest;
+
+// The delete picture of both cards: Tab passes it over, and with the focus
+// given to it all the same, Enter and Space delete nothing; the mouse still
+// presses it.
+TEST_F(CancellaSoloColMouse, TheKeyboardNeverStartsADeletion)
+{
+    testenv::SchermoPulito schermo;
+    const std::function<QWidget *()> schede[] = {
+        [] { return new customers::frmScheda; },
+        [] { return new articles::frmMag; },
+    };
+    for (const auto &apri : schede) {
+        std::unique_ptr<QWidget> w(apri());
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        auto *elimina = w->findChild<PictureButton *>(QStringLiteral("picVuoto"));
+        ASSERT_NE(elimina, nullptr);
+        QSignalSpy premuto(elimina, &PictureButton::released);
+        // Tab round the whole window, from its first box.
+        w->findChildren<QLineEdit *>().first()->setFocus(Qt::TabFocusReason);
+        const QList<QWidget *> visti = testenv::giroTab(w.get());
+        EXPECT_FALSE(visti.contains(elimina));
+        EXPECT_GT(visti.size(), 10);
+        // Tab from the button before it goes on past it.
+        QWidget *chiudi = w->findChild<QWidget *>(QStringLiteral("cmdChiudi"));
+        chiudi->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), elimina);
+        elimina->setFocus(Qt::OtherFocusReason);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(w->windowHandle(), key);
+        EXPECT_EQ(premuto.count(), 0);
+        EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+        // The mouse: the question whether to delete (answered No).
+        hooks.answer(platform::Answer::No);
+        EXPECT_TRUE(testenv::clicca(elimina));
+        EXPECT_EQ(premuto.count(), 1);
+        hooks.messages.clear();
+    }
+}
 
 using LoginTastiera = testenv::AppTest;
 

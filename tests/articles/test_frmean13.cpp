@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace articles;
@@ -112,6 +113,28 @@ TEST_F(Ean13Window, AnyChangeHidesTheLabel)
     EXPECT_EQ(w.lblLarghezzaCodice->text(), QStringLiteral("80"));
     EXPECT_EQ(w.lblAltezzaCodice->text(), QStringLiteral("50"));
     EXPECT_NEAR(w.lavagna->height() / w.lavagna->pixelPerMm(), 61.41, 0.1);
+}
+
+// Enter creates the bar code from the code box only: on the check box it
+// presses nothing.
+TEST_F(Ean13Window, EnterOnTheCheckBoxCreatesNothing)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.numeroCodice->setText(QStringLiteral("1234567890128"));
+    w.aggiungiNumero->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(w.windowHandle(), key);
+        EXPECT_TRUE(w.lavagna->isHidden()) << key;
+        EXPECT_TRUE(w.aggiungiNumero->isChecked());
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+    // In the code box Enter creates it.
+    w.numeroCodice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(w.lavagna->isHidden());
 }
 
 TEST_F(Ean13Window, CardHandsItsBarCodeUntrimmedCutTo13)

@@ -61,6 +61,17 @@ protected:
         w.caselle[criterio]->setText(chiave);
         w.cerca(criterio);
     }
+    // The window on screen and active, the first line found by `chiave`
+    // chosen and `quantita` in the quantity box.
+    void mostraScelta(frmImpArt &w, const QString &chiave, const QString &quantita)
+    {
+        cerca(w, 0, chiave);
+        w.selezionaRiga(0);
+        w.txtDecurta->setText(quantita);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
     void scegli(frmImpArt &w, const QString &inizio)
     {
         w.txtCerca->setText(inizio);
@@ -439,6 +450,49 @@ TEST_F(ImportaArticoloTest, QuantityBoxKeysAndLeaving)
     QTest::keyClicks(w.txtDecurta, QStringLiteral(",50"));
     w.optSi->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w.txtDecurta->text(), QStringLiteral("15,5"));
+}
+
+// Enter on the result list or on an option button imports nothing: the
+// line stays as it was, the stock too, and the window stays open. Only
+// "Importa dati articolo" imports.
+TEST_F(ImportaArticoloTest, EnterOnTheListOrAnOptionImportsNothing)
+{
+    frmFattura f;
+    frmImpArt w(&f, &f);
+    w.optSi->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(mostraScelta(w, QStringLiteral("a1"), QStringLiteral("3")));
+    for (QWidget *c : std::initializer_list<QWidget *>{w.lstTrovati, w.optSi, w.optNo}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            c->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), c);
+            QTest::keyClick(w.windowHandle(), key);
+            EXPECT_TRUE(w.isVisible()) << c->objectName().toStdString() << " key " << key;
+            EXPECT_EQ(w.result(), 0);
+        }
+    }
+    EXPECT_EQ(bytesOf(percorsoArchivio()), prima);
+    for (int i = 1; i <= frmFattura::kLines; ++i)
+        EXPECT_TRUE(f.txtArt[i]->text().isEmpty()) << i;
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// Esc in the quantity box is one of the keys it refuses: the message, the
+// focus back in the box, the window open and the quantity as it was.
+TEST_F(ImportaArticoloTest, EscInTheQuantityBoxIsRefused)
+{
+    frmFattura f;
+    frmImpArt w(&f, &f);
+    ASSERT_NO_FATAL_FAILURE(mostraScelta(w, QStringLiteral("a12"), QStringLiteral("2")));
+    w.txtDecurta->setFocus(Qt::TabFocusReason);
+    hooks.answer(platform::Answer::Ok);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(hooks.pending(), 0u);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Digitare solo caratteri numerici."));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.txtDecurta);
+    EXPECT_EQ(w.txtDecurta->text(), QStringLiteral("2"));
 }
 
 // A text pasted into the quantity box that is no number is refused when the

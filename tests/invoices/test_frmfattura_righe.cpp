@@ -2,6 +2,7 @@
 // user would: typing, Enter, Tab, paste, list picks.
 #include "app/frmVardelio.h"
 #include "invoices/frmFattura.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "support/TestEnv.h"
 
@@ -118,6 +119,33 @@ TEST_F(LineEntry, TypingInTheGrid)
             EXPECT_EQ(hooks.messages[k].text, c.messages[k]);
         EXPECT_EQ(hooks.pending(), 0u);
         EXPECT_EQ(QApplication::focusWidget(), box); // a refusal keeps or gives back the focus
+    }
+}
+
+// Esc in a box of an invoice line does nothing: no message, no text
+// changed, no total emptied, the focus where it was.
+TEST_F(LineEntry, EscInALineBoxDoesNothing)
+{
+    w->txtQuanto[1]->setText(QStringLiteral("2"));
+    w->txtUnit[1]->setText(QStringLiteral("100"));
+    w->txtSconto[1]->setText(QStringLiteral("10"));
+    w->txtIva[1]->setEditText(QStringLiteral("22"));
+    w->txtArt[1]->setText(QStringLiteral("A1"));
+    w->txtDesc[1]->setText(QStringLiteral("Consulenza"));
+    const QList<QWidget *> caselle = {w->txtQuanto[1], w->txtArt[1], w->txtDesc[1], w->txtUnit[1],
+                                      w->txtSconto[1], w->txtIva[1], w->txtTot[1]};
+    for (QWidget *box : caselle) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        focus(box);
+        fillTotals(); // whatever leaving the box before emptied
+        const QString testo = platform::controlText(box);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+        EXPECT_EQ(emptied(), kNothing);
+        EXPECT_FALSE(w->txtTot[1]->text().isEmpty());
+        EXPECT_EQ(platform::controlText(box), testo);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(w->isVisible());
     }
 }
 

@@ -212,6 +212,59 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
     EXPECT_EQ(salvati[NumeroFattura - 1], scelta[NumeroFattura - 1]);
 }
 
+// Enter on the list, as a user reaches it from the find box: with no line
+// selected nothing happens (the list and its mode stay); with a line selected
+// by the arrows the invoice is recalled as a double click does.
+TEST_F(RicercaFattureTest, EnterOnTheListRecallsTheSelectedLine)
+{
+    QList<QByteArray> records;
+    for (int seme = 1; seme <= 3; ++seme)
+        records << invoices::componiRecord(valoriDistinti(seme));
+    scrivi(records);
+    w->lblPosizione->setText(QString());
+
+    int n = 0;
+    hooks.onModal = [&](QDialog *d) {
+        auto *f = qobject_cast<frmFindFatt *>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return 0;
+        // A window over the editor counts as active while the editor is:
+        // wait until it has the keyboard itself.
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
+        const QStringList prima = f->righe();
+        f->List1->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), f->List1);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            EXPECT_TRUE(f->rigaSelezionata().isEmpty());
+            QTest::keyClick(f->windowHandle(), key);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->lblMemory->text(), QStringLiteral("Cognome"));
+            EXPECT_EQ(f->righe(), prima);
+            EXPECT_TRUE(f->cmdData->isEnabled());
+            EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+        }
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        const QString riga = f->rigaSelezionata();
+        EXPECT_FALSE(riga.isEmpty());
+        for (int i = 0; i < records.size(); ++i)
+            if (rigaFattura(Modo::Cognome, records[i], i + 1) == riga)
+                n = i + 1;
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->lblMemory->text(), QStringLiteral("Cognome"));
+        return f->result();
+    };
+    w->cmdTrova_Click();
+    EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral("Trova fattura")});
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(w->valoriModulo(), valoriDistinti(n));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(n));
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
 TEST_F(RicercaFattureTest, RecallThatCannotReadLeavesTheEditorAsItWas)
 {
     const QByteArray r1 = fatture::fattura("Rossi", "Mario", "", "1");
