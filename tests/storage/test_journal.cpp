@@ -256,13 +256,18 @@ TEST_F(JournalTest, TheStartUpCleanUpRollsBackEveryJournal)
     a.chiudi();
     clearFault();
     ASSERT_TRUE(QFile::exists(journalPath(clienti)));
-    ASSERT_TRUE(QFile::exists(journalPath(anno)));
+    // The torn journal never took its name: its temporary file is left.
+    ASSERT_FALSE(QFile::exists(journalPath(anno)));
+    // One torn under its name (cut by a failing disk) is no journal either.
+    put(journalPath(anno), QByteArray("BMJRNL02").append(40, 'x'));
     EXPECT_NE(contentOf(clienti), clientiPrima);
 
     cleanUpFolder(folder.path());
     EXPECT_EQ(contentOf(clienti), clientiPrima);
     EXPECT_EQ(contentOf(anno), annoPrima);
     EXPECT_FALSE(journalLeft());
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(isOwnTempName(name)) << qPrintable(name);
 }
 
 // A folder that cannot be written: the journal cannot be rolled back, so

@@ -3,14 +3,25 @@
 // writes that a killed run left behind are cleaned up. Temporary files of the
 // program's own naming and the record files' compaction files ("Clienti.tmp",
 // "Articoli.tmp", "Fattura.tmp") are removed, unless a live process is writing
-// them; every record file with a journal is rolled back (storage/Journal.h).
+// them; every record file with a journal is rolled back (storage/Journal.h),
+// unless the file is not the one the journal's write left.
 #include <QStringList>
+
+namespace storage {
+struct UnappliedJournal;
+}
 
 namespace app {
 
 // The compaction files of the record files in the program folder.
 QStringList fileDiCompattazione();
+// The record length of a record file in the program folder by its name
+// ("Clienti.edb", "Magazzino.edb", a year archive "2025.iva"); 0 for others.
+int lunghezzaRecord(const QString &nomeFile);
 // Cleans up the program folder as start-up does.
 void pulisciCartellaProgramma();
+// What the user is told of a journal that was not put back: which file, why,
+// and where the journal is kept.
+QString testoDiarioNonApplicato(const storage::UnappliedJournal &u);
 
 } // namespace app
