@@ -29,17 +29,9 @@ using testenv::put;
 
 namespace {
 
-// n records of the layout's length, record i filled with letter 'a' + i and
-// its number, so that a record made of two versions shows.
 QByteArray cards(const RecordLayout &layout, int n, char first = 'a')
 {
-    QByteArray b;
-    for (int i = 0; i < n; ++i) {
-        QByteArray r(layout.length, char(first + i));
-        r.replace(0, 4, QByteArray::number(i + 1).rightJustified(4, '0'));
-        b += r;
-    }
-    return b;
+    return testenv::numberedCards(layout, n, first);
 }
 
 // Every record of the file as the program sees it, through each way it opens one.

@@ -26,17 +26,7 @@ namespace {
 
 const RecordLayout &kL = customers::kLayoutCliente;
 
-// n cards, card i filled with letter first + i and its number.
-QByteArray cards(int n, char first = 'a')
-{
-    QByteArray b;
-    for (int i = 0; i < n; ++i) {
-        QByteArray r(kL.length, char(first + i));
-        r.replace(0, 4, QByteArray::number(i + 1).rightJustified(4, '0'));
-        b += r;
-    }
-    return b;
-}
+QByteArray cards(int n, char first = 'a') { return testenv::numberedCards(kL, n, first); }
 
 QByteArray card(const QByteArray &file, int n) { return file.mid(qsizetype(n - 1) * kL.length, kL.length); }
 

@@ -43,6 +43,17 @@ class TemporariesTest : public testenv::AppTest {
 protected:
     QTemporaryDir elsewhere;
     void TearDown() override { clearFault(); }
+
+    // Three cards at path, and at its journal's name a link to a file
+    // elsewhere, whose path is returned.
+    QString linkAtTheJournal(const QString &path, const RecordLayout &l)
+    {
+        const QString victim = QDir(elsewhere.path()).filePath(QStringLiteral("altro.txt"));
+        put(path, cards(l, 3));
+        put(victim, "non toccare");
+        EXPECT_TRUE(QFile::link(victim, journalPath(path)));
+        return victim;
+    }
 };
 
 // A link put at a compaction file's fixed name: the deletion never writes
@@ -72,10 +83,7 @@ TEST_F(TemporariesTest, ASaveNeverWritesItsJournalThroughALink)
 {
     const RecordLayout &l = customers::kLayoutCliente;
     const QString path = programFilePath(l);
-    const QString victim = QDir(elsewhere.path()).filePath(QStringLiteral("altro.txt"));
-    put(path, cards(l, 3));
-    put(victim, "non toccare");
-    ASSERT_TRUE(QFile::link(victim, journalPath(path)));
+    const QString victim = linkAtTheJournal(path, l);
 
     EXPECT_EQ(shared::scriviScheda(l, 2, l.blankValues()), shared::Esito::Fatto);
     EXPECT_EQ(contentOf(victim), "non toccare");
@@ -88,10 +96,7 @@ TEST_F(TemporariesTest, AKilledJournalWriteLeavesALinkAlone)
 {
     const RecordLayout &l = customers::kLayoutCliente;
     const QString path = programFilePath(l);
-    const QString victim = QDir(elsewhere.path()).filePath(QStringLiteral("altro.txt"));
-    put(path, cards(l, 3));
-    put(victim, "non toccare");
-    ASSERT_TRUE(QFile::link(victim, journalPath(path)));
+    const QString victim = linkAtTheJournal(path, l);
     crashAfter(CrashPoint::JournalWritten);
     EXPECT_NE(shared::scriviScheda(l, 2, l.blankValues()), shared::Esito::Fatto);
     clearFault();
