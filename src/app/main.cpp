@@ -1,3 +1,4 @@
+#include "app/AvvisoDiari.h"
 #include "app/core/Avvio.h"
 #include "app/frmPassword.h"
 #include "app/Pictures.h"
@@ -19,7 +20,9 @@ int main(int argc, char *argv[])
     const auto lock = platform::lockProgramFolder();
     if (!lock)
         return 1;
-    // Temporary files and journals that an interrupted write left behind.
+    // Temporary files and journals that an interrupted write left behind;
+    // a journal that no longer fits its file is told to the user.
+    app::avvisaDiariNonApplicati();
     app::pulisciCartellaProgramma();
     platform::prepareDesktop(app::programIcon());
     // The log-in window is the whole of the start-up.

@@ -79,7 +79,12 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
     // A workbook an earlier export left half-written (a killed program) goes
     // first; this one is written under the program's own temporary naming.
     storage::removeLeftoverTemps(info.absolutePath(), QLatin1String(kEstensioneCartella));
-    const QString temp = storage::ownTempPath(info.absoluteFilePath());
+    // Made new and locked while the workbook is written, so that another
+    // export's clean-up leaves it alone.
+    QFile bloccato;
+    const QString temp = storage::createOwnTemp(bloccato, info.absoluteFilePath());
+    if (temp.isEmpty())
+        return false;
 
     lxw_workbook *wb = workbook_new(QFile::encodeName(temp).constData());
     if (!wb)

@@ -13,12 +13,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <mutex>
+#include <QSet>
 
 namespace storage {
 namespace {
 
 const QLatin1StringView kJournalSuffix(".bolmeris-journal");
-constexpr char kMagic[8] = {'B', 'M', 'J', 'R', 'N', 'L', '0', '1'};
+// The set-aside journal of "Clienti.edb": "Clienti.edb.diario-non-applicato".
+const QLatin1StringView kUnappliedSuffix(".diario-non-applicato");
+// The magic of each format: "BMJRNL01" the first, "BMJRNL02" with the new bytes.
+constexpr char kMagic1[8] = {'B', 'M', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr char kMagic2[8] = {'B', 'M', 'J', 'R', 'N', 'L', '0', '2'};
 
 quint32 crc32(QByteArrayView bytes)
 {
@@ -38,42 +44,98 @@ quint32 crc32(QByteArrayView bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
-// The journal's bytes: magic, the file's name, old length, offset, old bytes,
-// then the checksum of all that.
-QByteArray encode(const QString &fileName, const Rollback &r)
-{
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.writeRawData(kMagic, sizeof kMagic);
-    s << fileName.toUtf8() << r.oldLength << r.offset << r.oldBytes;
-    s << crc32(out);
-    return out;
-}
-
-// True when bytes are a complete journal of the file named fileName.
-bool decode(const QByteArray &bytes, const QString &fileName, Rollback *r)
-{
-    if (bytes.size() < qsizetype(sizeof kMagic) + 4 || !bytes.startsWith(QByteArrayView(kMagic, sizeof kMagic)))
-        return false;
-    const QByteArrayView body(bytes.constData(), bytes.size() - 4);
-    QDataStream tail(bytes.right(4));
-    quint32 sum = 0;
-    tail >> sum;
-    if (sum != crc32(body))
-        return false;
-    QDataStream s(bytes);
-    s.skipRawData(sizeof kMagic);
-    QByteArray name;
-    s >> name >> r->oldLength >> r->offset >> r->oldBytes;
-    return s.status() == QDataStream::Ok && s.device()->pos() == body.size() &&
-           QString::fromUtf8(name) == fileName && r->oldLength >= 0 && r->offset >= 0;
-}
-
 QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 
+std::mutex g_noticeLock;
+std::function<void(const UnappliedJournal &)> g_notice;
+QSet<QString> g_told; // journals the program was told about (a read-only folder keeps them)
+
+// Tells the program, once per journal, that it was not put back: a journal
+// set aside is never met again, one that could not be (a read-only folder)
+// is told the first time only. identity tells one journal file from another
+// left later under the same name.
+void tell(const UnappliedJournal &u, const QString &identity)
+{
+    std::function<void(const UnappliedJournal &)> notice;
+    {
+        const std::lock_guard<std::mutex> guard(g_noticeLock);
+        if (g_told.contains(identity))
+            return;
+        if (u.keptAs.isEmpty())
+            g_told.insert(identity);
+        notice = g_notice;
+    }
+    if (notice)
+        notice(u);
+}
+
+// Reads size bytes at position at of fd into out; false when they cannot all be read.
+bool readAt(int fd, qint64 at, qint64 size, QByteArray *out)
+{
+    out->resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, out->data() + done, size_t(size - done), off_t(at + done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            return false;
+    }
+    return true;
+}
+
+// The check of misfitOf() on the open file fd.
+Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
+{
+    const qint64 oldEnd = r.offset + r.oldBytes.size();
+    if (r.oldLength < 0 || r.offset < 0 || r.offset > r.oldLength || oldEnd > r.oldLength)
+        return Misfit::Inconsistent;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return Misfit::LengthDiffers;
+    const qint64 size = st.st_size;
+    if (size < oldEnd)
+        return Misfit::OffsetBeyondEnd;
+    if (r.format == 1) {
+        // The old bytes, the offset and the old length only. A write that
+        // ended inside the file left its length; one that reached the end
+        // appended at most one record.
+        if (oldEnd < r.oldLength)
+            return size == r.oldLength ? Misfit::None : Misfit::LengthDiffers;
+        if (size == r.oldLength)
+            return Misfit::None;
+        if (size < r.oldLength)
+            return Misfit::LengthDiffers;
+        if (recordLength <= 0)
+            return Misfit::Unchecked;
+        return size <= r.offset + recordLength ? Misfit::None : Misfit::LengthDiffers;
+    }
+    const qint64 newEnd = r.offset + r.newBytes.size();
+    if (r.newBytes.size() < r.oldBytes.size() || r.newLength != qMax(r.oldLength, newEnd) ||
+        crc32(r.newBytes) != r.newChecksum)
+        return Misfit::Inconsistent;
+    if (size < r.oldLength || size > r.newLength)
+        return Misfit::LengthDiffers;
+    // Each byte the write can have touched: the old one or the new one; past
+    // the old length, the new one or a zero (an extension not yet written).
+    QByteArray now;
+    if (!readAt(fd, r.offset, qMin(size, newEnd) - r.offset, &now))
+        return Misfit::BytesDiffer;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        const char b = now.at(i);
+        const char other = i < r.oldBytes.size() ? r.oldBytes.at(i) : (r.offset + i < r.oldLength ? b : '\0');
+        if (b != r.newBytes.at(i) && b != other)
+            return Misfit::BytesDiffer;
+    }
+    return Misfit::None;
+}
+
 // Puts a journal's old bytes back and cuts the file back to its old length,
-// synced to disk. True also for a file that is gone: nothing to put back.
-bool putBack(const QString &path, const Rollback &r)
+// synced to disk, only where the file fits the journal. True also for a file
+// that is gone: nothing to put back.
+bool putBack(const QString &path, const Rollback &r, int recordLength)
 {
     if (!QFileInfo::exists(path))
         return true;
@@ -81,6 +143,9 @@ bool putBack(const QString &path, const Rollback &r)
     if (!openChecked(file, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return false;
     const int fd = file.handle();
+    // Never past the file's end, never onto a file the write did not leave.
+    if (misfitOfFd(r, fd, recordLength) != Misfit::None)
+        return false;
     bool ok = true;
     qint64 done = 0;
     while (ok && done < r.oldBytes.size()) {
@@ -103,6 +168,30 @@ void drop(const QString &journal)
 {
     if (::unlink(QFile::encodeName(journal).constData()) == 0)
         syncFolder(folderOf(journal));
+}
+
+// True when something other than a regular file (a link, a pipe) is at path.
+bool isOtherThanFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// Moves a journal that does not fit its file aside, under a free name;
+// empty when it cannot be moved (a read-only folder).
+QString setAside(const QString &journal, const QString &file)
+{
+    const QString base = unappliedJournalPath(file);
+    for (int n = 1; n < 100; ++n) {
+        const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (renameNoReplace(journal, name)) {
+            syncFolder(folderOf(journal));
+            return name;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -134,33 +223,122 @@ void Rollback::overlay(char *block, qint64 at, qint64 size) const
         std::copy(oldBytes.constData() + (from - offset), oldBytes.constData() + (to - offset), block + (from - at));
 }
 
-Recovery recoverJournal(const QString &path, Rollback *rollback)
+QString unappliedJournalPath(const QString &recordFile) { return recordFile + kUnappliedSuffix; }
+
+QByteArray encodeJournal(const QString &fileName, const Rollback &r)
+{
+    // Magic "BMJRNL02", then big-endian: the file's name, the old length, the
+    // offset, the old bytes, the new length, the new bytes and their CRC-32,
+    // each byte string as its length (32 bits) and its bytes; last the
+    // CRC-32 of everything before it.
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s.writeRawData(kMagic2, sizeof kMagic2);
+    s << fileName.toUtf8() << r.oldLength << r.offset << r.oldBytes << r.newLength << r.newBytes << r.newChecksum;
+    s << crc32(out);
+    return out;
+}
+
+bool decodeJournal(const QByteArray &bytes, const QString &fileName, Rollback *r)
+{
+    if (bytes.size() < qsizetype(sizeof kMagic2) + 4)
+        return false;
+    const QByteArrayView magic(bytes.constData(), sizeof kMagic2);
+    const int format = magic == QByteArrayView(kMagic2, sizeof kMagic2)   ? 2
+                       : magic == QByteArrayView(kMagic1, sizeof kMagic1) ? 1
+                                                                          : 0;
+    if (format == 0)
+        return false;
+    const QByteArrayView body(bytes.constData(), bytes.size() - 4);
+    QDataStream tail(bytes.right(4));
+    quint32 sum = 0;
+    tail >> sum;
+    if (sum != crc32(body))
+        return false;
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_6_0);
+    s.skipRawData(sizeof kMagic2);
+    QByteArray name;
+    Rollback got;
+    got.format = format;
+    s >> name >> got.oldLength >> got.offset >> got.oldBytes;
+    if (format == 2)
+        s >> got.newLength >> got.newBytes >> got.newChecksum;
+    if (s.status() != QDataStream::Ok || s.device()->pos() != body.size() || QString::fromUtf8(name) != fileName ||
+        got.oldLength < 0 || got.offset < 0)
+        return false;
+    *r = got;
+    return true;
+}
+
+Misfit misfitOf(const Rollback &r, const QString &path, int recordLength)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Misfit::LengthDiffers;
+    const Misfit m = misfitOfFd(r, fd, recordLength);
+    ::close(fd);
+    return m;
+}
+
+void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> handler)
+{
+    const std::lock_guard<std::mutex> guard(g_noticeLock);
+    g_notice = std::move(handler);
+}
+
+Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLength)
 {
     const QString journal = journalPath(path);
-    QFile j(journal);
-    if (!j.open(QIODevice::ReadOnly))
+    // Never through a link, never waiting on a pipe: only a regular file of
+    // its own is a journal.
+    const int fd = ::open(QFile::encodeName(journal).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return Recovery::Clean; // no journal (one that cannot be read is no journal either)
+    QFile j;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !j.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Recovery::Clean;
+    }
     // A journal that a live process holds belongs to a write in progress:
     // it is read through, never rolled back nor removed.
     const bool ours = lockForWriting(j);
-    if (ours) {
-        struct stat st;
-        if (::fstat(j.handle(), &st) != 0 || st.st_nlink == 0)
-            return Recovery::Clean; // removed by its writer meanwhile
-    }
+    if (ours && (::fstat(fd, &st) != 0 || st.st_nlink == 0))
+        return Recovery::Clean; // removed by its writer meanwhile
     Rollback r;
-    if (!decode(j.readAll(), QFileInfo(path).fileName(), &r)) {
+    if (!decodeJournal(j.readAll(), QFileInfo(path).fileName(), &r)) {
         // Torn: its write never reached the file.
         if (ours)
             drop(journal);
         return Recovery::Clean;
     }
-    if (ours && putBack(path, r)) {
-        drop(journal);
+    if (!QFileInfo::exists(path)) {
+        // Nothing to put back.
+        if (ours)
+            drop(journal);
         return Recovery::Clean;
     }
-    *rollback = r;
-    return Recovery::ReadThrough;
+    const Misfit misfit = misfitOf(r, path, recordLength);
+    if (misfit == Misfit::None) {
+        if (ours && putBack(path, r, recordLength)) {
+            drop(journal);
+            return Recovery::Clean;
+        }
+        *rollback = r;
+        return Recovery::ReadThrough;
+    }
+    // Not the file the write left (or not to be checked yet): the file stays
+    // as it is, and so does a journal that a live process holds or that
+    // waits for its record length.
+    if (!ours || misfit == Misfit::Unchecked)
+        return Recovery::Unapplied;
+    UnappliedJournal u{QDir::toNativeSeparators(path), setAside(journal, path), misfit};
+    tell(u, journal + QLatin1Char(':') + QString::number(st.st_ino) + QLatin1Char(':') +
+                QString::number(st.st_mtim.tv_sec) + QLatin1Char('.') + QString::number(st.st_mtim.tv_nsec));
+    return u.keptAs.isEmpty() ? Recovery::Unapplied : Recovery::Clean;
 }
 
 bool writeJournaled(QFile &file, qint64 at, QByteArrayView data)
@@ -182,24 +360,32 @@ bool writeJournaled(QFile &file, qint64 at, QByteArrayView data)
         if (r.oldBytes.size() != old)
             return false;
     }
+    r.newBytes = data.toByteArray();
+    r.newChecksum = crc32(data);
+    r.newLength = qMax(r.oldLength, at + qint64(data.size()));
 
+    // The journal is written whole and locked under a temporary name, and
+    // only then takes its own: nobody ever finds it unlocked or half written.
     const QString journal = journalPath(path);
-    QFile j(journal);
-    if (!openChecked(j, QIODevice::ReadWrite | QIODevice::Unbuffered))
+    QFile j;
+    const QString temp = createOwnTemp(j, journal);
+    if (temp.isEmpty())
         return false;
-    if (!lockForWriting(j))
-        return false; // another process is writing this file
-    bool ok = j.resize(0) && writeAll(j, encode(QFileInfo(path).fileName(), r));
+    bool ok = writeAll(j, encodeJournal(QFileInfo(path).fileName(), r));
     if (stopsAt(CrashPoint::JournalWritten))
         return false;
     ok = ok && flushAndSync(j);
+    // Anything but a regular file at the journal's name (a link, a pipe) is
+    // no journal and goes; a journal there is another process's.
+    if (ok && !renameNoReplace(temp, journal))
+        ok = isOtherThanFile(journal) && clearLeftover(journal) && renameNoReplace(temp, journal);
     if (ok)
         syncFolder(folderOf(journal));
     if (stopsAt(CrashPoint::JournalSynced))
         return false;
     if (!ok) {
         // The file is untouched.
-        drop(journal);
+        drop(temp);
         return false;
     }
 
@@ -220,7 +406,7 @@ bool writeJournaled(QFile &file, qint64 at, QByteArrayView data)
         return true;
     // The write failed after the journal was complete: the old bytes go back
     // now, or at the next open when they cannot.
-    if (putBack(path, r))
+    if (putBack(path, r, 0))
         drop(journal);
     return false;
 }

@@ -17,12 +17,33 @@
 // reads through the journal: it sees the old version of the bytes the journal
 // holds and the old length, never a torn record.
 //
+// A journal knows its file: it also holds the new bytes, their checksum and
+// the file's new length. It is rolled back only onto a file that its write
+// can have left: the old length, or longer by at most the bytes being
+// appended, and at its offset each byte the old one or the new one (a
+// power loss keeps whole sectors of either, in any order; an extension not
+// yet written reads as zeros). Any other file, such as a copy the user put in
+// its place after the crash, is left as it is and nobody reads it through
+// the journal: the journal is kept aside under a visible name
+// (unappliedJournalPath()) and the program is told once (see
+// setUnappliedJournalHandler()).
+//
+// The journal's bytes carry their format in the magic: "BMJRNL02" (with the
+// new bytes) and "BMJRNL01", the format before it, that holds only the old
+// bytes, the offset and the old length: such a journal is checked on what it
+// holds (the offset within the old length; the file's length the old one, or
+// longer by at most one record where its write reached the end) and never
+// applied where the check fails or cannot be made.
+//
 // The journal of "Clienti.edb" is ".Clienti.edb.bolmeris-journal": hidden, of
-// the program's own naming, never a record file. While a process writes it
-// holds a lock on the journal, so another never rolls back a write in progress.
+// the program's own naming, never a record file. It is written under a
+// temporary name, locked, and only then renamed into place, so that nobody
+// sees it unlocked or unwritten; while a process writes it holds that lock,
+// so another never rolls back, or removes, a write in progress.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 class QFile;
 
@@ -35,11 +56,19 @@ bool isJournalName(const QString &fileName);
 // The record file that the journal at path belongs to.
 QString journaledFile(const QString &journal);
 
+// The journal that did not fit its file, kept aside beside it.
+QString unappliedJournalPath(const QString &recordFile);
+
 // What a complete journal puts back.
 struct Rollback {
+    int format = 2;
     qint64 oldLength = 0;
     qint64 offset = 0;
     QByteArray oldBytes;
+    // What the write puts at offset, and the length it leaves (format 2 on).
+    QByteArray newBytes;
+    quint32 newChecksum = 0;
+    qint64 newLength = 0;
 
     // The length a reader sees of a file now fileSize bytes long.
     qint64 length(qint64 fileSize) const { return qMin(fileSize, oldLength); }
@@ -47,14 +76,46 @@ struct Rollback {
     void overlay(char *block, qint64 at, qint64 size) const;
 };
 
+// The journal's bytes for the file named fileName (format 2), and back.
+// decodeJournal() is false for a torn journal, or one of another file.
+QByteArray encodeJournal(const QString &fileName, const Rollback &r);
+bool decodeJournal(const QByteArray &bytes, const QString &fileName, Rollback *r);
+
+// Why a journal does not fit the file it names.
+enum class Misfit {
+    None,          // the file is in a state the journal's write can have left
+    Inconsistent,  // the journal's own offsets and lengths do not agree
+    OffsetBeyondEnd, // the file ends before the bytes the journal would put back
+    LengthDiffers, // the file is neither the old length nor the written one
+    BytesDiffer,   // at the journal's offset are bytes the write never wrote
+    Unchecked,     // a journal of format 1 that needs the record length to be checked
+};
+// Checks the file at path (its current bytes) against the journal r. recordLength,
+// when known (0 otherwise), bounds what a format-1 journal's write can have appended.
+Misfit misfitOf(const Rollback &r, const QString &path, int recordLength = 0);
+
 enum class Recovery {
     Clean,       // no journal is left that changes what the file holds
     ReadThrough, // a complete journal could not be rolled back: read through it
+    Unapplied,   // a journal that does not fit (or cannot be checked yet) is
+                 // left: read the file as it is, write nothing
 };
 
 // Recovers the record file at path (see above). On ReadThrough, *rollback
-// holds what a reader must see instead of the file's own bytes.
-Recovery recoverJournal(const QString &path, Rollback *rollback);
+// holds what a reader must see instead of the file's own bytes. recordLength,
+// when known, lets a format-1 journal be checked (see misfitOf()).
+Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLength = 0);
+
+// A journal that was not put back: the record file, the journal's name now
+// (empty when it could not be moved aside, as in a read-only folder) and why.
+struct UnappliedJournal {
+    QString file;
+    QString keptAs;
+    Misfit why = Misfit::None;
+};
+// Called once for each journal that is found not to fit its file (from the
+// thread that found it); none by default.
+void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> handler);
 
 // Writes data at byte position at (at most the file's length) of file, open
 // for writing and unbuffered, under a journal (see above). False on any

@@ -22,7 +22,7 @@ bool RecordFile::open(bool createIfMissing)
     if (QFileInfo(m_path).isDir())
         return false;
     Rollback through;
-    if (recoverJournal(m_path, &through) != Recovery::Clean)
+    if (recoverJournal(m_path, &through, m_length) != Recovery::Clean)
         return false;
     // Unbuffered: a write that fails leaves nothing behind in a buffer that a
     // later flush or close could still put into the file.
@@ -35,7 +35,7 @@ bool RecordFile::openReadOnly()
     if (QFileInfo(m_path).isDir())
         return false;
     Rollback through;
-    if (recoverJournal(m_path, &through) == Recovery::ReadThrough)
+    if (recoverJournal(m_path, &through, m_length) == Recovery::ReadThrough)
         m_through = through;
     return m_file.open(QIODevice::ReadOnly);
 }
@@ -130,7 +130,7 @@ bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nu
 bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName)
 {
     Rollback through;
-    if (recoverJournal(path, &through) != Recovery::Clean)
+    if (recoverJournal(path, &through, recordLength) != Recovery::Clean)
         return false;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))

@@ -84,7 +84,7 @@ bool apri(const QString &path, const RecordLayout &layout, QFile &file, Scansion
     if (info.isDir() || !info.exists())
         return false;
     // A journal is rolled back first, or read through (see Journal.h).
-    s.readThrough = recoverJournal(path, &s.through) == Recovery::ReadThrough;
+    s.readThrough = recoverJournal(path, &s.through, layout.length) == Recovery::ReadThrough;
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;

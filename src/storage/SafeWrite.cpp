@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <utility>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace storage {
@@ -23,14 +26,22 @@ struct Seam {
     bool readOnly = false; // every open for writing fails
     int counts[kIoSteps] = {};
     QStringList renamedIn; // folders of renames not yet synced
+    // Another process acting right before an operation.
+    IoStep hookStep = IoStep::Write;
+    int hookAt = 0;
+    std::function<void()> hook;
 };
 Seam g_seam;
 CrashPoint g_crash = CrashPoint::None;
+CrashPoint g_reaching = CrashPoint::None;
+std::function<void()> g_reachingAction;
 
 // Counts one operation of the step; true when it is the one set to fail.
 bool injected(IoStep step)
 {
     const int n = ++g_seam.counts[int(step)];
+    if (g_seam.hook && g_seam.hookStep == step && n == g_seam.hookAt)
+        std::exchange(g_seam.hook, {})();
     return g_seam.failAt > 0 && g_seam.step == step && n == g_seam.failAt;
 }
 
@@ -38,12 +49,45 @@ const QLatin1StringView kTempSuffix(".bolmeris-tmp");
 
 QString folderKey(const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
-// Removes a leftover file unless a live process holds its write lock.
+QByteArray nativeName(const QString &path) { return QFile::encodeName(path); }
+
+// Opens a leftover regular file for its lock, without following a link nor
+// waiting on a pipe; -1 when path is no regular file of its own.
+int openLeftover(const QString &path)
+{
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Takes the write lock on fd without waiting (see lockForWriting()).
+bool lockFd(int fd)
+{
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    // Only a lock held elsewhere refuses; a filesystem without locks (some
+    // network or removable media) writes as before.
+    return r == 0 || errno != EWOULDBLOCK;
+}
+
+// Removes a leftover regular file unless a live process holds its write lock.
+// Anything else at path stays.
 void removeUnlessLocked(const QString &path)
 {
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly) && lockForWriting(f))
-        QFile::remove(path);
+    const int fd = openLeftover(path);
+    if (fd < 0)
+        return;
+    if (lockFd(fd))
+        ::unlink(nativeName(path).constData());
+    ::close(fd);
 }
 
 } // namespace
@@ -60,16 +104,7 @@ void syncFolder(const QString &folder)
     }
 }
 
-bool lockForWriting(QFile &file)
-{
-    int r;
-    do {
-        r = ::flock(file.handle(), LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
-    // Only a lock held elsewhere refuses; a filesystem without locks (some
-    // network or removable media) writes as before.
-    return r == 0 || errno != EWOULDBLOCK;
-}
+bool lockForWriting(QFile &file) { return lockFd(file.handle()); }
 
 void failNth(IoStep step, int n, bool shortWrite)
 {
@@ -83,6 +118,21 @@ void clearFault()
 {
     g_seam = Seam{};
     g_crash = CrashPoint::None;
+    g_reaching = CrashPoint::None;
+    g_reachingAction = {};
+}
+
+void onReaching(CrashPoint point, std::function<void()> action)
+{
+    g_reaching = point;
+    g_reachingAction = std::move(action);
+}
+
+void beforeStep(IoStep step, int n, std::function<void()> action)
+{
+    g_seam.hookStep = step;
+    g_seam.hookAt = n;
+    g_seam.hook = std::move(action);
 }
 
 int ioCount(IoStep step) { return g_seam.counts[int(step)]; }
@@ -91,6 +141,10 @@ void crashAfter(CrashPoint point) { g_crash = point; }
 
 bool stopsAt(CrashPoint point)
 {
+    if (point != CrashPoint::None && g_reaching == point && g_reachingAction) {
+        g_reaching = CrashPoint::None;
+        std::exchange(g_reachingAction, {})();
+    }
     if (point == CrashPoint::None || g_crash != point)
         return false;
     g_crash = CrashPoint::None;
@@ -152,11 +206,72 @@ bool renameOver(const QString &from, const QString &to)
     return true;
 }
 
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    if (injected(IoStep::Rename) || g_seam.readOnly)
+        return false;
+    const QByteArray f = nativeName(from), t = nativeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A filesystem that cannot refuse to replace.
+    return std::rename(f.constData(), t.constData()) == 0;
+}
+
 bool removeFile(const QString &path)
 {
     if (injected(IoStep::Remove))
         return false;
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+bool createLocked(QFile &file, const QString &path)
+{
+    if (g_seam.readOnly)
+        return false;
+    for (;;) {
+        const int fd = ::open(nativeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            ::unlink(nativeName(path).constData());
+            return false;
+        }
+        if (stopsAt(CrashPoint::TempCreated)) {
+            file.close();
+            return false;
+        }
+        if (!lockFd(fd)) {
+            file.close();
+            return false;
+        }
+        // A clean-up may have removed the file before it was locked: made
+        // again, now that nobody removes it.
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return true;
+        file.close();
+    }
+}
+
+bool clearLeftover(const QString &path)
+{
+    const QByteArray name = nativeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return false;
+    if (S_ISREG(st.st_mode)) {
+        const int fd = openLeftover(path);
+        const bool free = fd >= 0 && lockFd(fd) && ::unlink(name.constData()) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return free;
+    }
+    return ::unlink(name.constData()) == 0;
 }
 
 bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build, const QString &tempName)
@@ -166,8 +281,7 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
     if (info.isDir() || (info.exists() && !info.isWritable()))
         return false;
     const QDir dir = info.absoluteDir();
-    const QString tempPath = tempName.isEmpty() ? ownTempPath(target) : dir.filePath(tempName);
-    if (QFileInfo(tempPath).absoluteFilePath() == info.absoluteFilePath())
+    if (!tempName.isEmpty() && dir.filePath(tempName) == info.absoluteFilePath())
         return false;
 
     // A record file's journal is rolled back before the file is replaced: it
@@ -180,20 +294,23 @@ bool replaceFile(const QString &target, const std::function<bool(QFile &)> &buil
     removeLeftoverTemps(dir.absolutePath(),
                         info.suffix().isEmpty() ? info.fileName() : QLatin1Char('.') + info.suffix());
 
-    // The temporary file is locked while it is written, so that a clean-up
-    // leaves it alone; one that a killed process left is taken over.
-    QFile temp(tempPath);
-    if (!openChecked(temp, QIODevice::ReadWrite))
-        return false;
-    if (!lockForWriting(temp))
-        return false;
-    if (!temp.resize(0)) {
-        QFile::remove(tempPath);
-        return false;
+    // The temporary file is made new, never through a link, and locked while
+    // it is written, so that a clean-up leaves it alone; one of a fixed name
+    // that a killed process left goes first.
+    QFile temp;
+    QString tempPath;
+    if (tempName.isEmpty()) {
+        tempPath = createOwnTemp(temp, target);
+        if (tempPath.isEmpty())
+            return false;
+    } else {
+        tempPath = dir.filePath(tempName);
+        if (!clearLeftover(tempPath) || !createLocked(temp, tempPath))
+            return false;
     }
     // The new file keeps the permissions of the one it replaces.
-    if (info.exists())
-        temp.setPermissions(QFile::permissions(target));
+    if (struct stat st; ::stat(nativeName(info.absoluteFilePath()).constData(), &st) == 0)
+        ::fchmod(temp.handle(), st.st_mode & 07777);
     const bool ok = build(temp) && flushAndSync(temp);
     if (stopsAt(CrashPoint::TempWritten))
         return false;
@@ -220,6 +337,19 @@ QString ownTempPath(const QString &target)
                                            .arg(kTempSuffix));
 }
 
+QString createOwnTemp(QFile &file, const QString &target)
+{
+    // A name taken already (by chance, or by a link put there) is passed by.
+    for (int tries = 0; tries < 16; ++tries) {
+        const QString path = ownTempPath(target);
+        if (createLocked(file, path))
+            return path;
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
 bool isOwnTempName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kTempSuffix);
@@ -240,7 +370,8 @@ void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
     }
 }
 
-void cleanUpFolder(const QString &folder, const QStringList &fixedNames)
+void cleanUpFolder(const QString &folder, const QStringList &fixedNames,
+                   const std::function<int(const QString &fileName)> &recordLengthOf)
 {
     removeLeftoverTemps(folder);
     const QDir dir(folder);
@@ -249,8 +380,9 @@ void cleanUpFolder(const QString &folder, const QStringList &fixedNames)
         if (fixedNames.contains(name, Qt::CaseInsensitive)) {
             removeUnlessLocked(dir.filePath(name));
         } else if (isJournalName(name)) {
+            const QString file = journaledFile(dir.filePath(name));
             Rollback pending;
-            recoverJournal(journaledFile(dir.filePath(name)), &pending);
+            recoverJournal(file, &pending, recordLengthOf ? recordLengthOf(QFileInfo(file).fileName()) : 0);
         }
     }
 }

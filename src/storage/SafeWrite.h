@@ -40,13 +40,29 @@ void refuseWriteOpens();
 // The points where a killed process can leave a write: the steps of a
 // journaled write (see Journal.h), and a replaced file's temporary file
 // written but not yet renamed.
-enum class CrashPoint { None, JournalWritten, JournalSynced, RecordWritten, FileSynced, JournalRemoved, TempWritten };
+enum class CrashPoint {
+    None,
+    JournalWritten,
+    JournalSynced,
+    RecordWritten,
+    FileSynced,
+    JournalRemoved,
+    TempWritten,
+    TempCreated, // a temporary file (the journal's too) exists, before it is locked
+};
 // The next write that reaches point stops right after it (whether the step
 // succeeded or not), as a process killed there would: nothing is cleaned up
 // or rolled back, and it reports failure. Cleared by clearFault().
 void crashAfter(CrashPoint point);
 // For the writers: true when the running write must stop at point.
 bool stopsAt(CrashPoint point);
+// The next write that reaches point runs action there and goes on, as if
+// another process acted at that instant. Cleared by clearFault().
+void onReaching(CrashPoint point, std::function<void()> action);
+// Runs action right before the n-th operation of step (counted as failNth()
+// counts them), as if another process acted at that instant; the operation
+// then goes on. Cleared by clearFault() and failNth().
+void beforeStep(IoStep step, int n, std::function<void()> action);
 
 // The folders in which a file was renamed into place since the last
 // failNth() / clearFault() and not synced after it: such a rename can still
@@ -64,8 +80,23 @@ bool writeAll(QFile &file, QByteArrayView data);
 bool flushAndSync(QFile &file);
 // Renames from over to in one step (to is replaced if it exists).
 bool renameOver(const QString &from, const QString &to);
+// Renames from to to in one step, unless something is at to already (a
+// filesystem that cannot tell replaces it, as renameOver() does). False also
+// where every open for writing is refused (see refuseWriteOpens()).
+bool renameNoReplace(const QString &from, const QString &to);
 // Removes a file; true when it is gone.
 bool removeFile(const QString &path);
+// Creates a new file at path and opens it for reading and writing, unbuffered:
+// never an existing file, nor through a symbolic link (O_CREAT | O_EXCL |
+// O_NOFOLLOW). Then takes its write lock (lockForWriting()). False when
+// anything is at path, or the open or the lock fails; file is then closed.
+bool createLocked(QFile &file, const QString &path);
+// Makes path free for createLocked(): a regular file there that no live
+// process is writing is removed, and so is a link, a pipe or another
+// non-regular entry (the link itself, never its target). False when a live
+// process writes the file there, or the entry cannot be removed.
+bool clearLeftover(const QString &path);
+
 // Makes the creation, renaming and removal of files in folder durable.
 void syncFolder(const QString &folder);
 // Takes the lock a process holds on a file while it writes it, without
@@ -88,7 +119,13 @@ bool replaceFile(const QString &target, QByteArrayView content);
 // A fresh temporary path of the program's own naming beside target, for a
 // writer that must write to a path itself (a library that takes a file name):
 // write there, then renameOver() it onto target, and remove it on failure.
+// Prefer createOwnTemp(), which also creates the file and locks it.
 QString ownTempPath(const QString &target);
+// Creates a temporary file of the program's own naming beside target with
+// createLocked(), so that no clean-up removes it while file stays open, and
+// returns its path; empty on failure. A writer that must write to a path
+// itself writes there while file holds the lock.
+QString createOwnTemp(QFile &file, const QString &target);
 
 // The lock file that a running copy of the program holds in its program
 // folder (platform/ProgramLock.h): the program's own, neither a record file nor
@@ -99,13 +136,17 @@ inline constexpr char kLockFileName[] = ".bolmeris.lock";
 bool isOwnTempName(const QString &fileName);
 // Removes the temporary files of the program's own naming that an interrupted
 // write left in folder; nothing else is touched, nor a file that a live
-// process is writing. With targetSuffix, only those of targets whose name ends
+// process is writing, nor anything that is not a regular file (a link, a
+// pipe): the clean-up never follows a link nor waits on an open. With targetSuffix, only those of targets whose name ends
 // with it (".xlsx": the leftovers of workbooks).
 void removeLeftoverTemps(const QString &folder, const QString &targetSuffix = QString());
 // Cleans up after the writes that a killed process left in folder: its own
 // temporary files (removeLeftoverTemps), those named in fixedNames (the record
 // files' compaction files), unless a live process is writing them, and the
-// record file of every journal, recovered (see Journal.h).
-void cleanUpFolder(const QString &folder, const QStringList &fixedNames = {});
+// record file of every journal, recovered (see Journal.h). recordLengthOf,
+// when given, tells the record length of a record file by its name (0 when
+// unknown), for the journals that need it to be checked.
+void cleanUpFolder(const QString &folder, const QStringList &fixedNames = {},
+                   const std::function<int(const QString &fileName)> &recordLengthOf = {});
 
 } // namespace storage

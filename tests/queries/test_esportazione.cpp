@@ -353,6 +353,28 @@ TEST_F(EsportaTest, LeftoverOfAKilledExportGoesWithTheNextExport)
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
 }
 
+// The workbook being written is locked as every temporary file is: the
+// leftover clean-up of another export into the same folder, run while it is
+// written, leaves it alone, and the export ends well.
+TEST_F(EsportaTest, AnotherExportsCleanUpLeavesAWorkbookBeingWrittenAlone)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    QTemporaryDir altrove;
+    const QString target = altrove.filePath(QStringLiteral("Fatture_2014.xlsx"));
+    frmToExcel01 x(w);
+    // The workbook is whole on disk and about to be synced.
+    storage::beforeStep(storage::IoStep::Flush, 1, [&] {
+        storage::removeLeftoverTemps(altrove.path(), QStringLiteral(".xlsx"));
+    });
+    hooks.files.push_back(target);
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
+    storage::clearFault();
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(x.result(), int(QDialog::Accepted));
+    EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
+    EXPECT_EQ(QDir(altrove.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fatture_2014.xlsx")});
+}
+
 TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
 {
     ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));

@@ -29,17 +29,9 @@ using testenv::put;
 
 namespace {
 
-// n records of the layout's length, record i filled with letter 'a' + i and
-// its number, so that a record made of two versions shows.
 QByteArray cards(const RecordLayout &layout, int n, char first = 'a')
 {
-    QByteArray b;
-    for (int i = 0; i < n; ++i) {
-        QByteArray r(layout.length, char(first + i));
-        r.replace(0, 4, QByteArray::number(i + 1).rightJustified(4, '0'));
-        b += r;
-    }
-    return b;
+    return testenv::numberedCards(layout, n, first);
 }
 
 // Every record of the file as the program sees it, through each way it opens one.
@@ -256,13 +248,18 @@ TEST_F(JournalTest, TheStartUpCleanUpRollsBackEveryJournal)
     a.chiudi();
     clearFault();
     ASSERT_TRUE(QFile::exists(journalPath(clienti)));
-    ASSERT_TRUE(QFile::exists(journalPath(anno)));
+    // The torn journal never took its name: its temporary file is left.
+    ASSERT_FALSE(QFile::exists(journalPath(anno)));
+    // One torn under its name (cut by a failing disk) is no journal either.
+    put(journalPath(anno), QByteArray("BMJRNL02").append(40, 'x'));
     EXPECT_NE(contentOf(clienti), clientiPrima);
 
     cleanUpFolder(folder.path());
     EXPECT_EQ(contentOf(clienti), clientiPrima);
     EXPECT_EQ(contentOf(anno), annoPrima);
     EXPECT_FALSE(journalLeft());
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(isOwnTempName(name)) << qPrintable(name);
 }
 
 // A folder that cannot be written: the journal cannot be rolled back, so

@@ -2,6 +2,7 @@
 // Every failure a write meets: a clean run counts the operations of each step
 // of the write path, then each write (whole or short), flush, sync, rename and
 // removal is made to fail in turn.
+#include "storage/RecordLayout.h"
 #include "storage/SafeWrite.h"
 
 #include <QFile>
@@ -24,6 +25,19 @@ inline void put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// n records of the layout's length, record i filled with letter first + i
+// and its number, so that a record made of two versions shows.
+inline QByteArray numberedCards(const storage::RecordLayout &layout, int n, char first = 'a')
+{
+    QByteArray b;
+    for (int i = 0; i < n; ++i) {
+        QByteArray r(layout.length, char(first + i));
+        r.replace(0, 4, QByteArray::number(i + 1).rightJustified(4, '0'));
+        b += r;
+    }
+    return b;
 }
 
 struct WriteFault {

@@ -5,7 +5,12 @@
 #include "customers/core/RecordCliente.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/ProgramFolder.h"
+#include "storage/Journal.h"
 #include "storage/SafeWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace app {
 
@@ -23,9 +28,52 @@ QStringList fileLasciatiDaUnaChiusura()
     return fileDiCompattazione() << QString::fromLatin1(articles::kNomeImmagineEtichetta);
 }
 
+int lunghezzaRecord(const QString &nomeFile)
+{
+    for (const storage::RecordLayout *l : {&customers::kLayoutCliente, &articles::kLayoutArticolo})
+        if (nomeFile.compare(QLatin1String(l->fileName), Qt::CaseInsensitive) == 0)
+            return l->length;
+    // The year archives: four digits and ".iva".
+    static const QRegularExpression anno(QStringLiteral("^\\d{4}\\.iva$"), QRegularExpression::CaseInsensitiveOption);
+    return anno.match(nomeFile).hasMatch() ? invoices::kLayoutFattura.length : 0;
+}
+
 void pulisciCartellaProgramma()
 {
-    storage::cleanUpFolder(platform::programFolder(), fileLasciatiDaUnaChiusura());
+    storage::cleanUpFolder(platform::programFolder(), fileLasciatiDaUnaChiusura(), lunghezzaRecord);
+}
+
+QString testoDiarioNonApplicato(const storage::UnappliedJournal &u)
+{
+    using storage::Misfit;
+    QString perche;
+    switch (u.why) {
+    case Misfit::LengthDiffers:
+        perche = QStringLiteral("la sua lunghezza non è quella che il salvataggio interrotto può aver lasciato");
+        break;
+    case Misfit::OffsetBeyondEnd:
+        perche = QStringLiteral("il file finisce prima dei dati che andrebbero rimessi");
+        break;
+    case Misfit::BytesDiffer:
+        perche = QStringLiteral("nel punto del salvataggio interrotto contiene dati che quel salvataggio non ha "
+                                "scritto");
+        break;
+    default:
+        perche = QStringLiteral("il diario del salvataggio interrotto non è coerente");
+        break;
+    }
+    QString testo = QStringLiteral("Il file \"%1\" non è stato riportato allo stato precedente al salvataggio "
+                                   "interrotto, perché %2: probabilmente è stato sostituito con un'altra copia. "
+                                   "Il file è stato lasciato com'è.")
+                        .arg(QFileInfo(u.file).fileName(), perche);
+    if (!u.keptAs.isEmpty())
+        testo += QStringLiteral("\nIl diario del salvataggio interrotto è conservato come \"%1\".")
+                     .arg(QDir::toNativeSeparators(u.keptAs));
+    else
+        testo += QStringLiteral("\nLa cartella non è scrivibile: il file non verrà modificato finché il diario "
+                                "\"%1\" resta accanto a esso.")
+                     .arg(QFileInfo(storage::journalPath(u.file)).fileName());
+    return testo;
 }
 
 } // namespace app

@@ -1,0 +1,76 @@
+// Start-up after a save was killed and another copy of the customer file was
+// put in its place: the file stays as the user put it, and the user is told
+// once, in a message box, which file was not put back, why and where the
+// journal is kept.
+#include "app/AvvisoDiari.h"
+#include "app/core/Avvio.h"
+#include "customers/core/RecordCliente.h"
+#include "shared/core/Schede.h"
+#include "storage/Journal.h"
+#include "storage/RecordArchive.h"
+#include "storage/SafeWrite.h"
+#include "support/TestEnv.h"
+#include "support/WriteFaults.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+using namespace storage;
+using testenv::contentOf;
+using testenv::put;
+
+namespace {
+
+class AvvisoDiariTest : public testenv::AppTest {
+protected:
+    void TearDown() override
+    {
+        setUnappliedJournalHandler({});
+        clearFault();
+    }
+};
+
+TEST_F(AvvisoDiariTest, AnotherCopyPutInAfterAKilledSaveIsLeftAndTheUserToldOnce)
+{
+    const RecordLayout &l = customers::kLayoutCliente;
+    const QString path = programFilePath(l);
+    put(path, QByteArray(10 * l.length, 'c'));
+    crashAfter(CrashPoint::FileSynced);
+    ASSERT_NE(shared::scriviScheda(l, 3, l.blankValues()), shared::Esito::Fatto);
+    clearFault();
+    ASSERT_TRUE(QFile::exists(journalPath(path)));
+    const QByteArray copia(15 * l.length, 'k');
+    put(path, copia);
+
+    app::avvisaDiariNonApplicati();
+    hooks.answer(platform::Answer::Ok);
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        app::pulisciCartellaProgramma();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(contentOf(path), copia);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+    EXPECT_TRUE(hooks.messages[0].text.contains(QStringLiteral("\"Clienti.edb\" non è stato riportato")))
+        << qPrintable(hooks.messages[0].text);
+    EXPECT_TRUE(hooks.messages[0].text.contains(QStringLiteral("lunghezza")));
+    EXPECT_TRUE(hooks.messages[0].text.contains(unappliedJournalPath(path)));
+    EXPECT_TRUE(QFile::exists(unappliedJournalPath(path)));
+}
+
+// Each reason has its own words.
+TEST(AvvisoDiari, EachReasonIsSaidInItsOwnWords)
+{
+    QStringList testi;
+    for (Misfit m : {Misfit::LengthDiffers, Misfit::OffsetBeyondEnd, Misfit::BytesDiffer, Misfit::Inconsistent}) {
+        const QString t = app::testoDiarioNonApplicato({QStringLiteral("/cartella/Clienti.edb"),
+                                                        QStringLiteral("/cartella/Clienti.edb.diario-non-applicato"), m});
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Il file \"Clienti.edb\" non è stato riportato"))) << qPrintable(t);
+        EXPECT_FALSE(testi.contains(t));
+        testi << t;
+    }
+    const QString t = app::testoDiarioNonApplicato({QStringLiteral("/cartella/Clienti.edb"), QString(), Misfit::BytesDiffer});
+    EXPECT_TRUE(t.contains(QStringLiteral(".Clienti.edb.bolmeris-journal"))) << qPrintable(t);
+}
+
+} // namespace

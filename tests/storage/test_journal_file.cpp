@@ -1,0 +1,369 @@
+// A journal knows its file: after a crash, a user may put another copy of the
+// record file in its place before the next start. The journal is rolled back
+// only onto a file its write can have left; any other file stays as it is,
+// the journal is kept aside under a visible name and the program is told
+// once. The journal's bytes are pinned, in this format and in the one before.
+#include "customers/core/RecordCliente.h"
+#include "shared/core/Schede.h"
+#include "storage/Journal.h"
+#include "storage/RecordArchive.h"
+#include "storage/RecordFile.h"
+#include "storage/RecordScan.h"
+#include "storage/SafeWrite.h"
+#include "support/TestEnv.h"
+#include "support/WriteFaults.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <span>
+
+using namespace storage;
+using testenv::contentOf;
+using testenv::put;
+
+namespace {
+
+const RecordLayout &kL = customers::kLayoutCliente;
+
+QByteArray cards(int n, char first = 'a') { return testenv::numberedCards(kL, n, first); }
+
+QByteArray card(const QByteArray &file, int n) { return file.mid(qsizetype(n - 1) * kL.length, kL.length); }
+
+QByteArray withCard(QByteArray file, int n, const QByteArray &c)
+{
+    file.replace(qsizetype(n - 1) * kL.length, kL.length, c);
+    return file;
+}
+
+// A journal of the format before this one ("BMJRNL01"), as a run before it wrote one.
+QByteArray journalOfFormat1(const QString &fileName, qint64 oldLength, qint64 offset, const QByteArray &oldBytes)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.writeRawData("BMJRNL01", 8);
+    s << fileName.toUtf8() << oldLength << offset << oldBytes;
+    QByteArray body = out;
+    // CRC-32 (IEEE), as the program computes it.
+    quint32 c = 0xFFFFFFFFu;
+    for (char b : body) {
+        c ^= quint8(b);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    s << (c ^ 0xFFFFFFFFu);
+    return out;
+}
+
+class JournalFileTest : public testenv::AppTest {
+protected:
+    QString path;
+    QString journal;
+    QString aside;
+    std::vector<UnappliedJournal> told;
+
+    void SetUp() override
+    {
+        path = programFilePath(kL);
+        journal = journalPath(path);
+        aside = unappliedJournalPath(path);
+        setUnappliedJournalHandler([this](const UnappliedJournal &u) { told.push_back(u); });
+    }
+    void TearDown() override
+    {
+        setUnappliedJournalHandler({});
+        clearFault();
+    }
+
+    // Saves card n of a file of before as a kill right after the card reached
+    // the disk leaves it: the journal stays. The new card is returned.
+    QByteArray killedSave(const QByteArray &before, int n)
+    {
+        put(path, before);
+        QStringList v = kL.blankValues();
+        v[0] = QStringLiteral("NUOVO");
+        v[1] = QStringLiteral("cliente %1").arg(n);
+        crashAfter(CrashPoint::FileSynced);
+        EXPECT_NE(shared::scriviScheda(kL, n, v), shared::Esito::Fatto);
+        clearFault();
+        EXPECT_TRUE(QFile::exists(journal));
+        return kL.encode(v);
+    }
+};
+
+struct Case {
+    const char *name;
+    std::function<QByteArray(const QByteArray &before, const QByteArray &written)> fileNow;
+    bool rolledBack; // else: left as it is, journal set aside
+    Misfit why;
+};
+
+// Card 3 of 10 was being saved when the program was killed; then the file
+// was replaced (or not) before the next start.
+const Case kRewriteCases[] = {
+    {"another copy of 15 cards", [](const QByteArray &, const QByteArray &) { return cards(15, 'A'); }, false,
+     Misfit::LengthDiffers},
+    {"an older copy of 5 cards", [](const QByteArray &, const QByteArray &) { return cards(5, 'A'); }, false,
+     Misfit::LengthDiffers},
+    {"a copy of 2 cards, ending before card 3",
+     [](const QByteArray &, const QByteArray &) { return cards(2, 'A'); }, false, Misfit::OffsetBeyondEnd},
+    {"10 other cards", [](const QByteArray &, const QByteArray &) { return cards(10, 'A'); }, false,
+     Misfit::BytesDiffer},
+    {"card 3 neither old nor new in one byte",
+     [](const QByteArray &b, const QByteArray &w) {
+         QByteArray c = card(w, 3);
+         c[700] = '#';
+         return withCard(b, 3, c);
+     },
+     false, Misfit::BytesDiffer},
+    {"as the save left it", [](const QByteArray &, const QByteArray &w) { return w; }, true, Misfit::None},
+    {"card 3 still old", [](const QByteArray &b, const QByteArray &) { return b; }, true, Misfit::None},
+    {"card 3 new in its first sector only",
+     [](const QByteArray &b, const QByteArray &w) {
+         QByteArray c = card(b, 3);
+         const qsizetype sector = 512 - (2 * kL.length) % 512; // card 3's bytes up to the next sector
+         c.replace(0, sector, card(w, 3).left(sector));
+         return withCard(b, 3, c);
+     },
+     true, Misfit::None},
+};
+
+// Card 11 was being appended to 10.
+const Case kAppendCases[] = {
+    {"as the save left it", [](const QByteArray &, const QByteArray &w) { return w; }, true, Misfit::None},
+    {"half of card 11 written", [](const QByteArray &b, const QByteArray &w) { return w.left(b.size() + 900); },
+     true, Misfit::None},
+    {"card 11 never reached the disk (zeros)",
+     [](const QByteArray &b, const QByteArray &) { return b + QByteArray(kL.length, '\0'); }, true, Misfit::None},
+    {"not yet appended", [](const QByteArray &b, const QByteArray &) { return b; }, true, Misfit::None},
+    {"another copy of 12 cards", [](const QByteArray &, const QByteArray &) { return cards(12, 'A'); }, false,
+     Misfit::LengthDiffers},
+    {"card 11 another card", [](const QByteArray &b, const QByteArray &) { return b + cards(1, 'Z'); }, false,
+     Misfit::BytesDiffer},
+};
+
+TEST_F(JournalFileTest, AJournalIsRolledBackOnlyOntoAFileItsWriteCanHaveLeft)
+{
+    const QByteArray before = cards(10);
+    for (auto [cases, n] : {std::pair{std::span<const Case>(kRewriteCases), 3},
+                            std::pair{std::span<const Case>(kAppendCases), 11}}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            QFile::remove(aside);
+            told.clear();
+            const QByteArray newCard = killedSave(before, n);
+            const QByteArray written = contentOf(path);
+            ASSERT_EQ(card(written, n), newCard);
+            const QByteArray journalBytes = contentOf(journal);
+            const QByteArray now = c.fileNow(before, written);
+            put(path, now);
+
+            // The next start.
+            cleanUpFolder(folder.path());
+            EXPECT_FALSE(QFile::exists(journal));
+            if (c.rolledBack) {
+                EXPECT_EQ(contentOf(path), before);
+                EXPECT_FALSE(QFile::exists(aside));
+                EXPECT_TRUE(told.empty());
+            } else {
+                EXPECT_EQ(contentOf(path), now);
+                EXPECT_EQ(contentOf(aside), journalBytes);
+                ASSERT_EQ(told.size(), 1u);
+                EXPECT_EQ(told[0].file, QDir::toNativeSeparators(path));
+                EXPECT_EQ(told[0].keptAs, aside);
+                EXPECT_EQ(told[0].why, c.why);
+                // Told once: the file is the user's now, opened and saved as any other.
+                RecordArchive a(path, kL);
+                ASSERT_TRUE(a.open());
+                EXPECT_EQ(a.readBytes(1), card(now, 1));
+                EXPECT_EQ(a.writeBytes(1, cards(1, 'Q')), Outcome::Done);
+                EXPECT_EQ(told.size(), 1u);
+            }
+        }
+    }
+}
+
+// Every way the program opens the file meets the mismatch first, not only
+// the start-up: none rolls back, none reads through the journal.
+TEST_F(JournalFileTest, EveryOpenLeavesAFileThatDoesNotFitAsItIs)
+{
+    const QByteArray other = cards(15, 'A');
+    const std::pair<const char *, std::function<QByteArray()>> openers[] = {
+        {"read and write",
+         [&] {
+             RecordArchive a(path, kL);
+             return a.open() ? a.readBytes(12) : QByteArray("<not opened>");
+         }},
+        {"read only",
+         [&] {
+             RecordArchive a(path, kL);
+             return a.openReadOnly() ? a.readBytes(12) : QByteArray("<not opened>");
+         }},
+        {"scan",
+         [&] {
+             QByteArray all;
+             scanRecords(path, kL, [&](const RecordView &r) {
+                 all += r.bytes().toByteArray();
+                 return true;
+             });
+             return all.mid(11 * kL.length, kL.length);
+         }},
+        {"backup",
+         [&] {
+             const QString copy = folder.file("copia.bkc");
+             return copyFile(path, copy) ? card(contentOf(copy), 12) : QByteArray("<not copied>");
+         }},
+    };
+    for (const auto &[name, open] : openers) {
+        SCOPED_TRACE(name);
+        QFile::remove(aside);
+        told.clear();
+        killedSave(cards(10), 3);
+        put(path, other);
+        EXPECT_EQ(open(), card(other, 12));
+        EXPECT_EQ(contentOf(path), other);
+        EXPECT_TRUE(QFile::exists(aside));
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
+// A folder that cannot be written: the journal cannot be moved aside. The
+// readers see the file as it is (never the journal's old cards over another
+// file), nothing writes it, and the program is told once.
+TEST_F(JournalFileTest, AReadOnlyFolderShowsTheFileAsItIsAndTellsOnce)
+{
+    killedSave(cards(10), 3);
+    const QByteArray other = cards(10, 'A');
+    put(path, other);
+    const QByteArray journalBytes = contentOf(journal);
+    refuseWriteOpens();
+    for (int round = 0; round < 2; ++round) {
+        RecordArchive a(path, kL);
+        ASSERT_TRUE(a.openReadOnly());
+        EXPECT_EQ(a.count(), 10);
+        EXPECT_EQ(a.readBytes(3), card(other, 3));
+        RecordArchive w(path, kL);
+        EXPECT_FALSE(w.open());
+    }
+    cleanUpFolder(folder.path());
+    EXPECT_EQ(contentOf(path), other);
+    EXPECT_EQ(contentOf(journal), journalBytes);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].why, Misfit::BytesDiffer);
+    EXPECT_TRUE(told[0].keptAs.isEmpty());
+}
+
+// The bytes of a journal of this format, pinned: a later format must still
+// read them (its magic says which format it is).
+TEST_F(JournalFileTest, AJournalsBytesArePinned)
+{
+    Rollback r;
+    r.oldLength = 8;
+    r.offset = 4;
+    r.oldBytes = "abcd";
+    r.newLength = 8;
+    r.newBytes = "WXYZ";
+    r.newChecksum = 0xf5f6c9f8u; // CRC-32 of "WXYZ"
+    const QByteArray pinned = QByteArray::fromHex("424d4a524e4c30320000000b436c69656e74692e6564620000000000000008"
+                                                  "000000000000000400000004616263640000000000000008000000045758"
+                                                  "595af5f6c9f8663b6d08");
+    EXPECT_EQ(encodeJournal(QStringLiteral("Clienti.edb"), r).toHex(), pinned.toHex());
+    Rollback back;
+    ASSERT_TRUE(decodeJournal(pinned, QStringLiteral("Clienti.edb"), &back));
+    EXPECT_EQ(back.format, 2);
+    EXPECT_EQ(back.oldLength, 8);
+    EXPECT_EQ(back.offset, 4);
+    EXPECT_EQ(back.oldBytes, "abcd");
+    EXPECT_EQ(back.newLength, 8);
+    EXPECT_EQ(back.newBytes, "WXYZ");
+    EXPECT_EQ(back.newChecksum, 0xf5f6c9f8u);
+    EXPECT_FALSE(decodeJournal(pinned, QStringLiteral("Magazzino.edb"), &back));
+    // One bit changed anywhere: torn.
+    for (qsizetype i = 0; i < pinned.size(); ++i) {
+        QByteArray torn = pinned;
+        torn[i] = char(torn[i] ^ 0x10);
+        EXPECT_FALSE(decodeJournal(torn, QStringLiteral("Clienti.edb"), &back)) << i;
+    }
+
+    // The format before, as a crash before this version left it.
+    const QByteArray format1 = QByteArray::fromHex("424d4a524e4c30310000000b436c69656e74692e65646200000000000000080000"
+                                                   "0000000000040000000461626364f1de108a");
+    EXPECT_EQ(journalOfFormat1(QStringLiteral("Clienti.edb"), 8, 4, "abcd").toHex(), format1.toHex());
+    ASSERT_TRUE(decodeJournal(format1, QStringLiteral("Clienti.edb"), &back));
+    EXPECT_EQ(back.format, 1);
+    EXPECT_EQ(back.oldLength, 8);
+    EXPECT_EQ(back.offset, 4);
+    EXPECT_EQ(back.oldBytes, "abcd");
+}
+
+// A journal of the format before this one, left by a crash before the
+// update: understood, checked on its lengths and offset, and never applied
+// where they fail.
+TEST_F(JournalFileTest, AJournalOfTheFormatBeforeIsCheckedOnItsLengthsAndOffset)
+{
+    const QByteArray before = cards(10);
+    const qint64 len = kL.length;
+    struct Format1Case {
+        const char *name;
+        qint64 offset;
+        QByteArray oldBytes;
+        QByteArray fileNow;
+        bool rolledBack;
+    };
+    const QByteArray torn3 = withCard(before, 3, cards(1, 'K'));
+    const QByteArray appended = before + cards(1, 'K');
+    const Format1Case cases[] = {
+        {"card 3 saved, file as left", 2 * len, card(before, 3), torn3, true},
+        {"card 3 saved, 15 cards put in", 2 * len, card(before, 3), cards(15, 'A'), false},
+        {"card 3 saved, 5 cards put in", 2 * len, card(before, 3), cards(5, 'A'), false},
+        {"card 11 appended, file as left", 10 * len, QByteArray(), appended, true},
+        {"card 11 appended, half of it", 10 * len, QByteArray(), appended.left(10 * len + 100), true},
+        {"card 11 appended, 12 cards put in", 10 * len, QByteArray(), cards(12, 'A'), false},
+        {"card 13 saved, a file of 10 cards put in", 12 * len, card(cards(13), 13), before, false},
+    };
+    for (const Format1Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(aside);
+        told.clear();
+        const qint64 oldLength = qMax(10 * len, c.offset + c.oldBytes.size());
+        put(path, c.fileNow);
+        put(journal, journalOfFormat1(QStringLiteral("Clienti.edb"), oldLength, c.offset, c.oldBytes));
+
+        // The start-up, then the card window's open.
+        cleanUpFolder(folder.path(), {}, [](const QString &name) {
+            return name == QLatin1String(kL.fileName) ? kL.length : 0;
+        });
+        RecordArchive a(path, kL);
+        a.openReadOnly();
+        a.close();
+        EXPECT_FALSE(QFile::exists(journal));
+        if (c.rolledBack) {
+            EXPECT_EQ(contentOf(path), before.left(oldLength));
+            EXPECT_TRUE(told.empty());
+        } else {
+            EXPECT_EQ(contentOf(path), c.fileNow);
+            EXPECT_TRUE(QFile::exists(aside));
+            EXPECT_EQ(told.size(), 1u);
+        }
+    }
+}
+
+// Without the record length (a clean-up that does not know the file), an
+// append journal of the format before is left for the open that knows it.
+TEST_F(JournalFileTest, AFormat1AppendWaitsForTheRecordLength)
+{
+    const QByteArray before = cards(10);
+    put(path, before + cards(1, 'K'));
+    put(journal, journalOfFormat1(QStringLiteral("Clienti.edb"), before.size(), before.size(), QByteArray()));
+    cleanUpFolder(folder.path());
+    EXPECT_TRUE(QFile::exists(journal));
+    EXPECT_EQ(contentOf(path), before + cards(1, 'K'));
+    RecordArchive a(path, kL);
+    ASSERT_TRUE(a.open());
+    EXPECT_EQ(a.count(), 10);
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_TRUE(told.empty());
+}
+
+} // namespace
