@@ -1,5 +1,6 @@
 #include "storage/Journal.h"
 
+#include "storage/Checksum.h"
 #include "storage/SafeWrite.h"
 
 #include <QDataStream>
@@ -19,24 +20,6 @@ namespace {
 
 const QLatin1StringView kJournalSuffix(".bolmeris-journal");
 constexpr char kMagic[8] = {'B', 'M', 'J', 'R', 'N', 'L', '0', '1'};
-
-quint32 crc32(QByteArrayView bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (char b : bytes)
-        c = table[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 // The journal's bytes: magic, the file's name, old length, offset, old bytes,
 // then the checksum of all that.
