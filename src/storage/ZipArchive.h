@@ -17,4 +17,10 @@ struct ZipEntry {
 // fixed time stamp, so the same entries always give the same bytes.
 QByteArray zipStored(const QList<ZipEntry> &entries);
 
+// The archive `zip` with the file `entry.name` replaced by `entry.bytes`
+// (stored, in the same place of the archive); every other file is copied as
+// it is, compressed or not. Empty when `zip` is not an archive of one part
+// without ZIP64 records, or holds no file of that name.
+QByteArray zipReplaced(const QByteArray &zip, const ZipEntry &entry);
+
 } // namespace storage
