@@ -3,6 +3,7 @@
 // menu's area buttons, the lock, the help marks, button faces) are drawn at
 // the ratio and carry it, at their logical size.
 #include "app/Pictures.h"
+#include "app/core/PasswordStore.h"
 #include "app/frmCambiaPW.h"
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
@@ -61,6 +62,7 @@ TEST(HiDpi, DISABLED_PicturesAtTheScreensRatio)
     // ratio, and a label as big as its picture is as big as its logical size.
     testenv::Hooks hooks;
     testenv::ProgramFolder folder;
+    ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
     const std::pair<const char *, std::function<QWidget *()>> finestre[] = {
         {"frmPassword", [] { return new frmPassword; }},
         {"frmCambiaPW", [] { return new frmCambiaPW; }},

@@ -6,6 +6,7 @@
 #include "storage/SafeWrite.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -222,7 +223,8 @@ TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
     EXPECT_TRUE(app.contains(QStringLiteral("<Application>Bolmeris</Application>"))) << app.toStdString();
     EXPECT_TRUE(app.contains(QStringLiteral("<vt:lpstr>Foglio1</vt:lpstr>"))) << app.toStdString();
     EXPECT_FALSE(app.contains(QStringLiteral("Microsoft"))) << app.toStdString();
-    for (const char *parte : {"[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "xl/workbook.xml",
+    // unzip reads "[...]" as a pattern: the brackets are escaped.
+    for (const char *parte : {"\\[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "xl/workbook.xml",
                               "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml"})
         EXPECT_FALSE(unzipped(target, QString::fromLatin1(parte)).isEmpty()) << parte;
     QProcess prova;
@@ -232,9 +234,11 @@ TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
     EXPECT_TRUE(prova.readAll().contains("No errors detected"));
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("17"));
 
+    // The office suite's spreadsheet, where installed (its library beside soffice).
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "no spreadsheet program (soffice): the workbook's parts were checked";
+    if (soffice.isEmpty() ||
+        !QFile::exists(QFileInfo(soffice).canonicalPath() + QStringLiteral("/libsclo.so")))
+        GTEST_SKIP() << "no spreadsheet program (LibreOffice Calc): the workbook's parts were checked";
     QProcess conversione;
     conversione.setProcessChannelMode(QProcess::MergedChannels);
     conversione.start(soffice, {QStringLiteral("-env:UserInstallation=") +

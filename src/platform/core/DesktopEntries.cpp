@@ -93,7 +93,8 @@ QStringList execCommand(const QString &exec)
 {
     QStringList words;
     QString word;
-    bool inWord = false, quoted = false;
+    // A word that was only field codes is dropped; "" is an empty word.
+    bool inWord = false, quoted = false, hadQuotes = false;
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec.at(i);
         if (quoted) {
@@ -106,15 +107,15 @@ QStringList execCommand(const QString &exec)
             continue;
         }
         if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-            if (inWord)
+            if (inWord && (!word.isEmpty() || hadQuotes))
                 words.append(word);
             word.clear();
-            inWord = false;
+            inWord = hadQuotes = false;
             continue;
         }
         inWord = true;
         if (c == QLatin1Char('"')) {
-            quoted = true;
+            quoted = hadQuotes = true;
         } else if (c == QLatin1Char('%') && i + 1 < exec.size()) {
             const QChar code = exec.at(++i);
             if (code == QLatin1Char('%'))
@@ -127,7 +128,7 @@ QStringList execCommand(const QString &exec)
     }
     if (quoted)
         return {};
-    if (inWord && !word.isEmpty())
+    if (inWord && (!word.isEmpty() || hadQuotes))
         words.append(word);
     return words;
 }
