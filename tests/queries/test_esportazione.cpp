@@ -207,8 +207,8 @@ TEST_F(EsportaTest, WorkbookHoldsHeaderAndEveryRecordInFileOrder)
 // file order; the counter hears growing counts, the whole count last.
 // The workbook speaks of itself as this program does: its sheet is
 // "Foglio1" and its properties name Bolmeris, never another vendor's program;
-// the archive stays sound for the readers (unzip's check, and the word
-// processor's spreadsheet where it is installed, reading a cell back).
+// the archive stays sound for the readers (unzip's check and the cells'
+// reading here, the spreadsheet program's in the next test).
 TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
 {
     ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "17")}));
@@ -233,7 +233,15 @@ TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
     ASSERT_TRUE(prova.waitForFinished(10000));
     EXPECT_TRUE(prova.readAll().contains("No errors detected"));
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("17"));
+}
 
+// The spreadsheet program reads the workbook back, where it is installed.
+TEST_F(EsportaTest, WorkbookReadsBackInTheSpreadsheetProgram)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "17")}));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Fatture_2014.xlsx"));
+    ASSERT_TRUE(scriviCartella(target, righeEsportazione(archive).righe));
     // The office suite's spreadsheet, where installed (its library beside soffice).
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() ||
