@@ -22,7 +22,7 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     platform::trattieniMemoriaListe();
-    platform::readItalianSystemDates();
+    platform::readItalianSystemLocale();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::prepareDesktop(app::programIcon());

@@ -1,5 +1,6 @@
 #include "app/Pictures.h"
 
+#include "platform/Canvas.h"
 #include "platform/Pictures.h"
 
 
@@ -63,8 +64,7 @@ QIcon programIcon()
 
 QPixmap banner(int width, int height)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::white);
+    QPixmap pm = platform::canvas(QSize(width, height), Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const int e = height - 12;
@@ -78,8 +78,7 @@ QPixmap banner(int width, int height)
 
 QPixmap titleStrip(int width, int height, const QString &caption, QChar symbol)
 {
-    QPixmap pm(width, height);
-    pm.fill(QColor(0, 0, 128));
+    QPixmap pm = platform::canvas(QSize(width, height), QColor(0, 0, 128));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::white);
@@ -93,13 +92,13 @@ QPixmap titleStrip(int width, int height, const QString &caption, QChar symbol)
 
 QPixmap questionMark(const QColor &color, const QColor &background, int scale)
 {
-    QPixmap pm(9 * scale, 12 * scale);
-    pm.fill(background);
+    const QRect r(0, 0, 9 * scale, 12 * scale);
+    QPixmap pm = platform::canvas(r.size(), background);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(color);
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), 13 * scale));
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
     return pm;
 }
 
@@ -108,8 +107,7 @@ QPixmap areaPicture(int width, int height, const QString &word, int kind)
     static const QColor colours[] = {QColor(0, 102, 204), QColor(0, 153, 102), QColor(204, 102, 0),
                                      QColor(153, 51, 153)};
     const QColor c = colours[kind & 3];
-    QPixmap pm(width, height);
-    pm.fill(Qt::white);
+    QPixmap pm = platform::canvas(QSize(width, height), Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRectF art(width * 0.08, height * 0.12, height * 0.7, height * 0.7);
@@ -160,8 +158,7 @@ QPixmap areaPicture(int width, int height, const QString &word, int kind)
 
 QPixmap checkBadge(int width, int height, const QString &caption)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
+    QPixmap pm = platform::canvas(QSize(width, height));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card(3, 3, width - 6, height - 6);
@@ -193,8 +190,7 @@ QPixmap checkBadge(int width, int height, const QString &caption)
 
 QPixmap tile(int size)
 {
-    QPixmap pm(size, size);
-    pm.fill(QColor(236, 240, 248));
+    QPixmap pm = platform::canvas(QSize(size, size), QColor(236, 240, 248));
     QPainter p(&pm);
     p.setPen(QColor(222, 228, 240));
     for (int i = 0; i < size; i += 6)
@@ -210,13 +206,13 @@ QPixmap scrollBanner(int width, int height, const QString &text)
     // The strip holds the whole text, then a gap as wide as a few letters, so
     // that the text has left the window before the strip starts again.
     const int needed = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + height * 3;
-    QPixmap pm(std::max(width, needed), height);
-    pm.fill(QColor(0, 0, 128));
+    const QRect strip(0, 0, std::max(width, needed), height);
+    QPixmap pm = platform::canvas(strip.size(), QColor(0, 0, 128));
     QPainter p(&pm);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
     p.setFont(font);
-    p.drawText(pm.rect(), Qt::AlignVCenter | Qt::AlignLeft, text);
+    p.drawText(strip, Qt::AlignVCenter | Qt::AlignLeft, text);
     return pm;
 }
 

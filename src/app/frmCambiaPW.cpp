@@ -96,7 +96,7 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
 
     picGuida = new platform::PictureButton(QStringLiteral("picGuida"), QStringLiteral(" Guida "), this);
     picGuida->setPixmap(app::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
-    picGuida->resize(picGuida->pixmap().size());
+    picGuida->resize(picGuida->pixmap().deviceIndependentSize().toSize());
     picGuida->setDesignPlace(6120, 3090);
     connect(picGuida, &platform::PictureButton::released, this, &frmCambiaPW::picGuida_MouseUp);
 

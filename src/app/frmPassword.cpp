@@ -226,12 +226,12 @@ void frmPassword::costruisciAccesso()
                                            picContainer);
     picGuida->setPixmap(app::questionMark(QColor(128, 0, 128), QColor(192, 192, 192), 2));
     picGuida->setDesignPlace(5550, 1350);
-    picGuida->resize(picGuida->pixmap().size());
+    picGuida->resize(picGuida->pixmap().deviceIndependentSize().toSize());
     picGuida2 = new platform::PictureButton(QStringLiteral("picGuida2"), QStringLiteral(" Guida "),
                                             picContainer);
     picGuida2->setPixmap(app::questionMark(QColor(255, 255, 128), QColor(192, 192, 192), 2));
     picGuida2->setDesignPlace(5550, 1350);
-    picGuida2->resize(picGuida2->pixmap().size());
+    picGuida2->resize(picGuida2->pixmap().deviceIndependentSize().toSize());
     picGuida2->hide();
     connect(picGuida, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);
     connect(picGuida2, &platform::PictureButton::released, this, &frmPassword::picGuida_MouseUp);

@@ -6,6 +6,7 @@
 #include "app/frmVardelio.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
+#include "platform/Canvas.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
@@ -37,8 +38,7 @@ const QString kTestoAnno = QStringLiteral("Indicare l'anno solare utilizzando qu
 // The banner: invoices and a rubber stamp beside the words "Gestione fatture".
 QPixmap banner(int w, int h)
 {
-    QPixmap pm(w, h);
-    pm.fill(QColor(0xF4, 0xF4, 0xF8));
+    QPixmap pm = platform::canvas(QSize(w, h), QColor(0xF4, 0xF4, 0xF8));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 2; k >= 0; --k) {

@@ -131,7 +131,7 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
         QStringLiteral("Fatturazione con ritenuta d'acconto conforme alla Legge di Stabilità 2013  •  "
                        "aliquota IVA al 22%  •  magazzino prodotti o servizi  •  listino prezzi  •  "
                        "inventario  •  gestione clienti  •  riepiloghi delle fatture emesse")));
-    picFlash->resize(picFlash->pixmap().size());
+    picFlash->resize(picFlash->pixmap().deviceIndependentSize().toSize());
     setBannerLeft(10260);
 
     cmdClienti = areaButton("cmdClienti", QStringLiteral("Clienti"), 0, picPulsanti, 135, 1935);
@@ -202,11 +202,12 @@ void frmVardelio::Timer1_Timer()
 
 void frmVardelio::paintEvent(QPaintEvent *)
 {
-    if (m_tile.width() <= 0 || m_tile.height() <= 0)
+    const QSize tile = m_tile.deviceIndependentSize().toSize();
+    if (tile.width() <= 0 || tile.height() <= 0)
         return;
     QPainter p(this);
-    for (int y = 0; y <= height(); y += m_tile.height())
-        for (int x = 0; x <= width(); x += m_tile.width())
+    for (int y = 0; y <= height(); y += tile.height())
+        for (int x = 0; x <= width(); x += tile.width())
             p.drawPixmap(x, y, m_tile);
 }
 

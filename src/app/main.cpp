@@ -14,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     platform::trattieniMemoriaListe();
-    platform::readItalianSystemDates();
+    platform::readItalianSystemLocale();
     QApplication app(argc, argv);
     // One copy of the program on this folder; the clean-up below is its own.
     const auto lock = platform::lockProgramFolder();

@@ -1,24 +1,20 @@
 #pragma once
 // The labels handed to the word processor: the label picture is saved as
 // "Barcode.bmp" in the program folder, a new OpenDocument text is written
-// where the user chose, with an empty first paragraph in Arial's metric twin at
-// 10 points and then the label n times in one paragraph, each at its size in
-// millimetres, and the desktop's program for OpenDocument texts opens it.
-// "Barcode.bmp" is removed on every path (and by the next start-up, after a
-// kill).
+// where the user chose (articles/core/PacchettoEtichette.h: an empty first
+// paragraph, then the label n times in one paragraph, all text in Arial's
+// metric twin at 10 points), and the desktop's program for OpenDocument texts
+// opens it. "Barcode.bmp" is removed on every path (and by the next start-up,
+// after a kill).
 #include "articles/core/Ean13.h"
+#include "articles/core/PacchettoEtichette.h"
 
 #include <QImage>
 #include <QString>
 
 namespace articles {
 
-inline constexpr const char *kTipoDocumentoTesto = "application/vnd.oasis.opendocument.text";
-
 inline constexpr const char *kEstensioneDocumento = ".odt";
-// The font the word processor finds for Arial: its metric twin, installed with
-// the program.
-inline constexpr const char *kCarattereEtichette = "Liberation Sans";
 
 enum class EsitoEtichette {
     Fatto,

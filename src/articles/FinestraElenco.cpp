@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Canvas.h"
 #include "platform/Pictures.h"
 #include "platform/SyncedLists.h"
 #include "shared/core/Ricerca.h"
@@ -75,7 +76,8 @@ ModelloElenco listino(bool perTipo)
 QPixmap banner(const ModelloElenco &m, QSize size)
 {
     const bool inv = m.elenco == Elenco::Inventario;
-    const qreal scala = 2; // drawn at twice the size: it stays sharp when the window grows
+    // Drawn at twice the screen's ratio: it stays sharp when the window grows.
+    const qreal scala = 2 * platform::pictureRatio();
     QPixmap pm(size * scala);
     pm.setDevicePixelRatio(scala);
     pm.fill(Qt::white);
@@ -85,7 +87,7 @@ QPixmap banner(const ModelloElenco &m, QSize size)
     // Boxes and shelves for the inventory, two coins for the price list: the
     // pictures of the menus' buttons.
     const int alto = h - 12, largo = inv ? alto * 4 / 3 : alto;
-    const QSize misura(int(largo * scala), int(alto * scala));
+    const QSize misura(int(largo * 2), int(alto * 2));
     const QString sinistra = inv ? QStringLiteral("foto scatole") : QStringLiteral("due euro");
     const QString destra = inv ? QStringLiteral("foto magazzino") : QStringLiteral("un euro");
     p.drawPixmap(QRect(12, 6, largo, alto), platform::picture(sinistra, misura));

@@ -158,7 +158,9 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
     txtCarica->setCursor(Qt::ForbiddenCursor);
     txtCarica->setAccessibleName(QStringLiteral("Carica file"));
     platform::setBackground(txtCarica, grigioChiaro);
-    platform::setForeground(txtCarica, platform::bgr(0x808080));
+    // The design's grey path (&H808080), a shade darker so that it still
+    // reads on the light grey (a contrast of 3:1 at least).
+    platform::setForeground(txtCarica, platform::bgr(0x707070));
     place(txtCarica, 1170, 75, 4650, 300);
     lblPath->setBuddy(txtCarica);
     cmdCarica = platform::makeButton(picControlli, QStringLiteral("cmdCarica"), QStringLiteral("..."),

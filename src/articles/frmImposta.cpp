@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Canvas.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
 
@@ -53,8 +54,7 @@ QLabel *riquadro(QWidget *parent, const QString &nome, const QColor &colore)
 // A small clock face beside the interval.
 QPixmap orologio()
 {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
+    QPixmap pm = platform::canvas(QSize(24, 24));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(platform::bgr(0xC00000), 2));

@@ -7,6 +7,7 @@
 #include "articles/frmFotoArticolo.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/PictureAboveCaption.h"
 #include "platform/Pictures.h"
 #include "shared/Aspetto.h"
 
@@ -136,7 +137,7 @@ void frmMag::costruisciComandi()
     });
     for (QPushButton *b : {cmdNuovo, cmdSalva, cmdStampa, cmdTrova}) {
         b->setIconSize(QSize(28, 28));
-        b->setStyleSheet(QStringLiteral("QPushButton { padding-top: 4px; }"));
+        platform::putPictureAboveCaption(b);
     }
 }
 

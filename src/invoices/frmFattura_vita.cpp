@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/Shell.h"
 #include "platform/ShellServices.h"
+#include "platform/core/DesktopEntries.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/SettingsKeys.h"
 
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 namespace chiave = platform::settings;
 
@@ -124,25 +124,17 @@ void frmFattura::cmdTools_Click() { close(); }
 
 void frmFattura::cmdCalc_Click()
 {
-    // The desktop's calculator: the first one installed, else the name that a
-    // Windows system knows.
-    QString program = QStringLiteral("Calc.exe");
-    for (const char *name : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc",
-                             "mate-calc"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty()) {
-            program = found;
-            break;
-        }
-    }
-    if (!platform::startProgram(program)) {
-        QApplication::beep();
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione!"),
-                             QStringLiteral("Calcolatrice di Windows non trovata.\n\n"
-                                            "Verificare che il file CALC.EXE sia presente nella "
-                                            "directory di Windows."));
-    }
+    // The desktop's calculator, found as its menus find it.
+    const std::optional<platform::DesktopCommand> calcolatrice =
+        platform::findApplication(QStringLiteral("Calculator"));
+    if (calcolatrice && platform::startProgram(calcolatrice->program, calcolatrice->arguments))
+        return;
+    QApplication::beep();
+    platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Attenzione!"),
+                         calcolatrice ? QStringLiteral("Non è stato possibile avviare la calcolatrice del "
+                                                       "computer.")
+                                      : QStringLiteral("Su questo computer non è stata trovata una "
+                                                       "calcolatrice."));
 }
 
 void frmFattura::cmdGuida_Click()

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/core/ProgramFolder.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTreeView>
@@ -128,9 +131,22 @@ int execModal(QDialog *dialog)
     return result;
 }
 
+namespace {
+// Qt's own dialogs keep their state (the file chooser's recent folders and
+// view, the colour chooser's colours) in Qt's settings file, by default in the
+// user's configuration folder: it goes into the program folder, with the rest
+// of the program's data, as "QtProject.conf".
+void keepQtStateInProgramFolder()
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, programFolder());
+}
+} // namespace
+
 QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
                             const QString &path, const QString &filter)
 {
+    keepQtStateInProgramFolder();
     auto *d = new QFileDialog(parent, title, path, filter);
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setViewMode(QFileDialog::Detail);
@@ -201,6 +217,7 @@ QColor chooseColor(QWidget *parent, const QColor &initial)
 {
     // Every opening offers 16 black custom colours: the ones a user defined
     // last time are not kept.
+    keepQtStateInProgramFolder();
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, Qt::black);
     if (g_color)

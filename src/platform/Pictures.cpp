@@ -1,6 +1,12 @@
 #include "platform/Pictures.h"
 
+#include "platform/Canvas.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
 #include <QDate>
 #include <QHash>
 #include <QLabel>
@@ -361,8 +367,7 @@ const QHash<QString, Entry> &table()
 
 QPixmap drawnArea(const Area &area, QSize size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = canvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -370,6 +375,7 @@ QPixmap drawnArea(const Area &area, QSize size)
     return pm;
 }
 
+// The picture drawn at size x size device pixels.
 QPixmap drawn(const Draw &draw, int size)
 {
     QPixmap pm(size, size);
@@ -380,6 +386,41 @@ QPixmap drawn(const Draw &draw, int size)
     draw(p, size);
     return pm;
 }
+
+// A drawn icon: drawn afresh at each size asked, so it is sharp at any size
+// and device pixel ratio (QIcon asks for the size in device pixels).
+class DrawnIcon : public QIconEngine {
+public:
+    explicit DrawnIcon(Draw draw) : m_draw(std::move(draw)) {}
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap pm = drawn(m_draw, qMax(1, qMin(size.width(), size.height())));
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        return pm;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : pictureRatio();
+        QPixmap pm = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        pm.setDevicePixelRatio(ratio);
+        const QSizeF logical = pm.deviceIndependentSize();
+        painter->drawPixmap(QPointF(rect.x() + (rect.width() - logical.width()) / 2,
+                                    rect.y() + (rect.height() - logical.height()) / 2),
+                            pm);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}};
+    }
+    QIconEngine *clone() const override { return new DrawnIcon(m_draw); }
+
+private:
+    Draw m_draw;
+};
 
 QIcon themeIcon(const char *name)
 {
@@ -413,29 +454,35 @@ QIcon icon(const QString &meaning)
     QIcon result;
     if (e != t.constEnd())
         result = themeIcon(e->theme);
-    if (result.isNull()) {
-        const Draw draw = e != t.constEnd()
-                              ? e->draw
-                              : sign(meaning.left(1).toUpper(), QColor(128, 128, 128));
-        for (int s : {16, 24, 32, 48, 64, 96, 128})
-            result.addPixmap(drawn(draw, s));
-    }
+    if (result.isNull())
+        result = QIcon(new DrawnIcon(e != t.constEnd() ? e->draw
+                                                       : sign(meaning.left(1).toUpper(), QColor(128, 128, 128))));
     cache.insert(meaning, result);
     return result;
+}
+
+qreal pictureRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+QPixmap canvas(QSize size, const QColor &fill)
+{
+    const qreal ratio = pictureRatio();
+    QPixmap pm((QSizeF(size.expandedTo(QSize(1, 1))) * ratio).toSize());
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(fill);
+    return pm;
 }
 
 QPixmap picture(const QString &meaning, int size)
 {
     size = qMax(1, size);
-    // Draw at the asked size where the picture is ours, so no picture is blurred.
-    const auto &t = table();
-    auto e = t.constFind(meaning);
-    const QIcon i = icon(meaning);
-    QPixmap pm = i.pixmap(size, size);
-    if (pm.width() != size && e != t.constEnd() && !e->theme)
-        return drawn(e->draw, size);
-    if (pm.width() != size || pm.height() != size)
-        pm = pm.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The icon at the screen's ratio: a theme's picture as the theme has it
+    // nearest, a drawn one drawn at the size asked.
+    const qreal ratio = pictureRatio();
+    const QSize device = (QSizeF(size, size) * ratio).toSize();
+    QPixmap pm = icon(meaning).pixmap(QSize(size, size), ratio);
+    if (pm.size() != device)
+        pm = pm.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(ratio);
     return pm;
 }
 
@@ -447,8 +494,7 @@ QPixmap picture(const QString &meaning, QSize size)
     if (e != t.constEnd() && e->area)
         return drawnArea(e->area, size);
     const int side = qMin(size.width(), size.height());
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = canvas(size);
     QPainter p(&pm);
     p.drawPixmap((size.width() - side) / 2, (size.height() - side) / 2, picture(meaning, side));
     return pm;
@@ -478,12 +524,11 @@ QString pictureMeaning(const QWidget *w) { return w->property(kMeaningProperty).
 
 QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning)
 {
-    QPixmap pm(width, height);
-    pm.fill(QColor(192, 192, 192));
+    QPixmap pm = canvas(QSize(width, height), QColor(192, 192, 192));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(QRect(0, 0, width - 1, height - 1));
     const int side = height * 7 / 10;
     p.drawPixmap(6 + (height - side) / 2, (height - side) / 2, picture(meaning, side));
     p.setPen(Qt::black);

@@ -76,6 +76,9 @@ QFont installedFont(const QFont &font)
 {
     QFont f(font);
     f.setFamily(installedFace(font.family()));
+    // Letter by letter, never a typographic ligature ("ff", "fi"): text
+    // copied from a printed PDF reads as it was typed ("Caffè", not "Caﬀè").
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
     return f;
 }
 

@@ -73,12 +73,17 @@ void scalePicture(QWidget *w, double factor)
     const QPixmap pm = l->pixmap();
     if (pm.isNull())
         return;
-    const QSize size = (QSizeF(pm.size()) * factor).toSize().expandedTo(QSize(1, 1));
+    // Sizes in logical pixels: the picture keeps its device pixel ratio.
+    const QSize size = (pm.deviceIndependentSize() * factor).toSize().expandedTo(QSize(1, 1));
     const QString meaning = pictureMeaning(l);
-    if (!meaning.isEmpty() && size.width() == size.height())
+    if (!meaning.isEmpty() && size.width() == size.height()) {
         l->setPixmap(picture(meaning, size.width()));
-    else
-        l->setPixmap(pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    QPixmap scaled = pm.scaled((QSizeF(size) * pm.devicePixelRatio()).toSize(), Qt::KeepAspectRatio,
+                               Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(pm.devicePixelRatio());
+    l->setPixmap(scaled);
 }
 // A caption whose scaled font came out a pixel wider than its scaled box (font
 // sizes do not grow exactly in proportion) loses a little size until it fits.

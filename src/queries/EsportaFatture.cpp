@@ -6,6 +6,7 @@
 #include "queries/core/ElencoFatture.h"
 #include "storage/RecordScan.h"
 #include "storage/SafeWrite.h"
+#include "storage/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,7 @@
 #include <atomic>
 #include <vector>
 
-#ifdef BOLMERIS_HAVE_XLSXWRITER
 #include <xlsxwriter.h>
-#endif
 
 namespace queries {
 
@@ -68,16 +67,36 @@ namespace {
 // Column width in characters for the longest text of a column.
 double larghezza(qsizetype caratteri) { return qBound(8.43, double(caratteri) * 1.1 + 2, 255.0); }
 
+// The workbook's application properties ("docProps/app.xml"): the library
+// names another vendor's program there, whatever wrote the file.
+QByteArray proprietaApplicazione()
+{
+    const QByteArray foglio(kNomeFoglio);
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                      "extended-properties\" xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/"
+                      "2006/docPropsVTypes\"><Application>") +
+           kApplicazioneCartella +
+           "</Application><DocSecurity>0</DocSecurity><ScaleCrop>false</ScaleCrop><HeadingPairs>"
+           "<vt:vector size=\"2\" baseType=\"variant\"><vt:variant><vt:lpstr>Worksheets</vt:lpstr>"
+           "</vt:variant><vt:variant><vt:i4>1</vt:i4></vt:variant></vt:vector></HeadingPairs>"
+           "<TitlesOfParts><vt:vector size=\"1\" baseType=\"lpstr\"><vt:lpstr>" +
+           foglio +
+           "</vt:lpstr></vt:vector></TitlesOfParts><LinksUpToDate>false</LinksUpToDate>"
+           "<SharedDoc>false</SharedDoc><HyperlinksChanged>false</HyperlinksChanged></Properties>";
+}
+
 } // namespace
 
 bool scriviCartella(const QString &target, const RigheEsportate &righe)
 {
-#ifdef BOLMERIS_HAVE_XLSXWRITER
     const QFileInfo info(target);
     if (info.isDir() || (info.exists() && !info.isWritable()) || !info.absoluteDir().exists())
         return false;
     // A workbook an earlier export left half-written (a killed program) goes
-    // first; this one is written under the program's own temporary naming.
+    // first. The library writes this one under the program's own temporary
+    // naming; its properties are set in memory, then the workbook replaces
+    // the target.
     storage::removeLeftoverTemps(info.absolutePath(), QLatin1String(kEstensioneCartella));
     // Made new and locked while the workbook is written, so that another
     // export's clean-up leaves it alone.
@@ -85,12 +104,16 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
     const QString temp = storage::createOwnTemp(bloccato, info.absoluteFilePath());
     if (temp.isEmpty())
         return false;
+    struct Rimuovi {
+        QString percorso;
+        ~Rimuovi() { QFile::remove(percorso); }
+    } rimuovi{temp};
 
     lxw_workbook *wb = workbook_new(QFile::encodeName(temp).constData());
     if (!wb)
         return false;
     bool ok = true;
-    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
+    lxw_worksheet *ws = workbook_add_worksheet(wb, kNomeFoglio);
     lxw_format *bold = workbook_add_format(wb);
     ok = ws && bold;
     if (ok)
@@ -121,27 +144,15 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
                                   nullptr) == LXW_NO_ERROR;
     // The workbook is written when it is closed; the close frees it either way.
     const bool chiuso = workbook_close(wb) == LXW_NO_ERROR;
-    ok = ok && chiuso;
-    if (ok) {
-        QFile f(temp);
-        ok = f.open(QIODevice::ReadWrite) && storage::flushAndSync(f);
-        f.close();
-    }
-    if (ok && info.exists())
-        QFile::setPermissions(temp, QFile::permissions(target));
-    ok = ok && storage::renameOver(temp, info.absoluteFilePath());
-    if (!ok) {
-        QFile::remove(temp);
+    if (!ok || !chiuso)
         return false;
-    }
-    // The workbook is reported saved only once its new name is on the disk.
-    storage::syncFolder(info.absolutePath());
-    return true;
-#else
-    Q_UNUSED(target);
-    Q_UNUSED(righe);
-    return false;
-#endif
+    QFile scritto(temp);
+    if (!scritto.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cartella = storage::zipReplaced(
+        scritto.readAll(), {QStringLiteral("docProps/app.xml"), proprietaApplicazione()});
+    scritto.close();
+    return !cartella.isEmpty() && storage::replaceFile(info.absoluteFilePath(), cartella);
 }
 
 } // namespace queries

@@ -27,9 +27,14 @@ inline constexpr const char *kTipoCartella = "application/vnd.openxmlformats-off
 // "Fatture_" + year + ".xlsx" in the program folder.
 QString nomeCartellaPredefinito(const QString &anno);
 
-// Writes the workbook: the bold header row, then the rows; column A a number
-// cell only for a plain whole number, every other cell text; columns as wide
-// as their texts. The file is written under a temporary name beside the
+// The workbook's one sheet, and the program its properties name.
+inline constexpr const char *kNomeFoglio = "Foglio1";
+inline constexpr const char *kApplicazioneCartella = "Bolmeris";
+
+// Writes the workbook: one sheet, "Foglio1", the bold header row, then the
+// rows; column A a number cell only for a plain whole number, every other cell
+// text; columns as wide as their texts; its properties name Bolmeris as the
+// program that wrote it. The file is written under a temporary name beside the
 // target and put in its place only when complete; on failure the target is
 // left as it was, the temporary file removed, and false is returned; true only
 // once the folder holding the new name is synced to the disk. Workbook

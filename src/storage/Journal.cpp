@@ -1,5 +1,6 @@
 #include "storage/Journal.h"
 
+#include "storage/Checksum.h"
 #include "storage/SafeWrite.h"
 
 #include <QDataStream>
@@ -25,24 +26,6 @@ const QLatin1StringView kUnappliedSuffix(".diario-non-applicato");
 // The magic of each format: "BMJRNL01" the first, "BMJRNL02" with the new bytes.
 constexpr char kMagic1[8] = {'B', 'M', 'J', 'R', 'N', 'L', '0', '1'};
 constexpr char kMagic2[8] = {'B', 'M', 'J', 'R', 'N', 'L', '0', '2'};
-
-quint32 crc32(QByteArrayView bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (char b : bytes)
-        c = table[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 

@@ -1,5 +1,6 @@
 #include "summaries/Immagini.h"
 
+#include "platform/Canvas.h"
 #include "platform/Pictures.h"
 
 #include <QFont>
@@ -10,12 +11,7 @@ namespace summaries::immagini {
 
 namespace {
 
-QPixmap vuota(int w, int h)
-{
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
-    return pm;
-}
+QPixmap vuota(int w, int h) { return platform::canvas(QSize(w, h)); }
 
 // One banknote in a rectangle, in the note's colour.
 void banconota(QPainter &p, const QRectF &r, const QColor &colore, const QString &taglio)

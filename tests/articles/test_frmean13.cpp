@@ -14,20 +14,71 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace articles;
 
 namespace {
 
-QString contenuto(const QString &odt)
+QString contenuto(const QString &odt, const QString &file = QStringLiteral("content.xml"))
 {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, file});
     unzip.waitForFinished(10000);
     return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// The names of the document's picture frames, in order.
+QStringList nomiCornici(const QString &xml)
+{
+    QStringList nomi;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.qualifiedName() == QLatin1String("draw:frame"))
+            nomi.append(r.attributes().value(QStringLiteral("draw:name")).toString());
+    return nomi;
+}
+
+// The text properties of the named paragraph styles of a document part, and
+// the style each paragraph names.
+struct Stili {
+    QMap<QString, QXmlStreamAttributes> testo; // style name (or "default") -> text-properties
+    QStringList paragrafi;                      // each text:p's style name
+};
+
+Stili stili(const QString &xml)
+{
+    Stili s;
+    QString stile;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = r.attributes();
+        if (r.qualifiedName() == QLatin1String("style:style"))
+            stile = a.value(QStringLiteral("style:name")).toString();
+        else if (r.qualifiedName() == QLatin1String("style:default-style") &&
+                 a.value(QStringLiteral("style:family")) == QLatin1String("paragraph"))
+            stile = QStringLiteral("default");
+        else if (r.qualifiedName() == QLatin1String("style:text-properties"))
+            s.testo.insert(stile, a);
+        else if (r.qualifiedName() == QLatin1String("text:p"))
+            s.paragrafi.append(a.value(QStringLiteral("text:style-name")).toString());
+    }
+    return s;
+}
+
+// True when the text properties name Arial's metric twin at 10 points.
+bool gemelloArial10(const QXmlStreamAttributes &a)
+{
+    return a.value(QStringLiteral("fo:font-family")) == QLatin1String("Liberation Sans") &&
+           a.value(QStringLiteral("fo:font-size")) == QLatin1String("10pt");
 }
 
 } // namespace
@@ -287,7 +338,10 @@ TEST_F(Ean13Export, TwentyFourLabelsOpenAsADocument)
               QStringList{QStringLiteral("Etichette.odt")});
 }
 
-// The labels' text is in Arial's metric twin, named as the word processor knows it.
+// The labels' text is in Arial's metric twin at 10 points, named as the word
+// processor knows it: every paragraph's style says so, and so does the
+// document's default style, so the empty first paragraph is not in the word
+// processor's own face and size.
 TEST(Ean13Label, DocumentFontIsArialsMetricTwin)
 {
     QTemporaryDir dir;
@@ -296,12 +350,73 @@ TEST(Ean13Label, DocumentFontIsArialsMetricTwin)
     ASSERT_TRUE(scriviDocumentoEtichette(odt, immagineEtichetta(m, QStringLiteral("1234567890128"), true),
                                          m.larghezzaTotale(), m.altezzaTotale(), 2));
     const QString xml = contenuto(odt);
-    // Every text style of the document names the twin at 10 points; the
-    // writer's own default style ("Sans", no size) is referred to by nothing.
-    EXPECT_GE(xml.count(QStringLiteral("fo:font-family=\"Liberation Sans\" fo:font-size=\"10pt\"")), 2)
-        << xml.toStdString();
-    EXPECT_FALSE(xml.contains(QStringLiteral("fo:font-family=\"Arial\""))) << xml.toStdString();
-    EXPECT_FALSE(xml.contains(QStringLiteral("style-name=\"c0\""))) << xml.toStdString();
+    const Stili contenuti = stili(xml);
+    ASSERT_EQ(contenuti.paragrafi.size(), 2) << xml.toStdString();
+    for (const QString &stile : contenuti.paragrafi) {
+        ASSERT_TRUE(contenuti.testo.contains(stile)) << stile.toStdString() << "\n" << xml.toStdString();
+        EXPECT_TRUE(gemelloArial10(contenuti.testo.value(stile))) << xml.toStdString();
+    }
+    EXPECT_FALSE(xml.contains(QStringLiteral("\"Arial\""))) << xml.toStdString();
+    const QString xmlStili = contenuto(odt, QStringLiteral("styles.xml"));
+    const Stili predefiniti = stili(xmlStili);
+    ASSERT_TRUE(predefiniti.testo.contains(QStringLiteral("default"))) << xmlStili.toStdString();
+    EXPECT_TRUE(gemelloArial10(predefiniti.testo.value(QStringLiteral("default")))) << xmlStili.toStdString();
+}
+
+// N copies show as N labels in the word processor: each picture frame has a
+// name of its own (frames of one name show as one picture). Where the word
+// processor is installed, the documents are also converted to PDF by it and
+// its pictures counted.
+TEST(Ean13Label, EveryCopyShowsInTheWordProcessor)
+{
+    QTemporaryDir dir;
+    struct Caso {
+        double larghezza;
+        int copie;
+    };
+    // The first two are the ones the word processor reads.
+    const Caso casi[] = {{20, 3}, {20, 12}, {20, 1}, {31, 3}, {50, 3}, {80, 24}};
+    QStringList documenti;
+    for (const Caso &c : casi) {
+        const MisureEtichetta m{c.larghezza, 10};
+        const QString odt = dir.filePath(QStringLiteral("etichette_%1_%2.odt").arg(c.larghezza).arg(c.copie));
+        ASSERT_TRUE(scriviDocumentoEtichette(odt, immagineEtichetta(m, QStringLiteral("8001234567895"), true),
+                                             m.larghezzaTotale(), m.altezzaTotale(), c.copie));
+        const QStringList nomi = nomiCornici(contenuto(odt));
+        EXPECT_EQ(nomi.size(), c.copie) << odt.toStdString();
+        EXPECT_EQ(QSet<QString>(nomi.begin(), nomi.end()).size(), c.copie) << nomi.join(u' ').toStdString();
+        EXPECT_FALSE(nomi.contains(QString())) << nomi.join(u' ').toStdString();
+        documenti.append(odt);
+    }
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (soffice.isEmpty() || pdfimages.isEmpty())
+        GTEST_SKIP() << "no word processor (soffice) or no pdfimages: the frames' names were checked";
+    QProcess conversione;
+    conversione.setProcessChannelMode(QProcess::MergedChannels);
+    conversione.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+                                               QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
+                                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                           QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path()} +
+                                  documenti.mid(0, 2));
+    if (!conversione.waitForFinished(40000)) {
+        conversione.kill();
+        conversione.waitForFinished();
+        GTEST_SKIP() << "the word processor did not finish in time: the frames' names were checked";
+    }
+    for (qsizetype i = 0; i < 2; ++i) {
+        QString pdf = documenti.at(i);
+        pdf.replace(QStringLiteral(".odt"), QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(pdf)) << QString::fromUtf8(conversione.readAll()).toStdString();
+        QProcess elenco;
+        elenco.start(pdfimages, {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(elenco.waitForFinished(10000));
+        // Two heading lines, then a line for each picture shown on a page.
+        const QStringList righe =
+            QString::fromUtf8(elenco.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(righe.size() - 2, casi[i].copie) << pdf.toStdString() << "\n" << righe.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(Ean13Export, CancelledChooserWritesNothing)

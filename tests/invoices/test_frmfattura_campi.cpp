@@ -1,4 +1,5 @@
 #include "invoices/EditorFixture.h"
+#include "support/DesktopEntries.h"
 
 #include "app/frmCF.h"
 #include "app/frmCalcIva.h"
@@ -297,16 +298,16 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
     EXPECT_EQ(frmFattura::parolaDellaRiga(7), QStringLiteral("Sette"));
     EXPECT_EQ(frmFattura::parolaDellaRiga(17), QStringLiteral("Diciassette"));
 
-    hooks.startResult = false;
+    // A desktop with no calculator installed (the calculator's own tests:
+    // test_calcolatrice.cpp).
+    testenv::DesktopOfItsOwn senzaCalcolatrice;
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdCalc")));
-    ASSERT_EQ(hooks.started.size(), 1u);
+    EXPECT_TRUE(hooks.started.empty());
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Attenzione!"));
-    EXPECT_EQ(hooks.messages[0].text,
-              QStringLiteral("Calcolatrice di Windows non trovata.\n\nVerificare che il file "
-                             "CALC.EXE sia presente nella directory di Windows."));
+    EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Su questo computer non è stata trovata una calcolatrice."));
 }
 
 // ------------------------------------------------------------ life cycle

@@ -15,7 +15,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -86,15 +88,43 @@ TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
     }
 }
 
+// The chooser's state (Qt's recent folders and view) stays with the rest of
+// the program's data, in the program folder; the user's configuration
+// folder is not written.
+TEST(FileChooser, KeepsItsStateInTheProgramFolder)
+{
+    testenv::ProgramFolder folder;
+    const QString utente =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
+    const bool cera = QFile::exists(utente);
+    const QDateTime prima = QFileInfo(utente).lastModified();
+    {
+        std::unique_ptr<QFileDialog> d(platform::newFileChooser(
+            nullptr, platform::ChooserKind::Save, QStringLiteral("Salva il foglio di lavoro"),
+            folder.file(QStringLiteral("Fatture_2014.xlsx")), QStringLiteral("Cartella di lavoro di Excel (*.xlsx)")));
+        d->show();
+        QTest::qWait(20);
+    }
+    QFile stato(folder.file(QStringLiteral("QtProject.conf")));
+    ASSERT_TRUE(stato.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stato.readAll().contains("[FileDialog]"));
+    EXPECT_EQ(QFile::exists(utente), cera);
+    EXPECT_EQ(QFileInfo(utente).lastModified(), prima);
+}
+
 // Run by the test below in a process of its own with the desktop's locale
 // given; Qt reads it once, so each locale needs a new process.
-TEST(FileChooser, DISABLED_SystemDatesInItalianNumbersAsTheDesktop)
+TEST(FileChooser, DISABLED_SystemDatesAndNumbersInItalian)
 {
     EXPECT_EQ(QLocale::system().monthName(12), QStringLiteral("dicembre"));
     EXPECT_EQ(QLocale::system().toString(kModifica, QLocale::ShortFormat),
               QLocale(QLocale::Italian, QLocale::Italy).toString(kModifica, QLocale::ShortFormat));
-    EXPECT_EQ(QLocale::system().decimalPoint(), qEnvironmentVariable("BOLMERIS_ATTESO_DECIMALE"));
+    // The chooser's sizes are Italian; the desktop's own separator is still
+    // known, for the window that checks it.
+    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(QLocale::system().formattedDataSize(44493), QStringLiteral("43,45 KiB"));
     EXPECT_EQ(QLocale::system().formattedDataSize(2), QStringLiteral("2 byte"));
+    EXPECT_EQ(platform::systemDecimalSeparator(), qEnvironmentVariable("BOLMERIS_ATTESO_DECIMALE"));
     // The date check window still shows the desktop's own date settings.
     const QLocale desktop(qEnvironmentVariable("BOLMERIS_ATTESO_DATE"));
     frmChkDate d;
@@ -102,10 +132,11 @@ TEST(FileChooser, DISABLED_SystemDatesInItalianNumbersAsTheDesktop)
     EXPECT_EQ(d.lblEstesa->text(), desktop.toString(QDate::currentDate(), QLocale::LongFormat));
     // The environment is the desktop's again for everything started later.
     EXPECT_EQ(qEnvironmentVariable("LC_TIME"), qEnvironmentVariable("BOLMERIS_ATTESO_LC_TIME"));
+    EXPECT_EQ(qEnvironmentVariable("LC_NUMERIC"), qEnvironmentVariable("BOLMERIS_ATTESO_LC_NUMERIC"));
     EXPECT_EQ(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("BOLMERIS_ATTESO_LC_ALL"));
 }
 
-TEST(FileChooser, DatesAreItalianWhateverTheDesktopsLanguage)
+TEST(FileChooser, DatesAndSizesAreItalianWhateverTheDesktopsLanguage)
 {
     struct Caso {
         QStringList env;
@@ -128,12 +159,13 @@ TEST(FileChooser, DatesAreItalianWhateverTheDesktopsLanguage)
         env.insert(QStringLiteral("BOLMERIS_ATTESO_DATE"), QString::fromLatin1(c.date));
         env.insert(QStringLiteral("BOLMERIS_ATTESO_LC_TIME"), env.value(QStringLiteral("LC_TIME")));
         env.insert(QStringLiteral("BOLMERIS_ATTESO_LC_ALL"), env.value(QStringLiteral("LC_ALL")));
+        env.insert(QStringLiteral("BOLMERIS_ATTESO_LC_NUMERIC"), env.value(QStringLiteral("LC_NUMERIC")));
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=FileChooser.DISABLED_SystemDatesInItalianNumbersAsTheDesktop")});
+                 QStringLiteral("--gtest_filter=FileChooser.DISABLED_SystemDatesAndNumbersInItalian")});
         ASSERT_TRUE(p.waitForFinished(30000));
         const QString out = QString::fromUtf8(p.readAll());
         EXPECT_EQ(p.exitCode(), 0) << c.env.join(u' ').toStdString() << "\n" << out.toStdString();

@@ -39,6 +39,38 @@ TEST_F(PrintJobTest, AbortedJobLeavesNoDocument)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// Printed text is drawn letter by letter: text copied from the PDF reads as
+// typed, with no typographic ligature characters (U+FB00 to U+FB06), in
+// every face the printouts use; and each text still starts where it is put.
+TEST_F(PrintJobTest, CopiedTextHasNoLigatures)
+{
+    const QString file = pdf(QStringLiteral("legature.pdf"));
+    const QStringList testi = {QStringLiteral("Caffè"), QStringLiteral("Codice fiscale"),
+                               QStringLiteral("Ufficio affitti"), QStringLiteral("Bonifico fluttuante")};
+    {
+        platform::PrintJob job(QStringLiteral("Prova"), platform::pdfPrinterName(), 1, file);
+        ASSERT_TRUE(job.isValid());
+        double y = 1000;
+        for (const char *faccia : {"Arial", "Times New Roman", "Courier New", "Verdana"})
+            for (bool grassetto : {false, true}) {
+                QFont f(QString::fromLatin1(faccia), 12);
+                f.setBold(grassetto);
+                job.setFont(f);
+                job.drawText(1440, y, testi.join(QStringLiteral("  ")));
+                y += 400;
+            }
+        ASSERT_TRUE(job.endDoc());
+    }
+    const QString testo = testenv::pdfText(file);
+    for (QChar c = QChar(0xFB00); c <= QChar(0xFB06); c = QChar(c.unicode() + 1))
+        EXPECT_FALSE(testo.contains(c)) << testo.toStdString();
+    for (const QString &t : testi)
+        EXPECT_EQ(testo.count(t), 8) << t.toStdString() << "\n" << testo.toStdString();
+    for (const auto &parola : testenv::pdfWords(file))
+        if (parola.text == QLatin1String("Caffè"))
+            EXPECT_NEAR(parola.xMin, 18 + 1440 / 20.0, 1.0);
+}
+
 TEST_F(PrintJobTest, OrientationAndPagesBelongToTheJob)
 {
     {

@@ -6,11 +6,14 @@
 #include "storage/SafeWrite.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 using namespace queries;
@@ -202,6 +205,62 @@ TEST_F(EsportaTest, WorkbookHoldsHeaderAndEveryRecordInFileOrder)
 
 // Read in runs at once, the rows are the rows of the archive read whole, in
 // file order; the counter hears growing counts, the whole count last.
+// The workbook speaks of itself as this program does: its sheet is
+// "Foglio1" and its properties name Bolmeris, never another vendor's program;
+// the archive stays sound for the readers (unzip's check and the cells'
+// reading here, the spreadsheet program's in the next test).
+TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "17")}));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Fatture_2014.xlsx"));
+    ASSERT_TRUE(scriviCartella(target, righeEsportazione(archive).righe));
+
+    const QString libro = QString::fromUtf8(unzipped(target, QStringLiteral("xl/workbook.xml")));
+    EXPECT_TRUE(libro.contains(QStringLiteral("name=\"Foglio1\""))) << libro.toStdString();
+    EXPECT_FALSE(libro.contains(QStringLiteral("Sheet1"))) << libro.toStdString();
+    const QString app = QString::fromUtf8(unzipped(target, QStringLiteral("docProps/app.xml")));
+    EXPECT_TRUE(app.contains(QStringLiteral("<Application>Bolmeris</Application>"))) << app.toStdString();
+    EXPECT_TRUE(app.contains(QStringLiteral("<vt:lpstr>Foglio1</vt:lpstr>"))) << app.toStdString();
+    EXPECT_FALSE(app.contains(QStringLiteral("Microsoft"))) << app.toStdString();
+    // unzip reads "[...]" as a pattern: the brackets are escaped.
+    for (const char *parte : {"\\[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "xl/workbook.xml",
+                              "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml"})
+        EXPECT_FALSE(unzipped(target, QString::fromLatin1(parte)).isEmpty()) << parte;
+    QProcess prova;
+    prova.setProcessChannelMode(QProcess::MergedChannels);
+    prova.start(QStringLiteral("unzip"), {QStringLiteral("-t"), target});
+    ASSERT_TRUE(prova.waitForFinished(10000));
+    EXPECT_TRUE(prova.readAll().contains("No errors detected"));
+    EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("17"));
+}
+
+// The spreadsheet program reads the workbook back, where it is installed.
+TEST_F(EsportaTest, WorkbookReadsBackInTheSpreadsheetProgram)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "17")}));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Fatture_2014.xlsx"));
+    ASSERT_TRUE(scriviCartella(target, righeEsportazione(archive).righe));
+    // The office suite's spreadsheet, where installed (its library beside soffice).
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() ||
+        !QFile::exists(QFileInfo(soffice).canonicalPath() + QStringLiteral("/libsclo.so")))
+        GTEST_SKIP() << "no spreadsheet program (LibreOffice Calc): the workbook's parts were checked";
+    QProcess conversione;
+    conversione.setProcessChannelMode(QProcess::MergedChannels);
+    conversione.start(soffice, {QStringLiteral("-env:UserInstallation=") +
+                                    QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
+                                QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                                QStringLiteral("--outdir"), dir.path(), target});
+    ASSERT_TRUE(conversione.waitForFinished(50000));
+    QFile csv(dir.filePath(QStringLiteral("Fatture_2014.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << QString::fromUtf8(conversione.readAll()).toStdString();
+    const QList<QByteArray> righe = csv.readAll().split('\n');
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_TRUE(righe.at(1).startsWith("17,")) << righe.at(1).toStdString();
+}
+
 TEST_F(EsportaTest, RowsReadInRunsAreTheRowsInFileOrder)
 {
     QList<QByteArray> records;

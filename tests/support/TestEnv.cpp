@@ -93,8 +93,9 @@ Hooks::Hooks()
         urls.push_back(u);
         return shellResult;
     });
-    platform::setStartHook([this](const QString &p, const QStringList &) {
+    platform::setStartHook([this](const QString &p, const QStringList &arguments) {
         started.push_back(p);
+        startedArguments.push_back(arguments);
         return startResult;
     });
     platform::setEndHook([this] { ended = true; });

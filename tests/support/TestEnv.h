@@ -57,6 +57,7 @@ public:
     std::vector<QUrl> urls;
     bool shellResult = true;
     std::vector<QString> started;
+    std::vector<QStringList> startedArguments;
     bool startResult = true;
 
     bool ended = false;

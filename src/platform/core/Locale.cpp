@@ -32,7 +32,19 @@ public:
     }
 };
 
-QString g_desktopDates; // the locale name the desktop gives dates, once read
+QString g_desktopDates;   // the locale name the desktop gives dates, once read
+QString g_desktopNumbers; // and numbers
+
+// The locale name the desktop gives a category, as Qt reads it.
+QString desktopLocaleName(const char *category)
+{
+    for (const char *name : {"LC_ALL", category, "LANG"}) {
+        const QString value = QString::fromLocal8Bit(qgetenv(name));
+        if (!value.isEmpty())
+            return value;
+    }
+    return QStringLiteral("C");
+}
 
 } // namespace
 
@@ -41,12 +53,16 @@ QLocale desktopDates()
     return g_desktopDates.isEmpty() ? QLocale::system() : QLocale(g_desktopDates);
 }
 
-void readItalianSystemDates()
+QLocale desktopNumbers()
+{
+    return g_desktopNumbers.isEmpty() ? QLocale::system() : QLocale(g_desktopNumbers);
+}
+
+void readItalianSystemLocale()
 {
     // LC_ALL overrides every category: while Qt reads, its value goes to each
-    // category but time, so only the dates change.
-    static const char *const categories[] = {"LC_NUMERIC", "LC_MONETARY", "LC_MEASUREMENT",
-                                             "LC_COLLATE"};
+    // category but those made Italian.
+    static const char *const categories[] = {"LC_MONETARY", "LC_MEASUREMENT", "LC_COLLATE"};
     struct SavedVariable {
         const char *name;
         bool set;
@@ -55,23 +71,20 @@ void readItalianSystemDates()
     QList<SavedVariable> saved;
     for (const char *name : categories)
         saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-    saved.append({"LC_ALL", qEnvironmentVariableIsSet("LC_ALL"), qgetenv("LC_ALL")});
-    saved.append({"LC_TIME", qEnvironmentVariableIsSet("LC_TIME"), qgetenv("LC_TIME")});
-    saved.append({"LC_MESSAGES", qEnvironmentVariableIsSet("LC_MESSAGES"), qgetenv("LC_MESSAGES")});
+    for (const char *name : {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES"})
+        saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     const QByteArray all = qgetenv("LC_ALL");
-    // The desktop's own dates, as Qt would have read them.
-    for (const char *name : {"LC_ALL", "LC_TIME", "LANG"})
-        if (g_desktopDates.isEmpty())
-            g_desktopDates = QString::fromLocal8Bit(qgetenv(name));
-    if (g_desktopDates.isEmpty())
-        g_desktopDates = QStringLiteral("C");
+    // The desktop's own dates and numbers, as Qt would have read them.
+    g_desktopDates = desktopLocaleName("LC_TIME");
+    g_desktopNumbers = desktopLocaleName("LC_NUMERIC");
     if (!all.isEmpty()) {
         for (const char *name : categories)
             qputenv(name, all);
         qunsetenv("LC_ALL");
     }
-    // Dates and the chooser's sizes ("byte") in Italian.
+    // Dates and the chooser's sizes ("43,45 KiB", "byte") in Italian.
     qputenv("LC_TIME", "it_IT.UTF-8");
+    qputenv("LC_NUMERIC", "it_IT.UTF-8");
     qputenv("LC_MESSAGES", "it_IT.UTF-8");
     (void)QLocale::system(); // Qt's one reading of the environment
     for (const SavedVariable &v : saved) {
@@ -82,8 +95,8 @@ void readItalianSystemDates()
     }
 }
 
-QString systemDecimalSeparator() { return QLocale::system().decimalPoint(); }
-QString systemGroupSeparator() { return QLocale::system().groupSeparator(); }
+QString systemDecimalSeparator() { return desktopNumbers().decimalPoint(); }
+QString systemGroupSeparator() { return desktopNumbers().groupSeparator(); }
 
 bool installItalianTranslation()
 {

@@ -3,7 +3,8 @@
 #include <QString>
 
 namespace platform {
-// The system's decimal and thousands separators, as the desktop shows numbers.
+// The desktop's own decimal and thousands separators, as the desktop shows
+// numbers (the program's own texts are Italian whatever they are).
 QString systemDecimalSeparator();
 QString systemGroupSeparator();
 
@@ -15,12 +16,13 @@ QString systemGroupSeparator();
 bool installItalianTranslation();
 
 // Run before the application object exists. Qt reads the desktop's locale
-// from the environment once, and the file chooser writes its dates in that
-// locale, not in the program's default one: this makes that one reading take
-// Italian dates, while numbers, messages and the C library keep the
-// desktop's own settings.
-void readItalianSystemDates();
-// The desktop's own date settings, as they were before that reading (the
-// window that lets the user check them shows them).
+// from the environment once, and the file chooser writes its dates and sizes
+// in that locale, not in the program's default one: this makes that one
+// reading Italian (dates, numbers, units), while messages, the C library and
+// the programs started later keep the desktop's own settings.
+void readItalianSystemLocale();
+// The desktop's own date and number settings, as they were before that
+// reading (the windows that let the user check them show them).
 QLocale desktopDates();
+QLocale desktopNumbers();
 } // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/core/DesktopEntries.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace platform {
+namespace {
+
+// The folders that hold desktop entries, earliest first.
+QStringList applicationFolders()
+{
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (home.isEmpty())
+        home = QDir::homePath() + QStringLiteral("/.local/share");
+    QString system = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (system.isEmpty())
+        system = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders{home};
+    folders += system.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (QString &f : folders)
+        f = QDir::cleanPath(f) + QStringLiteral("/applications");
+    return folders;
+}
+
+// The keys of an entry's [Desktop Entry] group, with the string escapes of
+// desktop entries undone (\s \n \t \r \\). Localised keys are left out.
+QHash<QString, QString> readEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    QTextStream in(&f);
+    bool inGroup = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inGroup || eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (key.contains(QLatin1Char('[')) || keys.contains(key))
+            continue;
+        const QString raw = line.mid(eq + 1).trimmed();
+        QString value;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const QChar c = raw.at(i);
+            if (c != QLatin1Char('\\') || i + 1 == raw.size()) {
+                value += c;
+                continue;
+            }
+            const QChar n = raw.at(++i);
+            switch (n.unicode()) {
+            case 's': value += QLatin1Char(' '); break;
+            case 'n': value += QLatin1Char('\n'); break;
+            case 't': value += QLatin1Char('\t'); break;
+            case 'r': value += QLatin1Char('\r'); break;
+            case '\\': value += QLatin1Char('\\'); break;
+            default: value += QLatin1Char('\\'); value += n; break;
+            }
+        }
+        keys.insert(key, value);
+    }
+    return keys;
+}
+
+bool isTrue(const QString &value) { return value == QLatin1String("true"); }
+
+bool installed(const QString &program)
+{
+    if (program.isEmpty())
+        return false;
+    if (QDir::isAbsolutePath(program)) {
+        const QFileInfo fi(program);
+        return fi.isFile() && fi.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+} // namespace
+
+QStringList execCommand(const QString &exec)
+{
+    QStringList words;
+    QString word;
+    // A word that was only field codes is dropped; "" is an empty word.
+    bool inWord = false, quoted = false, hadQuotes = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"'))
+                quoted = false;
+            else if (c == QLatin1Char('\\') && i + 1 < exec.size())
+                word += exec.at(++i);
+            else
+                word += c;
+            continue;
+        }
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            if (inWord && (!word.isEmpty() || hadQuotes))
+                words.append(word);
+            word.clear();
+            inWord = hadQuotes = false;
+            continue;
+        }
+        inWord = true;
+        if (c == QLatin1Char('"')) {
+            quoted = hadQuotes = true;
+        } else if (c == QLatin1Char('%') && i + 1 < exec.size()) {
+            const QChar code = exec.at(++i);
+            if (code == QLatin1Char('%'))
+                word += code;
+            // Every other field code stands for files, links or the entry's own
+            // details, none of which a start without a file passes.
+        } else {
+            word += c;
+        }
+    }
+    if (quoted)
+        return {};
+    if (inWord && (!word.isEmpty() || hadQuotes))
+        words.append(word);
+    return words;
+}
+
+std::optional<DesktopCommand> findApplication(const QString &category)
+{
+    QSet<QString> seen; // the entries' names met in earlier folders
+    for (const QString &folder : applicationFolders()) {
+        QStringList ids;
+        QHash<QString, QString> paths;
+        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // An entry's name: its path below the folder, "/" written "-".
+            QString id = path.mid(folder.size() + 1);
+            id.replace(QLatin1Char('/'), QLatin1Char('-'));
+            ids.append(id);
+            paths.insert(id, path);
+        }
+        ids.sort();
+        for (const QString &id : ids) {
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            const QHash<QString, QString> e = readEntry(paths.value(id));
+            if (e.value(QStringLiteral("Type")) != QLatin1String("Application") ||
+                isTrue(e.value(QStringLiteral("Hidden"))) || isTrue(e.value(QStringLiteral("NoDisplay"))))
+                continue;
+            if (!e.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(category))
+                continue;
+            const QString tryExec = e.value(QStringLiteral("TryExec"));
+            if (!tryExec.isEmpty() && !installed(tryExec))
+                continue;
+            QStringList command = execCommand(e.value(QStringLiteral("Exec")));
+            if (command.isEmpty() || !installed(command.first()))
+                continue;
+            const QString program = command.takeFirst();
+            return DesktopCommand{program, command};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace platform

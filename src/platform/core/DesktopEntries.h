@@ -1,0 +1,33 @@
+#pragma once
+// The desktop's installed applications, found as its menus find them: through
+// their desktop entries (".desktop" files) in the "applications" folder of
+// the user's data folder ($XDG_DATA_HOME, by default ~/.local/share) and of
+// each of the system's data folders ($XDG_DATA_DIRS, by default
+// /usr/local/share:/usr/share), earlier folders first. An entry shadows the
+// entries of the same name in later folders, so a user's copy with
+// "Hidden=true" removes an application. Entries that are hidden, not shown in
+// menus, not of type Application, or whose program is not installed do not
+// count.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+struct DesktopCommand {
+    QString program; // as the entry names it: a path, or a name looked up in PATH
+    QStringList arguments;
+};
+
+// The first installed application whose entry lists `category` among its
+// Categories ("Calculator"); entries of one folder in the order of their names.
+std::optional<DesktopCommand> findApplication(const QString &category);
+
+// The command line of an entry's Exec value, as the desktop runs it with no
+// file: words split at blanks outside double quotes, the quoting and its
+// backslashes undone, the file and URL field codes (%f %F %u %U, and the
+// deprecated ones) dropped, %% a percent sign. Empty when the value is not a
+// valid command line (an unclosed quote).
+QStringList execCommand(const QString &exec);
+
+} // namespace platform

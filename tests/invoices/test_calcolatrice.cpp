@@ -1,0 +1,51 @@
+// The editor's calculator button starts the desktop's calculator, found
+// through the installed desktop entries as the desktop's menus find it; with
+// none installed it says so in Italian, naming the kind of program.
+#include "invoices/EditorFixture.h"
+#include "support/DesktopEntries.h"
+
+namespace {
+
+class Calcolatrice : public EditorTest {
+protected:
+    testenv::DesktopOfItsOwn desktop;
+};
+
+TEST_F(Calcolatrice, StartsTheInstalledCalculator)
+{
+    const QString programma = desktop.program(QStringLiteral("qalculate-qt"));
+    desktop.entry(desktop.system(2), QStringLiteral("io.github.Qalculate.qalculate-qt.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Qalculate!\nExec=" + programma.toUtf8() +
+                      " %f\nCategories=Qt;Education;Math;Utility;Calculator;\n");
+    EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
+    ASSERT_EQ(hooks.started.size(), 1u);
+    EXPECT_EQ(hooks.started.front(), programma);
+    EXPECT_EQ(hooks.startedArguments.front(), QStringList());
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+TEST_F(Calcolatrice, NoneInstalledIsSaidNamingTheKindOfProgram)
+{
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
+    EXPECT_TRUE(hooks.started.empty());
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Su questo computer non è stata trovata una calcolatrice."));
+    EXPECT_FALSE(hooks.lastText().contains(QStringLiteral("Windows"), Qt::CaseInsensitive));
+    EXPECT_FALSE(hooks.lastText().contains(QStringLiteral("CALC.EXE"), Qt::CaseInsensitive));
+}
+
+TEST_F(Calcolatrice, AFailedStartIsSaid)
+{
+    const QString programma = desktop.program(QStringLiteral("calcolatrice"));
+    desktop.entry(desktop.user(), QStringLiteral("calcolatrice.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Calcolatrice\nExec=" + programma.toUtf8() +
+                      "\nCategories=Calculator;\n");
+    hooks.startResult = false;
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
+    EXPECT_EQ(hooks.started.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato possibile avviare la calcolatrice del computer."));
+}
+
+} // namespace
