@@ -7,11 +7,12 @@ set -euo pipefail
 # (xdg-open, and xdg-mime to learn whether a program handles a link or a file);
 # unzip: the tests read the word-processor documents the program writes;
 # desktop-file-utils: the tests validate the launcher the set-up step writes;
-# hicolor-icon-theme: the theme the launcher's icon belongs to.
+# hicolor-icon-theme: the theme the launcher's icon belongs to; libcups2-dev: jobs
+# for the system's printers are handed to their CUPS queues through libcups.
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
           libxlsxwriter-dev unzip fonts-liberation fonts-dejavu-core poppler-utils locales
           qt6-translations-l10n adwaita-icon-theme xdg-utils desktop-file-utils
-          hicolor-icon-theme)
+          hicolor-icon-theme libcups2-dev)
 if [ "${1:-}" = "--gui" ]; then
   # Looking at the windows as a user would, with the accessibility bus.
   packages+=(xvfb xauth xdotool imagemagick at-spi2-core python3-pyatspi dbus-x11)

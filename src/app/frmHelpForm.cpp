@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -141,13 +142,23 @@ void frmHelpForm::cmdStampa_Click()
 
 void frmHelpForm::lblPDF_MouseUp()
 {
+    const QString guida = platform::programFile(QStringLiteral("Guida.pdf"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = platform::openDocument(platform::programFile(QStringLiteral("Guida.pdf")));
+    const bool aperta = platform::openDocument(guida);
     QApplication::restoreOverrideCursor();
-    if (!ok)
+    QString perche;
+    if (!aperta && !QFileInfo::exists(guida))
+        perche = QStringLiteral("File della guida non trovato.");
+    else if (!aperta && !platform::canOpenType(QStringLiteral("application/pdf")))
+        // The guide is there: what is missing is a program that shows it.
+        perche = QStringLiteral("Su questo computer non è stato trovato un programma per la lettura "
+                                "dei documenti PDF con cui aprire la guida.");
+    else if (!aperta)
+        perche = QStringLiteral("Il programma per la lettura dei documenti PDF non ha potuto "
+                                "aprire la guida.");
+    if (!perche.isEmpty())
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: impossibile aprire il file"),
-                             QStringLiteral("File della guida non trovato."));
+                             QStringLiteral("Attenzione: impossibile aprire il file"), perche);
 }
 
 bool frmHelpForm::eventFilter(QObject *o, QEvent *e)

@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 namespace platform {
 namespace {
@@ -24,6 +24,7 @@ QString g_pdfFile;
 QString g_currentPrinter; // empty: the system's default
 QString g_lastFileFailure;  // the last job's file that could not be written, told
 std::function<SystemPrinters()> g_systemPrinters;
+std::function<bool(const QueueJob &)> g_queueHook;
 
 SystemPrinters systemPrinters()
 {
@@ -32,29 +33,34 @@ SystemPrinters systemPrinters()
     return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
 }
 
-// Hands a document to a system queue; false when it could not be spooled or
-// the queue refused it. The paper is the document's own (a queue set to
-// Letter must not shrink an A4 page).
-bool submitToQueue(const QString &queue, const QByteArray &document, const QString &title, int copies,
-                   const QString &media)
+// Hands a document to a system queue through libcups; false when the queue
+// refused it. The paper is the document's own (a queue set to Letter must not
+// shrink an A4 page). A job the queue took part of is cancelled: it prints
+// nothing.
+bool submitToQueue(const QueueJob &j)
 {
-    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/bolmeris-XXXXXX.pdf"));
-    if (!spool.open() || !storage::writeAll(spool, document) || !storage::flushAndSync(spool))
+    if (g_queueHook)
+        return g_queueHook(j);
+    const QByteArray queue = j.queue.toUtf8(), title = j.title.toUtf8();
+    cups_option_t *options = nullptr;
+    int n = cupsAddOption("copies", QByteArray::number(qMax(1, j.copies)).constData(), 0, &options);
+    n = cupsAddOption("media", j.media.toUtf8().constData(), n, &options);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), n, options);
+    cupsFreeOptions(n, options);
+    if (job <= 0)
         return false;
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-n"),
-                                    QString::number(qMax(1, copies)), QStringLiteral("-t"), title,
-                                    QStringLiteral("-o"), QStringLiteral("media=") + media,
-                                    QStringLiteral("--"), spool.fileName()});
-    if (!lp.waitForStarted(10000))
-        return false;
-    lp.closeWriteChannel();
-    if (!lp.waitForFinished(60000)) {
-        lp.kill();
-        lp.waitForFinished(1000);
-        return false;
+    bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF,
+                                1) == HTTP_STATUS_CONTINUE;
+    constexpr qsizetype kBlock = 64 * 1024;
+    for (qsizetype at = 0; ok && at < j.document.size(); at += kBlock) {
+        const qsizetype len = qMin(kBlock, j.document.size() - at);
+        ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, j.document.constData() + at, size_t(len)) ==
+             HTTP_STATUS_CONTINUE;
     }
-    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+    ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK && ok;
+    if (!ok)
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    return ok;
 }
 } // namespace
 
@@ -115,6 +121,7 @@ bool ImpostaStampante(const QString &name)
 }
 
 void setSystemPrintersHook(std::function<SystemPrinters()> hook) { g_systemPrinters = std::move(hook); }
+void setQueueHook(std::function<bool(const QueueJob &)> hook) { g_queueHook = std::move(hook); }
 void resetCurrentPrinter() { g_currentPrinter.clear(); }
 
 void setPrintToPdfFile(const QString &path) { g_pdfFile = path; }
@@ -393,8 +400,8 @@ bool PrintJob::endDoc()
     d->ended = true;
     bool ok = d->painter.end() && !d->document.isEmpty();
     if (!d->queue.isEmpty()) {
-        ok = ok && submitToQueue(d->queue, d->document, d->title, d->copies,
-                                 d->writer.pageLayout().pageSize().key());
+        ok = ok && submitToQueue({d->queue, d->title, d->copies, d->writer.pageLayout().pageSize().key(),
+                                  d->document});
     } else if (ok) {
         ok = storage::replaceFile(d->pdfPath, d->document);
         if (!ok) {

@@ -13,6 +13,7 @@
 // it is sent. Lists that run past a page use needRoom() to flow onto the next.
 #include "platform/Surface.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -48,6 +49,18 @@ struct SystemPrinters {
     QString defaultName;
 };
 void setSystemPrintersHook(std::function<SystemPrinters()> hook);
+// A finished job for a system printer, as it is handed to the printer's CUPS
+// queue (through libcups: no command needs to be installed).
+struct QueueJob {
+    QString queue;
+    QString title;
+    int copies = 1;
+    QString media; // the paper's name, "A4"
+    QByteArray document; // the PDF document
+};
+// Tests: jobs go to this hook instead of the queue; it returns whether the
+// queue took the job (empty hook: the real queues).
+void setQueueHook(std::function<bool(const QueueJob &)> hook);
 void resetCurrentPrinter();
 
 // Tests and headless hosts: every job goes into this PDF file (empty: off).

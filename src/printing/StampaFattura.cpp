@@ -109,7 +109,15 @@ int numeroCopie(const QString &testo)
     return static_cast<int>(v);
 }
 
-Stampante stampanteCorrente(const QString &documento)
+QString fileDellaCopia(const QString &file, int copia)
+{
+    if (copia <= 1)
+        return file;
+    const QFileInfo fi(file);
+    return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(" (%1).").arg(copia) + fi.suffix();
+}
+
+Stampante stampanteCorrente(const QString &documento, QString *scelto)
 {
     const QString stampante = platform::currentPrinterName();
     QString file;
@@ -118,13 +126,10 @@ Stampante stampanteCorrente(const QString &documento)
         if (file.isEmpty())
             return {};
     }
+    if (scelto)
+        *scelto = file;
     return [documento, stampante, file](int copia) -> std::shared_ptr<platform::Surface> {
-        QString pdf = file;
-        if (!file.isEmpty() && copia > 1) {
-            const QFileInfo fi(file);
-            pdf = fi.path() + QLatin1Char('/') + fi.completeBaseName() +
-                  QStringLiteral(" (%1).").arg(copia) + fi.suffix();
-        }
+        const QString pdf = file.isEmpty() ? file : fileDellaCopia(file, copia);
         auto job = std::make_shared<platform::PrintJob>(documento, stampante, 1, pdf);
         job->setPortrait(true);
         if (!pdf.isEmpty() && copia == 1)

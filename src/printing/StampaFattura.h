@@ -33,8 +33,11 @@ int numeroCopie(const QString &testo);
 using Stampante = std::function<std::shared_ptr<platform::Surface>(int copia)>;
 // The current printer. The PDF-file printer asks for the file name here, once
 // (empty result: the user cancelled): copy 1 goes into it, copy n into
-// "name (n).pdf".
-Stampante stampanteCorrente(const QString &documento);
+// "name (n).pdf". `file`, when given, receives the chosen file's name (empty
+// for a printer).
+Stampante stampanteCorrente(const QString &documento, QString *file = nullptr);
+// The file that copy n (from 1) of a printout to the PDF file `file` goes into.
+QString fileDellaCopia(const QString &file, int copia);
 
 enum class Esito { Stampata, Annullata, Fallita };
 // Prints the form `copie` times through the engine. A copy that fails is

@@ -171,13 +171,24 @@ void frmStampaFatt::StampaFattura()
     QString documento = QStringLiteral("Fattura ") + m_editor.txtNumFatt->text().trimmed();
     documento.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     // The PDF file's name is asked before the hourglass; a cancelled choice prints nothing, silently.
-    const Stampante dove = copie < 1 ? Stampante() : stampante ? stampante : stampanteCorrente(documento);
+    QString file;
+    const Stampante dove = copie < 1 ? Stampante() : stampante ? stampante : stampanteCorrente(documento, &file);
     if (dove) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const Esito esito = stampaCopie(modello, copie, dove);
         QApplication::restoreOverrideCursor();
         if (esito == Esito::Fallita)
             segnalaErroreStampa(this);
+        // Copies to a PDF file go one to a file: the user is told where.
+        if (esito == Esito::Stampata && !file.isEmpty() && copie > 1) {
+            QString nomi;
+            for (int copia = 1; copia <= copie; ++copia)
+                nomi += QStringLiteral("\r\n") + fileDellaCopia(file, copia);
+            platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
+                                 QStringLiteral("Stampa fattura"),
+                                 QStringLiteral("Le %1 copie della fattura sono state salvate una per file:").arg(copie) +
+                                     nomi);
+        }
     }
     done(QDialog::Accepted);
 }

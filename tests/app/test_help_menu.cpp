@@ -7,6 +7,8 @@
 #include <QImage>
 #include <cmath>
 #include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "support/WriteFaults.h"
 #include "printing/StampaCasellaTesto.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -151,23 +153,62 @@ TEST_F(HelpPrintTest, RightAndCentredAlignment)
     EXPECT_LT(at[QStringLiteral("destra")].yMin, at[QStringLiteral("centro")].yMin);
 }
 
+// The PDF guide's link: a missing guide, a guide but no program for PDF
+// documents on the desktop (named as the kind of program that is missing),
+// and a guide that the desktop's PDF reader opens.
 TEST_F(HelpPrintTest, ManualLink)
 {
+    QTemporaryDir desk;
+    const QString tipi = desk.filePath(QStringLiteral("types"));
+    {
+        QFile q(desk.filePath(QStringLiteral("query")));
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write(("#!/bin/sh\ngrep -qxF \"$3\" '" + tipi + "' 2>/dev/null && echo reader.desktop\nexit 0\n").toUtf8());
+        q.close();
+        q.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    platform::setDesktopCommandsForTesting(desk.filePath(QStringLiteral("query")), desk.filePath(QStringLiteral("opener")));
+    auto lettorePdf = [&](bool c) {
+        QFile f(tipi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (c)
+            f.write("application/pdf\n");
+    };
+    struct Caso {
+        const char *name;
+        bool guida, lettore;
+        const char *testo; // nullptr: opened
+    };
     frmHelpForm f;
-    hooks.answer(platform::Answer::Ok);
-    EXPECT_TRUE(testenv::clicca(&f, "lblPDF"));
-    ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("File della guida non trovato."));
-    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
-    QFile g(folder.file(QStringLiteral("Guida.pdf")));
-    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write("%PDF-1.4");
-    g.close();
-    EXPECT_TRUE(testenv::clicca(&f, "lblPDF"));
-    EXPECT_EQ(hooks.messages.size(), 1u);
-    ASSERT_EQ(hooks.urls.size(), 1u);
-    EXPECT_TRUE(hooks.urls[0].toLocalFile().endsWith(QStringLiteral("/Guida.pdf")));
-    EXPECT_FALSE(hooks.urls[0].toLocalFile().contains(QStringLiteral("//")));
+    for (const Caso &c : {Caso{"no guide", false, true, "File della guida non trovato."},
+                          Caso{"no PDF reader", true, false,
+                               "Su questo computer non è stato trovato un programma per la lettura dei "
+                               "documenti PDF con cui aprire la guida."},
+                          Caso{"guide and reader", true, true, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        hooks.messages.clear();
+        hooks.urls.clear();
+        lettorePdf(c.lettore);
+        hooks.shellResult = c.lettore; // a desktop without a reader opens nothing
+        QFile::remove(folder.file(QStringLiteral("Guida.pdf")));
+        if (c.guida)
+            testenv::put(folder.file(QStringLiteral("Guida.pdf")), "%PDF-1.4");
+        if (c.testo)
+            hooks.answer(platform::Answer::Ok);
+        EXPECT_TRUE(testenv::clicca(&f, "lblPDF"));
+        if (c.testo) {
+            ASSERT_EQ(hooks.messages.size(), 1u);
+            EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.testo));
+            EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
+        } else {
+            EXPECT_EQ(hooks.messages.size(), 0u);
+            ASSERT_EQ(hooks.urls.size(), 1u);
+            EXPECT_TRUE(hooks.urls[0].toLocalFile().endsWith(QStringLiteral("/Guida.pdf")));
+            EXPECT_FALSE(hooks.urls[0].toLocalFile().contains(QStringLiteral("//")));
+        }
+    }
+    platform::setDesktopCommandsForTesting(QString(), QString());
+    hooks.shellResult = true;
 }
 
 class MainMenuTest : public testenv::AppTest {

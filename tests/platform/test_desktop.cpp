@@ -153,7 +153,9 @@ TEST_F(HandOver, HelpWindowReportsAMissingPdfViewer)
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&w, "lblPDF"));
     ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.lastText(), "File della guida non trovato.");
+    // The guide is there: what is missing is a program for PDF documents.
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Su questo computer non è stato trovato un programma per la "
+                                               "lettura dei documenti PDF con cui aprire la guida."));
     EXPECT_EQ(hooks.lastTitle(), "Attenzione: impossibile aprire il file");
 }
 

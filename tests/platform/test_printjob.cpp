@@ -212,4 +212,64 @@ TEST_F(PrintJobTest, AWriteProtectedFolderIsNamedAsTheCause)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A system printer's job goes to its CUPS queue through libcups, whole, with
+// its copies and its paper; an aborted job reaches no queue; a refused one is
+// told as the printer's failure.
+TEST_F(PrintJobTest, ASystemPrintersJobGoesToItsQueueWhole)
+{
+    platform::setSystemPrintersHook(
+        [] { return platform::SystemPrinters{{QStringLiteral("Ufficio")}, QStringLiteral("Ufficio")}; });
+    std::vector<platform::QueueJob> inviati;
+    bool accetta = true;
+    platform::setQueueHook([&](const platform::QueueJob &j) {
+        inviati.push_back(j);
+        return accetta;
+    });
+    {
+        platform::PrintJob job(QStringLiteral("Fattura 7"), QStringLiteral("Ufficio"), 3);
+        job.printLine(QStringLiteral("Documento per la coda"));
+        EXPECT_TRUE(job.endDoc());
+    }
+    ASSERT_EQ(inviati.size(), 1u);
+    EXPECT_EQ(inviati[0].queue, QStringLiteral("Ufficio"));
+    EXPECT_EQ(inviati[0].title, QStringLiteral("Fattura 7"));
+    EXPECT_EQ(inviati[0].copies, 3);
+    EXPECT_EQ(inviati[0].media, QStringLiteral("A4"));
+    const QString file = pdf(QStringLiteral("coda.pdf"));
+    testenv::put(file, inviati[0].document);
+    EXPECT_TRUE(testenv::pdfText(file).contains(QStringLiteral("Documento per la coda")));
+    {
+        platform::PrintJob job(QStringLiteral("Annullata"), QStringLiteral("Ufficio"));
+        job.printLine(QStringLiteral("mai inviata"));
+        job.abort();
+    }
+    EXPECT_EQ(inviati.size(), 1u);
+    accetta = false;
+    {
+        platform::PrintJob job(QStringLiteral("Rifiutata"), QStringLiteral("Ufficio"));
+        job.printLine(QStringLiteral("rifiutata"));
+        EXPECT_FALSE(job.endDoc());
+    }
+    EXPECT_EQ(inviati.size(), 2u);
+    EXPECT_TRUE(platform::printFailureText().contains(QStringLiteral("stampante")));
+    platform::setQueueHook({});
+    platform::setSystemPrintersHook({});
+}
+
+// With a real CUPS queue (its name in BOLMERIS_TEST_CUPS_QUEUE, for example
+// a cups-pdf queue of a started cupsd), the job reaches it through libcups,
+// with no command installed.
+TEST_F(PrintJobTest, ARealCupsQueueTakesTheJob)
+{
+    const QString queue = qEnvironmentVariable("BOLMERIS_TEST_CUPS_QUEUE");
+    if (queue.isEmpty())
+        GTEST_SKIP() << "no CUPS queue named in BOLMERIS_TEST_CUPS_QUEUE";
+    platform::setSystemPrintersHook([queue] { return platform::SystemPrinters{{queue}, queue}; });
+    platform::PrintJob job(QStringLiteral("Prova coda"), queue, 2);
+    ASSERT_TRUE(job.isValid()) << job.errorText().toStdString();
+    job.printLine(QStringLiteral("Stampa attraverso libcups"));
+    EXPECT_TRUE(job.endDoc());
+    platform::setSystemPrintersHook({});
+}
+
 } // namespace

@@ -264,13 +264,19 @@ TEST_F(ModelloFattura, FullInvoiceOnThePdfPrinter)
         EXPECT_TRUE(testenv::clicca(f, "cmdStampa"));
         return f->result();
     };
+    hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdStampa"));
-    ASSERT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     EXPECT_TRUE(hooks.files.empty()); // the file name was asked once
     ASSERT_EQ(hooks.urls.size(), 1u); // the first copy is shown
 
     const QString copie[] = {pdf, QDir(folder.path()).filePath(QStringLiteral("fattura (2).pdf")),
                              QDir(folder.path()).filePath(QStringLiteral("fattura (3).pdf"))};
+    // One copy to a file: the user is told the three names.
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Information);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Le 3 copie della fattura sono state salvate una per file:\r\n") +
+                                    copie[0] + QStringLiteral("\r\n") + copie[1] + QStringLiteral("\r\n") +
+                                    copie[2]);
     for (const QString &f : copie) {
         SCOPED_TRACE(f.toStdString());
         const QString info = run(QStringLiteral("pdfinfo"), {f});
