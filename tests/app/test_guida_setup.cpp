@@ -26,24 +26,8 @@ protected:
         return testenv::contentOf(file);
     }
 
-    struct Esito {
-        int status = -1;
-        QString errori;
-    };
     // Runs the set-up step on `cartella`, with a scratch home.
-    Esito setup(const QString &cartella)
-    {
-        const QString setup = QCoreApplication::applicationDirPath() + QStringLiteral("/bolmeris-setup");
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), casa.path());
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        p.setProcessEnvironment(env);
-        p.start(setup, {cartella});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromLocal8Bit(p.readAllStandardError())};
-    }
+    testenv::EsitoSetup setup(const QString &cartella) { return testenv::eseguiSetup(cartella, casa.path()); }
 };
 
 TEST_F(GuidaTest, AGuideReadsWholeOnlyWithAllItsBytes)
@@ -81,7 +65,7 @@ TEST_F(GuidaTest, TheSetUpWritesACutGuideAgain)
     const QString file = folder.file(QStringLiteral("Guida.pdf"));
     const QByteArray intera = guida();
     testenv::put(file, intera.left(intera.size() / 3));
-    const Esito e = setup(cartella);
+    const testenv::EsitoSetup e = setup(cartella);
     EXPECT_EQ(e.status, 0) << e.errori.toStdString();
     EXPECT_TRUE(app::guidaIntegra(file));
     EXPECT_TRUE(testenv::pdfText(file).contains(QStringLiteral("Bolmeris 3.0 - Guida")));
@@ -100,7 +84,7 @@ TEST_F(GuidaTest, TheSetUpOnAFullDiskFailsAndLeavesNoGuide)
     if (!disk.mount("12k"))
         GTEST_SKIP() << "mounting a tmpfs needs root";
     ASSERT_GT(guida().size(), 12 * 1024);
-    const Esito e = setup(disk.path());
+    const testenv::EsitoSetup e = setup(disk.path());
     EXPECT_NE(e.status, 0);
     EXPECT_TRUE(e.errori.contains(disk.file(QStringLiteral("Guida.pdf")))) << e.errori.toStdString();
     EXPECT_TRUE(e.errori.contains(QStringLiteral("spazio"))) << e.errori.toStdString();

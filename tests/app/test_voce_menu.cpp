@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/VoceMenu.h"
 #include "platform/Desktop.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,20 +87,12 @@ TEST(VoceMenu, EntryValidatesAndItsIconResolves)
 // launcher beside the program store, and a second run replaces it.
 TEST(VoceMenu, SetupStepWritesAndReplacesTheLauncher)
 {
-    const QString setup = QCoreApplication::applicationDirPath() + QStringLiteral("/bolmeris-setup");
-    ASSERT_TRUE(QFile::exists(setup));
     QTemporaryDir casa;
     const QString cartella = casa.filePath(QStringLiteral("Bolmeris"));
     ASSERT_TRUE(QDir().mkpath(cartella));
     auto esegui = [&] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), casa.path());
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        p.setProcessEnvironment(env);
-        p.start(setup, {cartella});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const testenv::EsitoSetup e = testenv::eseguiSetup(cartella, casa.path());
+        EXPECT_EQ(e.status, 0) << e.errori.toStdString();
     };
     const QString dati = casa.filePath(QStringLiteral(".local/share"));
     const QString voce = dati + QStringLiteral("/applications/bolmeris.desktop");

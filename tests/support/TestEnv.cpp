@@ -4,7 +4,9 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -113,6 +115,21 @@ Hooks::~Hooks()
 ProgramFolder::ProgramFolder() { platform::setProgramFolder(m_dir.path()); }
 ProgramFolder::~ProgramFolder() { platform::setProgramFolder(QString()); }
 QString ProgramFolder::file(const QString &name) const { return platform::joinPath(path(), name); }
+
+EsitoSetup eseguiSetup(const QString &cartella, const QString &casa)
+{
+    const QString setup = QCoreApplication::applicationDirPath() + QStringLiteral("/bolmeris-setup");
+    EXPECT_TRUE(QFile::exists(setup)) << setup.toStdString();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), casa);
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    p.setProcessEnvironment(env);
+    p.start(setup, {cartella});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
 
 QString pdfText(const QString &pdfPath)
 {

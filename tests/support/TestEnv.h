@@ -86,6 +86,14 @@ protected:
     ProgramFolder folder;
 };
 
+// What the program's set-up step (the run command's installation step) did
+// when run on `cartella` with `casa` as the user's home.
+struct EsitoSetup {
+    int status = -1; // the exit code; -1 when it crashed or did not end
+    QString errori;  // what it wrote on standard error
+};
+EsitoSetup eseguiSetup(const QString &cartella, const QString &casa);
+
 // Reads a PDF file back as text (pdftotext -layout).
 QString pdfText(const QString &pdfPath);
 
