@@ -708,6 +708,52 @@ inline qsizetype uguali(const char16_t *x, const char16_t *y, qsizetype fino)
     return k;
 }
 
+// The order of two lines of plain ranks or accents on their ranks alone,
+// alike in their first `fatti`: below 0 when x comes first, 0 when their
+// ranks are alike to their ends. Where their bytes differ their ranks are
+// compared, so the places they hold alike (a repeat customer's "Surname
+// Name - Fatt. n. ") are passed over sixteen at a time, and no rank is
+// written anywhere.
+template <class C>
+int confrontaRanghi(std::basic_string_view<C> x, std::basic_string_view<C> y, qsizetype fatti, const Pesi &t)
+{
+    const qsizetype fine = qsizetype(std::min(x.size(), y.size()));
+    for (qsizetype k = std::min(fatti, fine);; ++k) {
+        k += uguali(x.data() + k, y.data() + k, fine - k);
+        if (k == fine)
+            return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+        const quint8 rx = rangoDi(x[size_t(k)], t), ry = rangoDi(y[size_t(k)], t);
+        if (rx != ry)
+            return rx < ry ? -1 : 1;
+    }
+}
+
+// Orders a small group of lines da[0..a-da) of plain ranks or accents, alike
+// in their first `fatti` ranks, as ordinaIndici does, by inserting each in
+// its place: no memory asked for, and each pair compared from the first
+// place where their bytes differ. Lines alike in their ranks to their ends
+// are ordered by the collation when one carries an accent, else kept in
+// their order.
+template <class Linee>
+void ordinaGruppoPiccolo(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                         qsizetype fatti)
+{
+    const auto prima = [&](int x, int y) {
+        if (const int c = confrontaRanghi(righe.linea(x), righe.linea(y), fatti, t))
+            return c < 0;
+        if (tipoLinea(righe, x) == 0 && tipoLinea(righe, y) == 0)
+            return false;
+        return chiave(x).compare(chiave(y)) < 0;
+    };
+    for (int *i = da + 1; i < a; ++i) {
+        const int riga = *i;
+        int *j = i;
+        for (; j > da && prima(riga, j[-1]); --j)
+            *j = j[-1];
+        *j = riga;
+    }
+}
+
 // How many places from `fatti` on every line of da[0..a-da) holds alike,
 // byte for byte: those places weigh alike in every line, and a sort on the
 // ranks may begin after them (a list by supplier: the suppliers' common
@@ -741,7 +787,7 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
     constexpr size_t kGruppoPiccolo = 16;
     const size_t n = size_t(a - da);
     if (n < kGruppoPiccolo) {
-        ordinaIndici(righe, t, chiave, da, a);
+        ordinaGruppoPiccolo(righe, t, chiave, da, a, fatti);
         return;
     }
     fatti += parteComune(righe, da, a, fatti);
