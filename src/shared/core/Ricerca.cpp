@@ -612,12 +612,13 @@ void ordinaSulNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
     v.swap(altro);
 }
 
+void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro);
+
 // Sorts the prefixes on one number a line made of the first differing
 // places `diversi` whose ranks, each less the least it takes, fit in 32 bits
 // (each the figure of a base as wide as its ranks' span). When more places
 // differ than the number holds, the prefixes alike in the number's places
-// are then ordered on their whole prefixes: few, where the places the
-// number holds tell most lines apart.
+// are then ordered on the places left.
 void ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Ampiezza &a,
                      const int *diversi, int quanti)
 {
@@ -654,13 +655,30 @@ void ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
     const auto minore = [](const Prefisso &x, const Prefisso &y) {
         return x.alto != y.alto ? x.alto < y.alto : x.basso < y.basso;
     };
+    // A few alike are put in place one by one; more (a common surname's
+    // lines, a thousand in a list of 100,000) are sorted again on the places
+    // in which they still differ, each within its own narrower span, so the
+    // cost a line stays the same however long the list.
+    constexpr size_t kPochi = 32;
+    std::vector<Prefisso> gruppo, altroGruppo;
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
         while (j < n && ((v[j].alto ^ v[i].alto) & mascheraAlto) == 0 &&
                ((v[j].basso ^ v[i].basso) & mascheraBasso) == 0)
             ++j;
-        if (j - i > 1)
-            std::stable_sort(v.begin() + qsizetype(i), v.begin() + qsizetype(j), minore);
+        if (j - i >= kPochi) {
+            gruppo.assign(v.begin() + qsizetype(i), v.begin() + qsizetype(j));
+            ordinaPrefissi(gruppo, altroGruppo);
+            std::copy(gruppo.begin(), gruppo.end(), v.begin() + qsizetype(i));
+        } else {
+            for (size_t k = i + 1; k < j; ++k) {
+                const Prefisso p = v[k];
+                size_t at = k;
+                for (; at > i && minore(p, v[at - 1]); --at)
+                    v[at] = v[at - 1];
+                v[at] = p;
+            }
+        }
         i = j;
     }
 }
@@ -771,12 +789,41 @@ qsizetype parteComune(const Linee &righe, const int *da, const int *a, qsizetype
     return std::max<qsizetype>(comune, 0);
 }
 
+template <class Linee>
+void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                     qsizetype fatti);
+
+// Orders each group of lines alike in their prefixes: v[k] is the prefix of
+// line da[k], of the 16 ranks after the first `fatti`, and v is in order.
+template <class Linee>
+void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave,
+                  const std::vector<Prefisso> &v, int *da, qsizetype fatti)
+{
+    const size_t n = v.size();
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
+        for (; j < n && v[j] == v[i]; ++j)
+            oltre |= qsizetype(v[j].lunghezza) > fatti + kRanghiPrefisso;
+        // Lines alike to their ends in their ranks are ordered by the
+        // collation only when one of them carries an accent.
+        const auto accenti = [&] {
+            return std::any_of(da + i, da + j, [&](int r) { return tipoLinea(righe, r) != 0; });
+        };
+        if (j - i > 1 && oltre)
+            ordinaPerRanghi(righe, t, chiave, da + i, da + j, fatti + kRanghiPrefisso);
+        else if (j - i > 1 && accenti())
+            ordinaIndici(righe, t, chiave, da + i, da + j);
+        i = j;
+    }
+}
+
 // Orders the lines da[0..a-da), all of plain ranks or accents, alike in
 // their first `fatti` ranks: past the places they all hold alike, on the
 // next 16 (a counting sort), then each
 // group alike that far on the ranks after them, the same way; a group of
 // lines alike to their ends in their ranks, or a small one, is ordered by
-// comparing (ordinaIndici).
+// comparing (ordinaGruppoPiccolo, ordinaIndici).
 template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
                      qsizetype fatti)
@@ -798,22 +845,7 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
     ordinaPrefissi(v, altro);
     for (size_t k = 0; k < n; ++k)
         da[k] = v[k].riga;
-    for (size_t i = 0; i < n;) {
-        size_t j = i + 1;
-        bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
-        for (; j < n && v[j] == v[i]; ++j)
-            oltre |= qsizetype(v[j].lunghezza) > fatti + kRanghiPrefisso;
-        // Lines alike to their ends in their ranks are ordered by the
-        // collation only when one of them carries an accent.
-        const auto accenti = [&] {
-            return std::any_of(da + i, da + j, [&](int r) { return tipoLinea(righe, r) != 0; });
-        };
-        if (j - i > 1 && oltre)
-            ordinaPerRanghi(righe, t, chiave, da + i, da + j, fatti + kRanghiPrefisso);
-        else if (j - i > 1 && accenti())
-            ordinaIndici(righe, t, chiave, da + i, da + j);
-        i = j;
-    }
+    ordinaGruppi(righe, t, chiave, v, da, fatti);
 }
 
 // The list order of the lines: their indexes, first line first.
