@@ -4,6 +4,7 @@
 
 #include "platform/core/Ansi.h"
 #include "platform/core/Processori.h"
+#include "support/UnProcessore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +12,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <numeric>
-#include <sched.h>
 #include <thread>
 
 using namespace storage;
@@ -145,20 +145,7 @@ TEST(ScanParts, OneRunForSmallFilesAtMostFourForLargeOnes)
 TEST(ScanParts, OneRunWhenPinnedToOneProcessor)
 {
     int parti = 0;
-    std::thread t([&] {
-        cpu_set_t tutti;
-        CPU_ZERO(&tutti);
-        ASSERT_EQ(sched_getaffinity(0, sizeof tutti, &tutti), 0);
-        int primo = 0;
-        while (!CPU_ISSET(primo, &tutti))
-            ++primo;
-        cpu_set_t uno;
-        CPU_ZERO(&uno);
-        CPU_SET(primo, &uno);
-        ASSERT_EQ(sched_setaffinity(0, sizeof uno, &uno), 0);
-        parti = scanParts(qint64(1) << 30);
-    });
-    t.join();
+    testenv::suUnProcessore([&] { parti = scanParts(qint64(1) << 30); });
     EXPECT_EQ(parti, 1);
 }
 

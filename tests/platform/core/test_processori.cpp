@@ -1,39 +1,18 @@
 // The processors the process may use: its affinity and its control group's
 // quota, not the machine's count.
 #include "platform/core/Processori.h"
+#include "support/UnProcessore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <thread>
 
 using namespace platform;
 
 namespace {
-
-// Runs `f` on a thread of its own pinned to the first processor the process
-// may use; what it gives back.
-int suUnProcessore(int (*f)())
-{
-    int n = -1;
-    std::thread t([&] {
-        cpu_set_t tutti;
-        CPU_ZERO(&tutti);
-        ASSERT_EQ(sched_getaffinity(0, sizeof tutti, &tutti), 0);
-        int primo = 0;
-        while (!CPU_ISSET(primo, &tutti))
-            ++primo;
-        cpu_set_t uno;
-        CPU_ZERO(&uno);
-        CPU_SET(primo, &uno);
-        ASSERT_EQ(sched_setaffinity(0, sizeof uno, &uno), 0);
-        n = f();
-    });
-    t.join();
-    return n;
-}
 
 void scrivi(const QString &path, const QByteArray &testo)
 {
@@ -48,7 +27,9 @@ void scrivi(const QString &path, const QByteArray &testo)
 // Pinned to one processor, the thread may use one, whatever the machine has.
 TEST(Processori, CountsTheProcessorsTheAffinityAllows)
 {
-    EXPECT_EQ(suUnProcessore([] { return processoriUtilizzabili(); }), 1);
+    int n = 0;
+    testenv::suUnProcessore([&] { n = processoriUtilizzabili(); });
+    EXPECT_EQ(n, 1);
     cpu_set_t tutti;
     CPU_ZERO(&tutti);
     ASSERT_EQ(sched_getaffinity(0, sizeof tutti, &tutti), 0);
