@@ -99,7 +99,90 @@ ValoriFattura invoice(QRandomGenerator &r, int n, int lineCount)
     return v;
 }
 
+
+// Common surnames and names, a few more than a year's customers need: as in
+// a real register, some customers share a surname, a few a whole name.
+const char *const kCognomiRegistro[] = {
+    "Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo", "Ricci", "Marino", "Greco",
+    "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti",
+    "Barbieri", "Fontana", "Santoro", "Mariani", "Rinaldi", "Caruso", "Ferrara", "Galli", "Martini",
+    "Leone", "Longo", "Gentile", "Martinelli", "Vitale", "Lombardo", "Serra", "Coppola", "De Santis",
+    "D'Angelo", "Marchetti", "Parisi", "Villa", "Conte", "Ferraro", "Ferri", "Fabbri", "Bianco",
+    "Marini", "Grasso", "Valentini", "Messina", "Sala", "De Angelis", "Gatti", "Pellegrini", "Palumbo",
+    "Sanna", "Farina", "Rizzi", "Monti", "Cattaneo", "Morelli", "Amato", "Silvestri", "Mazza",
+    "Testa", "Grassi", "Pellegrino", "Carbone", "Giuliani", "Benedetti", "Barone", "Rossetti", "Caputo",
+    "Montanari", "Guerra", "Palmieri", "Bernardi", "Martino", "Fiore", "De Rosa", "Ferretti", "Bellini",
+    "Basile", "Riva", "Donati", "Piras", "Vitali", "Battaglia", "Sartori", "Neri", "Costantini",
+    "Milani", "Pagano", "Ruggiero", "Sorrentino", "D'Amico", "Orlando", "Damico", "Negri", "Niccolò"};
+const char *const kNomiRegistro[] = {
+    "Mario", "Giuseppe", "Giovanni", "Antonio", "Luigi", "Francesco", "Angelo", "Vincenzo", "Pietro",
+    "Salvatore", "Carlo", "Franco", "Domenico", "Bruno", "Paolo", "Michele", "Giorgio", "Aldo", "Sergio",
+    "Luciano", "Maria", "Anna", "Giuseppina", "Rosa", "Angela", "Giovanna", "Teresa", "Lucia", "Carmela",
+    "Caterina", "Francesca", "Anna Maria", "Antonietta", "Carla", "Elena", "Concetta", "Rita",
+    "Margherita", "Franca", "Paola", "Niccolò", "José", "Chiara", "Federica", "Sara", "Matteo"};
+const char *const kAttivita[] = {"Impianti", "Costruzioni", "Trasporti", "Servizi", "Immobiliare",
+                                 "Consulting", "Elettronica", "Arredamenti", "Ristorazione", "Commercio",
+                                 "Studio Tecnico", "Autofficina", "Edilizia", "Informatica"};
+const char *const kForme[] = {" S.r.l.", " S.n.c.", " & C. S.a.s.", " S.p.A.", " di Famiglia", ""};
+const char *const kCittaRegistro[] = {"Forlì", "Cesena", "Ravenna", "Rimini", "Bologna", "Faenza",
+                                      "Imola", "Cantù", "Milano", "Sant'Agata Feltria", "Roma", "Lugo"};
+
 } // namespace
+
+Dati datiDi(benchmark::State &state, int arg)
+{
+    const Dati d = state.range(arg) == int64_t(Dati::Semplici) ? Dati::Semplici : Dati::Reali;
+    state.SetLabel(nomeDati(d));
+    return d;
+}
+
+std::string nomeDati(Dati dati) { return dati == Dati::Reali ? "dati reali" : "dati semplici"; }
+
+Cliente clienteDelRegistro(int c)
+{
+    QRandomGenerator r(quint32(7000003 + c));
+    Cliente k;
+    k.cognome = pick(r, kCognomiRegistro);
+    k.nome = pick(r, kNomiRegistro);
+    // A company for every customer of a professional's year, half of them
+    // in the customer's own name.
+    const QString attivita = pick(r, kAttivita);
+    k.azienda = (r.bounded(2) == 0 ? k.cognome + QLatin1Char(' ') + attivita
+                                   : attivita + QLatin1Char(' ') + pick(r, kCognomiRegistro)) +
+                pick(r, kForme);
+    QString cf;
+    for (int i = 0; i < 6; ++i)
+        cf += QChar('A' + r.bounded(26));
+    cf += QStringLiteral("%1").arg(r.bounded(100), 2, 10, QLatin1Char('0'));
+    cf += QChar("ABCDEHLMPRST"[r.bounded(12)]);
+    cf += QStringLiteral("%1").arg(r.bounded(72), 2, 10, QLatin1Char('0'));
+    cf += QChar('A' + r.bounded(26));
+    cf += QStringLiteral("%1").arg(r.bounded(1000), 3, 10, QLatin1Char('0'));
+    cf += QChar('A' + r.bounded(26));
+    k.codiceFiscale = cf;
+    k.partitaIva = QStringLiteral("%1").arg(r.bounded(100000000) * 1000LL + r.bounded(1000), 11, 10, QLatin1Char('0'));
+    k.citta = pick(r, kCittaRegistro);
+    return k;
+}
+
+ValoriFattura fatturaDelRegistro(int n, int fatture)
+{
+    QRandomGenerator r(quint32(20261212 + n));
+    ValoriFattura v = invoice(r, n, 1 + int(r.bounded(12)));
+    const int clienti = std::max(1, fatture / 7);
+    const Cliente k = clienteDelRegistro(int(r.bounded(clienti)));
+    v[campo::CognomeCliente - 1] = k.cognome;
+    v[campo::NomeCliente - 1] = k.nome;
+    v[campo::AziendaCliente - 1] = k.azienda;
+    v[campo::CodiceFiscaleCliente - 1] = k.codiceFiscale;
+    v[campo::PartitaIvaCliente - 1] = k.partitaIva;
+    v[campo::CittaCliente - 1] = k.citta;
+    // Numbered as issued: the dates run over the year with the numbers.
+    const int giorno = int(qint64(n - 1) * 336 / std::max(1, fatture));
+    v[campo::Giorno - 1] = QStringLiteral("%1").arg(1 + giorno % 28, 2, 10, QLatin1Char('0'));
+    v[campo::Mese - 1] = QStringLiteral("%1").arg(1 + giorno / 28, 2, 10, QLatin1Char('0'));
+    return v;
+}
 
 QString &folder()
 {
@@ -107,11 +190,7 @@ QString &folder()
     return f;
 }
 
-ValoriFattura realisticInvoice(int n)
-{
-    QRandomGenerator r(quint32(20261212 + n));
-    return invoice(r, n, 1 + int(r.bounded(12)));
-}
+ValoriFattura realisticInvoice(int n) { return fatturaDelRegistro(n, kInvoices); }
 
 ValoriFattura invoiceWithLines(int lines)
 {
@@ -146,16 +225,112 @@ void scriviArticoli(const QString &path, int schede, const std::function<QByteAr
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QString archivioArticoli(int schede)
+namespace {
+
+// The trades of a shop's goods and its suppliers, each with a weight: some
+// types and suppliers hold many cards, others few.
+struct Voce {
+    const char *nome;
+    int peso;
+};
+const Voce kTipi[] = {
+    {"Ferramenta", 9}, {"Viteria e bulloneria", 8}, {"Utensili manuali", 6}, {"Utensili elettrici", 5},
+    {"Elettricità", 7}, {"Illuminazione", 4}, {"Idraulica", 6}, {"Riscaldamento", 3},
+    {"Vernici e smalti", 5}, {"Colle e sigillanti", 3}, {"Giardinaggio", 4}, {"Casalinghi", 5},
+    {"Cancelleria", 4}, {"Materiale edile", 3}, {"Sicurezza e antinfortunistica", 3}, {"Serrature", 2},
+    {"Maniglie e accessori", 2}, {"Abrasivi", 2}, {"Lubrificanti", 1}, {"Pulizia", 3},
+    {"Auto e moto", 2}, {"Campeggio", 1}, {"Animali", 1}, {"Tessuti", 1}, {"Imballaggio", 2},
+    {"Scaffalature", 1}, {"Ruote e carrelli", 1}, {"Catene e funi", 1}, {"Nastri adesivi", 2},
+    {"Pile e batterie", 2}, {"Termoidraulica", 2}, {"Condizionamento", 1}, {"Arredo bagno", 2},
+    {"Piastrelle", 1}, {"Legname", 1}, {"Ferro battuto", 1}, {"Minuteria", 3}, {"Stufe e camini", 1},
+    {"Antenne e TV", 1}, {"Articoli da regalo", 1}};
+const Voce kFornitori[] = {
+    {"Ferramenta Lombarda di Rossi & C. S.n.c.", 9}, {"Ferramenta Emiliana S.r.l.", 7},
+    {"Forniture Industriali Romagnole S.p.A.", 8}, {"Forniture Industriali Venete S.r.l.", 5},
+    {"Elettroforniture Adriatica S.r.l.", 6}, {"Idrotermica Forlivese S.n.c.", 4},
+    {"Colorificio Bianchi S.r.l.", 4}, {"Colorificio Santoro & Figli S.a.s.", 2},
+    {"Utensileria Marino S.p.A.", 5}, {"Utensileria Moderna S.r.l.", 3}, {"Viteria Italiana S.p.A.", 6},
+    {"Casalinghi Greco S.r.l.", 3}, {"Cartoleria Ingrosso Conti S.r.l.", 2}, {"Edil Forniture Gallo S.r.l.", 3},
+    {"Giardineria Verde S.n.c.", 2}, {"Sicurezza Lavoro Italia S.r.l.", 2}, {"Distribuzione Ricci S.p.A.", 4},
+    {"Distribuzione Ricambi Costa S.r.l.", 2}, {"Import Export Mancini S.r.l.", 1},
+    {"Grossisti Associati Cantù S.c.a.r.l.", 3}, {"Termoidraulica Fontana S.r.l.", 2},
+    {"Illuminotecnica Niccolò S.r.l.", 2}, {"Imballaggi Lombardi S.n.c.", 1},
+    {"Minuterie Metalliche Rizzo S.r.l.", 2}, {"Legnami Moretti S.a.s.", 1}};
+const char *const kOggetti[] = {"Vite autofilettante", "Tassello in nylon", "Chiave a brugola", "Cacciavite a croce",
+                                "Trapano a percussione", "Lampadina LED", "Cavo unipolare", "Presa Schuko",
+                                "Raccordo in ottone", "Rubinetto a sfera", "Smalto all'acqua", "Silicone acetico",
+                                "Guanti da lavoro", "Nastro americano", "Lucchetto in acciaio", "Carta abrasiva",
+                                "Tubo flessibile", "Forbici da potatura", "Secchio in plastica", "Pennello piatto"};
+const char *const kMisure[] = {"4x30", "5x40", "6x60", "8 mm", "10 mm", "1,5 mmq", "2,5 mmq", "1/2\"", "3/4\"",
+                               "750 ml", "2,5 l", "taglia 9", "50 mm", "25 m", "E27 10W", "grana 120"};
+const char *const kFiniture[] = {"zincata", "inox", "nero", "bianco", "cromato", "blister 10 pz.", "conf. 100 pz.",
+                                 "professionale", "città", "", "", ""};
+
+// Entry k of a weighted list, the weights laid end to end: the list of
+// weights at position x.
+QString pesato(const Voce *voci, size_t quante, quint32 x)
+{
+    int totale = 0;
+    for (size_t i = 0; i < quante; ++i)
+        totale += voci[i].peso;
+    int at = int(x % quint32(totale));
+    for (size_t i = 0; i < quante; ++i) {
+        if (at < voci[i].peso)
+            return QString::fromUtf8(voci[i].nome);
+        at -= voci[i].peso;
+    }
+    return QString::fromUtf8(voci[0].nome);
+}
+
+// A fixed scramble of n: the same card keeps its code, type and supplier
+// whatever the file's size.
+quint32 mescola(quint32 x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// The codes 0..schede-1 in no particular order (a fixed shuffle).
+std::vector<int> codiciMescolati(int schede)
+{
+    std::vector<int> c(static_cast<size_t>(schede));
+    for (int i = 0; i < schede; ++i)
+        c[size_t(i)] = i;
+    QRandomGenerator r(4242);
+    for (int i = schede - 1; i > 0; --i)
+        std::swap(c[size_t(i)], c[size_t(r.bounded(i + 1))]);
+    return c;
+}
+
+} // namespace
+
+QString tipoArticolo(int n) { return pesato(kTipi, std::size(kTipi), mescola(quint32(n) * 2 + 1)); }
+
+int schedeDelTipo(const QString &tipo, int schede)
+{
+    int quante = 0;
+    for (int n = 0; n < schede; ++n)
+        quante += tipoArticolo(n) == tipo;
+    return quante;
+}
+
+QString archivioArticoli(int schede, Dati dati)
 {
     using namespace articles;
     namespace ca = articles::campo;
-    static std::map<int, QString> archivi;
-    if (auto it = archivi.find(schede); it != archivi.end())
+    static std::map<std::pair<int, Dati>, QString> archivi;
+    if (auto it = archivi.find({schede, dati}); it != archivi.end())
         return it->second;
-    const QString p = schede == kArticoli ? percorsoArchivio()
-                                          : folder() + QStringLiteral("/Magazzino%1.edb").arg(schede);
-    {
+    const QString p = schede == kArticoli && dati == Dati::Reali
+                          ? percorsoArchivio()
+                          : folder() + QStringLiteral("/Magazzino%1%2.edb")
+                                           .arg(schede)
+                                           .arg(dati == Dati::Reali ? "" : "_semplici");
+    if (dati == Dati::Semplici) {
         scriviArticoli(p, schede, [schede](int n) {
             ValoriArticolo v = kLayoutArticolo.blankValues();
             const int k = int((qint64(n) * 7919) % schede);
@@ -171,8 +346,31 @@ QString archivioArticoli(int schede)
             v[ca::Note - 1] = QStringLiteral("Note dell'articolo");
             return kLayoutArticolo.encode(v);
         });
+    } else {
+        const std::vector<int> codici = codiciMescolati(schede);
+        scriviArticoli(p, schede, [&codici](int n) {
+            ValoriArticolo v = kLayoutArticolo.blankValues();
+            const quint32 h = mescola(quint32(n));
+            v[ca::CodiceArticolo - 1] = QStringLiteral("A%1").arg(codici[size_t(n)], 5, 10, QLatin1Char('0'));
+            v[ca::CodiceBarre - 1] = QStringLiteral("80%1").arg(qint64(mescola(h)) * 2473 % 100000000000LL, 11, 10,
+                                                                QLatin1Char('0'));
+            v[ca::Tipologia - 1] = tipoArticolo(n);
+            v[ca::Descrizione - 1] = QStringLiteral("%1 %2 %3")
+                                         .arg(QString::fromUtf8(kOggetti[h % std::size(kOggetti)]),
+                                              QString::fromUtf8(kMisure[(h >> 8) % std::size(kMisure)]),
+                                              QString::fromUtf8(kFiniture[(h >> 16) % std::size(kFiniture)]))
+                                         .trimmed();
+            v[ca::Fornitore - 1] = pesato(kFornitori, std::size(kFornitori), mescola(h));
+            v[ca::Prezzo - 1] = QStringLiteral("%1,%2").arg(h % 300).arg((h >> 9) % 100, 2, 10, QLatin1Char('0'));
+            v[ca::Giacenza - 1] = QString::number((h >> 12) % 250);
+            v[ca::CostoUnitario - 1] = QStringLiteral("%1,%2").arg(h % 200).arg((h >> 20) % 100, 2, 10, QLatin1Char('0'));
+            v[ca::Valore - 1] = QStringLiteral("0,00");
+            if (h % 5 == 0)
+                v[ca::Note - 1] = QStringLiteral("Riordinare a fine mese");
+            return kLayoutArticolo.encode(v);
+        });
     }
-    return archivi[schede] = p;
+    return archivi[{schede, dati}] = p;
 }
 
 double memoriaInUso()
@@ -250,6 +448,23 @@ void ventiRigheUguali(invoices::ValoriFattura &v)
         v[campo::riga(campo::ImportoRiga, i) - 1] = QStringLiteral("100,00");
         v[campo::riga(campo::AliquotaIva, i) - 1] = QStringLiteral("22");
     }
+}
+
+ProcessoriOccupati::ProcessoriOccupati(int fili)
+{
+    for (int i = 0; i < fili; ++i)
+        m_fili.emplace_back([this] {
+            volatile quint64 giri = 0;
+            while (!m_fine.load(std::memory_order_relaxed))
+                giri = giri + 1;
+        });
+}
+
+ProcessoriOccupati::~ProcessoriOccupati()
+{
+    m_fine = true;
+    for (std::thread &t : m_fili)
+        t.join();
 }
 
 } // namespace bench

@@ -7,11 +7,43 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <string>
+#include <vector>
 
 namespace bench {
 
 inline constexpr int kInvoices = 10000;
+
+// The shape of a benchmark's data, given as its last argument: a working
+// register's (repeat customers over the year, about seven invoices each;
+// codes and names in no particular order; a few dozen types and suppliers,
+// unevenly repeated, in the articles), or the plain shapes the benchmarks
+// were first written with (almost every invoice its own customer, codes in
+// file order), kept as a second case.
+enum class Dati { Reali = 0, Semplici = 1 };
+inline const std::vector<int64_t> &tuttiIDati()
+{
+    static const std::vector<int64_t> d{int64_t(Dati::Reali), int64_t(Dati::Semplici)};
+    return d;
+}
+// The shape given by argument `arg` of the benchmark, its name its label.
+Dati datiDi(benchmark::State &state, int arg);
+std::string nomeDati(Dati dati);
+
+// Customer c (from 0) of a working register: surname, name, company, fiscal
+// code, VAT number, city; names drawn from common ones, so that a few repeat.
+struct Cliente {
+    QString cognome, nome, azienda, codiceFiscale, partitaIva, citta;
+};
+Cliente clienteDelRegistro(int c);
+
+// Invoice n (from 1) of a working year of `fatture` invoices: one of
+// fatture / 7 customers drawn at random (repeat customers), dates running
+// over the year with the numbers, one to twelve lines, every total filled.
+invoices::ValoriFattura fatturaDelRegistro(int n, int fatture);
 
 // The run's temporary program folder (set by main before any benchmark).
 QString &folder();
@@ -26,12 +58,20 @@ invoices::ValoriFattura invoiceWithLines(int lines);
 // Fills the 20 lines alike: 2 x 50 of "Consulenza città" at 22 %, 100,00 each.
 void ventiRigheUguali(invoices::ValoriFattura &v);
 
-// "Magazzino.edb" of kArticoli cards in the program folder, built once: codes
-// A00000..A49999 in a scrambled order, bar codes 800..., forty types, ten
-// suppliers, prices with decimals, stock, cost and value filled. Another
-// number of cards (the growth's) is a file of its own beside it.
+// "Magazzino.edb" of kArticoli cards in the program folder, built once;
+// another number of cards (the growth's) or the plain shape is a file of its
+// own beside it. Codes A00000.. in no particular order, bar codes 80...,
+// prices with decimals, stock, cost and value filled. A working register's
+// cards have forty types and twenty-five suppliers with names of their
+// trade, unevenly repeated, and descriptions of real goods; the plain
+// shape's "Tipo 0".."Tipo 39" and "Fornitore 0".."Fornitore 9 S.r.l." in
+// turn, and "Articolo di prova numero n città".
 inline constexpr int kArticoli = 50000;
-QString archivioArticoli(int schede = kArticoli);
+QString archivioArticoli(int schede = kArticoli, Dati dati = Dati::Reali);
+// The type of card n (from 0) of the working register's cards, and how many
+// of its `schede` cards have type `tipo`.
+QString tipoArticolo(int n);
+int schedeDelTipo(const QString &tipo, int schede = kArticoli);
 // Writes `path` whole: `schede` cards, card n (from 0) made by `scheda`.
 void scriviArticoli(const QString &path, int schede,
                     const std::function<QByteArray(int n)> &scheda);
@@ -55,5 +95,19 @@ void contaMemoriaLista(benchmark::State &state, double primaDellaLista);
 // time per record (`ns_rec`, for the growth from one size to ten times it).
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
                    const std::function<void()> &datiFinestra);
+
+// A busy desktop while it lives: `fili` threads that spin without pause on
+// the processors the process may use (a load of that many).
+class ProcessoriOccupati {
+public:
+    explicit ProcessoriOccupati(int fili);
+    ~ProcessoriOccupati();
+    ProcessoriOccupati(const ProcessoriOccupati &) = delete;
+    ProcessoriOccupati &operator=(const ProcessoriOccupati &) = delete;
+
+private:
+    std::atomic<bool> m_fine{false};
+    std::vector<std::thread> m_fili;
+};
 
 } // namespace bench

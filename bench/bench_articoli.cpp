@@ -33,11 +33,11 @@ const char *const kChiavi[] = {"a", "a0", "a4999", "b"}; // 50,000, 10,000, 11, 
 
 // The data part of a search by code: scan, match, lines, sort, the lines
 // handed to the list and counted; the second argument is the file's number
-// of cards.
+// of cards, the third its data's shape.
 void BM_Articoli_RicercaDati(benchmark::State &state)
 {
     const int schede = int(state.range(1));
-    const QString p = bench::archivioArticoli(schede);
+    const QString p = bench::archivioArticoli(schede, bench::datiDi(state, 2));
     const shared::CriterioRicerca c = criteriArticoli().at(0);
     const QString chiave = QString::fromLatin1(kChiavi[state.range(0)]);
     qsizetype righe = 0;
@@ -101,8 +101,8 @@ void BM_Articoli_FinestraLista(benchmark::State &state)
 }
 
 BENCHMARK(BM_Articoli_RicercaDati)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {kArticoli}})
-    ->Args({0, 10 * kArticoli})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {kArticoli}, bench::tuttiIDati()})
+    ->Args({0, 10 * kArticoli, int(bench::Dati::Reali)})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_Ordinamento)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
+#include <numeric>
+#include <QRandomGenerator>
 
 using namespace customers;
 
@@ -23,21 +25,44 @@ namespace {
 
 constexpr int kClienti = 20000;
 
-// `clienti` cards, written once per size.
-const QString &fileClienti(int clienti = kClienti)
+// `clienti` cards, written once per size and shape. A working register's
+// cards are bench::clienteDelRegistro's, their codes C00001.. in no
+// particular order (a fixed shuffle: cards are added as customers come, and
+// codes given as the office likes); the plain shape's codes run in file
+// order.
+const QString &fileClienti(int clienti = kClienti, bench::Dati dati = bench::Dati::Reali)
 {
     static QTemporaryDir dir;
-    static std::map<int, QString> archivi;
-    if (auto it = archivi.find(clienti); it != archivi.end())
+    static std::map<std::pair<int, bench::Dati>, QString> archivi;
+    if (auto it = archivi.find({clienti, dati}); it != archivi.end())
         return it->second;
     {
-        const QString p = dir.filePath(QString::number(clienti) + QString::fromLatin1(kNomeArchivio));
+        const QString p = dir.filePath(QStringLiteral("%1_%2").arg(clienti).arg(int(dati)) +
+                                       QString::fromLatin1(kNomeArchivio));
         static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
                                         "Ricci", "Marino", "Greco", "Bruno"};
+        std::vector<int> codici(static_cast<size_t>(clienti));
+        std::iota(codici.begin(), codici.end(), 1);
+        QRandomGenerator r(1915);
+        for (int i = clienti - 1; i > 0; --i)
+            std::swap(codici[size_t(i)], codici[size_t(r.bounded(i + 1))]);
         QByteArray all;
         all.reserve(qsizetype(clienti) * kRecordClienteLength);
         for (int n = 1; n <= clienti; ++n) {
             ValoriCliente v = valoriVuoti();
+            if (dati == bench::Dati::Reali) {
+                const bench::Cliente k = bench::clienteDelRegistro(n - 1);
+                v[campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(codici[size_t(n - 1)], 5, 10, QLatin1Char('0'));
+                v[campo::Cognome - 1] = k.cognome;
+                v[campo::Nome - 1] = k.nome;
+                v[campo::Azienda - 1] = k.azienda;
+                v[campo::Citta - 1] = k.citta;
+                v[campo::TelUfficio - 1] = QStringLiteral("0543 %1").arg(100000 + (qint64(n) * 7919) % 900000);
+                v[campo::Cellulare - 1] = QStringLiteral("3%1").arg(300000000 + (qint64(n) * 104729) % 600000000);
+                v[campo::Annotazioni - 1] = n % 4 == 0 ? QStringLiteral("Pagamento a 60 giorni") : QString();
+                all.append(componiRecord(v));
+                continue;
+            }
             v[campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(n, 5, 10, QLatin1Char('0'));
             v[campo::Cognome - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
             v[campo::Nome - 1] = QStringLiteral("Nome%1").arg(n);
@@ -49,7 +74,7 @@ const QString &fileClienti(int clienti = kClienti)
         QFile f(p);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(all);
-        return archivi[clienti] = p;
+        return archivi[{clienti, dati}] = p;
     }
 }
 
@@ -59,11 +84,12 @@ const shared::CriterioRicerca &criterio(int i)
     return c.at(i);
 }
 
-// Key "C": every card matches; the argument is the file's number of cards.
+// Key "C": every card matches; the arguments are the file's number of cards
+// and its data's shape.
 void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
 {
     const int clienti = int(state.range(0));
-    const QString &p = fileClienti(clienti);
+    const QString &p = fileClienti(clienti, bench::datiDi(state, 1));
     shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, clienti, [&] {
         lista.setRighe(shared::righeRicerca(p, kLayoutCliente, criterio(0), QStringLiteral("c")).righe);
@@ -73,10 +99,11 @@ void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
     });
 }
 
-// Key "R": 4 surnames of 10 match (8,000 lines).
+// Key "R": in the plain shape 4 surnames of 10 match (8,000 lines), in a
+// working register about one card in eight.
 void BM_Clienti_RicercaCognome(benchmark::State &state)
 {
-    const QString &p = fileClienti();
+    const QString &p = fileClienti(kClienti, bench::datiDi(state, 0));
     bench::controLettura(state, p, kClienti, [&] {
         benchmark::DoNotOptimize(shared::righeRicerca(p, kLayoutCliente, criterio(1), QStringLiteral("r")).righe.size());
     });
@@ -119,7 +146,11 @@ void BM_Clienti_ListaMostrata(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Clienti_RicercaCodiceTutti)->Arg(kClienti)->Arg(10 * kClienti)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clienti_RicercaCognome)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clienti_RicercaCodiceTutti)
+    ->ArgsProduct({{kClienti}, bench::tuttiIDati()})
+    ->Args({10 * kClienti, int(bench::Dati::Reali)})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clienti_RicercaCognome)->ArgsProduct({bench::tuttiIDati()})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clienti_RichiamoUltima)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clienti_ListaMostrata)->Unit(benchmark::kMillisecond);

@@ -17,19 +17,24 @@ using namespace articles;
 
 namespace {
 
-// Two keys per criterion (code, bar code, type, supplier): one finding
-// many cards ("a" 50,000, "800" 50,000, "tipo 1" 13,750, "fornitore" 50,000),
-// then one finding fewer ("a4999" 10, "8000000049" 1,000, "tipo 39" 1,250,
-// "fornitore 9" 5,000).
-const char *const kChiavi[] = {"a",     "800",        "tipo 1",  "fornitore",
-                               "a4999", "8000000049", "tipo 39", "fornitore 9"};
+// Two keys per criterion (code, bar code, type, supplier) for each shape of
+// data: one finding many cards, then one finding fewer. The plain shape's:
+// "a" 50,000, "800" 50,000, "tipo 1" 13,750, "fornitore" 50,000, then
+// "a4999" 10, "8000000049" 1,000, "tipo 39" 1,250, "fornitore 9" 5,000. A
+// working register's: "a" and "80" every card, "ferr" and "f" the types and
+// suppliers of the commonest trade (several thousand cards, long names
+// alike), then "a4999" 10, "801" a tenth, "idraulica", "colorificio".
+const char *const kChiavi[2][8] = {
+    {"a", "80", "ferr", "f", "a4999", "801", "idraulica", "colorificio"},
+    {"a", "800", "tipo 1", "fornitore", "a4999", "8000000049", "tipo 39", "fornitore 9"}};
 
 void BM_Importa_RicercaDati(benchmark::State &state)
 {
-    const QString p = bench::archivioArticoli();
+    const bench::Dati dati = bench::datiDi(state, 1);
+    const QString p = bench::archivioArticoli(bench::kArticoli, dati);
     const int i = int(state.range(0));
     const shared::CriterioRicerca c = criteriImportazione().at(i % 4);
-    const QString chiave = QString::fromLatin1(kChiavi[i]);
+    const QString chiave = QString::fromLatin1(kChiavi[int(dati)][i]);
     qsizetype righe = 0;
     shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, bench::kArticoli, [&] {
@@ -79,7 +84,9 @@ void BM_Importa_FinestraLista(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Importa_RicercaDati)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_RicercaDati)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), bench::tuttiIDati()})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importa_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

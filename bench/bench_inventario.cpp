@@ -29,11 +29,12 @@ RigheElenco datiFinestra(const QString &p, const CampiElenco &campi, const std::
     return r;
 }
 
-// Every card's row; the argument is the file's number of cards.
+// Every card's row; the arguments are the file's number of cards and its
+// data's shape.
 void elenco(benchmark::State &state, const CampiElenco &campi)
 {
     const int schede = int(state.range(0));
-    const QString p = bench::archivioArticoli(schede);
+    const QString p = bench::archivioArticoli(schede, bench::datiDi(state, 1));
     bench::controLettura(state, p, schede, [&] {
         const RigheElenco r = datiFinestra(p, campi, std::nullopt);
         if (r.righe() != schede)
@@ -45,13 +46,17 @@ void elenco(benchmark::State &state, const CampiElenco &campi)
 void BM_Inventario_DatiCompleto(benchmark::State &state) { elenco(state, campiInventario()); }
 void BM_Listino_DatiCompleto(benchmark::State &state) { elenco(state, campiListino()); }
 
-// The inventory of one type: 1,250 of the 50,000 cards.
+// The inventory of one type: in the plain shape 1,250 of the 50,000 cards
+// ("Tipo 7"), in a working register the commonest type's (about 3,500).
 void BM_Inventario_DatiTipo(benchmark::State &state)
 {
-    const QString p = bench::archivioArticoli();
+    const bench::Dati dati = bench::datiDi(state, 0);
+    const QString p = bench::archivioArticoli(bench::kArticoli, dati);
+    const QString tipo = dati == bench::Dati::Reali ? bench::tipoArticolo(0) : QStringLiteral("Tipo 7");
+    const int attese = dati == bench::Dati::Reali ? bench::schedeDelTipo(tipo) : bench::kArticoli / 40;
     bench::controLettura(state, p, bench::kArticoli, [&] {
-        const RigheElenco r = datiFinestra(p, campiInventario(), QStringLiteral(" tipo 7 "));
-        if (r.righe() != bench::kArticoli / 40)
+        const RigheElenco r = datiFinestra(p, campiInventario(), QLatin1Char(' ') + tipo.toLower() + QLatin1Char(' '));
+        if (r.righe() != attese)
             qFatal("wrong rows");
     });
 }
@@ -102,12 +107,15 @@ void BM_Inventario_ClicRiga(benchmark::State &state)
 }
 
 BENCHMARK(BM_Inventario_DatiCompleto)
-    ->Arg(bench::kArticoli)
-    ->Arg(10 * bench::kArticoli)
+    ->ArgsProduct({{bench::kArticoli}, bench::tuttiIDati()})
+    ->Args({10 * bench::kArticoli, int(bench::Dati::Reali)})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inventario_DatiTipo)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Listino_DatiCompleto)->Arg(bench::kArticoli)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inventario_DatiTipo)->ArgsProduct({bench::tuttiIDati()})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Listino_DatiCompleto)
+    ->ArgsProduct({{bench::kArticoli}, bench::tuttiIDati()})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inventario_Totale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inventario_ListeMostrate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inventario_ClicRiga)->Unit(benchmark::kMillisecond);

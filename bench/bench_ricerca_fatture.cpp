@@ -7,6 +7,7 @@
 #include "BenchData.h"
 #include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
+#include "platform/core/Processori.h"
 #include "queries/core/ElencoFatture.h"
 #include "queries/EsportaFatture.h"
 #include "queries/frmFindFatt.h"
@@ -28,22 +29,28 @@ namespace {
 constexpr int kFatture = 10000;
 
 // An archive of `fatture` invoices, every key of every mode filled (every
-// invoice has a company), written once per size, in one piece as every other
-// bench's file: written a record at a time, the file sat in the system's
-// cache in small pages, and its block read, the baseline of every ratio
-// here, came out three to five times slower and changed from run to run.
-const QString &archivioFatture(int fatture = kFatture)
+// invoice has a company), written once per size and shape, in one piece as
+// every other bench's file: written a record at a time, the file sat in the
+// system's cache in small pages, and its block read, the baseline of every
+// ratio here, came out three to five times slower and changed from run to
+// run. A working year's invoices are bench::fatturaDelRegistro's; the plain
+// shape's have almost each its own customer and twenty lines alike.
+const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench::Dati::Reali)
 {
     static QTemporaryDir dir;
-    static std::map<int, QString> archivi;
-    if (auto it = archivi.find(fatture); it != archivi.end())
+    static std::map<std::pair<int, bench::Dati>, QString> archivi;
+    if (auto it = archivi.find({fatture, dati}); it != archivi.end())
         return it->second;
-    const QString p = dir.filePath(QStringLiteral("%1.iva").arg(fatture));
+    const QString p = dir.filePath(QStringLiteral("%1_%2.iva").arg(fatture).arg(int(dati)));
     static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
                                     "Ricci", "Marino", "Greco", "Bruno"};
     QByteArray tutto;
     tutto.reserve(qsizetype(fatture) * kRecordFatturaLength);
     for (int n = 1; n <= fatture; ++n) {
+        if (dati == bench::Dati::Reali) {
+            tutto.append(componiRecord(bench::fatturaDelRegistro(n, fatture)));
+            continue;
+        }
         ValoriFattura v = valoriVuoti();
         v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
         v[campo::CognomeCliente - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
@@ -68,17 +75,18 @@ const QString &archivioFatture(int fatture = kFatture)
     QFile f(p);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tutto) != tutto.size())
         qFatal("cannot write %s", qPrintable(p));
-    return archivi[fatture] = p;
+    return archivi[{fatture, dati}] = p;
 }
 
 // A mode's list, every invoice listed; the second argument is the archive's
-// size.
+// size, the third its data's shape.
 void BM_Fatture_Elenco(benchmark::State &state)
 {
     const auto modo = static_cast<queries::Modo>(state.range(0));
     const int fatture = int(state.range(1));
-    state.SetLabel(queries::parolaModo(modo).toStdString());
-    const QString &p = archivioFatture(fatture);
+    const bench::Dati dati = bench::datiDi(state, 2);
+    const QString &p = archivioFatture(fatture, dati);
+    state.SetLabel(queries::parolaModo(modo).toStdString() + ", " + bench::nomeDati(dati));
     shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, fatture, [&] {
         queries::ElencoFatture e = queries::elencoFatture(p, modo);
@@ -89,12 +97,34 @@ void BM_Fatture_Elenco(benchmark::State &state)
     });
 }
 
+// A mode's list of a working year on a busy desktop: spinning threads keep
+// the other processors the process may use busy (first argument 1), or
+// twice as many as it may use (2), while the list and the block read are
+// timed; the second argument is the mode.
+void BM_Fatture_ElencoOccupato(benchmark::State &state)
+{
+    const int processori = platform::processoriUtilizzabili();
+    const int fili = state.range(0) == 1 ? processori - 1 : 2 * processori;
+    const auto modo = static_cast<queries::Modo>(state.range(1));
+    state.SetLabel(queries::parolaModo(modo).toStdString() + ", " + std::to_string(fili) + " fili occupati su " +
+                   std::to_string(processori) + " processori");
+    const QString &p = archivioFatture(kFatture, bench::Dati::Reali);
+    shared::ModelloRighe lista;
+    bench::ProcessoriOccupati occupati(fili);
+    bench::controLettura(state, p, kFatture, [&] {
+        queries::ElencoFatture e = queries::elencoFatture(p, modo);
+        lista.setRighe(std::move(e.righe));
+        if (lista.rowCount() != kFatture)
+            qFatal("lines missing");
+    });
+}
+
 // The export's rows as the window reads them, its counter of exported
 // invoices kept up to date.
 void BM_Fatture_Esportazione_Dati(benchmark::State &state)
 {
     const int fatture = int(state.range(0));
-    const QString &p = archivioFatture(fatture);
+    const QString &p = archivioFatture(fatture, bench::datiDi(state, 1));
     frmFattura editor;
     editor.lblFile->setText(p);
     queries::frmToExcel01 w(&editor);
@@ -139,13 +169,23 @@ void BM_Fatture_ListaMostrata(benchmark::State &state)
     state.SetLabel(std::to_string(righe.size()) + " righe");
 }
 
+constexpr int kReali = int(bench::Dati::Reali);
 BENCHMARK(BM_Fatture_Elenco)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {kFatture}})
-    ->Args({int(queries::Modo::Numero), 10 * kFatture})
-    ->Args({int(queries::Modo::Cognome), 10 * kFatture})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {kFatture}, bench::tuttiIDati()})
+    ->Args({int(queries::Modo::Numero), 10 * kFatture, kReali})
+    ->Args({int(queries::Modo::Cognome), 10 * kFatture, kReali})
+    ->Args({int(queries::Modo::Ditta), 10 * kFatture, kReali})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fatture_Esportazione_Dati)->Arg(kFatture)->Arg(10 * kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fatture_ElencoOccupato)
+    ->ArgsProduct({{1, 2}, {int(queries::Modo::Cognome), int(queries::Modo::Numero)}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fatture_Esportazione_Dati)
+    ->ArgsProduct({{kFatture}, bench::tuttiIDati()})
+    ->Args({10 * kFatture, kReali})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fatture_Esportazione_Cartella)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fatture_ListaMostrata)->Unit(benchmark::kMillisecond);
 

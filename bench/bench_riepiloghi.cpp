@@ -27,16 +27,19 @@ namespace {
 
 constexpr int kFatture = 10000;
 
-// Invoices spread over the twelve months, every rate, a withholding; twenty
-// fiscal codes in turn, one VAT number on every invoice. Written once per
-// size.
-const QString &archivio(int fatture = kFatture)
+// One VAT number on every invoice (the per-customer listing's worst case:
+// a customer with the whole year). A working year's invoices are otherwise
+// bench::fatturaDelRegistro's (repeat customers, one to twelve lines, the
+// dates running over the year); the plain shape's are spread over the
+// twelve months in turn, every rate, a withholding, twenty fiscal codes in
+// turn. Written once per size and shape.
+const QString &archivio(int fatture = kFatture, bench::Dati dati = bench::Dati::Reali)
 {
     static QTemporaryDir dir;
-    static std::map<int, QString> archivi;
-    if (auto it = archivi.find(fatture); it != archivi.end())
+    static std::map<std::pair<int, bench::Dati>, QString> archivi;
+    if (auto it = archivi.find({fatture, dati}); it != archivi.end())
         return it->second;
-    const QString p = dir.filePath(QStringLiteral("%1.iva").arg(fatture));
+    const QString p = dir.filePath(QStringLiteral("%1_%2.iva").arg(fatture).arg(int(dati)));
     {
         QFile f(p);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -44,6 +47,12 @@ const QString &archivio(int fatture = kFatture)
         QByteArray tutto;
         tutto.reserve(qsizetype(invoices::kRecordFatturaLength) * fatture);
         for (int n = 0; n < fatture; ++n) {
+            if (dati == bench::Dati::Reali) {
+                invoices::ValoriFattura v = bench::fatturaDelRegistro(n + 1, fatture);
+                v[PartitaIvaCliente - 1] = QStringLiteral("01234567890");
+                tutto.append(invoices::componiRecord(v));
+                continue;
+            }
             invoices::ValoriFattura v = invoices::valoriVuoti();
             v[NomeDitta - 1] = QStringLiteral("Studio Bianchi");
             v[CognomeCliente - 1] = QStringLiteral("Rossi");
@@ -74,15 +83,15 @@ const QString &archivio(int fatture = kFatture)
         }
         f.write(tutto);
     }
-    return archivi[fatture] = p;
+    return archivi[{fatture, dati}] = p;
 }
 
-// A summary of every invoice of the period; the argument is the archive's
-// size.
+// A summary of every invoice of the period; the arguments are the archive's
+// size and its data's shape.
 void riepilogo(benchmark::State &state, const Periodo &periodo)
 {
     const int fatture = int(state.range(0));
-    const QString &p = archivio(fatture);
+    const QString &p = archivio(fatture, bench::datiDi(state, 1));
     bench::controLettura(state, p, fatture, [&] { benchmark::DoNotOptimize(calcolaRiepilogo(p, periodo)); });
 }
 
@@ -112,7 +121,7 @@ void BM_Riepiloghi_RiempiEtichette(benchmark::State &state)
 void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
 {
     const int fatture = int(state.range(0));
-    const QString &p = archivio(fatture);
+    const QString &p = archivio(fatture, bench::datiDi(state, 1));
     frmRiepClienteDif w;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
@@ -151,11 +160,18 @@ void BM_Riepiloghi_ClienteMostraPagina4(benchmark::State &state)
     state.counters["righe"] = w.liste->rowCount();
 }
 
-BENCHMARK(BM_Riepiloghi_Annuale)->Arg(kFatture)->Arg(10 * kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_Trimestre)->Arg(kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_Mese)->Arg(kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each shape of data at the base size, and a working year at ten times it.
+void taglie(benchmark::internal::Benchmark *b)
+{
+    b->ArgsProduct({{kFatture}, bench::tuttiIDati()});
+    b->Args({10 * kFatture, int(bench::Dati::Reali)});
+}
+
+BENCHMARK(BM_Riepiloghi_Annuale)->Apply(taglie)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Trimestre)->ArgsProduct({{kFatture}, bench::tuttiIDati()})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_Mese)->ArgsProduct({{kFatture}, bench::tuttiIDati()})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_RiempiEtichette)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Riepiloghi_ClienteAnno)->Arg(kFatture)->Arg(10 * kFatture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Riepiloghi_ClienteAnno)->Apply(taglie)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Riepiloghi_ClienteMostraPagina4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "storage/RecordScan.h"
 
 #include "platform/core/Ansi.h"
+#include "platform/core/Processori.h"
 #include "storage/Journal.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -135,9 +140,110 @@ bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisi
 
 int scanParts(qint64 bytes)
 {
-    const qint64 processors = qMax<qint64>(1, qint64(std::thread::hardware_concurrency()));
+    const qint64 processors = platform::processoriUtilizzabili();
     return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(kMaxParts)));
 }
+
+namespace {
+
+// A scan's runs as handed out: the next run not yet taken, and how many are
+// done. Whoever takes a run (the calling thread or a helper) reads it to
+// its end; the calling thread then waits only for the runs others took.
+struct Corse {
+    explicit Corse(int quante, std::function<void(int)> leggi) : quante(quante), leggi(std::move(leggi)) {}
+    const int quante;
+    // Called only for a run taken: the calling thread is still waiting then.
+    const std::function<void(int)> leggi;
+    std::atomic<int> prossima{0};
+    std::atomic<int> finite{0};
+    std::atomic<int> posti{0}; // helpers still wanted
+
+    // Takes and reads runs until none is left untaken.
+    void prendi()
+    {
+        for (int i; (i = prossima.fetch_add(1, std::memory_order_relaxed)) < quante;) {
+            leggi(i);
+            if (finite.fetch_add(1, std::memory_order_acq_rel) + 1 == quante)
+                finite.notify_all();
+        }
+    }
+    void aspettaLaFine()
+    {
+        for (int f = finite.load(std::memory_order_acquire); f < quante; f = finite.load(std::memory_order_acquire))
+            finite.wait(f, std::memory_order_acquire);
+    }
+};
+
+// The scans' helper threads, started on first need and kept for the
+// program's life: a thread started for each scan cost its start-up every
+// time, and on a busy desktop the calling thread waited for it to be
+// scheduled. A helper woken late finds the runs taken and goes back to
+// sleep; it never holds up the scan.
+class Aiutanti {
+public:
+    static Aiutanti &tutti()
+    {
+        static Aiutanti a;
+        return a;
+    }
+    // Offers the runs to up to `quanti` helpers.
+    void offri(const std::shared_ptr<Corse> &corse, int quanti)
+    {
+        std::unique_lock lock(m_mutex);
+        while (int(m_threads.size()) < quanti) {
+            try {
+                m_threads.emplace_back([this] { lavora(); });
+            } catch (const std::system_error &) {
+                break; // no thread could be started: the calling thread reads the rest
+            }
+        }
+        quanti = std::min(quanti, int(m_threads.size()));
+        corse->posti.store(quanti, std::memory_order_relaxed);
+        m_corse = corse;
+        lock.unlock();
+        for (int i = 0; i < quanti; ++i)
+            m_sveglia.notify_one();
+    }
+    ~Aiutanti()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_fine = true;
+        }
+        m_sveglia.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+private:
+    Aiutanti() = default;
+    void lavora()
+    {
+        for (;;) {
+            std::shared_ptr<Corse> corse;
+            {
+                std::unique_lock lock(m_mutex);
+                m_sveglia.wait(lock, [&] {
+                    return m_fine || (m_corse && m_corse->posti.load(std::memory_order_relaxed) > 0);
+                });
+                if (m_fine)
+                    return;
+                corse = m_corse;
+                if (corse->posti.fetch_sub(1, std::memory_order_relaxed) == 1)
+                    m_corse.reset();
+            }
+            corse->prendi();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_sveglia;
+    std::shared_ptr<Corse> m_corse; // the last scan's runs, while helpers are wanted
+    std::vector<std::thread> m_threads;
+    bool m_fine = false;
+};
+
+} // namespace
 
 bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
 {
@@ -151,7 +257,7 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
     std::vector<ScanPart> run(static_cast<size_t>(runs));
     for (int i = 0; i < runs; ++i)
         run[size_t(i)] = ScanPart{i, 1 + s.count * i / runs, s.count * (i + 1) / runs};
-    // One flag a run, each written by its own thread only.
+    // One flag a run, each written by the thread that read the run.
     std::vector<char> letto(size_t(runs), 0);
     const auto leggi = [&](QFile &f, int i) {
         const ScanPart &p = run[size_t(i)];
@@ -160,26 +266,22 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
             return true;
         });
     };
-    const auto leggiAParte = [&](int i) {
+    const std::thread::id chiamante = std::this_thread::get_id();
+    // The calling thread reads through the file it opened; a helper opens
+    // the file for each run it takes.
+    const auto corse = std::make_shared<Corse>(runs, [&](int i) {
+        if (std::this_thread::get_id() == chiamante) {
+            leggi(file, i);
+            return;
+        }
         QFile f(path);
         if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             leggi(f, i);
-    };
-    std::vector<std::thread> threads;
-    int daSoli = runs; // the runs from here on, when no thread could be started, are read here
-    for (int i = 1; i < runs; ++i) {
-        try {
-            threads.emplace_back(leggiAParte, i);
-        } catch (const std::system_error &) {
-            daSoli = i;
-            break;
-        }
-    }
-    leggi(file, 0);
-    for (int i = daSoli; i < runs; ++i)
-        leggiAParte(i);
-    for (std::thread &t : threads)
-        t.join();
+    });
+    if (runs > 1)
+        Aiutanti::tutti().offri(corse, std::min(runs, kMaxParts) - 1);
+    corse->prendi();
+    corse->aspettaLaFine();
     return std::all_of(letto.begin(), letto.end(), [](char ok) { return ok != 0; });
 }
 

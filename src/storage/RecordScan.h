@@ -89,19 +89,25 @@ struct ScanPart {
 };
 using PartBlockVisitor = std::function<void(const ScanPart &part, QByteArrayView block, qint64 firstNumber)>;
 
-// How many runs a scan of a file of `bytes` bytes is split into on this
-// machine: one for a small file or a single processor, up to four for a
-// file of several megabytes (reading from the system's cache and visiting
-// the records both go faster on several processors at once).
+// How many runs a scan of a file of `bytes` bytes is split into: one for a
+// small file or a single processor, up to four for a file of several
+// megabytes (reading from the system's cache and visiting the records both
+// go faster on several processors at once), never more than the processors
+// the process may use (platform::processoriUtilizzabili: its affinity and
+// its group's quota, not the machine's count).
 int scanParts(qint64 bytes);
 
 // scanBlocks with the whole records split into `parts` runs one after
-// another, each read and visited by a thread of its own at the same time
-// (the calling thread takes the first run), all done when it returns. The
-// visitor is called from those threads at once, for different runs: what
-// it writes must be the run's own. Within a run the blocks come in file
-// order. No visit stops the scan. False when the file cannot be opened or
-// read (every run is still waited for).
+// another, all read when it returns. The calling thread and up to three
+// helper threads (kept from one scan to the next) take the runs in turn,
+// each the next run no one has started: the calling thread takes the first,
+// then any run still untaken when it is done, so a helper late to start (a
+// busy desktop) costs no more than reading its run on the calling thread,
+// and the call waits only for runs already being read. The visitor is
+// called from those threads at once, for different runs: what it writes
+// must be the run's own. Within a run the blocks come in file order. No
+// visit stops the scan. False when the file cannot be opened or read
+// (every run is still waited for).
 bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit);
 // The same a record at a time: visit(part, record).
 template <class Visitor>

@@ -3,10 +3,14 @@
 #include "storage/RecordScan.h"
 
 #include "platform/core/Ansi.h"
+#include "platform/core/Processori.h"
+#include "support/UnProcessore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -125,14 +129,77 @@ TEST_F(ScanTest, RunsCoverEveryRecordOnceInOrder)
     EXPECT_FALSE(scanEachInParts(dir.path(), kLayout, 4, [&](const ScanPart &, const RecordView &) {}));
 }
 
-// One run for a small file or one processor, never more than four.
+// One run for a small file or one processor, never more than four, never
+// more than the processors the process may use.
 TEST(ScanParts, OneRunForSmallFilesAtMostFourForLargeOnes)
 {
     EXPECT_EQ(scanParts(0), 1);
     EXPECT_EQ(scanParts(1 << 20), 1);
     EXPECT_GE(scanParts(qint64(1) << 30), 1);
     EXPECT_LE(scanParts(qint64(1) << 30), 4);
-    EXPECT_EQ(scanParts(qint64(1) << 30), std::min(4, int(std::max(1u, std::thread::hardware_concurrency()))));
+    EXPECT_EQ(scanParts(qint64(1) << 30), std::min(4, platform::processoriUtilizzabili()));
+}
+
+// Pinned to one processor of the machine's many, a large file is one run:
+// threads that share one processor only wait for each other.
+TEST(ScanParts, OneRunWhenPinnedToOneProcessor)
+{
+    int parti = 0;
+    testenv::suUnProcessore([&] { parti = scanParts(qint64(1) << 30); });
+    EXPECT_EQ(parti, 1);
+}
+
+// While every helper thread is held up (reading a run of another scan that
+// waits), a scan in runs is not: the calling thread reads every run no
+// helper has started, in the same runs and order, and returns.
+TEST_F(ScanTest, RunsNoHelperStartedAreReadByTheCallingThread)
+{
+    make(2000, "part of a record");
+    const QString altro = dir.filePath("altro.dat");
+    ASSERT_TRUE(QFile::copy(path, altro));
+    std::mutex m;
+    std::condition_variable cv;
+    int trattenuti = 0;
+    bool libera = false;
+    // A scan on a thread of its own whose runs hold up the helpers that
+    // take them; its own thread waits until three are held.
+    std::thread prima([&] {
+        const std::thread::id suo = std::this_thread::get_id();
+        scanEachInParts(altro, kLayout, 4, [&](const ScanPart &, const RecordView &) {
+            std::unique_lock lock(m);
+            if (std::this_thread::get_id() == suo) {
+                cv.wait_for(lock, std::chrono::seconds(10), [&] { return trattenuti == 3 || libera; });
+                return;
+            }
+            if (++trattenuti == 3)
+                cv.notify_all();
+            cv.wait(lock, [&] { return libera; });
+        });
+    });
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return trattenuti == 3; }));
+    }
+    std::vector<std::vector<qint64>> numeri(4);
+    std::vector<std::thread::id> lettoDa(4);
+    const bool letto = scanEachInParts(path, kLayout, 4, [&](const ScanPart &p, const RecordView &r) {
+        numeri[size_t(p.index)].push_back(r.number());
+        lettoDa[size_t(p.index)] = std::this_thread::get_id();
+    });
+    {
+        std::lock_guard lock(m);
+        libera = true;
+    }
+    cv.notify_all();
+    prima.join();
+    EXPECT_TRUE(letto);
+    qint64 atteso = 1;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lettoDa[size_t(i)], std::this_thread::get_id()) << i;
+        ASSERT_EQ(numeri[size_t(i)].size(), 500u);
+        for (qint64 n : numeri[size_t(i)])
+            EXPECT_EQ(n, atteso++);
+    }
 }
 
 TEST_F(ScanTest, MissingFileHoldsNothingAndIsNotCreated)

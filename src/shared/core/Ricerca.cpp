@@ -612,12 +612,13 @@ void ordinaSulNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
     v.swap(altro);
 }
 
+void ordinaPrefissi(std::vector<Prefisso> &v, std::vector<Prefisso> &altro);
+
 // Sorts the prefixes on one number a line made of the first differing
 // places `diversi` whose ranks, each less the least it takes, fit in 32 bits
 // (each the figure of a base as wide as its ranks' span). When more places
 // differ than the number holds, the prefixes alike in the number's places
-// are then ordered on their whole prefixes: few, where the places the
-// number holds tell most lines apart.
+// are then ordered on the places left.
 void ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, const Ampiezza &a,
                      const int *diversi, int quanti)
 {
@@ -654,13 +655,30 @@ void ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
     const auto minore = [](const Prefisso &x, const Prefisso &y) {
         return x.alto != y.alto ? x.alto < y.alto : x.basso < y.basso;
     };
+    // A few alike are put in place one by one; more (a common surname's
+    // lines, a thousand in a list of 100,000) are sorted again on the places
+    // in which they still differ, each within its own narrower span, so the
+    // cost a line stays the same however long the list.
+    constexpr size_t kPochi = 32;
+    std::vector<Prefisso> gruppo, altroGruppo;
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
         while (j < n && ((v[j].alto ^ v[i].alto) & mascheraAlto) == 0 &&
                ((v[j].basso ^ v[i].basso) & mascheraBasso) == 0)
             ++j;
-        if (j - i > 1)
-            std::stable_sort(v.begin() + qsizetype(i), v.begin() + qsizetype(j), minore);
+        if (j - i >= kPochi) {
+            gruppo.assign(v.begin() + qsizetype(i), v.begin() + qsizetype(j));
+            ordinaPrefissi(gruppo, altroGruppo);
+            std::copy(gruppo.begin(), gruppo.end(), v.begin() + qsizetype(i));
+        } else {
+            for (size_t k = i + 1; k < j; ++k) {
+                const Prefisso p = v[k];
+                size_t at = k;
+                for (; at > i && minore(p, v[at - 1]); --at)
+                    v[at] = v[at - 1];
+                v[at] = p;
+            }
+        }
         i = j;
     }
 }
@@ -708,6 +726,52 @@ inline qsizetype uguali(const char16_t *x, const char16_t *y, qsizetype fino)
     return k;
 }
 
+// The order of two lines of plain ranks or accents on their ranks alone,
+// alike in their first `fatti`: below 0 when x comes first, 0 when their
+// ranks are alike to their ends. Where their bytes differ their ranks are
+// compared, so the places they hold alike (a repeat customer's "Surname
+// Name - Fatt. n. ") are passed over sixteen at a time, and no rank is
+// written anywhere.
+template <class C>
+int confrontaRanghi(std::basic_string_view<C> x, std::basic_string_view<C> y, qsizetype fatti, const Pesi &t)
+{
+    const qsizetype fine = qsizetype(std::min(x.size(), y.size()));
+    for (qsizetype k = std::min(fatti, fine);; ++k) {
+        k += uguali(x.data() + k, y.data() + k, fine - k);
+        if (k == fine)
+            return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+        const quint8 rx = rangoDi(x[size_t(k)], t), ry = rangoDi(y[size_t(k)], t);
+        if (rx != ry)
+            return rx < ry ? -1 : 1;
+    }
+}
+
+// Orders a small group of lines da[0..a-da) of plain ranks or accents, alike
+// in their first `fatti` ranks, as ordinaIndici does, by inserting each in
+// its place: no memory asked for, and each pair compared from the first
+// place where their bytes differ. Lines alike in their ranks to their ends
+// are ordered by the collation when one carries an accent, else kept in
+// their order.
+template <class Linee>
+void ordinaGruppoPiccolo(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                         qsizetype fatti)
+{
+    const auto prima = [&](int x, int y) {
+        if (const int c = confrontaRanghi(righe.linea(x), righe.linea(y), fatti, t))
+            return c < 0;
+        if (tipoLinea(righe, x) == 0 && tipoLinea(righe, y) == 0)
+            return false;
+        return chiave(x).compare(chiave(y)) < 0;
+    };
+    for (int *i = da + 1; i < a; ++i) {
+        const int riga = *i;
+        int *j = i;
+        for (; j > da && prima(riga, j[-1]); --j)
+            *j = j[-1];
+        *j = riga;
+    }
+}
+
 // How many places from `fatti` on every line of da[0..a-da) holds alike,
 // byte for byte: those places weigh alike in every line, and a sort on the
 // ranks may begin after them (a list by supplier: the suppliers' common
@@ -725,33 +789,17 @@ qsizetype parteComune(const Linee &righe, const int *da, const int *a, qsizetype
     return std::max<qsizetype>(comune, 0);
 }
 
-// Orders the lines da[0..a-da), all of plain ranks or accents, alike in
-// their first `fatti` ranks: past the places they all hold alike, on the
-// next 16 (a counting sort), then each
-// group alike that far on the ranks after them, the same way; a group of
-// lines alike to their ends in their ranks, or a small one, is ordered by
-// comparing (ordinaIndici).
 template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
-                     qsizetype fatti)
+                     qsizetype fatti);
+
+// Orders each group of lines alike in their prefixes: v[k] is the prefix of
+// line da[k], of the 16 ranks after the first `fatti`, and v is in order.
+template <class Linee>
+void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave,
+                  const std::vector<Prefisso> &v, int *da, qsizetype fatti)
 {
-    // Below this many lines, comparing whole lines costs less than a round
-    // on the next 16 ranks (a group of the invoices of one company, alike
-    // for 30 places and more, is 40 to 60 lines).
-    constexpr size_t kGruppoPiccolo = 16;
-    const size_t n = size_t(a - da);
-    if (n < kGruppoPiccolo) {
-        ordinaIndici(righe, t, chiave, da, a);
-        return;
-    }
-    fatti += parteComune(righe, da, a, fatti);
-    std::vector<Prefisso> v, altro;
-    v.reserve(n);
-    for (size_t k = 0; k < n; ++k)
-        v.push_back(prefisso(righe, da[k], fatti, t));
-    ordinaPrefissi(v, altro);
-    for (size_t k = 0; k < n; ++k)
-        da[k] = v[k].riga;
+    const size_t n = v.size();
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
         bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
@@ -768,6 +816,36 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
             ordinaIndici(righe, t, chiave, da + i, da + j);
         i = j;
     }
+}
+
+// Orders the lines da[0..a-da), all of plain ranks or accents, alike in
+// their first `fatti` ranks: past the places they all hold alike, on the
+// next 16 (a counting sort), then each
+// group alike that far on the ranks after them, the same way; a group of
+// lines alike to their ends in their ranks, or a small one, is ordered by
+// comparing (ordinaGruppoPiccolo, ordinaIndici).
+template <class Linee>
+void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                     qsizetype fatti)
+{
+    // Below this many lines, comparing whole lines costs less than a round
+    // on the next 16 ranks (a group of the invoices of one company, alike
+    // for 30 places and more, is 40 to 60 lines).
+    constexpr size_t kGruppoPiccolo = 16;
+    const size_t n = size_t(a - da);
+    if (n < kGruppoPiccolo) {
+        ordinaGruppoPiccolo(righe, t, chiave, da, a, fatti);
+        return;
+    }
+    fatti += parteComune(righe, da, a, fatti);
+    std::vector<Prefisso> v, altro;
+    v.reserve(n);
+    for (size_t k = 0; k < n; ++k)
+        v.push_back(prefisso(righe, da[k], fatti, t));
+    ordinaPrefissi(v, altro);
+    for (size_t k = 0; k < n; ++k)
+        da[k] = v[k].riga;
+    ordinaGruppi(righe, t, chiave, v, da, fatti);
 }
 
 // The list order of the lines: their indexes, first line first.

@@ -194,3 +194,43 @@ TEST(OrdinaRighe, ListsOfBytesSortAsTheirTextsWhereverTheRareCharacterStands)
 }
 
 } // namespace
+
+namespace {
+
+// A year's invoice lines by customer: repeat customers whose lines are
+// alike for some thirty places ("Surname Name   -   Fatt. n. "), in groups
+// of a few lines, of a few dozen (a name several customers share) and of
+// hundreds (a common surname), some names in capitals or with an accent.
+// Kept as bytes or as texts, the list sorts in the collation's order.
+TEST(OrdinaRighe, SameAsTheCollationOnRepeatCustomers)
+{
+    const struct {
+        int clienti, fatture;
+    } casi[] = {{40, 7}, {12, 25}, {3, 400}, {1400, 7}};
+    const char *const cognomi[] = {"Rossi", "ROSSI", "Rossì", "Russo", "De Luca", "D'Angelo"};
+    const char *const nomi[] = {"Mario", "Maria", "mario", "Niccolò", "Anna Maria"};
+    QRandomGenerator gen(20261215);
+    for (const auto &c : casi) {
+        shared::RigheRicerca byte;
+        QStringList testi;
+        for (int f = 1; f <= c.clienti * c.fatture; ++f) {
+            const int k = gen.bounded(c.clienti);
+            const QString riga = QStringLiteral("%1 %2   -   Fatt. n. %3 del %4/03/2026   -   Tot. %5,00  [ %6 ]")
+                                     .arg(QString::fromUtf8(cognomi[k % 6]), QString::fromUtf8(nomi[(k / 6) % 5]))
+                                     .arg(gen.bounded(1, 3000))
+                                     .arg(gen.bounded(1, 29), 2, 10, QLatin1Char('0'))
+                                     .arg(gen.bounded(10000))
+                                     .arg(f);
+            byte.testo().append(platform::toAnsi(riga));
+            byte.chiudiRiga();
+            testi.append(riga);
+        }
+        const QStringList attese = ordineDellaCollazione(testi);
+        byte.ordina();
+        ASSERT_EQ(byte.testi(), attese) << c.clienti << " x " << c.fatture;
+        shared::ordinaRighe(testi);
+        ASSERT_EQ(testi, attese) << c.clienti << " x " << c.fatture;
+    }
+}
+
+} // namespace

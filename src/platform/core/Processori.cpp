@@ -1,0 +1,85 @@
+#include "platform/core/Processori.h"
+
+#include <QFile>
+#include <QList>
+#include <algorithm>
+
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
+#include <thread>
+
+namespace platform {
+
+int processoriDellaQuota(QByteArrayView cpuMax)
+{
+    const QList<QByteArray> parti = cpuMax.trimmed().toByteArray().split(' ');
+    if (parti.size() != 2)
+        return 0;
+    bool okQuota = false, okPeriodo = false;
+    const qint64 quota = parti[0].toLongLong(&okQuota);
+    const qint64 periodo = parti[1].toLongLong(&okPeriodo);
+    if (!okQuota || !okPeriodo || quota <= 0 || periodo <= 0)
+        return 0;
+    return int(std::max<qint64>(1, (quota + periodo - 1) / periodo));
+}
+
+int processoriDelGruppo(const QString &radice, QByteArrayView cgroupDelProcesso)
+{
+    // The unified hierarchy's line is "0::/path"; the others (cgroup v1)
+    // have a controller's name between the colons.
+    QByteArray percorso;
+    for (const QByteArray &riga : cgroupDelProcesso.toByteArray().split('\n'))
+        if (riga.startsWith("0::"))
+            percorso = riga.mid(3).trimmed();
+    if (!percorso.startsWith('/'))
+        return 0;
+    int minimo = 0;
+    for (;;) {
+        QFile f(radice + QString::fromUtf8(percorso) + QStringLiteral("/cpu.max"));
+        if (f.open(QIODevice::ReadOnly))
+            if (const int n = processoriDellaQuota(f.read(256)); n > 0)
+                minimo = minimo == 0 ? n : std::min(minimo, n);
+        if (percorso == "/")
+            break;
+        const qsizetype sopra = percorso.lastIndexOf('/');
+        percorso.truncate(std::max<qsizetype>(sopra, 1));
+    }
+    return minimo;
+}
+
+namespace {
+
+// The group's quota does not change while the program runs: read once.
+int processoriConcessiDalGruppo()
+{
+    static const int n = [] {
+        QFile f(QStringLiteral("/proc/self/cgroup"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return processoriDelGruppo(QStringLiteral("/sys/fs/cgroup"), f.read(64 * 1024));
+    }();
+    return n;
+}
+
+} // namespace
+
+int processoriUtilizzabili()
+{
+    int n = 0;
+#if defined(Q_OS_LINUX)
+    // The affinity can change while the program runs (taskset -p): asked
+    // each time, a call to the system.
+    cpu_set_t insieme;
+    CPU_ZERO(&insieme);
+    if (sched_getaffinity(0, sizeof insieme, &insieme) == 0)
+        n = CPU_COUNT(&insieme);
+#endif
+    if (n <= 0)
+        n = int(std::thread::hardware_concurrency());
+    if (const int quota = processoriConcessiDalGruppo(); quota > 0)
+        n = std::min(n, quota);
+    return std::max(n, 1);
+}
+
+} // namespace platform

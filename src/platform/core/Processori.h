@@ -1,0 +1,27 @@
+#pragma once
+// How many processors this process may use: those its affinity lets it run
+// on (a program started with taskset, or pinned by the desktop), fewer
+// still when its control group allows it less processor time (a quota of
+// cgroup v2's cpu.max, on this group or one above it). The machine's online
+// processors are no guide: pinned to two of eight, work split for eight
+// waits on threads that share two.
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform {
+
+// The processors the calling thread may use now, 1 at least.
+int processoriUtilizzabili();
+
+// The processors a quota of cgroup v2 allows, from the text of a cpu.max
+// file ("quota period", or "max period" for none): the quota over the
+// period, rounded up. 0 for no quota or a text that is not one.
+int processoriDellaQuota(QByteArrayView cpuMax);
+
+// The least quota (processoriDellaQuota) on the control group path of the
+// process, as /proc/self/cgroup gives it (its line "0::/path"), and on every
+// group above it, their cpu.max files read under `radice` (/sys/fs/cgroup).
+// 0 when none has a quota.
+int processoriDelGruppo(const QString &radice, QByteArrayView cgroupDelProcesso);
+
+} // namespace platform
