@@ -70,7 +70,8 @@ double larghezza(qsizetype caratteri) { return qBound(8.43, double(caratteri) * 
 
 } // namespace
 
-bool scriviCartella(const QString &target, const RigheEsportate &righe)
+bool scriviCartella(const QString &target, const RigheEsportate &righe,
+                    const std::function<void(qint64)> &avanzamento)
 {
 #ifdef BOLMERIS_HAVE_XLSXWRITER
     const QFileInfo info(target);
@@ -81,7 +82,12 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
     storage::removeLeftoverTemps(info.absolutePath(), QLatin1String(kEstensioneCartella));
     const QString temp = storage::ownTempPath(info.absoluteFilePath());
 
-    lxw_workbook *wb = workbook_new(QFile::encodeName(temp).constData());
+    // Each row goes to the sheet's file as soon as the next one starts: the
+    // memory the export takes does not grow with the archive. (Texts are then
+    // kept in their cells rather than in a table of shared strings.)
+    lxw_workbook_options opzioni{};
+    opzioni.constant_memory = LXW_TRUE;
+    lxw_workbook *wb = workbook_new_opt(QFile::encodeName(temp).constData(), &opzioni);
     if (!wb)
         return false;
     bool ok = true;
@@ -110,6 +116,8 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
                                             nullptr) == LXW_NO_ERROR;
             larghe[size_t(c)] = qMax(larghe[size_t(c)], cella.testo.size());
         }
+        if (ok && avanzamento)
+            avanzamento(r + 1);
     }
     for (int c = 0; ok && c < kColonneEsportate; ++c)
         ok = worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), larghezza(larghe[size_t(c)]),
@@ -131,6 +139,7 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
 #else
     Q_UNUSED(target);
     Q_UNUSED(righe);
+    Q_UNUSED(avanzamento);
     return false;
 #endif
 }

@@ -33,6 +33,9 @@ QString nomeCartellaPredefinito(const QString &anno);
 // target and put in its place only when complete; on failure the target is
 // left as it was, the temporary file removed, and false is returned. Workbook
 // temporaries an interrupted export left in the folder are removed first.
-bool scriviCartella(const QString &target, const RigheEsportate &righe);
+// `avanzamento`, when given, hears how many rows are written after each row, on
+// the writing thread (the export window writes on a thread of its own).
+bool scriviCartella(const QString &target, const RigheEsportate &righe,
+                    const std::function<void(qint64 scritte)> &avanzamento = {});
 
 } // namespace queries
