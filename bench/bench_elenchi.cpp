@@ -6,6 +6,7 @@
 // (bench::controLettura), and must stay within twice the read.
 #include "BenchData.h"
 #include "articles/FinestraElenco.h"
+#include "platform/Resolution.h"
 #include "platform/SyncedLists.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ void finestraMostrata(benchmark::State &state, Elenco elenco)
     const QString p = bench::archivioArticoli();
     const std::optional<QString> tipo =
         state.range(0) == 1 ? std::optional<QString>(QStringLiteral("Tipo 7")) : std::nullopt;
+    // As on a 1024 x 768 desktop: the window is fitted to it.
+    platform::setScreenPixelsForTesting(QSize(1024, 768));
     std::unique_ptr<FinestraElenco> w;
     PrimoDisegno disegno;
     qsizetype righe = 0;
@@ -54,6 +57,7 @@ void finestraMostrata(benchmark::State &state, Elenco elenco)
             righe = w->liste->rowCount();
         },
         [&] { w.reset(); });
+    platform::setScreenPixelsForTesting(QSize());
     if (tipo ? righe == 0 : righe != bench::kArticoli)
         qFatal("rows missing");
     state.SetLabel(std::to_string(righe) + " righe");
