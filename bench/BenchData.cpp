@@ -401,13 +401,15 @@ qint64 letturaSemplice(const QString &path)
 }
 
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
-                   const std::function<void()> &datiFinestra)
+                   const std::function<void()> &datiFinestra, const std::function<void()> &dopo)
 {
     using clock = std::chrono::steady_clock;
     const qint64 size = QFileInfo(path).size();
     // Both once before timing: the file is in the cache, the code warm.
     letturaSemplice(path);
     datiFinestra();
+    if (dopo)
+        dopo();
     double lettura = 0;
     double dati = 0;
     bool primaLettura = true;
@@ -424,6 +426,8 @@ void controLettura(benchmark::State &state, const QString &path, qint64 records,
         const auto t0 = clock::now();
         datiFinestra();
         const double d = std::chrono::duration<double>(clock::now() - t0).count();
+        if (dopo)
+            dopo();
         if (!primaLettura)
             l = leggi();
         primaLettura = !primaLettura;

@@ -93,8 +93,10 @@ void contaMemoriaLista(benchmark::State &state, double primaDellaLista);
 // with UseManualTime()); the counters say the block read's time (`read_ms`),
 // the data part over the read (`x_read`, at most 2) and the data part's
 // time per record (`ns_rec`, for the growth from one size to ten times it).
+// `dopo`, when given, runs after each timed part, untimed (a window shown
+// is closed there).
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
-                   const std::function<void()> &datiFinestra);
+                   const std::function<void()> &datiFinestra, const std::function<void()> &dopo = {});
 
 // A busy desktop while it lives: `fili` threads that spin without pause on
 // the processors the process may use (a load of that many).

@@ -1,34 +1,3 @@
-#include "app/AvvisoDiari.h"
-#include "app/core/Avvio.h"
-#include "app/frmPassword.h"
-#include "app/Pictures.h"
-#include "platform/core/Locale.h"
-#include "platform/core/ProgramFolder.h"
-#include "platform/Desktop.h"
-#include "platform/ProgramLock.h"
-#include "platform/Shell.h"
-#include "platform/core/Memory.h"
+#include "app/Programma.h"
 
-#include <QApplication>
-
-int main(int argc, char *argv[])
-{
-    platform::trattieniMemoriaListe();
-    platform::readItalianSystemLocale();
-    QApplication app(argc, argv);
-    // One copy of the program on this folder; the clean-up below is its own.
-    const auto lock = platform::lockProgramFolder();
-    if (!lock)
-        return 1;
-    // Temporary files and journals that an interrupted write left behind;
-    // a journal that no longer fits its file is told to the user.
-    app::avvisaDiariNonApplicati();
-    app::pulisciCartellaProgramma();
-    platform::prepareDesktop(app::programIcon());
-    // The log-in window is the whole of the start-up.
-    auto *login = new frmPassword;
-    if (!login->loaded() || platform::programEnded())
-        return 1;
-    login->show();
-    return app.exec();
-}
+int main(int argc, char *argv[]) { return app::eseguiProgramma(argc, argv); }

@@ -17,9 +17,11 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <future>
 
 namespace articles {
 
@@ -73,11 +75,9 @@ ModelloElenco listino(bool perTipo)
 
 // The banner: the list's name in large letters over "completo" or
 // "parziale", between two pictures of what it lists.
-QPixmap banner(const ModelloElenco &m, QSize size)
+QPixmap banner(const ModelloElenco &m, QSize size, qreal scala)
 {
     const bool inv = m.elenco == Elenco::Inventario;
-    // Drawn at twice the screen's ratio: it stays sharp when the window grows.
-    const qreal scala = 2 * platform::pictureRatio();
     QPixmap pm(size * scala);
     pm.setDevicePixelRatio(scala);
     pm.fill(Qt::white);
@@ -103,6 +103,23 @@ QPixmap banner(const ModelloElenco &m, QSize size)
     p.setFont(piccolo);
     p.setPen(inv ? QColor(0, 0, 192) : QColor(128, 0, 0));
     p.drawText(QRect(0, h * 62 / 100, size.width(), h * 30 / 100), Qt::AlignCenter, m.parolaBanner);
+    return pm;
+}
+
+// The banner of each list at each size, drawn once: every opening of a
+// list window shows the same one.
+QPixmap bannerDisegnato(const ModelloElenco &m, QSize size, qreal scala)
+{
+    const QString chiave = QStringLiteral("bolmeris banner %1 %2x%3 %4")
+                               .arg(m.nome)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(scala);
+    QPixmap pm;
+    if (!QPixmapCache::find(chiave, &pm)) {
+        pm = banner(m, size, scala);
+        QPixmapCache::insert(chiave, pm);
+    }
     return pm;
 }
 
@@ -137,8 +154,14 @@ FinestraElenco::FinestraElenco(Elenco elenco, const std::optional<QString> &tipo
     resize(platform::px(11880), platform::px(8595));
     setAutoFillBackground(true);
     platform::setBackground(this, kGrigio);
+    // The file is read on a thread of its own while the window is built:
+    // the list is ready about when its window is.
+    std::future<RigheElenco> righe =
+        std::async(std::launch::async, [percorso = percorsoArchivio(), campi = m_modello.campi, tipologia] {
+            return caricaRighe(percorso, campi, tipologia);
+        });
     costruisci();
-    Form_Load(tipologia);
+    Form_Load(tipologia, righe);
 }
 
 void FinestraElenco::costruisci()
@@ -155,8 +178,7 @@ void FinestraElenco::costruisci()
     cmdLogo->setScaledContents(true);
     cmdLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmdLogo->setAccessibleName(m_modello.didascalia);
-    place(cmdLogo, 90, 135, 11310, 1770);
-    cmdLogo->setPixmap(banner(m_modello, cmdLogo->size()));
+    place(cmdLogo, 90, 135, 11310, 1770); // its banner once the window is fitted to the screen
 
     // The five lists: heads above, each list from its left to the next one's.
     static const char *const nomi[kColonneElenco] = {"CodArt", "Desc", "Costo", "Giace", "Valore"};
@@ -272,11 +294,13 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
     });
 }
 
-void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
+void FinestraElenco::Form_Load(const std::optional<QString> &tipologia, std::future<RigheElenco> &righe)
 {
     fitToScreen();
+    // Drawn at the size and pixel ratio it is shown at, it is painted as it is.
+    cmdLogo->setPixmap(bannerDisegnato(m_modello, cmdLogo->contentsRect().size(), cmdLogo->devicePixelRatioF()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RigheElenco r = caricaRighe(percorsoArchivio(), m_modello.campi, tipologia);
+    const RigheElenco r = righe.get();
     liste->setCells(r.celle);
     lblTrovati->setText(testoConteggio(r.righe()));
     lblTrovati->show();

@@ -13,6 +13,7 @@
 #include "platform/ScalableWindow.h"
 
 #include <array>
+#include <future>
 #include <optional>
 
 class QFrame;
@@ -87,7 +88,8 @@ protected:
 private:
     void costruisci();
     void costruisciPulsanti(QWidget *p);
-    void Form_Load(const std::optional<QString> &tipologia);
+    // Shows the rows read (`righe`, being read while the window was built).
+    void Form_Load(const std::optional<QString> &tipologia, std::future<RigheElenco> &righe);
     void rigaCambiata();
     const ModelloElenco &m_modello;
     // True while a synchronisation runs: a total's message shown inside it

@@ -102,7 +102,13 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         l->setSelectionBehavior(QAbstractItemView::SelectRows);
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
         l->setUniformItemSizes(true);
-        l->setLayoutMode(QListView::SinglePass);
+        // The rows are placed a batch at a time: the first batch, the rows
+        // in view, is painted at once, the rest are placed while the window
+        // waits for input (a list of 50,000 rows took milliseconds a list
+        // before the first paint). What needs every row placed sooner
+        // places the rest first (completaDisposizione).
+        l->setLayoutMode(QListView::Batched);
+        l->setBatchSize(kRigheAlPasso);
         l->setVisible(columns[c].widthPixels > 0);
         // The lists scroll together: the last one shown carries the one
         // scroll bar; a text wider than its column is cut, never scrolled.
@@ -117,6 +123,7 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         const int row = currentRow();
         if (row < 0)
             return;
+        completaDisposizione();
         for (size_t c = 0; c < m_lists.size(); ++c)
             if (m_lists[c]->isVisible())
                 m_lists[c]->scrollTo(m_model.index(row, int(c)));
@@ -128,6 +135,20 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
             break;
         }
     layoutLists();
+}
+
+void SyncedLists::completaDisposizione() const
+{
+    const int ultima = m_model.rowCount() - 1;
+    for (size_t c = 0; c < m_lists.size(); ++c) {
+        QListView *l = m_lists[c];
+        // A list has a place for its last row once it has placed them all.
+        if (ultima < 0 || l->visualRect(m_model.index(ultima, int(c))).isValid())
+            continue;
+        l->setLayoutMode(QListView::SinglePass);
+        l->doItemsLayout();
+        l->setLayoutMode(QListView::Batched);
+    }
 }
 
 int SyncedLists::currentRow() const
@@ -150,6 +171,7 @@ void SyncedLists::setCurrentRow(int row)
 
 int SyncedLists::topRow() const
 {
+    completaDisposizione();
     for (QListView *l : m_lists)
         if (l->isVisible())
             return l->verticalScrollBar()->value();
@@ -161,6 +183,7 @@ void SyncedLists::scrolled(int value)
     if (m_scrolling)
         return;
     m_scrolling = true;
+    completaDisposizione();
     for (QListView *l : m_lists)
         l->verticalScrollBar()->setValue(value);
     m_scrolling = false;

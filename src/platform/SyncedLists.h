@@ -74,6 +74,12 @@ public:
     void setCurrentRow(int row);
     // The first visible row of every list.
     int topRow() const;
+    // Places every row of every list now, where the lists would still be
+    // placing them a batch at a time (selecting, scrolling and topRow() do
+    // it first).
+    void completaDisposizione() const;
+    // The rows a list places at a time.
+    static constexpr int kRigheAlPasso = 1000;
 
 signals:
     // A row became selected, by the mouse, the keyboard or setCurrentRow; it

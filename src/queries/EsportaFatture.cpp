@@ -14,7 +14,9 @@
 #include <atomic>
 #include <vector>
 
-#include <xlsxwriter.h>
+#ifdef BOLMERIS_HAVE_XLSXWRITER
+#include "platform/FoglioDiCalcolo.h"
+#endif
 
 namespace queries {
 
@@ -88,7 +90,8 @@ QByteArray proprietaApplicazione()
 
 } // namespace
 
-bool scriviCartella(const QString &target, const RigheEsportate &righe)
+bool scriviCartella(const QString &target, const RigheEsportate &righe,
+                    const std::function<void(qint64)> &avanzamento)
 {
     const QFileInfo info(target);
     if (info.isDir() || (info.exists() && !info.isWritable()) || !info.absoluteDir().exists())
@@ -109,19 +112,27 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
         ~Rimuovi() { QFile::remove(percorso); }
     } rimuovi{temp};
 
-    lxw_workbook *wb = workbook_new(QFile::encodeName(temp).constData());
+    // Each row goes to the sheet's file as soon as the next one starts: the
+    // memory the export takes does not grow with the archive. (Texts are then
+    // kept in their cells rather than in a table of shared strings.)
+    const platform::LibreriaXlsx *x = platform::libreriaXlsx();
+    if (!x)
+        return false;
+    lxw_workbook_options opzioni{};
+    opzioni.constant_memory = LXW_TRUE;
+    lxw_workbook *wb = x->workbook_new_opt(QFile::encodeName(temp).constData(), &opzioni);
     if (!wb)
         return false;
     bool ok = true;
-    lxw_worksheet *ws = workbook_add_worksheet(wb, kNomeFoglio);
-    lxw_format *bold = workbook_add_format(wb);
+    lxw_worksheet *ws = x->workbook_add_worksheet(wb, kNomeFoglio);
+    lxw_format *bold = x->workbook_add_format(wb);
     ok = ws && bold;
     if (ok)
-        format_set_bold(bold);
+        x->format_set_bold(bold);
     const QStringList &intest = intestazioniEsportazione();
     std::vector<qsizetype> larghe(size_t(kColonneEsportate), 0);
     for (int c = 0; ok && c < kColonneEsportate; ++c) {
-        ok = worksheet_write_string(ws, 0, lxw_col_t(c), intest.at(c).toUtf8().constData(), bold) ==
+        ok = x->worksheet_write_string(ws, 0, lxw_col_t(c), intest.at(c).toUtf8().constData(), bold) ==
              LXW_NO_ERROR;
         larghe[size_t(c)] = intest.at(c).size();
     }
@@ -132,18 +143,20 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe)
             const Cella cella = cellaDa(c, testo);
             const lxw_row_t row = lxw_row_t(r + 1);
             if (cella.tipo == Cella::Numero)
-                ok = worksheet_write_number(ws, row, lxw_col_t(c), cella.numero, nullptr) == LXW_NO_ERROR;
+                ok = x->worksheet_write_number(ws, row, lxw_col_t(c), cella.numero, nullptr) == LXW_NO_ERROR;
             else if (!cella.testo.isEmpty())
-                ok = worksheet_write_string(ws, row, lxw_col_t(c), cella.testo.toUtf8().constData(),
+                ok = x->worksheet_write_string(ws, row, lxw_col_t(c), cella.testo.toUtf8().constData(),
                                             nullptr) == LXW_NO_ERROR;
             larghe[size_t(c)] = qMax(larghe[size_t(c)], cella.testo.size());
         }
+        if (ok && avanzamento)
+            avanzamento(r + 1);
     }
     for (int c = 0; ok && c < kColonneEsportate; ++c)
-        ok = worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), larghezza(larghe[size_t(c)]),
+        ok = x->worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), larghezza(larghe[size_t(c)]),
                                   nullptr) == LXW_NO_ERROR;
     // The workbook is written when it is closed; the close frees it either way.
-    const bool chiuso = workbook_close(wb) == LXW_NO_ERROR;
+    const bool chiuso = x->workbook_close(wb) == LXW_NO_ERROR;
     if (!ok || !chiuso)
         return false;
     QFile scritto(temp);

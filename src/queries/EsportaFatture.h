@@ -39,6 +39,9 @@ inline constexpr const char *kApplicazioneCartella = "Bolmeris";
 // left as it was, the temporary file removed, and false is returned; true only
 // once the folder holding the new name is synced to the disk. Workbook
 // temporaries an interrupted export left in the folder are removed first.
-bool scriviCartella(const QString &target, const RigheEsportate &righe);
+// `avanzamento`, when given, hears how many rows are written after each row, on
+// the writing thread (the export window writes on a thread of its own).
+bool scriviCartella(const QString &target, const RigheEsportate &righe,
+                    const std::function<void(qint64 scritte)> &avanzamento = {});
 
 } // namespace queries

@@ -12,10 +12,15 @@
 #include "shared/Aspetto.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <atomic>
+#include <thread>
 
 namespace queries {
 
@@ -149,6 +154,43 @@ RigheEsportazione frmToExcel01::leggiRighe()
     return dati;
 }
 
+bool frmToExcel01::scriviRighe(const QString &target, const RigheEsportazione &dati)
+{
+    // The writing thread only counts; the window reads the count a few times
+    // a second. Input waits until the workbook is written; painting does not.
+    std::atomic<qint64> scritte{0};
+    bool ok = false;
+    QEventLoop attesa;
+    QTimer contatore;
+    contatore.setInterval(100);
+    connect(&contatore, &QTimer::timeout, this,
+            [&] { txtEsportati->setText(QString::number(scritte.load(std::memory_order_relaxed))); });
+    m_inScrittura = true;
+    txtEsportati->setText(QStringLiteral("0"));
+    std::thread scrittura([&] {
+        ok = scriviCartella(target, dati.righe,
+                            [&](qint64 n) { scritte.store(n, std::memory_order_relaxed); });
+        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    contatore.start();
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    scrittura.join();
+    contatore.stop();
+    txtEsportati->setText(QString::number(scritte.load()));
+    m_inScrittura = false;
+    return ok;
+}
+
+void frmToExcel01::closeEvent(QCloseEvent *e)
+{
+    // A workbook half written is not left behind by a closed window.
+    if (m_inScrittura) {
+        e->ignore();
+        return;
+    }
+    platform::Dialog::closeEvent(e);
+}
+
 void frmToExcel01::cmdEsporta_Click()
 {
     if (!m_editor)
@@ -169,7 +211,7 @@ void frmToExcel01::cmdEsporta_Click()
                                "non è stato creato."));
         return;
     }
-    if (!scriviCartella(target, dati.righe)) {
+    if (!scriviRighe(target, dati)) {
         fallita(QStringLiteral("Impossibile salvare il foglio di lavoro\r\n") + target +
                 QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta "
                                "dalla scrittura e che il disco non sia pieno."));

@@ -42,11 +42,20 @@ public:
     // The export's data part: every stored invoice's row, read with the
     // counter of exported invoices kept up to date.
     RigheEsportazione leggiRighe();
+    // Writes the workbook on a thread of its own while the window stays
+    // drawn and its counter shows the rows written; the window cannot be
+    // closed meanwhile. The result is scriviCartella's.
+    bool scriviRighe(const QString &target, const RigheEsportazione &dati);
+    // True while the workbook is being written.
+    bool inScrittura() const { return m_inScrittura; }
     void cmdGuida_Click();
     void cmdChiudi_Click();
 
     static QString titoloGuida();
     static QStringList paragrafiGuida();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void Form_Load();
@@ -54,6 +63,7 @@ private:
     void fallita(const QString &testo);
 
     QPointer<frmFattura> m_editor;
+    bool m_inScrittura = false;
 };
 
 } // namespace queries

@@ -258,6 +258,10 @@ void FinestraRicerca::cerca(int i)
             box->setFocus();
         return;
     }
+    // The list of an earlier search, no longer shown, gives back its memory
+    // before the new one is built: the window holds one list at a time.
+    if (picLista->isHidden())
+        riempiLista(RigheRicerca());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoRighe r = righeRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
     QApplication::restoreOverrideCursor();

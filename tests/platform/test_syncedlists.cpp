@@ -2,7 +2,11 @@
 // removes exactly what the same table filled with its texts does.
 #include "platform/SyncedLists.h"
 
+#include <QCoreApplication>
+#include <QListView>
+#include <QScrollBar>
 #include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -89,6 +93,42 @@ TEST(ColumnsModel, OnlyTheCellsAskedForBecomeText)
     EXPECT_EQ(m.rowCount(), 1);
     EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("y"));
     EXPECT_EQ(m.data(m.index(0, 2), Qt::DisplayRole).toString(), QString());
+}
+
+} // namespace
+
+namespace {
+
+// A large table: the lists place their rows a batch at a time once shown.
+// A row chosen before they have placed them all still comes into view in
+// every list, at the same top row.
+TEST(SyncedLists, FarRowComesIntoViewBeforeEveryRowIsPlaced)
+{
+    const int righe = 10 * platform::SyncedLists::kRigheAlPasso + 7;
+    std::vector<QStringList> testi(3);
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < 3; ++c)
+            testi[size_t(c)] << QStringLiteral("%1/%2").arg(r).arg(c);
+    for (const int scelta : {righe - 1, righe / 2, 3}) {
+        QWidget finestra;
+        finestra.resize(300, 200);
+        platform::SyncedLists liste(&finestra, {{"a", "A", 100}, {"b", "B", 100}, {"c", "C", 100}});
+        liste.setGeometry(0, 0, 300, 200);
+        finestra.show();
+        liste.setColumns(testi);
+        QCoreApplication::processEvents(); // the first batch, not every one
+        liste.setCurrentRow(scelta);
+        EXPECT_EQ(liste.currentRow(), scelta);
+        const int cima = liste.topRow();
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_TRUE(liste.list(c)->viewport()->rect().contains(
+                liste.list(c)->visualRect(liste.model()->index(scelta, c))))
+                << scelta << ' ' << c;
+            EXPECT_EQ(liste.list(c)->verticalScrollBar()->value(), cima) << scelta << ' ' << c;
+        }
+        EXPECT_LE(cima, scelta);
+        EXPECT_GT(cima + 30, scelta);
+    }
 }
 
 } // namespace

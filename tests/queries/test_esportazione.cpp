@@ -6,6 +6,7 @@
 #include "storage/SafeWrite.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -94,6 +96,10 @@ QMap<QString, CellaLetta> foglio(const QString &xlsx)
                 const QString v = x.readElementText();
                 c.numero = tipo.isEmpty() || tipo == QLatin1String("n");
                 c.valore = tipo == QLatin1String("s") ? condivise.value(v.toInt()) : v;
+            } else if (x.isStartElement() && x.name() == QLatin1String("t") &&
+                       tipo == QLatin1String("inlineStr")) {
+                // A text kept in its cell rather than in the shared strings.
+                c.valore += x.readElementText();
             }
         }
         out.insert(ref, c);
@@ -523,4 +529,62 @@ TEST_F(EsportaTest, EditorExportButtonOpensTheWindow)
     hooks.onModal = [](QDialog *d) { return d->result(); };
     EXPECT_TRUE(testenv::clicca(w, "cmdExcel"));
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral(" Esporta archivio in foglio di MS Excel")});
+}
+
+// While the workbook is written the window is still drawn and its counter
+// shows the rows written so far, and it cannot be closed half-way.
+TEST_F(EsportaTest, WhileTheWorkbookIsWrittenTheWindowIsDrawnAndCountsTheRows)
+{
+    constexpr int kFatture = 3000;
+    QList<QByteArray> records;
+    for (int i = 1; i <= kFatture; ++i)
+        records << fatture::fattura(i % 2 ? "Rossi" : "Bianchi", "Mario", "", QByteArray::number(i).constData());
+    ASSERT_TRUE(fatture::scriviArchivio(archive, records));
+    frmToExcel01 x(w);
+    x.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&x));
+    // Paints of the counter.
+    struct Disegni : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } disegni;
+    x.txtEsportati->installEventFilter(&disegni);
+
+    bool visto = false, chiusa = true;
+    qint64 contati = 0;
+    int dipinti = 0;
+    QTimer spia;
+    spia.setInterval(1);
+    QObject::connect(&spia, &QTimer::timeout, &x, [&] {
+        if (visto || x.lblAttendere->isHidden())
+            return;
+        visto = true;
+        chiusa = x.close();
+        const int prima = disegni.n;
+        QElapsedTimer t;
+        t.start();
+        while (x.txtEsportati->text() == QLatin1String("0") && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        contati = x.txtEsportati->text().toLongLong();
+        QCoreApplication::processEvents();
+        dipinti = disegni.n - prima;
+    });
+    spia.start();
+    const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
+    hooks.files.push_back(target);
+    EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
+    spia.stop();
+    ASSERT_TRUE(visto) << "no event handled while the export ran";
+    EXPECT_FALSE(chiusa);
+    EXPECT_GT(contati, 0);
+    EXPECT_LE(contati, kFatture);
+    EXPECT_GT(dipinti, 0);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+    EXPECT_EQ(x.result(), int(QDialog::Accepted));
+    EXPECT_EQ(x.txtEsportati->text(), QString::number(kFatture));
+    EXPECT_EQ(foglio(target).value(QStringLiteral("A%1").arg(kFatture + 1)).valore, QString::number(kFatture));
 }

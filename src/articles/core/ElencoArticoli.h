@@ -46,6 +46,8 @@ public:
         m_usati = fine - m_byte.constData();
         m_fini[m_celle++] = quint32(m_usati);
     }
+    // The rows of `altre` after these.
+    void accoda(const CelleElenco &altre);
 
 private:
     void cresci(qint64 byteRiga);

@@ -205,3 +205,80 @@ TEST(ElencoArticoli, TotalValue)
 }
 
 } // namespace
+
+namespace {
+
+// Cells of `righe` rows, cell (r, c) holding "r.c" cut to r % 4 bytes.
+CelleElenco celleDi(int prima, int righe)
+{
+    CelleElenco celle;
+    celle.riserva(righe, 40);
+    for (int r = prima; r < prima + righe; ++r) {
+        char *fine = celle.posto(40);
+        for (int c = 0; c < kColonneElenco; ++c) {
+            const QByteArray v = QByteArray::number(r).append('.').append(QByteArray::number(c)).left(r % 4);
+            std::memcpy(fine, v.constData(), size_t(v.size()));
+            fine += v.size();
+            celle.chiudiCella(fine);
+        }
+    }
+    return celle;
+}
+
+} // namespace
+
+// The rows of several runs joined one after the other are the rows of one
+// run over them all.
+TEST(ElencoArticoli, RowsJoinedInOrder)
+{
+    struct Caso {
+        std::vector<int> corse; // rows of each run
+    };
+    const Caso casi[] = {{{0, 5}}, {{5, 0}}, {{3, 4}}, {{1, 0, 2, 7}}, {{2000, 1, 1500}}};
+    for (const Caso &k : casi) {
+        CelleElenco unite = celleDi(0, k.corse.front());
+        int righe = k.corse.front();
+        for (size_t i = 1; i < k.corse.size(); ++i) {
+            unite.accoda(celleDi(righe, k.corse[i]));
+            righe += k.corse[i];
+        }
+        const CelleElenco attese = celleDi(0, righe);
+        ASSERT_EQ(unite.rows(), righe);
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < kColonneElenco; ++c)
+                ASSERT_EQ(unite.cell(r, c), attese.cell(r, c)) << r << ' ' << c;
+    }
+}
+
+// A file of many megabytes, read in runs at once, lists its cards in file
+// order, every card or those of one type.
+TEST_F(ElencoArticoliTest, LargeFileListsEveryCardInFileOrder)
+{
+    const QByteArray carte = byteMagazzinoElenchi();
+    const int carta = articles::kLayoutArticolo.length;
+    const storage::FieldDef codice = articles::kLayoutArticolo.field(articles::campo::CodiceArticolo);
+    const int quante = 12000; // 17 MB
+    QByteArray tutto;
+    tutto.reserve(qsizetype(quante) * carta);
+    QStringList codici, vini;
+    for (int n = 0; n < quante; ++n) {
+        const int k = n % int(std::size(kCarteElenco));
+        QByteArray r = carte.mid(qsizetype(k) * carta, carta);
+        const QByteArray c = "C" + QByteArray::number((n * 7919) % quante);
+        r.replace(codice.offset, codice.width, c.leftJustified(codice.width, ' '));
+        tutto += r;
+        codici << QString::fromLatin1(c);
+        if (k < 3)
+            vini << QString::fromLatin1(c);
+    }
+    QFile f(percorsoArchivio());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(tutto), tutto.size());
+    f.close();
+    const RigheElenco r = caricaRighe(percorsoArchivio(), campiInventario(), std::nullopt);
+    ASSERT_TRUE(r.letto);
+    EXPECT_EQ(r.colonne[0], codici);
+    EXPECT_EQ(r.colonne[1].at(quante - 1), QString::fromUtf8(kCarteElenco[(quante - 1) % std::size(kCarteElenco)].descrizione));
+    const RigheElenco t = caricaRighe(percorsoArchivio(), campiInventario(), QStringLiteral("vini"));
+    EXPECT_EQ(t.colonne[0], vini);
+}

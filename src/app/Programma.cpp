@@ -1,0 +1,41 @@
+#include "app/Programma.h"
+
+#include "app/AvvisoDiari.h"
+#include "app/Pictures.h"
+#include "app/core/Avvio.h"
+#include "app/frmPassword.h"
+#include "platform/Desktop.h"
+#include "platform/ProgramLock.h"
+#include "platform/Shell.h"
+#include "platform/core/Locale.h"
+#include "platform/core/Memory.h"
+
+#include <QApplication>
+
+namespace app {
+
+int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)> &mostrata)
+{
+    platform::trattieniMemoriaListe();
+    platform::readItalianSystemLocale();
+    QApplication app(argc, argv);
+    // One copy of the program on this folder; the clean-up below is its own.
+    const auto lock = platform::lockProgramFolder();
+    if (!lock)
+        return 1;
+    // Temporary files and journals that an interrupted write left behind;
+    // a journal that no longer fits its file is told to the user.
+    avvisaDiariNonApplicati();
+    pulisciCartellaProgramma();
+    platform::prepareDesktop(programIcon());
+    // The log-in window is the whole of the start-up.
+    auto *login = new frmPassword;
+    if (!login->loaded() || platform::programEnded())
+        return 1;
+    login->show();
+    if (mostrata)
+        mostrata(login);
+    return app.exec();
+}
+
+} // namespace app
