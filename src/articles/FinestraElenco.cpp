@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <future>
 
 namespace articles {
 
@@ -154,14 +153,8 @@ FinestraElenco::FinestraElenco(Elenco elenco, const std::optional<QString> &tipo
     resize(platform::px(11880), platform::px(8595));
     setAutoFillBackground(true);
     platform::setBackground(this, kGrigio);
-    // The file is read on a thread of its own while the window is built:
-    // the list is ready about when its window is.
-    std::future<RigheElenco> righe =
-        std::async(std::launch::async, [percorso = percorsoArchivio(), campi = m_modello.campi, tipologia] {
-            return caricaRighe(percorso, campi, tipologia);
-        });
     costruisci();
-    Form_Load(tipologia, righe);
+    Form_Load(tipologia);
 }
 
 void FinestraElenco::costruisci()
@@ -294,13 +287,13 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
     });
 }
 
-void FinestraElenco::Form_Load(const std::optional<QString> &tipologia, std::future<RigheElenco> &righe)
+void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
 {
     fitToScreen();
     // Drawn at the size and pixel ratio it is shown at, it is painted as it is.
     cmdLogo->setPixmap(bannerDisegnato(m_modello, cmdLogo->contentsRect().size(), cmdLogo->devicePixelRatioF()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RigheElenco r = righe.get();
+    const RigheElenco r = caricaRighe(percorsoArchivio(), m_modello.campi, tipologia);
     liste->setCells(r.celle);
     lblTrovati->setText(testoConteggio(r.righe()));
     lblTrovati->show();

@@ -13,7 +13,6 @@
 #include "platform/ScalableWindow.h"
 
 #include <array>
-#include <future>
 #include <optional>
 
 class QFrame;
@@ -88,8 +87,7 @@ protected:
 private:
     void costruisci();
     void costruisciPulsanti(QWidget *p);
-    // Shows the rows read (`righe`, being read while the window was built).
-    void Form_Load(const std::optional<QString> &tipologia, std::future<RigheElenco> &righe);
+    void Form_Load(const std::optional<QString> &tipologia);
     void rigaCambiata();
     const ModelloElenco &m_modello;
     // True while a synchronisation runs: a total's message shown inside it

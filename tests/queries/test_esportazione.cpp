@@ -229,9 +229,11 @@ TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
     EXPECT_TRUE(app.contains(QStringLiteral("<Application>Bolmeris</Application>"))) << app.toStdString();
     EXPECT_TRUE(app.contains(QStringLiteral("<vt:lpstr>Foglio1</vt:lpstr>"))) << app.toStdString();
     EXPECT_FALSE(app.contains(QStringLiteral("Microsoft"))) << app.toStdString();
+    // Every other part as the library wrote it (the rows are written as they
+    // are made, so the texts stand in their cells: there are no shared strings).
     // unzip reads "[...]" as a pattern: the brackets are escaped.
     for (const char *parte : {"\\[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "xl/workbook.xml",
-                              "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml"})
+                              "xl/worksheets/sheet1.xml", "xl/styles.xml"})
         EXPECT_FALSE(unzipped(target, QString::fromLatin1(parte)).isEmpty()) << parte;
     QProcess prova;
     prova.setProcessChannelMode(QProcess::MergedChannels);

@@ -57,26 +57,6 @@ void CelleElenco::cresci(qint64 byteRiga)
         m_byte.resize(qMax<qint64>(2 * m_byte.size(), m_usati + 1024 * byteRiga));
 }
 
-void CelleElenco::accoda(const CelleElenco &altre)
-{
-    const size_t celle = m_celle + altre.m_celle;
-    if (celle > m_postiFini) {
-        auto nuovi = std::make_unique_for_overwrite<quint32[]>(celle);
-        std::copy_n(m_fini.get(), m_celle, nuovi.get());
-        m_fini = std::move(nuovi);
-        m_postiFini = celle;
-    }
-    if (m_usati + altre.m_usati > m_byte.size())
-        m_byte.resize(m_usati + altre.m_usati);
-    if (altre.m_usati > 0)
-        std::memcpy(m_byte.data() + m_usati, altre.m_byte.constData(), size_t(altre.m_usati));
-    const quint32 base = quint32(m_usati);
-    for (size_t i = 0; i < altre.m_celle; ++i)
-        m_fini[m_celle + i] = altre.m_fini[i] + base;
-    m_celle = celle;
-    m_usati += altre.m_usati;
-}
-
 QStringList RigheElenco::Colonne::operator[](size_t c) const
 {
     QStringList out;
@@ -99,50 +79,33 @@ RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
         posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
         byteRiga += posti[size_t(c)].width;
     }
-    qint64 dimensione = 0;
     {
         // Opening the archive creates a missing file empty, as every opening
         // of the article file does.
         storage::RecordArchive a(percorso, kLayoutArticolo);
         if (a.open())
-            dimensione = a.count() * kLayoutArticolo.length;
+            celle->riserva(a.count(), byteRiga);
     }
     const std::optional<storage::KeyMatch> tipo =
         tipologia ? std::optional(storage::KeyMatch(*tipologia, storage::KeyMatch::Whole)) : std::nullopt;
-    // A large file is read in runs at once, each run's rows apart (on a
-    // cache line of its own), then joined in file order.
-    struct alignas(64) Corsa {
-        CelleElenco celle;
-        bool riservata = false;
-    };
-    std::vector<Corsa> corse(size_t(storage::scanParts(dimensione)));
-    const bool letto = storage::scanEachInParts(
-        percorso, kLayoutArticolo, int(corse.size()), [&](const storage::ScanPart &p, const storage::RecordView &r) {
-            Corsa &corsa = corse[size_t(p.index)];
-            CelleElenco &out = corsa.celle;
-            if (!corsa.riservata) {
-                out.riserva(tipo ? 0 : p.last - p.first + 1, byteRiga);
-                corsa.riservata = true;
-            }
-            if (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia)))
-                return;
-            // A scan's records are whole: every field lies inside.
-            const char *scheda = r.bytes().data();
-            char *fine = out.posto(byteRiga);
-            for (const storage::FieldDef &f : posti) {
-                const QByteArrayView v = storage::trimBlanks(QByteArrayView(scheda + f.offset, f.width));
-                std::memcpy(fine, v.data(), size_t(v.size()));
-                fine += v.size();
-                out.chiudiCella(fine);
-            }
-        });
+    CelleElenco &out = *celle;
+    const bool letto = storage::scanEach(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
+        if (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia)))
+            return true;
+        // A scan's records are whole: every field lies inside.
+        const char *scheda = r.bytes().data();
+        char *fine = out.posto(byteRiga);
+        for (const storage::FieldDef &f : posti) {
+            const QByteArrayView v = storage::trimBlanks(QByteArrayView(scheda + f.offset, f.width));
+            std::memcpy(fine, v.data(), size_t(v.size()));
+            fine += v.size();
+            out.chiudiCella(fine);
+        }
+        return true;
+    });
     RigheElenco e;
-    if (letto) {
-        *celle = std::move(corse.front().celle);
-        for (size_t i = 1; i < corse.size(); ++i)
-            celle->accoda(corse[i].celle);
+    if (letto)
         e.celle = std::move(celle);
-    }
     e.letto = letto;
     return e;
 }

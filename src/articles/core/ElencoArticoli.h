@@ -46,8 +46,6 @@ public:
         m_usati = fine - m_byte.constData();
         m_fini[m_celle++] = quint32(m_usati);
     }
-    // The rows of `altre` after these.
-    void accoda(const CelleElenco &altre);
 
 private:
     void cresci(qint64 byteRiga);

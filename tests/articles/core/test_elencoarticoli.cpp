@@ -206,52 +206,8 @@ TEST(ElencoArticoli, TotalValue)
 
 } // namespace
 
-namespace {
-
-// Cells of `righe` rows, cell (r, c) holding "r.c" cut to r % 4 bytes.
-CelleElenco celleDi(int prima, int righe)
-{
-    CelleElenco celle;
-    celle.riserva(righe, 40);
-    for (int r = prima; r < prima + righe; ++r) {
-        char *fine = celle.posto(40);
-        for (int c = 0; c < kColonneElenco; ++c) {
-            const QByteArray v = QByteArray::number(r).append('.').append(QByteArray::number(c)).left(r % 4);
-            std::memcpy(fine, v.constData(), size_t(v.size()));
-            fine += v.size();
-            celle.chiudiCella(fine);
-        }
-    }
-    return celle;
-}
-
-} // namespace
-
-// The rows of several runs joined one after the other are the rows of one
-// run over them all.
-TEST(ElencoArticoli, RowsJoinedInOrder)
-{
-    struct Caso {
-        std::vector<int> corse; // rows of each run
-    };
-    const Caso casi[] = {{{0, 5}}, {{5, 0}}, {{3, 4}}, {{1, 0, 2, 7}}, {{2000, 1, 1500}}};
-    for (const Caso &k : casi) {
-        CelleElenco unite = celleDi(0, k.corse.front());
-        int righe = k.corse.front();
-        for (size_t i = 1; i < k.corse.size(); ++i) {
-            unite.accoda(celleDi(righe, k.corse[i]));
-            righe += k.corse[i];
-        }
-        const CelleElenco attese = celleDi(0, righe);
-        ASSERT_EQ(unite.rows(), righe);
-        for (int r = 0; r < righe; ++r)
-            for (int c = 0; c < kColonneElenco; ++c)
-                ASSERT_EQ(unite.cell(r, c), attese.cell(r, c)) << r << ' ' << c;
-    }
-}
-
-// A file of many megabytes, read in runs at once, lists its cards in file
-// order, every card or those of one type.
+// A file of many megabytes lists its cards in file order, every card or
+// those of one type.
 TEST_F(ElencoArticoliTest, LargeFileListsEveryCardInFileOrder)
 {
     const QByteArray carte = byteMagazzinoElenchi();
