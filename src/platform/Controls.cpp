@@ -110,6 +110,19 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twi
     return placed(new QLabel(text, parent), name, at, font);
 }
 
+QLabel *makePictureLabel(QWidget *parent, const QString &name, const QString &picture,
+                         int pictureSize, Twips at, const QString &tooltip)
+{
+    QLabel *l = makeLabel(parent, name, QString(), at);
+    setPicture(l, picture, pictureSize);
+    l->setAlignment(Qt::AlignCenter);
+    if (!tooltip.isEmpty()) {
+        l->setToolTip(tooltip);
+        l->setAccessibleName(tooltip.trimmed());
+    }
+    return l;
+}
+
 QLabel *makeParagraph(QWidget *parent, const QString &name, const QString &text, Twips at,
                       const std::optional<QFont> &font)
 {

@@ -54,6 +54,11 @@ QFrame *makeColouredFrame(QWidget *parent, const QString &name, Twips at, const 
 // the one given (a text box without one gets it from setBuddy()).
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at,
                   const std::optional<QFont> &font = std::nullopt);
+// A label showing the registry's picture of that meaning (platform/Pictures.h)
+// at pictureSize pixels, centred in its place; a tooltip, when given, is also
+// its accessible name. A picture the user clicks is a makePictureButton().
+QLabel *makePictureLabel(QWidget *parent, const QString &name, const QString &picture,
+                         int pictureSize, Twips at, const QString &tooltip = QString());
 // A word-wrapped caption aligned to its top left (a paragraph of text).
 QLabel *makeParagraph(QWidget *parent, const QString &name, const QString &text, Twips at,
                       const std::optional<QFont> &font = std::nullopt);
