@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollBar>
 
 using platform::place;
@@ -51,34 +50,28 @@ QString testoMancante(invoices::CampoMancante c)
 
 } // namespace
 
-frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : platform::Dialog(parent), m_editor(editor)
+frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmStampaFatt"), QStringLiteral(" Stampa fattura"), 7260, 4050,
+                             platform::bgr(0xC0C0C0), platform::kFixedDialogFlags, std::nullopt, true},
+                            parent),
+      m_editor(editor)
 {
-    setObjectName(QStringLiteral("frmStampaFatt"));
-    setWindowTitle(QStringLiteral(" Stampa fattura"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     setWindowIcon(platform::icon(QStringLiteral("stampa")));
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-    setFixedSize(platform::px(7260), platform::px(4050));
 
     fraCont01 = platform::makeFrame(this, QStringLiteral("fraCont01"),
                                     QStringLiteral(" Impostazioni di stampa: "), {180, 135, 6855, 2970});
     fraCont01->setFont(verdana(8.25));
     platform::setForeground(fraCont01, platform::bgr(0x000080));
 
-    imgPrinter = new QLabel(fraCont01);
-    imgPrinter->setObjectName(QStringLiteral("imgPrinter"));
-    platform::setPicture(imgPrinter, QStringLiteral("stampa"), 16);
-    place(imgPrinter, 225, 405, 240, 225);
+    imgPrinter = platform::makePictureLabel(fraCont01, QStringLiteral("imgPrinter"), QStringLiteral("stampa"), 16,
+                                            {225, 405, 240, 225});
     lblStampante = etichetta(fraCont01, "lblStampante", QStringLiteral("Stampante selezionata"), {585,
                              420, 2265, 240}, 9.75, palette().color(QPalette::WindowText));
 
-    cboPrinters = new QComboBox(fraCont01);
-    cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
-    cboPrinters->setEditable(false);
-    cboPrinters->setFont(verdana(9.75));
+    cboPrinters = platform::makeComboBox(fraCont01, QStringLiteral("cboPrinters"), {}, {180, 720, 6525, 360},
+                                         QString(), verdana(9.75));
+    cboPrinters->setEditable(false); // a list to pick from: no typing
     platform::setForeground(cboPrinters, Qt::black); // the frame's dark red is for its caption only
-    place(cboPrinters, 180, 720, 6525, 360);
     platform::setBuddy(lblStampante, cboPrinters);
 
     const QColor blu = platform::bgr(0x800000);
@@ -127,8 +120,6 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent) : platform::Di
     connect(cmdStampa, &platform::PictureButton::released, this, &frmStampaFatt::cmdStampa_Click);
     connect(cmdAnnulla, &platform::PictureButton::released, this, &frmStampaFatt::cmdAnnulla_Click);
 
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
     Form_Load();
 }
 

@@ -4,7 +4,7 @@
 // editor and prints it through the invoice template.
 #include "printing/StampaFattura.h"
 
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -19,7 +19,7 @@ class PictureButton;
 
 namespace printing {
 
-class frmStampaFatt : public platform::Dialog {
+class frmStampaFatt : public platform::FixedDialog {
     Q_OBJECT
 public:
     frmStampaFatt(frmFattura &editor, QWidget *parent = nullptr);

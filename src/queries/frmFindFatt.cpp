@@ -33,13 +33,11 @@ const QColor kOro(218, 165, 32);
 } // namespace
 
 frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
-    : platform::Dialog(parent ? parent : editor), m_editor(editor)
+    : platform::FixedDialog({QStringLiteral("frmFindFatt"), QStringLiteral("Trova fattura"), 7815, 5460,
+                             std::nullopt, platform::kTitleAndCloseFlags},
+                            parent ? parent : editor),
+      m_editor(editor)
 {
-    setObjectName(QStringLiteral("frmFindFatt"));
-    setWindowTitle(QStringLiteral("Trova fattura"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(7815), platform::px(5460));
     // Black behind the controls; the boxes, buttons and list keep their own colours.
     {
         QPalette p = palette();
@@ -55,12 +53,9 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     imgTitolo = colorata(platform::makeLabel(this, QStringLiteral("imgTitolo"), QStringLiteral("Trova fattura"), {240, 120, 4500, 540}, verdana(18, true)), kOro);
     imgLogo = colorata(platform::makeLabel(this, QStringLiteral("imgLogo"), QStringLiteral("Bolmeris"), {5400, 180, 2175, 420}, verdana(12, true)), Qt::white);
     imgLogo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *line1 = new QFrame(this);
-    line1->setObjectName(QStringLiteral("Line1"));
+    QFrame *line1 = platform::makeColouredFrame(this, QStringLiteral("Line1"), {240, 720, 7335, 15}, Qt::white,
+                                                false);
     line1->setFrameShape(QFrame::HLine);
-    line1->setAutoFillBackground(true);
-    platform::setBackground(line1, Qt::white);
-    place(line1, 240, 720, 7335, 15);
     imgOrdina = colorata(platform::makeLabel(this, QStringLiteral("imgOrdina"), QStringLiteral("Ordina per..."), {240, 840, 4000, 330}, verdana(11, true)), kOro);
 
     auto pulsante = [this](const QString &name, const QString &caption, double left) {
@@ -77,17 +72,12 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     connect(cmdArticolo, &QPushButton::clicked, this, &frmFindFatt::cmdArticolo_Click);
     connect(cmdCliente, &QPushButton::clicked, this, &frmFindFatt::cmdCliente_Click);
 
-    imgInfo = new QLabel(this);
-    imgInfo->setObjectName(QStringLiteral("imgInfo"));
-    platform::setPicture(imgInfo, QStringLiteral("informazioni"), 18);
-    place(imgInfo, 240, 1770, 300, 300);
+    imgInfo = shared::immagineASinistra(this, QStringLiteral("imgInfo"), QStringLiteral("informazioni"), 18,
+                                        {240, 1770, 300, 300});
     lblInfo = colorata(platform::makeLabel(this, QStringLiteral("lblInfo"), QStringLiteral("Digitare i primi caratteri della voce ricercata."), {630, 1800, 6945, 255}, verdana(8.25)), Qt::white);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(verdana(8.25));
-    Text1->setAccessibleName(QStringLiteral("Trova nell'elenco"));
+    Text1 = platform::makeLineEdit(this, QStringLiteral("Text1"), 32767, {240, 2130, 7335, 315},
+                                   QStringLiteral("Trova nell'elenco"), verdana(8.25));
     lblInfo->setBuddy(Text1);
-    place(Text1, 240, 2130, 7335, 315);
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::textChanged, this, &frmFindFatt::Text1_Change);
 
@@ -98,8 +88,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     lblClick->hide();
     lblClick->installEventFilter(this);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory = platform::makeLabel(this, QStringLiteral("lblMemory"), QString(), {});
     lblMemory->hide();
 
     picStampa = platform::makePictureButton(this, QStringLiteral("picStampa"), QStringLiteral(" Stampa "),

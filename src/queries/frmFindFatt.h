@@ -4,7 +4,7 @@
 // find as you type, the whole line as a tooltip, the list printout, and the
 // recall of the chosen invoice into the editor.
 #include "queries/core/RigheFatture.h"
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -23,7 +23,7 @@ class PictureButton;
 
 namespace queries {
 
-class frmFindFatt : public platform::Dialog {
+class frmFindFatt : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmFindFatt(frmFattura *editor, QWidget *parent = nullptr);

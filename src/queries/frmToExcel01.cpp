@@ -24,37 +24,20 @@
 
 namespace queries {
 
-using platform::place;
 using platform::verdana;
 
-namespace {
-
-QLabel *immagine(QWidget *parent, const QString &name, const QString &meaning, double l, double t,
-                 double size)
-{
-    QLabel *lb = platform::makeLabel(parent, name, QString(), {l, t, size, size});
-    lb->setAlignment(Qt::AlignCenter);
-    platform::setPicture(lb, meaning, platform::px(size) - 4);
-    return lb;
-}
-
-} // namespace
-
 frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
-    : platform::Dialog(parent ? parent : editor), m_editor(editor)
+    : platform::FixedDialog({QStringLiteral("frmToExcel01"),
+                             QStringLiteral(" Esporta archivio in foglio di MS Excel"), 6300, 4560,
+                             QColor(224, 224, 224), platform::kTitleAndCloseFlags},
+                            parent ? parent : editor),
+      m_editor(editor)
 {
-    setObjectName(QStringLiteral("frmToExcel01"));
-    setWindowTitle(QStringLiteral(" Esporta archivio in foglio di MS Excel"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(6300), platform::px(4560));
-    setAutoFillBackground(true);
-    platform::setBackground(this, QColor(224, 224, 224));
 
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 6060, 3540}, Qt::white);
 
-    imgExcel = immagine(picContainer, QStringLiteral("imgExcel"), QStringLiteral("foglio di calcolo"),
-                        240, 240, 720);
+    imgExcel = platform::makePictureLabel(picContainer, QStringLiteral("imgExcel"),
+                                          QStringLiteral("foglio di calcolo"), 44, {240, 240, 720, 720});
     lblInfo01 = platform::makeLabel(picContainer, QStringLiteral("lblInfo01"), QStringLiteral("Fare clic sul pulsante in calce per esportare l'archivio in "
                                          "un foglio di Microsoft Excel."), {1140, 240, 4680, 720}, verdana(9.75));
     lblInfo01->setWordWrap(true);
@@ -64,30 +47,29 @@ frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
     lblInfo02->setAlignment(Qt::AlignCenter);
     lblInfo02->setAutoFillBackground(true);
     platform::setBackground(lblInfo02, QColor(255, 255, 192));
-    imgHourglass = immagine(picContainer, QStringLiteral("imgHourglass"), QStringLiteral("attesa"),
-                            240, 2040, 480);
+    imgHourglass = platform::makePictureLabel(picContainer, QStringLiteral("imgHourglass"),
+                                              QStringLiteral("attesa"), 28, {240, 2040, 480, 480});
     lblAttendere = platform::makeLabel(picContainer, QStringLiteral("lblAttendere"), QStringLiteral("Esportazione dati in corso. Attendere..."), {840, 2130, 4380, 300}, verdana(9.75));
     lblAttendere->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblAttendere, QColor(192, 0, 0));
     lblAttendere->hide();
-    imgFoglio = immagine(picContainer, QStringLiteral("imgFoglio"), QStringLiteral("tabella"), 5340, 2040,
-                         480);
+    imgFoglio = platform::makePictureLabel(picContainer, QStringLiteral("imgFoglio"),
+                                           QStringLiteral("tabella"), 28, {5340, 2040, 480, 480});
     lblExport01 = platform::makeLabel(picContainer, QStringLiteral("lblExport01"), QStringLiteral("Esportati n."), {240, 2880, 1920, 285}, verdana(8.25));
     lblExport01->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtEsportati = new QLineEdit(QStringLiteral("0"), picContainer);
-    txtEsportati->setObjectName(QStringLiteral("txtEsportati"));
+    txtEsportati = platform::makeLineEdit(picContainer, QStringLiteral("txtEsportati"), 32767,
+                                          {2250, 2850, 1020, 315}, QStringLiteral("Esportati n."),
+                                          verdana(8.25));
+    txtEsportati->setText(QStringLiteral("0"));
     txtEsportati->setReadOnly(true);
     txtEsportati->setFocusPolicy(Qt::NoFocus);
     txtEsportati->setAlignment(Qt::AlignCenter);
-    txtEsportati->setFont(verdana(8.25));
-    txtEsportati->setAccessibleName(QStringLiteral("Esportati n."));
     {
         QPalette p = txtEsportati->palette();
         p.setColor(QPalette::Base, Qt::black);
         p.setColor(QPalette::Text, Qt::white);
         txtEsportati->setPalette(p);
     }
-    place(txtEsportati, 2250, 2850, 1020, 315);
     lblTotale = platform::makeLabel(picContainer, QStringLiteral("lblTotale"), QStringLiteral("di 0 record."), {3360, 2880, 2460, 285}, verdana(8.25));
 
     cmdEsporta = platform::makeButton(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),

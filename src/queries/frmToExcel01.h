@@ -2,7 +2,7 @@
 // The export window: the open year archive goes into a new .xlsx workbook,
 // one row per stored invoice under a bold header row, which the desktop's
 // spreadsheet program then opens.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QPointer>
 
@@ -19,7 +19,7 @@ namespace queries {
 
 struct RigheEsportazione;
 
-class frmToExcel01 : public platform::Dialog {
+class frmToExcel01 : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmToExcel01(frmFattura *editor, QWidget *parent = nullptr);

@@ -20,6 +20,14 @@ void sfondoCasella(QWidget *box, const QColor &colour)
     box->setPalette(p);
 }
 
+QLabel *immagineASinistra(QWidget *parent, const QString &name, const QString &picture,
+                          int pictureSize, platform::Twips at)
+{
+    QLabel *l = platform::makePictureLabel(parent, name, picture, pictureSize, at);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
 QLabel *etichettaScheda(QWidget *panel, const QString &name, const QString &text,
                         platform::Twips at)
 {

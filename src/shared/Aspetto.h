@@ -20,6 +20,11 @@ namespace shared {
 // The background of a text or list box (white unless told).
 void sfondoCasella(QWidget *box, const QColor &colour = Qt::white);
 
+// A picture of the registry at pictureSize pixels, at the left of its place
+// and centred in its height (makePictureLabel centres it both ways).
+QLabel *immagineASinistra(QWidget *parent, const QString &name, const QString &picture,
+                          int pictureSize, platform::Twips at);
+
 // The captions and boxes of the two card windows (customers, articles): a
 // navy Verdana caption one line high, and under it a bold black Verdana box
 // on white whose accessible name is its caption, aligned as told.

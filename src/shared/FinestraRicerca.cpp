@@ -37,23 +37,15 @@ const QColor kGiallo(255, 255, 192);
 platform::PictureButton *pulsante(const QString &name, const QString &tip, const char *meaning,
                                   QWidget *parent, double left, double top)
 {
-    auto *b = new platform::PictureButton(name, tip, parent);
-    platform::setPicture(b, QString::fromLatin1(meaning), 28);
-    b->setAlignment(Qt::AlignCenter);
-    b->setCursor(Qt::PointingHandCursor);
-    place(b, left, top, 480, 480);
-    b->setDesignPlace(left, top);
-    return b;
+    return platform::makePictureButton(parent, name, tip, QString::fromLatin1(meaning), 28,
+                                       {left, top, 480, 480});
 }
 
 QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour, double l, double t, double w, double h)
+                  const QColor &colour, platform::Twips at)
 {
-    auto *lb = new QLabel(text, parent);
-    lb->setObjectName(name);
-    lb->setFont(font);
+    QLabel *lb = platform::makeLabel(parent, name, text, at, font);
     platform::setForeground(lb, colour);
-    place(lb, l, t, w, h);
     return lb;
 }
 
@@ -95,15 +87,11 @@ bool stampaElenco(const QString &didascalia, const QStringList &righe)
 } // namespace
 
 FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
-    : platform::Dialog(parent), m_par(std::move(parametri))
+    : platform::FixedDialog({parametri.nomeFinestra, parametri.titolo, 6885, 6000,
+                             QColor(192, 192, 192), platform::kTitleAndCloseFlags},
+                            parent),
+      m_par(std::move(parametri))
 {
-    setObjectName(m_par.nomeFinestra);
-    setWindowTitle(m_par.titolo);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(6885), platform::px(6000));
-    setAutoFillBackground(true);
-    platform::setBackground(this, QColor(192, 192, 192));
     costruisciCriteri();
     costruisciLista();
     costruisciFondo();
@@ -115,40 +103,29 @@ FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
 // The criteria page: one frame a criterion, its box and its search button.
 void FinestraRicerca::costruisciCriteri()
 {
-    picOpzioni = new QFrame(this);
-    picOpzioni->setObjectName(QStringLiteral("picOpzioni"));
-    place(picOpzioni, 195, 120, 6495, 5235);
-    imgInfo = new QLabel(picOpzioni);
-    imgInfo->setObjectName(QStringLiteral("imgInfo"));
-    platform::setPicture(imgInfo, QStringLiteral("informazioni"), 32);
-    place(imgInfo, 120, 120, 540, 540);
+    picOpzioni = platform::makePanel(this, QStringLiteral("picOpzioni"), {195, 120, 6495, 5235});
+    imgInfo = immagineASinistra(picOpzioni, QStringLiteral("imgInfo"),
+                                QStringLiteral("informazioni"), 32, {120, 120, 540, 540});
     lblInfo = etichetta(picOpzioni, QStringLiteral("lblInfo"),
                         QStringLiteral("Utilizzare uno dei seguenti criteri di ricerca digitando le "
                                        "prime lettere della voce desiderata nell'apposita casella e "
                                        "premendo il pulsante alla sua destra."),
-                        verdana(8.25), kBlu, 780, 90, 5595, 720);
+                        verdana(8.25), kBlu, {780, 90, 5595, 720});
     lblInfo->setWordWrap(true);
 
     for (int i = 0; i < m_par.criteri.size(); ++i) {
         const CriterioRicerca &c = m_par.criteri.at(i);
-        auto *fra = new QGroupBox(c.didascaliaCornice, picOpzioni);
-        fra->setObjectName(c.nomeCornice);
+        QGroupBox *fra = platform::makeFrame(picOpzioni, c.nomeCornice, c.didascaliaCornice,
+                                             {120, 930 + i * 1065.0, 6255, 975});
         fra->setFont(verdana(8.25, true));
         platform::setForeground(fra, kRosso);
-        place(fra, 120, 930 + i * 1065, 6255, 975);
-        auto *img = new QLabel(fra);
-        img->setObjectName(c.nomeIcona);
-        platform::setPicture(img, m_par.immagine, 24);
-        place(img, 150, 390, 420, 420);
-        auto *box = new QLineEdit(fra);
-        box->setObjectName(c.nomeCasella);
-        box->setMaxLength(c.lunghezza);
-        box->setFont(verdana(9.75));
+        immagineASinistra(fra, c.nomeIcona, m_par.immagine, 24, {150, 390, 420, 420});
+        QLineEdit *box = platform::makeLineEdit(
+            fra, c.nomeCasella, c.lunghezza, {690, 420, 4815, 375},
+            c.didascaliaCornice.trimmed().remove(QLatin1Char(':')), verdana(9.75));
         platform::setForeground(box, Qt::black);
         sfondoCasella(box);
-        box->setAccessibleName(c.didascaliaCornice.trimmed().remove(QLatin1Char(':')));
         platform::paintOnFocus(box, QApplication::palette().color(QPalette::Base));
-        place(box, 690, 420, 4815, 375);
         box->installEventFilter(this);
         auto *btn = pulsante(c.nomePulsante, QStringLiteral(" Trova "),
                              "trova", fra, 5640, 345);
@@ -162,41 +139,32 @@ void FinestraRicerca::costruisciCriteri()
 // The result page: the criterion, the find box, the list and its buttons.
 void FinestraRicerca::costruisciLista()
 {
-    picLista = new QFrame(this);
-    picLista->setObjectName(QStringLiteral("picLista"));
-    place(picLista, 195, 120, 6495, 5235);
+    picLista = platform::makePanel(this, QStringLiteral("picLista"), {195, 120, 6495, 5235});
     picLista->hide();
-    imgLogo = new QLabel(picLista);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo = etichetta(picLista, QStringLiteral("imgLogo"), QStringLiteral("Bolmeris"),
+                        verdana(14, true), kBluNotte, {1177, 60, 4140, 705});
     imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->setFont(verdana(14, true));
-    imgLogo->setText(QStringLiteral("Bolmeris"));
-    imgLogo->setAutoFillBackground(true);
     platform::setBackground(imgLogo, Qt::white);
-    platform::setForeground(imgLogo, kBluNotte);
-    place(imgLogo, 1177, 60, 4140, 705);
     lblCriterio = etichetta(picLista, QStringLiteral("lblCriterio"), QString(), verdana(9.75),
-                            kRossoScuro, 120, 870, 6255, 375);
+                            kRossoScuro, {120, 870, 6255, 375});
     lblCriterio->setFrameShape(QFrame::Box);
     lblCriterio->setAlignment(Qt::AlignCenter);
     lblCriterio->setAutoFillBackground(true);
     platform::setBackground(lblCriterio, kGiallo);
     lblCerca = etichetta(picLista, QStringLiteral("lblCerca"),
                          QStringLiteral("Inserire le prime lettere del cliente nel riquadro sottostante:"),
-                         verdana(8.25), kBluNotte, 120, 1335, 6255, 240);
-    txtCerca = new QLineEdit(picLista);
-    txtCerca->setObjectName(QStringLiteral("txtCerca"));
-    txtCerca->setFont(verdana(9.75));
+                         verdana(8.25), kBluNotte, {120, 1335, 6255, 240});
+    txtCerca = platform::makeLineEdit(picLista, QStringLiteral("txtCerca"), 32767,
+                                      {120, 1605, 6255, 360}, QStringLiteral("Trova nell'elenco"),
+                                      verdana(9.75));
     sfondoCasella(txtCerca);
-    txtCerca->setAccessibleName(QStringLiteral("Trova nell'elenco"));
     lblCerca->setBuddy(txtCerca);
-    place(txtCerca, 120, 1605, 6255, 360);
     txtCerca->installEventFilter(this);
     connect(txtCerca, &QLineEdit::textChanged, this, &FinestraRicerca::txtCerca_Change);
     costruisciElenco();
     lblFaiClic = etichetta(picLista, QStringLiteral("lblFaiClic"),
                            QStringLiteral("Fare doppio clic sulla voce selezionata"), verdana(8.25),
-                           kRossoScuro, 120, 4500, 6255, 240);
+                           kRossoScuro, {120, 4500, 6255, 240});
     lblFaiClic->setAlignment(Qt::AlignCenter);
     lblFaiClic->hide();
     lblFaiClic->installEventFilter(this);
@@ -233,7 +201,7 @@ void FinestraRicerca::costruisciFondo()
     cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
                          "chiudi", this, 6210, 5415);
     lblTrovati = etichetta(this, QStringLiteral("lblTrovati"), QStringLiteral("0 RECORD TROVATI"),
-                           verdana(8.25, true), Qt::white, 900, 5520, 5085, 285);
+                           verdana(8.25, true), Qt::white, {900, 5520, 5085, 285});
     lblTrovati->setAlignment(Qt::AlignCenter);
     lblTrovati->hide();
     connect(cmdGuida, &platform::PictureButton::released, this, &FinestraRicerca::cmdGuida_Click);

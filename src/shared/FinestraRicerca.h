@@ -33,7 +33,7 @@
 //   titoloGuida, guida       help topic
 #include "shared/core/ArchivioRicerca.h"
 #include "storage/RecordLayout.h"
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +41,6 @@
 #include <functional>
 #include <span>
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -91,13 +90,13 @@ struct ParametriRicerca {
     QStringList guida;
 };
 
-class FinestraRicerca : public platform::Dialog {
+class FinestraRicerca : public platform::FixedDialog {
     Q_OBJECT
 public:
     FinestraRicerca(ParametriRicerca parametri, QWidget *parent = nullptr);
 
-    QFrame *picOpzioni = nullptr;
-    QFrame *picLista = nullptr;
+    QWidget *picOpzioni = nullptr;
+    QWidget *picLista = nullptr;
     QLabel *imgInfo = nullptr;
     QLabel *lblInfo = nullptr;
     QList<QGroupBox *> cornici;

@@ -5,6 +5,7 @@
 #include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
 #include "platform/core/FileErrors.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/core/Numbers.h"
 #include "platform/Pictures.h"
@@ -92,68 +93,42 @@ QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord)
 
 namespace {
 
-// The frame every page shares: white panel, two buttons along the bottom.
-QWidget *cornice(QDialog *d, const QString &name, const QString &title)
+// The window every page shares: grey, a title without a close box.
+platform::FixedWindowDesign pagina(const QString &name, const QString &title)
 {
-    d->setObjectName(name);
-    d->setWindowTitle(title);
-    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    d->setFixedSize(platform::px(9270), platform::px(5790));
-    platform::setBackground(d, platform::bgr(0xC0C0C0));
-    auto *panel = new QFrame(d);
-    panel->setObjectName(QStringLiteral("picContainer"));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    platform::setBackground(panel, Qt::white);
-    place(panel, 120, 120, 9030, 4920);
-    return panel;
+    return {name, title, 9270, 5790, platform::bgr(0xC0C0C0),
+            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint};
+}
+
+// The white panel every page shows above its two bottom buttons.
+QWidget *pannello(QWidget *page)
+{
+    return platform::makeColouredFrame(page, QStringLiteral("picContainer"), {120, 120, 9030, 4920},
+                                       Qt::white);
 }
 
 QPushButton *pulsante(QWidget *parent, const char *name, const QString &text, const char *meaning,
-                      double l, double t, double w, double h)
+                      platform::Twips at)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(arial());
-    platform::setPicture(b, QString::fromLatin1(meaning), 24);
-    b->setCursor(Qt::PointingHandCursor);
-    // Enter presses the button with the focus (as everywhere) and no other:
-    // Enter on an option does not leave the wizard through the first button.
-    b->setAutoDefault(false);
-    place(b, l, t, w, h);
-    return b;
+    return platform::makeIconButton(parent, QString::fromLatin1(name), text, QString(),
+                                    QString::fromLatin1(meaning), 24, at, arial());
 }
 
 QLabel *mano(QWidget *parent, const char *name, double l, double t)
 {
-    auto *m = new QLabel(parent);
-    m->setObjectName(QString::fromLatin1(name));
-    platform::setPicture(m, QStringLiteral("mano"), 28);
-    m->setAlignment(Qt::AlignCenter);
-    place(m, l, t, 540, 480);
-    return m;
+    return platform::makePictureLabel(parent, QString::fromLatin1(name), QStringLiteral("mano"), 28,
+                                      {l, t, 540, 480});
 }
 
-QLabel *testo(QWidget *parent, const char *name, const QString &t, double l, double top, double w,
-              double h)
+QLabel *testo(QWidget *parent, const char *name, const QString &t, platform::Twips at)
 {
-    auto *lb = new QLabel(t, parent);
-    lb->setObjectName(QString::fromLatin1(name));
-    lb->setFont(arial());
-    lb->setWordWrap(true);
-    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(lb, l, top, w, h);
-    return lb;
+    return platform::makeParagraph(parent, QString::fromLatin1(name), t, at, arial());
 }
 
 QLabel *logo(QWidget *parent, const char *meaning)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("imgLogo"));
-    platform::setPicture(l, QString::fromLatin1(meaning), 64);
-    l->setAlignment(Qt::AlignCenter);
-    place(l, 240, 240, 1200, 1200);
-    return l;
+    return platform::makePictureLabel(parent, QStringLiteral("imgLogo"), QString::fromLatin1(meaning),
+                                      64, {240, 240, 1200, 1200});
 }
 
 const QColor kBluScuro = platform::bgr(0x400000);
@@ -172,25 +147,23 @@ QString &cartellaRipristino()
 // ------------------------------------------------------------------ start page
 
 PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *parent)
-    : platform::Dialog(parent), m_p(p)
+    : platform::FixedDialog(pagina(p.nomeIniziale, p.titoloIniziale), parent), m_p(p)
 {
-    QWidget *panel = cornice(this, p.nomeIniziale, p.titoloIniziale);
+    QWidget *panel = pannello(this);
     logo(panel, "backup");
-    auto *titolo = new QLabel(QStringLiteral("Gestione backup"), panel);
-    titolo->setObjectName(QStringLiteral("imgTitolo"));
-    titolo->setFont(arial(20, true));
+    QLabel *titolo = platform::makeLabel(panel, QStringLiteral("imgTitolo"),
+                                         QStringLiteral("Gestione backup"), {1680, 240, 6000, 600},
+                                         arial(20, true));
     platform::setForeground(titolo, QColor(220, 0, 0));
-    place(titolo, 1680, 240, 6000, 600);
-    imgGuida = new platform::PictureButton(QStringLiteral("imgGuida"), QStringLiteral(" Guida "), panel);
-    platform::setPicture(imgGuida, QStringLiteral("aiuto"), 24);
-    place(imgGuida, 8400, 180, 450, 450);
-    imgGuida->setDesignPlace(8400, 180);
+    imgGuida = platform::makePictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(" Guida "),
+                                           QStringLiteral("aiuto"), 24, {8400, 180, 450, 450});
+    // The mark sits at the left of its place.
+    imgGuida->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(imgGuida, &platform::PictureButton::released, this, &PaginaInizialeBackup::imgGuida_Click);
-    testo(panel, "lblInfo01", p.benvenuto, 1680, 960, 7080, 900);
-    testo(panel, "lblInfo02", p.istruzioniScelta, 1680, 1860, 7080, 600);
-    auto *fra = new QGroupBox(panel);
-    fra->setObjectName(QStringLiteral("fraOpzioni"));
-    place(fra, 240, 2640, 8550, 2040);
+    testo(panel, "lblInfo01", p.benvenuto, {1680, 960, 7080, 900});
+    testo(panel, "lblInfo02", p.istruzioniScelta, {1680, 1860, 7080, 600});
+    QGroupBox *fra = platform::makeFrame(panel, QStringLiteral("fraOpzioni"), QString(),
+                                         {240, 2640, 8550, 2040});
     auto opzione = [&](const char *name, const QString &t, double top) {
         auto *o = new QRadioButton(t, fra);
         o->setObjectName(QString::fromLatin1(name));
@@ -205,15 +178,12 @@ PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *pa
     connect(optBakDDT, &QRadioButton::clicked, this, &PaginaInizialeBackup::optBakDDT_Click);
     connect(optRipDDT, &QRadioButton::clicked, this, &PaginaInizialeBackup::optRipDDT_Click);
 
-    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), "esci", 120,
-                       5130, 1800, 540);
-    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti"), "successivo", 7350,
-                         5130, 1800, 540);
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), "esci", {120, 5130, 1800, 540});
+    cmdAvanti = pulsante(this, "cmdAvanti", QStringLiteral("Avanti"), "successivo",
+                         {7350, 5130, 1800, 540});
     cmdAvanti->setEnabled(false);
-    imgDex = new QLabel(this);
-    imgDex->setObjectName(QStringLiteral("imgDex"));
-    platform::setPicture(imgDex, QStringLiteral("mano"), 28);
-    place(imgDex, 6750, 5160, 540, 480);
+    imgDex = immagineASinistra(this, QStringLiteral("imgDex"), QStringLiteral("mano"), 28,
+                               {6750, 5160, 540, 480});
     imgDex->hide();
     connect(cmdEsci, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdEsci_Click);
     connect(cmdAvanti, &QPushButton::clicked, this, &PaginaInizialeBackup::cmdAvanti_Click);
@@ -255,27 +225,26 @@ void PaginaInizialeBackup::imgGuida_Click() { platform::showHelp(this, m_p.titol
 // ------------------------------------------------------------------ copy pages
 
 PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, QWidget *parent)
-    : platform::Dialog(parent), m_p(p), m_ripristino(ripristino)
+    : platform::FixedDialog(pagina(ripristino ? p.nomePaginaRipristino : p.nomePaginaBackup,
+                                   ripristino ? p.titoloRipristino : p.titoloBackup),
+                            parent),
+      m_p(p), m_ripristino(ripristino)
 {
-    QWidget *panel = cornice(this, ripristino ? p.nomePaginaRipristino : p.nomePaginaBackup,
-                             ripristino ? p.titoloRipristino : p.titoloBackup);
+    QWidget *panel = pannello(this);
     logo(panel, ripristino ? "ripristina" : "backup");
-    lblInfo01 = testo(panel, "lblInfo01", QString(), 1680, 240, 7080, 1320);
+    lblInfo01 = testo(panel, "lblInfo01", QString(), {1680, 240, 7080, 1320});
     cmdSelect = pulsante(panel, "cmdSelect",
                          ripristino ? QStringLiteral("Seleziona file")
                                     : QStringLiteral("Seleziona cartella"),
-                         ripristino ? "importa" : "cartella", 3060, 1680, 2880, 600);
+                         ripristino ? "importa" : "cartella", {3060, 1680, 2880, 600});
     imgMano01 = mano(panel, "imgMano01", 6060, 1740);
-    auto *fraPath = new QGroupBox(panel);
-    fraPath->setObjectName(QStringLiteral("fraPath"));
-    place(fraPath, 1680, 2460, 7080, 1020);
-    lblCartella = new QLabel(nessunaScelta(), fraPath);
-    lblCartella->setObjectName(QStringLiteral("lblCartella"));
-    lblCartella->setFont(arial(9.75, true));
+    QGroupBox *fraPath = platform::makeFrame(panel, QStringLiteral("fraPath"), QString(),
+                                             {1680, 2460, 7080, 1020});
+    lblCartella = platform::makeLabel(fraPath, QStringLiteral("lblCartella"), nessunaScelta(),
+                                      {120, 120, 6840, 840}, arial(9.75, true));
     lblCartella->setAlignment(Qt::AlignCenter);
     lblCartella->setWordWrap(true);
     platform::setForeground(lblCartella, platform::bgr(0x0000C0));
-    place(lblCartella, 120, 120, 6840, 840);
     for (int i = 0; i < 4; ++i) {
         auto *line = new QFrame(panel);
         line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
@@ -287,14 +256,13 @@ PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, 
                            ripristino ? QStringLiteral("Effettua ripristino")
                                       : QStringLiteral("Effettua backup"),
                            ripristino ? "ripristina" : "backup",
-                           3060, 3840, 2880, 600);
+                           {3060, 3840, 2880, 600});
     cmdEffettua->setEnabled(false);
     imgMano02 = mano(panel, "imgMano02", 6060, 3900);
     imgMano02->hide();
     cmdIndietro = pulsante(this, "cmdIndietro", QStringLiteral("Indietro"), "precedente",
-                           120, 5130, 1800, 540);
-    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), "esci", 7350,
-                       5130, 1800, 540);
+                           {120, 5130, 1800, 540});
+    cmdEsci = pulsante(this, "cmdEsci", QStringLiteral("Esci"), "esci", {7350, 5130, 1800, 540});
     connect(cmdSelect, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdSelect_Click);
     connect(cmdEffettua, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdEffettua_Click);
     connect(cmdIndietro, &QPushButton::clicked, this, &PaginaCopiaBackup::cmdIndietro_Click);

@@ -34,7 +34,7 @@
 //   svuota                      what a successful restore empties (the card
 //                               window shown over the data file)
 //   titoloGuida, guida          help topic
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QDate>
 #include <QString>
@@ -118,7 +118,7 @@ QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QStr
 // (lunghezza bytes, records of lunghezzaRecord): nothing was replaced.
 QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord);
 
-class PaginaInizialeBackup : public platform::Dialog {
+class PaginaInizialeBackup : public platform::FixedDialog {
     Q_OBJECT
 public:
     PaginaInizialeBackup(const ParametriBackup &p, QWidget *parent);
@@ -141,7 +141,7 @@ private:
     const ParametriBackup m_p; // its own copy: the caller's may be gone before the page
 };
 
-class PaginaCopiaBackup : public platform::Dialog {
+class PaginaCopiaBackup : public platform::FixedDialog {
     Q_OBJECT
 public:
     // Result of exec when the user goes back to the start page.

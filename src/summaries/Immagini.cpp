@@ -91,8 +91,6 @@ QPixmap banconotaMonete(int w, int h)
     return pm;
 }
 
-QIcon iconaGuida() { return platform::icon(QStringLiteral("aiuto")); }
-QIcon iconaChiudi() { return platform::icon(QStringLiteral("chiudi")); }
 QIcon iconaStampa() { return platform::icon(QStringLiteral("stampa")); }
 QPixmap calendario(int size) { return platform::picture(QStringLiteral("calendario"), size); }
 

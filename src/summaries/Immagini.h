@@ -10,9 +10,7 @@ namespace summaries::immagini {
 QPixmap ventaglioBanconote(int width, int height);
 // A banknote with a few coins.
 QPixmap banconotaMonete(int width, int height);
-// The faces of the buttons: help, close, print.
-QIcon iconaGuida();
-QIcon iconaChiudi();
+// The face of the print button.
 QIcon iconaStampa();
 // The desk calendar of the period windows' year frame.
 QPixmap calendario(int size);

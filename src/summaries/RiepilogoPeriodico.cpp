@@ -15,10 +15,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using platform::place;
 using platform::verdana;
@@ -61,14 +59,8 @@ const RiepilogoPeriodico::Disposizione RiepilogoPeriodico::kPeriodo = {
 RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titolo,
                                        const Disposizione &d)
 {
-    setObjectName(nome);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(titolo);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::px(6900), platform::px(8130));
-    platform::setBackground(this, kGrigioChiaro);
-    setFont(verdana(8.25));
+    platform::setUpFixedWindow(this, {nome, titolo, 6900, 8130, kGrigioChiaro, kTitoloRiepilogo, verdana(8.25)});
 
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"),
                                        {135, 135, 6585, d.contenitoreAltezza}, Qt::white);
@@ -87,13 +79,13 @@ RiepilogoPeriodico::RiepilogoPeriodico(const QString &nome, const QString &titol
                                        {135, d.riepilogoTop, 6585, d.riepilogoAltezza}, kGrigioChiaro);
     costruisciTabella(d);
 
-    cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), immagini::iconaGuida(),
+    cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), QStringLiteral("aiuto"),
                                  {d.guidaLeft, d.guidaTop, d.guidaLato, d.guidaLato});
     cmdStampa = pulsante(this, "cmdStampa", QStringLiteral("Stampa"), {2070, 7515, 2715, 465},
                          verdana(9.75, true));
     cmdStampa->setIcon(immagini::iconaStampa());
     cmdStampa->setEnabled(false);
-    cmdChiudi = pulsanteConFaccia(this, "cmdChiudi", QStringLiteral(" Chiudi "), immagini::iconaChiudi(),
+    cmdChiudi = pulsanteConFaccia(this, "cmdChiudi", QStringLiteral(" Chiudi "), QStringLiteral("chiudi"),
                                   {d.chiudiLeft, d.guidaTop, d.guidaLato, d.guidaLato});
 
     lblEmesse = platform::makeLabel(this, QStringLiteral("lblEmesse"), QString(),
@@ -256,10 +248,8 @@ void RiepilogoPeriodico::closeEvent(QCloseEvent *e)
 
 void linea(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &colore)
 {
-    auto *l = new QFrame(parent);
-    platform::setBackground(l, colore);
-    l->move(platform::px(x1), platform::px(y1));
-    l->resize(qMax(1, platform::px(x2 - x1)), qMax(1, platform::px(y2 - y1)));
+    // At least one pixel across either way.
+    platform::makePanel(parent, QString(), {x1, y1, qMax(15.0, x2 - x1), qMax(15.0, y2 - y1)}, colore);
 }
 
 QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, platform::Twips at,
@@ -272,20 +262,18 @@ QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, p
 }
 
 QPushButton *pulsanteConFaccia(QWidget *parent, const char *nome, const QString &suggerimento,
-                               const QIcon &faccia, platform::Twips at)
+                               const QString &figura, platform::Twips at)
 {
-    QPushButton *b = pulsante(parent, nome, QString(), at);
-    b->setIcon(faccia);
-    b->setIconSize(b->size() - QSize(8, 8));
-    b->setToolTip(suggerimento);
-    b->setAccessibleName(suggerimento.trimmed());
+    QPushButton *b = platform::makeIconButton(parent, QString::fromLatin1(nome), QString(), suggerimento,
+                                              figura, 0, at);
+    b->setIconSize(b->size() - QSize(8, 8)); // the face fills the button but a 4-pixel margin
+    platform::setBackground(b, kArgento);
     return b;
 }
 
 void mostraCentrata(QWidget *w)
 {
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        w->move(s->availableGeometry().center() - w->rect().center());
+    platform::centreOnScreen(w);
     w->show();
 }
 

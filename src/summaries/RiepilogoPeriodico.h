@@ -8,17 +8,21 @@
 // Every window is modeless, deleted when it closes, and shows the summaries
 // menu again from its closing, whatever closed it.
 #include "platform/Controls.h"
+#include "platform/FixedDialog.h"
 #include "summaries/core/TotaliPeriodo.h"
 
 #include <QWidget>
 #include <array>
 
 class QGroupBox;
-class QIcon;
 class QLabel;
 class QPushButton;
 
 namespace summaries {
+
+// The title bar of the summary windows: title and close box, fixed size.
+inline constexpr Qt::WindowFlags kTitoloRiepilogo =
+    platform::kTitleAndCloseFlags | Qt::MSWindowsFixedSizeDialogHint;
 
 class RiepilogoPeriodico : public QWidget {
     Q_OBJECT
@@ -96,10 +100,10 @@ void linea(QWidget *parent, double x1, double y1, double x2, double y2, const QC
 // A graphical button of the summaries: silver, hand pointer.
 QPushButton *pulsante(QWidget *parent, const char *nome, const QString &testo, platform::Twips at,
                       const std::optional<QFont> &font = std::nullopt);
-// A graphical button that shows a picture, with its tooltip (" Guida ") as
-// accessible name, trimmed.
+// A graphical button that shows the registry's picture of that meaning,
+// silver, with its tooltip (" Guida ") as accessible name, trimmed.
 QPushButton *pulsanteConFaccia(QWidget *parent, const char *nome, const QString &suggerimento,
-                               const QIcon &faccia, platform::Twips at);
+                               const QString &figura, platform::Twips at);
 
 // Shows a window centred on the screen, modeless.
 void mostraCentrata(QWidget *w);

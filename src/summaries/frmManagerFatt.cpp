@@ -20,15 +20,13 @@ namespace summaries {
 
 frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmManagerFatt"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Riepiloghi fatture emesse"));
     // A fixed dialog border without any title-bar button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::px(8055), platform::px(6255));
-    platform::setBackground(this, Qt::white);
-    const QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 9.75);
+    platform::setUpFixedWindow(this, {QStringLiteral("frmManagerFatt"), QStringLiteral("Riepiloghi fatture emesse"),
+                                      8055, 6255, QColor(Qt::white),
+                                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::MSWindowsFixedSizeDialogHint});
+    const QFont verdana = platform::verdana(9.75);
 
     imgCompleto0 = platform::makeLabel(this, QStringLiteral("imgCompleto_0"), {}, {225, 180, 1635, 1560});
     imgCompleto0->setPixmap(immagini::ventaglioBanconote(imgCompleto0->width(), imgCompleto0->height()));
@@ -57,9 +55,9 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
                           {135, 2295, 7275, 615}, verdana);
     // Enabled once the per-customer summary is connected.
     cmdCliente->setEnabled(bool(azioni().apriRiepilogoCliente));
-    cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), immagini::iconaGuida(),
+    cmdGuida = pulsanteConFaccia(this, "cmdGuida", QStringLiteral(" Guida "), QStringLiteral("aiuto"),
                                  {225, 5670, 375, 375});
-    cmdChiudi = pulsanteConFaccia(this, "cmdChiudi", QStringLiteral(" Chiudi "), immagini::iconaChiudi(),
+    cmdChiudi = pulsanteConFaccia(this, "cmdChiudi", QStringLiteral(" Chiudi "), QStringLiteral("chiudi"),
                                   {7425, 5670, 375, 375});
 
     connect(cmdMese, &QPushButton::clicked, this, [this] { cmdMese_Click(); });

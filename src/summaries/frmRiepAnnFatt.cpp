@@ -19,7 +19,7 @@ frmRiepAnnFatt::frmRiepAnnFatt()
 {
     place(imgCalender, 180, 45, 1680, 1110);
     imgCalender->setPixmap(immagini::banconotaMonete(imgCalender->width(), imgCalender->height()));
-    lblAnno->setFont(platform::makeFont(QStringLiteral("Verdana"), 9.75));
+    lblAnno->setFont(platform::verdana(9.75));
     place(lblAnno, 2790, 180, 3120, 240);
     place(cmdSeleziona, 2520, 585, 3660, 510);
     place(lblFile, 6270, 90, 165, 195);

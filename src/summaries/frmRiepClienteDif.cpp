@@ -4,9 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/EscCloses.h"
 #include "platform/Forms.h"
-#include "platform/Pictures.h"
 #include "platform/SyncedLists.h"
-#include "summaries/Immagini.h"
 #include "summaries/RiepilogoPeriodico.h"
 #include "summaries/core/RiepilogoCliente.h"
 
@@ -21,13 +19,9 @@ namespace summaries {
 
 namespace {
 
-
 QLabel *mano(QWidget *parent, const char *nome, platform::Twips at)
 {
-    QLabel *l = platform::makeLabel(parent, QString::fromLatin1(nome), {}, at);
-    platform::setPicture(l, QStringLiteral("successivo"), 24);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
+    return platform::makePictureLabel(parent, QString::fromLatin1(nome), QStringLiteral("successivo"), 24, at);
 }
 
 QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, platform::Twips at)
@@ -62,13 +56,10 @@ frmRiepClienteDif *frmRiepClienteDif::apri()
 
 frmRiepClienteDif::frmRiepClienteDif()
 {
-    setObjectName(QStringLiteral("frmRiepClienteDif"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Riepilogo fatture per cliente"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::px(9240), platform::px(6720));
-    platform::setBackground(this, QColor(224, 224, 224));
+    platform::setUpFixedWindow(this, {QStringLiteral("frmRiepClienteDif"),
+                                      QStringLiteral(" Riepilogo fatture per cliente"), 9240, 6720,
+                                      QColor(224, 224, 224), kTitoloRiepilogo});
 
     for (int n = 1; n <= 4; ++n) {
         picFinestra[size_t(n)] = platform::makePanel(this, QStringLiteral("picFinestra%1").arg(n, 2, 10, QLatin1Char('0')),
@@ -125,7 +116,7 @@ void frmRiepClienteDif::costruisciPagine12()
                                "si estrarranno i dati."),
                 720);
     cmdSeleziona = pulsanteConFaccia(p, "cmdSeleziona", QStringLiteral(" Seleziona anno solare "),
-                                     platform::icon(QStringLiteral("importa")), {600, 2160, 960, 840});
+                                     QStringLiteral("importa"), {600, 2160, 960, 840});
     imgMano01 = mano(p, "imgMano01", {780, 3120, 600, 480});
     lblAnno = platform::makeLabel(p, QStringLiteral("lblAnno"), QStringLiteral("Nessun anno solare selezionato"),
                                   {1920, 2400, 5400, 420}, platform::arial(11.25));
@@ -178,10 +169,10 @@ void frmRiepClienteDif::costruisciPagina4()
 {
     QWidget *p = picFinestra[4];
     const QFont v = platform::verdana(9.75);
-    const QFont piccolo = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    const QFont grassetto = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
+    const QFont piccolo = platform::verdana(8.25);
+    const QFont grassetto = platform::verdana(8.25, true);
     lblTitolo = platform::makeLabel(p, QStringLiteral("lblTitolo"), QStringLiteral("Riepilogo fatture per cliente"),
-                                    {240, 120, 8520, 360}, platform::makeFont(QStringLiteral("Verdana"), 11.25, true));
+                                    {240, 120, 8520, 360}, platform::verdana(11.25, true));
     platform::setForeground(lblTitolo, platform::kNavy);
     const struct {
         const char *nome, *didascalia;
@@ -234,7 +225,7 @@ void frmRiepClienteDif::costruisciPagina4()
         top += 255;
     }
     cmdCalcola = pulsante(p, "cmdCalcola", QStringLiteral("Calcola  >>"), {240, 4800, 1800, 420}, v);
-    cmdStampa = pulsanteConFaccia(p, "cmdStampa", QStringLiteral(" Stampa riepilogo "), immagini::iconaStampa(),
+    cmdStampa = pulsanteConFaccia(p, "cmdStampa", QStringLiteral(" Stampa riepilogo "), QStringLiteral("stampa"),
                                   {2160, 4740, 540, 540});
 }
 

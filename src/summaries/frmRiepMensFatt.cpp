@@ -21,7 +21,7 @@ frmRiepMensFatt::frmRiepMensFatt()
                          kPeriodo)
 {
     costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona mese: "));
-    const QFont verdana = platform::makeFont(QStringLiteral("Verdana"));
+    const QFont verdana = platform::verdana(8.25);
     cboMese = platform::makeComboBox(fraTrimIVA, QStringLiteral("cboMese"), nomiMesi(),
                                      {135, 225, 1905, 315}, QStringLiteral("Mese"), verdana);
     // A list to pick from: no typing.

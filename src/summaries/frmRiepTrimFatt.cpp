@@ -40,7 +40,7 @@ frmRiepTrimFatt::frmRiepTrimFatt()
 {
     costruisciCornici(fraAnno, fraTrimIVA, QStringLiteral(" Seleziona trimestre IVA "));
     fraTrimIVA->setEnabled(false);
-    const QFont f = platform::makeFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont f = platform::arial(9.75, true);
     const double posti[5][2] = {{}, {180, 270}, {1350, 270}, {180, 765}, {1350, 765}};
     for (int q = 1; q <= 4; ++q) {
         auto *o = new QRadioButton(QString::fromUtf8(kTrimestri[q].faccia), fraTrimIVA);
