@@ -163,15 +163,14 @@ void FinestraElenco::costruisci()
                                        {180, m_modello.pannelloTop, 11550, m_modello.pannelloAltezza}, kGrigio);
     QWidget *p = picContainer;
 
-    cmdLogo = new QLabel(p);
-    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    // Its banner once the window is fitted to the screen.
+    cmdLogo = platform::makeLabel(p, QStringLiteral("cmdLogo"), QString(), {90, 135, 11310, 1770});
     cmdLogo->setFrameShape(QFrame::Panel);
     cmdLogo->setFrameShadow(QFrame::Raised);
     cmdLogo->setLineWidth(2);
     cmdLogo->setScaledContents(true);
     cmdLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmdLogo->setAccessibleName(m_modello.didascalia);
-    place(cmdLogo, 90, 135, 11310, 1770); // its banner once the window is fitted to the screen
 
     // The five lists: heads above, each list from its left to the next one's.
     static const char *const nomi[kColonneElenco] = {"CodArt", "Desc", "Costo", "Giace", "Valore"};
@@ -213,11 +212,9 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
                                       QStringLiteral("Elimina articolo dalla lista"), {135, 225, 2805, 465}, arial);
     cmdElimina->setEnabled(false);
 
-    lblTrovati = new QLabel(p);
-    lblTrovati->setObjectName(QStringLiteral("lblTrovati"));
-    lblTrovati->setFont(platform::arial(9.75));
+    lblTrovati = platform::makeLabel(p, QStringLiteral("lblTrovati"), QStringLiteral(" Ci sono 0 articoli in magazzino "),
+                                     {}, platform::arial(9.75));
     lblTrovati->setAlignment(Qt::AlignCenter);
-    lblTrovati->setText(QStringLiteral(" Ci sono 0 articoli in magazzino "));
     lblTrovati->hide();
     if (conTotale) {
         // Removal, print and total in a row; the count at the bottom centre.
@@ -225,13 +222,11 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
         fraTotale = cornice(p, "fraTotale", 6570, 6570, 4830, 825);
         cmdTotale = platform::makeButton(fraTotale, QStringLiteral("cmdTotale"),
                                          QStringLiteral("Calcola valore totale"), {135, 225, 2415, 465}, arial);
-        lblTotVal = new QLabel(fraTotale);
-        lblTotVal->setObjectName(QStringLiteral("lblTotVal"));
-        lblTotVal->setFont(arial);
+        lblTotVal = platform::makeLabel(fraTotale, QStringLiteral("lblTotVal"), QString(), {2640, 225, 2055, 465},
+                                        arial);
         lblTotVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblTotVal->setAccessibleName(QStringLiteral("Valore totale"));
         platform::setForeground(lblTotVal, platform::kNavy);
-        place(lblTotVal, 2640, 225, 2055, 465);
         place(lblTrovati, 3330, m_modello.trovatiTop, 4845, 285);
     } else {
         // Removal, count and print in a row.

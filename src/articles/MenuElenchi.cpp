@@ -5,6 +5,7 @@
 #include "articles/frmMag.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/FixedDialog.h"
 #include "shared/core/Ricerca.h"
 #include "platform/Forms.h"
 #include "platform/PickList.h"
@@ -13,13 +14,11 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace articles {
 
@@ -64,10 +63,11 @@ const DisegnoMenu kListini{Elenco::Listino,
                            {1935, 315}};
 
 void muovi(QWidget *w, const QPoint &twips) { w->move(px(twips.x()), px(twips.y())); }
-void colloca(QWidget *w, const QRect &twips)
-{
-    platform::place(w, twips.x(), twips.y(), twips.width(), twips.height());
-}
+platform::Twips posto(const QRect &r) { return {double(r.x()), double(r.y()), double(r.width()), double(r.height())}; }
+void colloca(QWidget *w, const QRect &r) { platform::place(w, r.x(), r.y(), r.width(), r.height()); }
+
+// The menus' pictures are drawn to fill their whole place, whatever its shape.
+void riempi(QLabel *l, const QString &meaning) { l->setPixmap(platform::picture(meaning, l->size())); }
 
 // The caption's press effect: 20 twips right and down from where it stands.
 void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(20))); }
@@ -89,10 +89,7 @@ protected:
 template <typename Menu>
 void mostraMenu()
 {
-    auto *m = new Menu;
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        m->move(s->availableGeometry().center() - m->rect().center());
-    m->show();
+    (new Menu)->show();
 }
 
 // The article card window leads here as it closes.
@@ -107,42 +104,19 @@ const bool registrati = [] {
 MenuElenchi::MenuElenchi(const DisegnoMenu &disegno, QWidget *parent)
     : QWidget(parent), m_disegno(disegno)
 {
-    setObjectName(QString::fromLatin1(disegno.nome));
+    // A fixed dialog border without any title-bar button, in the middle of the screen.
+    platform::setUpFixedWindow(this, {QString::fromLatin1(disegno.nome), QString::fromUtf8(disegno.titolo),
+                                      kLarghezza, kAltezza, QColor(192, 192, 192),
+                                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::MSWindowsFixedSizeDialogHint,
+                                      std::nullopt, true});
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(disegno.titolo));
     setWindowIcon(platform::icon(disegno.elenco == Elenco::Inventario ? QStringLiteral("inventario")
                                                                       : QStringLiteral("listino")));
-    // A fixed dialog border without any title-bar button, kept at its design size.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(kLarghezza), px(kAltezza));
-    platform::setBackground(this, QColor(192, 192, 192));
     costruisciPannelli();
     costruisciPulsanti();
     ordinaTabulazione();
     Form_Load();
-}
-
-QLabel *MenuElenchi::immagine(QWidget *panel, const QString &name, const QString &meaning,
-                              const QRect &twips)
-{
-    auto *l = new QLabel(panel);
-    l->setObjectName(name);
-    colloca(l, twips);
-    l->setPixmap(platform::picture(meaning, l->size()));
-    return l;
-}
-
-// A picture of the two buttons: the mouse and the keys press it alike; the
-// caption picture, not the picture pressed, shows the press.
-platform::PictureButton *MenuElenchi::pulsante(QWidget *panel, const QString &name, const QString &meaning,
-                                               const QRect &twips)
-{
-    auto *b = new platform::PictureButton(name, QString(), panel);
-    b->setMovesWhenPressed(false);
-    colloca(b, twips);
-    b->setPixmap(platform::picture(meaning, b->size()));
-    return b;
 }
 
 // Tab from the type list on, as the window is read: the full list's button,
@@ -158,30 +132,34 @@ void MenuElenchi::ordinaTabulazione()
 void MenuElenchi::costruisciPannelli()
 {
     const DisegnoMenu &d = m_disegno;
-    picContainer02 = platform::makePanel(this, QStringLiteral("picContainer02"),
-                                         {double(kPannelloSopra.x()), double(kPannelloSopra.y()),
-                                          double(kPannelloSopra.width()), double(kPannelloSopra.height())},
-                                         Qt::white);
-    picContainer = platform::makePanel(this, QStringLiteral("picContainer"),
-                                       {double(kPannelloSotto.x()), double(kPannelloSotto.y()),
-                                        double(kPannelloSotto.width()), double(kPannelloSotto.height())},
-                                       Qt::white);
+    picContainer02 = platform::makePanel(this, QStringLiteral("picContainer02"), posto(kPannelloSopra), Qt::white);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), posto(kPannelloSotto), Qt::white);
     for (int i = 0; i < 7; ++i) {
-        Line[size_t(i)] = new QFrame(picContainer02);
-        Line[size_t(i)]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
         const QRect r = kLinee[i];
-        colloca(Line[size_t(i)], {r.x(), r.y(), qMax(r.width(), 15), qMax(r.height(), 15)});
-        platform::setBackground(Line[size_t(i)], i == 6 ? QColor(160, 160, 160) : QColor(0, 0, 128));
+        Line[size_t(i)] = platform::makeColouredFrame(
+            picContainer02, QStringLiteral("Line%1").arg(i + 1),
+            posto({r.x(), r.y(), qMax(r.width(), 15), qMax(r.height(), 15)}),
+            i == 6 ? QColor(160, 160, 160) : QColor(0, 0, 128), false);
     }
 
+    // A picture of the two buttons: the mouse and the keys press it alike; the
+    // caption picture, not the picture pressed, shows the press.
+    const auto pulsante = [](QWidget *panel, const QString &name, const QString &meaning, const QRect &r) {
+        platform::PictureButton *b = platform::makePictureButton(panel, name, QString(), meaning, 1, posto(r));
+        b->setMovesWhenPressed(false);
+        riempi(b, meaning);
+        return b;
+    };
     const QString parziale = QString::fromUtf8(d.scrittaParziale).mid(8);
     const QString completo = QString::fromUtf8(d.scrittaCompleto).mid(8);
     imgParziale = pulsante(picContainer02, QStringLiteral("imgParziale"),
                            QString::fromUtf8(d.fotoParziale), d.imgParziale);
     picParziale = pulsante(picContainer02, QStringLiteral("picParziale"), QString::fromUtf8(d.scrittaParziale),
                            {d.riposoParziale, QSize(kLarghezzaScritta, kAltezzaScritta)});
-    imgSeleziona = immagine(picContainer02, QStringLiteral("imgSeleziona"),
-                            QStringLiteral("scritta seleziona tipologia:"), kSeleziona);
+    const QString seleziona = QStringLiteral("scritta seleziona tipologia:");
+    imgSeleziona = platform::makePictureLabel(picContainer02, QStringLiteral("imgSeleziona"), seleziona, 1,
+                                              posto(kSeleziona));
+    riempi(imgSeleziona, seleziona);
     imgCompleto = pulsante(picContainer, QStringLiteral("imgCompleto"), QString::fromUtf8(d.fotoCompleto),
                            d.imgCompleto);
     picCompleto = pulsante(picContainer, QStringLiteral("picCompleto"), QString::fromUtf8(d.scrittaCompleto),
@@ -218,20 +196,10 @@ void MenuElenchi::costruisciPannelli()
 
 void MenuElenchi::costruisciPulsanti()
 {
-    const auto pulsante = [this](const QString &name, const QString &tip, const QString &meaning,
-                                 const QRect &at) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setToolTip(tip);
-        b->setAccessibleName(tip.trimmed());
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoDefault(false);
-        colloca(b, at);
-        platform::setPicture(b, meaning, b->height() - 8);
-        return b;
-    };
-    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), QStringLiteral("aiuto"), kGuida);
-    cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), QStringLiteral("chiudi"), kChiudi);
+    cmdGuida = platform::makeIconButton(this, QStringLiteral("cmdGuida"), QString(), QStringLiteral(" Guida "),
+                                        QStringLiteral("aiuto"), 0, posto(kGuida));
+    cmdChiudi = platform::makeIconButton(this, QStringLiteral("cmdChiudi"), QString(), QStringLiteral(" Chiudi "),
+                                         QStringLiteral("chiudi"), 0, posto(kChiudi));
     connect(cmdGuida, &QPushButton::clicked, this, &MenuElenchi::cmdGuida_Click);
     connect(cmdChiudi, &QPushButton::clicked, this, &MenuElenchi::cmdChiudi_Click);
 }

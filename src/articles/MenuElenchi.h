@@ -67,9 +67,6 @@ protected:
 private:
     void costruisciPannelli();
     void costruisciPulsanti();
-    QLabel *immagine(QWidget *panel, const QString &name, const QString &meaning, const QRect &twips);
-    platform::PictureButton *pulsante(QWidget *panel, const QString &name, const QString &meaning,
-                                      const QRect &twips);
     void ordinaTabulazione();
 
     DisegnoMenu m_disegno;

@@ -1,5 +1,6 @@
 #include "articles/frmCento.h"
 
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/core/Random.h"
 
@@ -30,9 +31,7 @@ frmCento::frmCento(const QImage &immagine, const QString &titolo, QWidget *paren
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
+    Picture1 = platform::makeLabel(this, QStringLiteral("Picture1"), QString(), {});
     platform::setBackground(Picture1, Qt::black);
     Picture1->setPixmap(QPixmap::fromImage(immagine));
     Picture1->resize(immagine.size());

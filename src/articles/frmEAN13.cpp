@@ -93,18 +93,11 @@ void Lavagna::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- window
 
-frmEAN13::frmEAN13(QWidget *parent) : platform::Dialog(parent)
+frmEAN13::frmEAN13(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmEAN13"), QStringLiteral(" Crea codice a barre EAN13"), 5295,
+                             6735, QColor(Qt::black), platform::kFixedDialogFlags, platform::verdana(8)},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmEAN13"));
-    setWindowTitle(QStringLiteral(" Crea codice a barre EAN13"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    platform::setBackground(this, Qt::black);
-    setFont(platform::verdana(8));
-    const int larghezza = platform::px(5295), altezza = platform::px(6735);
-    setFixedSize(larghezza, altezza);
-
     const QColor grigioChiaro = platform::bgr(0xE0E0E0), grigio = platform::bgr(0xC0C0C0);
 
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 5055, 1095}, grigioChiaro);

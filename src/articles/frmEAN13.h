@@ -5,7 +5,7 @@
 // the word processor.
 #include "articles/core/Ean13.h"
 
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,7 +40,7 @@ private:
     bool m_conCifre = true;
 };
 
-class frmEAN13 : public platform::Dialog {
+class frmEAN13 : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmEAN13(QWidget *parent = nullptr);

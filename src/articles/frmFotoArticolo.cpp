@@ -26,8 +26,6 @@
 
 namespace articles {
 
-using platform::place;
-
 namespace {
 
 constexpr double kTwipsPerCm = 1440 / 2.54;
@@ -38,15 +36,6 @@ QString &cartellaFoto()
 {
     static QString cartella = QDir::currentPath();
     return cartella;
-}
-
-QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo,
-                      platform::Twips dove)
-{
-    auto *b = platform::makeButton(parent, nome, testo, dove,
-                                   platform::makeFont(QStringLiteral("Verdana"), 9.75, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
 }
 
 } // namespace
@@ -113,28 +102,21 @@ bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &im
 }
 
 frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QWidget *parent)
-    : platform::Dialog(parent), m_destinazione(destinazione)
+    : platform::FixedDialog({QStringLiteral("frmFotoArticolo"), QStringLiteral(" Foto articolo ") + codice.trimmed(),
+                             7845, 7410, QColor(Qt::black)},
+                            parent),
+      m_destinazione(destinazione)
 {
-    setObjectName(QStringLiteral("frmFotoArticolo"));
-    setWindowTitle(QStringLiteral(" Foto articolo ") + codice.trimmed());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    platform::setBackground(this, Qt::black);
-    setFixedSize(platform::px(7845), platform::px(7410));
 
     const QColor grigioChiaro = platform::bgr(0xE0E0E0), grigio = platform::bgr(0xC0C0C0);
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {60, 60, 7725, 6600},
                                        grigioChiaro);
-    cmdFoto = new QLabel(picContainer);
-    cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
-    cmdFoto->setAutoFillBackground(true);
+    cmdFoto = platform::makeLabel(picContainer, QStringLiteral("cmdFoto"), QString(), {90, 90, 7545, 5775});
     platform::setBackground(cmdFoto, Qt::white);
     cmdFoto->setAlignment(Qt::AlignCenter);
     cmdFoto->setFrameShape(QFrame::Panel);
     cmdFoto->setFrameShadow(QFrame::Sunken);
     cmdFoto->setAccessibleName(QStringLiteral("Foto articolo"));
-    place(cmdFoto, 90, 90, 7545, 5775);
 
     cmdGuida = platform::makePictureButton(picContainer, QStringLiteral("cmdGuida"),
                                            QStringLiteral(" Guida "), QStringLiteral("aiuto"), 28,
@@ -145,24 +127,18 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
 
     picControlli = platform::makePanel(picContainer, QStringLiteral("picControlli"),
                                        {690, 6030, 6345, 450}, grigio);
-    lblPath = new QLabel(QStringLiteral("Carica file :"), picControlli);
-    lblPath->setObjectName(QStringLiteral("lblPath"));
-    lblPath->setFont(platform::verdana(8));
+    lblPath = platform::makeLabel(picControlli, QStringLiteral("lblPath"), QStringLiteral("Carica file :"),
+                                  {90, 105, 1050, 240}, platform::verdana(8));
     lblPath->setCursor(Qt::PointingHandCursor);
-    place(lblPath, 90, 105, 1050, 240);
-    txtCarica = new QLineEdit(picControlli);
-    txtCarica->setObjectName(QStringLiteral("txtCarica"));
+    txtCarica = platform::makeLineEdit(picControlli, QStringLiteral("txtCarica"), 300, {1170, 75, 4650, 300},
+                                       QString(), platform::arial(8));
     txtCarica->setReadOnly(true);
-    txtCarica->setMaxLength(300);
-    txtCarica->setFont(platform::arial(8));
     txtCarica->setCursor(Qt::ForbiddenCursor);
-    txtCarica->setAccessibleName(QStringLiteral("Carica file"));
     platform::setBackground(txtCarica, grigioChiaro);
     // The design's grey path (&H808080), a shade darker so that it still
     // reads on the light grey (a contrast of 3:1 at least).
     platform::setForeground(txtCarica, platform::bgr(0x707070));
-    place(txtCarica, 1170, 75, 4650, 300);
-    lblPath->setBuddy(txtCarica);
+    platform::setBuddy(lblPath, txtCarica); // accessible name "Carica file"
     cmdCarica = platform::makeButton(picControlli, QStringLiteral("cmdCarica"), QStringLiteral("..."),
                                      {5880, 75, 390, 300});
     cmdCarica->setCursor(Qt::PointingHandCursor);
@@ -171,12 +147,14 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
 
     picChiudi = platform::makePanel(this, QStringLiteral("picChiudi"), {0, 6720, 7845, 690},
                                     grigioChiaro);
-    cmdSlideShow = pulsante(picChiudi, QStringLiteral("cmdSlideShow"), QStringLiteral("Slide Show"),
-                            {240, 120, 2055, 450});
-    cmdChiudi = pulsante(picChiudi, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
-                         {2895, 120, 2055, 450});
-    cmdFullScreen = pulsante(picChiudi, QStringLiteral("cmdFullScreen"),
-                             QStringLiteral("A tutto schermo"), {5550, 120, 2055, 450});
+    // Three captioned buttons without a picture, under the hand pointer.
+    const auto pulsante = [this](const QString &nome, const QString &testo, double left) {
+        return platform::makeIconButton(picChiudi, nome, testo, QString(), QString(), 0, {left, 120, 2055, 450},
+                                        platform::verdana(9.75, true));
+    };
+    cmdSlideShow = pulsante(QStringLiteral("cmdSlideShow"), QStringLiteral("Slide Show"), 240);
+    cmdChiudi = pulsante(QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), 2895);
+    cmdFullScreen = pulsante(QStringLiteral("cmdFullScreen"), QStringLiteral("A tutto schermo"), 5550);
 
     // Tab reads the rows from the left: help, file, browse, print; then the bottom buttons.
     platform::setTabChain({cmdGuida, txtCarica, cmdCarica, cmdStampa, cmdSlideShow, cmdChiudi, cmdFullScreen});

@@ -3,7 +3,7 @@
 // the article card window, shows it, prints it, shows it full screen and
 // starts the slide show of every card's photo. The card keeps only the path;
 // the window hands it back when it closes.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -16,7 +16,7 @@ namespace platform { class PictureButton; class PrintJob; }
 
 namespace articles {
 
-class frmFotoArticolo : public platform::Dialog {
+class frmFotoArticolo : public platform::FixedDialog {
     Q_OBJECT
 public:
     // codice: the card's article code; destinazione: the card's hidden photo

@@ -167,19 +167,16 @@ void frmImpArt::costruisciSituazione()
                                       QStringLiteral("Importa dati articolo"),
                                       Twips{2445, 5190, 2505, 420}, testo);
     connect(cmdImporta, &QPushButton::clicked, this, &frmImpArt::cmdImporta_Click);
-    imgMano = new QLabel(picLista);
-    imgMano->setObjectName(QStringLiteral("imgMano"));
-    platform::setPicture(imgMano, QStringLiteral("mano"), 28);
-    place(imgMano, 5010, 5160, 480, 480);
+    imgMano = platform::makePictureLabel(picLista, QStringLiteral("imgMano"), QStringLiteral("mano"), 28,
+                                         Twips{5010, 5160, 480, 480});
+    imgMano->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // the hand stands at its box's left
     imgMano->hide();
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory = platform::makeLabel(this, QStringLiteral("lblMemory"), QString(), {});
     lblMemory->hide();
     for (auto [l, nome] : {std::pair{&lblRecord, "lblRecord"}, std::pair{&lblValore, "lblValore"},
                            std::pair{&lblCosto, "lblCosto"}}) {
-        *l = new QLabel(picLista);
-        (*l)->setObjectName(QString::fromLatin1(nome));
+        *l = platform::makeLabel(picLista, QString::fromLatin1(nome), QString(), {});
         (*l)->hide();
     }
 }

@@ -20,8 +20,6 @@
 
 namespace articles {
 
-using platform::place;
-
 const Campione kCampioni[24] = {
     {"picBianco", 0xFFFFFF},        {"picGrigio", 0xE0E0E0},        {"picGrigioScuro", 0x808080},
     {"picNero", 0x000000},          {"picRosa", 0xC0C0FF},          {"picCarne", 0x8080FF},
@@ -40,11 +38,10 @@ quint32 numeroColore(const QColor &colore)
 
 namespace {
 
-QLabel *riquadro(QWidget *parent, const QString &nome, const QColor &colore)
+// A sunken square of one colour.
+QLabel *riquadro(QWidget *parent, const QString &nome, const QColor &colore, platform::Twips dove)
 {
-    auto *r = new QLabel(parent);
-    r->setObjectName(nome);
-    r->setAutoFillBackground(true);
+    QLabel *r = platform::makeLabel(parent, nome, QString(), dove);
     r->setFrameShape(QFrame::Panel);
     r->setFrameShadow(QFrame::Sunken);
     platform::setBackground(r, colore);
@@ -67,55 +64,43 @@ QPixmap orologio()
 
 } // namespace
 
-frmImposta::frmImposta(QWidget *parent) : platform::Dialog(parent)
+frmImposta::frmImposta(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmImposta"), QStringLiteral(" Impostazioni Slide Show"), 6315, 5640,
+                             platform::bgr(0xC0C0C0), platform::kFixedDialogFlags, platform::verdana(8)},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmImposta"));
-    setWindowTitle(QStringLiteral(" Impostazioni Slide Show"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-    setFont(platform::verdana(8));
-    setFixedSize(platform::px(6315), platform::px(5640));
 
     auto *intervallo = platform::makeFrame(this, QStringLiteral("fraIntervallo"), QStringLiteral(" Intervallo fra immagini "), {120, 120, 3255, 915});
-    txtInterval = new QLineEdit(intervallo);
-    txtInterval->setObjectName(QStringLiteral("txtInterval"));
-    txtInterval->setMaxLength(3);
+    txtInterval = platform::makeLineEdit(intervallo, QStringLiteral("txtInterval"), 3, {240, 360, 735, 375},
+                                         QStringLiteral("Intervallo fra immagini in secondi"),
+                                         platform::verdana(10, true));
     txtInterval->setAlignment(Qt::AlignCenter);
-    txtInterval->setFont(platform::verdana(10, true));
     platform::setForeground(txtInterval, platform::bgr(0xC00000));
-    txtInterval->setAccessibleName(QStringLiteral("Intervallo fra immagini in secondi"));
-    place(txtInterval, 240, 360, 735, 375);
-    auto *secondi = new QLabel(QStringLiteral("secondi"), intervallo);
-    place(secondi, 1080, 420);
-    auto *icona = new QLabel(intervallo);
-    icona->setPixmap(orologio());
-    place(icona, 2640, 360, 360, 360);
+    platform::makeLabel(intervallo, QStringLiteral("lblSecondi"), QStringLiteral("secondi"), {1080, 420});
+    platform::makeLabel(intervallo, QStringLiteral("imgOrologio"), QString(), {2640, 360, 360, 360})
+        ->setPixmap(orologio());
 
     auto *corrente = platform::makeFrame(this, QStringLiteral("fraCorrente"), QStringLiteral(" Intervallo corrente "), {120, 1155, 3255, 735});
-    lblIntervallo = new QLabel(QStringLiteral("5 secondi"), corrente);
-    lblIntervallo->setObjectName(QStringLiteral("lblIntervallo"));
+    lblIntervallo = platform::makeLabel(corrente, QStringLiteral("lblIntervallo"), QStringLiteral("5 secondi"),
+                                        {120, 330, 3015, 270});
     lblIntervallo->setAlignment(Qt::AlignCenter);
     platform::setForeground(lblIntervallo, platform::bgr(0xC00000));
-    place(lblIntervallo, 120, 330, 3015, 270);
 
     auto *colori = platform::makeFrame(this, QStringLiteral("fraColori"), QStringLiteral(" Colore sfondo "), {120, 2010, 3255, 3495});
     for (int i = 0; i < 24; ++i) {
         const Campione &c = kCampioni[i];
-        auto *r = riquadro(colori, QString::fromLatin1(c.nome), platform::bgr(c.bgr));
+        QLabel *r = riquadro(colori, QString::fromLatin1(c.nome), platform::bgr(c.bgr),
+                             {300.0 + (i % 4) * 735, 330.0 + (i / 4) * 510, 495, 435});
         r->setCursor(Qt::PointingHandCursor);
         r->setToolTip(i == 0 ? QStringLiteral(" Imposta come sfondo corrente ")
                              : QStringLiteral("  Imposta come sfondo corrente "));
         r->setAccessibleName(QString::fromLatin1(c.nome).mid(3));
-        place(r, 300 + (i % 4) * 735, 330 + (i / 4) * 510, 495, 435);
         r->installEventFilter(this);
         campioni.append(r);
     }
 
     auto *attuale = platform::makeFrame(this, QStringLiteral("fraSfondo"), QStringLiteral(" Sfondo corrente "), {3600, 4125, 2595, 1380});
-    picSfondoCorrente = riquadro(attuale, QStringLiteral("picSfondoCorrente"), Qt::black);
-    place(picSfondoCorrente, 705, 420, 1185, 735);
+    picSfondoCorrente = riquadro(attuale, QStringLiteral("picSfondoCorrente"), Qt::black, {705, 420, 1185, 735});
     picSfondoCorrente->installEventFilter(this);
 
     auto pulsante = [this](const QString &nome, const QString &testo, double t) {

@@ -4,7 +4,7 @@
 // them to the open show; "Annulla" and the close box discard them. When the
 // settings file cannot be written the user is told, and the show keeps what
 // the file holds.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QColor>
 #include <QList>
@@ -26,7 +26,7 @@ extern const Campione kCampioni[24];
 // The number &H00BBGGRR of a colour: red + 256 x green + 65536 x blue.
 quint32 numeroColore(const QColor &colore);
 
-class frmImposta : public platform::Dialog {
+class frmImposta : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmImposta(QWidget *parent = nullptr);

@@ -61,7 +61,7 @@ frmSlide::frmSlide(QWidget *parent) : platform::Dialog(parent)
     // A link: Tab reaches it and Enter or Space opens the settings; the mouse
     // goes through the handlers below, with the design's colours.
     lblImposta = new platform::LinkLabel(QStringLiteral("lblImposta"), QStringLiteral("Impostazioni"), picImposta);
-    lblImposta->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
+    lblImposta->setFont(platform::arial(10));
     platform::place(lblImposta, 360, 45, 1365, 315);
     connect(static_cast<platform::LinkLabel *>(lblImposta), &platform::LinkLabel::released, this,
             &frmSlide::apriImpostazioni);

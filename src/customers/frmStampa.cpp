@@ -33,7 +33,7 @@ frmStampa::frmStampa(frmScheda *scheda)
                             scheda),
       m_scheda(scheda)
 {
-    const QFont verdana = platform::makeFont(QStringLiteral("Verdana"));
+    const QFont verdana = platform::verdana(8.25);
     QGroupBox *fra = platform::makeFrame(this, QStringLiteral("fraCont01"),
                                          QStringLiteral(" Impostazioni di stampa : "),
                                          {180, 225, 6000, 1920});

@@ -72,9 +72,7 @@ W *child(QWidget *frame, const char *name)
 
 void frmFattura::costruisciControlli()
 {
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    platform::place(picContainer, 90, 135, 11670, 8160);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {90, 135, 11670, 8160});
 
     costruisciBarra();
     costruisciVenditore();
@@ -390,9 +388,7 @@ void frmFattura::costruisciRiepilogo()
 void frmFattura::costruisciNascosti()
 {
     // Hidden state: the per-rate totals and the archive path.
-    picRecord = new QWidget(picContainer);
-    picRecord->setObjectName(QStringLiteral("picRecord"));
-    platform::place(picRecord, 60, 7320, 5400, 780);
+    picRecord = platform::makePanel(picContainer, QStringLiteral("picRecord"), {60, 7320, 5400, 780});
     picRecord->hide();
     QLabel **hidden[] = {&lblTot02,  &lblTot04,  &lblTot10,    &lblTot20,      &lblTot02B, &lblTot04B,
                          &lblTot10B, &lblTot20B, &lblTotEsente, &lblTotEsenteB, &lblFile};

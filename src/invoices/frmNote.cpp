@@ -4,7 +4,6 @@
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Pictures.h"
 #include "platform/Forms.h"
 #include "platform/core/SettingsKeys.h"
 
@@ -17,17 +16,6 @@
 
 using platform::PictureButton;
 
-namespace {
-// A picture button whose picture sits at its left, as these are drawn.
-PictureButton *pulsante(QWidget *parent, const QString &name, const QString &tooltip,
-                        const QString &picture, int pictureSize, platform::Twips at)
-{
-    PictureButton *b = platform::makePictureButton(parent, name, tooltip, picture, pictureSize, at);
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return b;
-}
-} // namespace
-
 frmNote::frmNote(frmFattura *editor)
     : platform::FixedDialog({QStringLiteral("frmNote"), QStringLiteral(" Importa note"),
                              4980 - 90, 5385 - 60, // without the frame
@@ -35,15 +23,14 @@ frmNote::frmNote(frmFattura *editor)
                             editor),
       m_editor(editor)
 {
-    using platform::makeFont;
+    using platform::makePictureButton;
+    using platform::verdana;
     QWidget *panel = platform::makePanel(this, QStringLiteral("picContainer"), {225, 225, 4515, 4380});
 
-    QLabel *logo = platform::makeLabel(panel, QStringLiteral("imgLogo"), QString(), {180, 360, 690, 705});
-    platform::setPicture(logo, QStringLiteral("note"), platform::px(600));
-    QLabel *img = platform::makeLabel(panel, QStringLiteral("img02"),
-                                      QStringLiteral("Annotazioni\nin fattura"),
-                                      {1170, 135, 2850, 1350},
-                                      makeFont(QStringLiteral("Verdana"), 12, true));
+    QLabel *logo = platform::makePictureLabel(panel, QStringLiteral("imgLogo"), QStringLiteral("note"),
+                                              platform::px(600), {180, 360, 690, 705});
+    QLabel *img = platform::makeLabel(panel, QStringLiteral("img02"), QStringLiteral("Annotazioni\nin fattura"),
+                                      {1170, 135, 2850, 1350}, verdana(12, true));
     platform::setForeground(img, platform::kNavy);
     img->setAlignment(Qt::AlignCenter);
 
@@ -55,8 +42,7 @@ frmNote::frmNote(frmFattura *editor)
                                             {180, 1530 + 900.0 * k, 4110, 780});
         QLineEdit *e = platform::makeLineEdit(fr, QStringLiteral("txtNote") + n, 120,
                                               {180, 270, 3300, 330},
-                                              QStringLiteral("Nota %1").arg(k + 1),
-                                              makeFont(QStringLiteral("Verdana")));
+                                              QStringLiteral("Nota %1").arg(k + 1), verdana(8.25));
         {
             QPalette p = e->palette();
             p.setColor(QPalette::Base, Qt::white);
@@ -65,17 +51,20 @@ frmNote::frmNote(frmFattura *editor)
         }
         e->installEventFilter(this);
         *boxes[k] = e;
-        PictureButton *b = pulsante(fr, QStringLiteral("cmdImp") + n, QStringLiteral(" Esporta "),
-                                    QStringLiteral("successivo"), platform::px(300),
-                                    {3600, 270, 345, 360});
+        PictureButton *b = makePictureButton(fr, QStringLiteral("cmdImp") + n, QStringLiteral(" Esporta "),
+                                             QStringLiteral("successivo"), platform::px(300),
+                                             {3600, 270, 345, 360});
         b->setAccessibleName(QStringLiteral("Esporta nota %1").arg(k + 1));
         *buttons[k] = b;
         connect(b, &PictureButton::released, this, [this, k] { cmdImp_Click(k + 1); });
     }
-    cmdGuida = pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                        QStringLiteral("aiuto"), platform::px(360), {225, 4815, 375, 375});
-    cmdChiudi = pulsante(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
-                         QStringLiteral("chiudi"), platform::px(360), {4365, 4815, 375, 375});
+    cmdGuida = makePictureButton(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                                 QStringLiteral("aiuto"), platform::px(360), {225, 4815, 375, 375});
+    cmdChiudi = makePictureButton(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                                  QStringLiteral("chiudi"), platform::px(360), {4365, 4815, 375, 375});
+    // Their pictures sit at their left, as these are drawn; so does the emblem's.
+    for (QLabel *l : std::initializer_list<QLabel *>{cmdImp01, cmdImp02, cmdImp03, cmdGuida, cmdChiudi, logo})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(cmdGuida, &PictureButton::released, this, &frmNote::cmdGuida_Click);
     connect(cmdChiudi, &PictureButton::released, this, &frmNote::cmdChiudi_Click);
 
