@@ -34,17 +34,6 @@ platform::PictureButton *iconaTasto(QWidget *parent, const QString &name, const 
     return b;
 }
 
-QPushButton *pulsanteIcona(QWidget *parent, const QString &name, const QString &tooltip,
-                           const QString &meaning, Twips at)
-{
-    QPushButton *b = platform::makeButton(parent, name, QString(), at);
-    b->setToolTip(tooltip);
-    b->setAccessibleName(tooltip.trimmed());
-    platform::setPicture(b, meaning, 16);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 platform::FixedWindowDesign finestra(const TestiControllo &t)
 {
     return {t.nomeFinestra, t.titolo,           t.posto.larghezza,
@@ -96,19 +85,16 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     lblIstruzioni->setBuddy(casella);
     casella->installEventFilter(this);
 
-    pulsanteControllo = platform::makeButton(picContainer, testi.nomePulsante,
-                                             QStringLiteral("CONTROLLA"), d.pulsante,
-                                             platform::makeFont(QStringLiteral("Verdana"), 14, true));
-    pulsanteControllo->setToolTip(testi.tooltipPulsante);
+    pulsanteControllo = platform::makeIconButton(picContainer, testi.nomePulsante, QStringLiteral("CONTROLLA"),
+                                                 testi.tooltipPulsante, QStringLiteral("controlla"), 32,
+                                                 d.pulsante, platform::verdana(14, true));
     pulsanteControllo->setAccessibleName(QStringLiteral("Controlla"));
-    platform::setPicture(pulsanteControllo, QStringLiteral("controlla"), 32);
-    pulsanteControllo->setCursor(Qt::PointingHandCursor);
     pulsanteControllo->setEnabled(false);
 
-    cmdGuida = pulsanteIcona(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
-                             QStringLiteral("aiuto"), {d.guidaLeft, d.pulsantiTop, 375, 375});
-    cmdChiudi = pulsanteIcona(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
-                              QStringLiteral("chiudi"), {d.chiudiLeft, d.pulsantiTop, 375, 375});
+    cmdGuida = platform::makeIconButton(this, QStringLiteral("cmdGuida"), QString(), QStringLiteral(" Guida "),
+                                        QStringLiteral("aiuto"), 16, {d.guidaLeft, d.pulsantiTop, 375, 375});
+    cmdChiudi = platform::makeIconButton(this, QStringLiteral("cmdChiudi"), QString(), QStringLiteral(" Chiudi "),
+                                         QStringLiteral("chiudi"), 16, {d.chiudiLeft, d.pulsantiTop, 375, 375});
 
     for (QWidget *w : {static_cast<QWidget *>(imgLogo), static_cast<QWidget *>(imgNuovo),
                        static_cast<QWidget *>(imgCopia)})

@@ -40,15 +40,12 @@ bool writeManual(const QString &pdfPath)
         platform::PrintJob job(QStringLiteral("Guida"));
         if (job.isValid()) {
             job.setPortrait(true);
-            QFont title(QStringLiteral("Verdana"), 18);
-            title.setBold(true);
-            job.setFont(title);
+            job.setFont(platform::verdana(18, true));
             job.currentY = 600;
             job.currentX = 600;
             job.printLine(QStringLiteral("Bolmeris 3.0 - Guida"));
-            QFont heading(QStringLiteral("Verdana"), 11);
-            heading.setBold(true);
-            QFont body = platform::makeFont(QStringLiteral("Verdana"), 9);
+            const QFont heading = platform::verdana(11, true);
+            const QFont body = platform::verdana(9);
             ok = true;
             for (const ManualTopic &t : manualTopics()) {
                 job.currentY += 400;

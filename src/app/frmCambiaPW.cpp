@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
+#include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
 
@@ -16,33 +17,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 using platform::place;
 
 frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmCambiaPW"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral(" Cambia password"));
-    platform::setBackground(this, QColor(192, 192, 192));
-    setFixedSize(platform::px(6555), platform::px(3555));
+    platform::setUpFixedWindow(this, {QStringLiteral("frmCambiaPW"), QStringLiteral(" Cambia password"), 6555,
+                                      3555, QColor(192, 192, 192), platform::kTitleAndCloseFlags,
+                                      std::nullopt, true});
 
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {90, 90, 6375, 2880}, Qt::white);
 
-    auto *imgKey = new QLabel(picContainer);
-    imgKey->setObjectName(QStringLiteral("imgKey_01"));
-    place(imgKey, 90, 90, 480, 480);
-    platform::setPicture(imgKey, QStringLiteral("chiave"), imgKey->width());
+    platform::makePictureLabel(picContainer, QStringLiteral("imgKey_01"), QStringLiteral("chiave"),
+                               platform::px(480), {90, 90, 480, 480});
 
-    QFont verdanaBold = platform::makeFont(QStringLiteral("Verdana"), 8.25, true);
-    lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."),
-                         picContainer);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(verdanaBold);
-    place(lblInfo, 720, 225, 5500, 300);
+    lblInfo = platform::makeLabel(picContainer, QStringLiteral("lblInfo"),
+                                  QStringLiteral("Compilare le caselle sottostanti e premere Accetta."),
+                                  {720, 225, 5500, 300}, platform::verdana(8.25, true));
 
     auto *line = new QFrame(picContainer);
     line->setObjectName(QStringLiteral("Line1"));
@@ -50,23 +42,16 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     platform::setForeground(line, QColor(224, 224, 224));
     place(line, 90, 675, 6195, 30);
 
-    QFont verdana = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setPointSize(12);
-    boxFont.setBold(true);
-    auto makeRow = [&](const char *labelName, const QString &caption, const char *boxName, int top) {
-        auto *l = new QLabel(caption, picContainer);
-        l->setObjectName(QString::fromLatin1(labelName));
-        l->setFont(verdana);
+    const QFont verdana = platform::verdana(8.25);
+    const QFont boxFont = platform::arial(12, true);
+    auto makeRow = [&](const char *labelName, const QString &caption, const char *boxName, double top) {
+        QLabel *l = platform::makeLabel(picContainer, QString::fromLatin1(labelName), caption,
+                                        {90, top, 2535, 375}, verdana);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(l, 90, top, 2535, 375);
-        auto *b = new QLineEdit(picContainer);
-        b->setObjectName(QString::fromLatin1(boxName));
-        b->setAccessibleName(caption);
-        b->setFont(boxFont);
+        QLineEdit *b = platform::makeLineEdit(picContainer, QString::fromLatin1(boxName), 32767,
+                                              {2745, top, 3420, 375}, QString(), boxFont);
         b->setEchoMode(QLineEdit::Password);
-        place(b, 2745, top, 3420, 375);
-        l->setBuddy(b);
+        platform::setBuddy(l, b);
         platform::paintOnFocus(b, Qt::white);
         b->installEventFilter(this);
         connect(b, &QLineEdit::textChanged, this, &frmCambiaPW::txtChange);
@@ -76,21 +61,15 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     txtNewPW = makeRow("lblNewPW", QStringLiteral("Nuova password"), "txtNewPW", 1440);
     txtConfirmNew = makeRow("lblConfirmNew", QStringLiteral("Conferma nuova password"), "txtConfirmNew", 1980);
 
-    picAsterischi = new platform::PictureButton(QStringLiteral("picAsterischi"),
-                                                QStringLiteral(" Mostra / Nascondi password "), this);
-    platform::setPicture(picAsterischi, QStringLiteral("password"), platform::px(360));
-    picAsterischi->resize(platform::px(360), platform::px(360));
-    picAsterischi->setDesignPlace(270, 3090);
+    picAsterischi = platform::makePictureButton(this, QStringLiteral("picAsterischi"),
+                                                QStringLiteral(" Mostra / Nascondi password "),
+                                                QStringLiteral("password"), platform::px(360),
+                                                {270, 3090, 360, 360});
     connect(picAsterischi, &platform::PictureButton::released, this, &frmCambiaPW::picAsterischi_MouseUp);
 
-    cmdOK = new QPushButton(QStringLiteral("Accetta"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAccessibleName(QStringLiteral("Accetta"));
-    QFont okFont(QStringLiteral("Verdana"));
-    okFont.setPointSize(9);
-    cmdOK->setFont(okFont);
+    cmdOK = platform::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("Accetta"),
+                                 {2520, 3030, 1500, 420}, platform::verdana(9));
     cmdOK->setCursor(Qt::PointingHandCursor);
-    place(cmdOK, 2520, 3030, 1500, 420);
     cmdOK->setEnabled(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmCambiaPW::cmdOK_Click);
 
@@ -109,8 +88,6 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
         return;
     }
     m_loaded = true;
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 void frmCambiaPW::txtChange()

@@ -18,39 +18,26 @@
 
 using platform::place;
 
-frmChkDate::frmChkDate(QWidget *parent) : platform::Dialog(parent)
+frmChkDate::frmChkDate(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmChkDate"), QStringLiteral(" Controllo formato data"), 5400,
+                             4200, std::nullopt, platform::kFixedDialogFlags, platform::arial(8.25)},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmChkDate"));
-    setWindowTitle(QStringLiteral(" Controllo formato data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(5400), platform::px(4200));
-    QFont base = platform::makeFont(QStringLiteral("Arial"), 8.25);
-    setFont(base);
-
-    lblInfo = new QLabel(
+    lblInfo = platform::makeParagraph(
+        this, QStringLiteral("lblInfo"),
         QStringLiteral("Questo programma gestisce le date nel formato italiano (giorno, mese, anno). "
                        "La data odierna riportata in breve e per esteso nel riquadro in basso "
                        "permette di verificare che le impostazioni sulla propria macchina siano "
                        "corrette. Nel caso in cui fosse visualizzata una data in formato straniero "
                        "(mese, giorno, anno), è necessario effettuare la correzione nelle Opzioni "
                        "internazionali e della lingua all'interno del Pannello di controllo."),
-        this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
-    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(lblInfo, 180, 150, 5040, 1800);
+        {180, 150, 5040, 1800});
 
     auto label = [&](QLabel **slot, const char *name, const QString &text, double l, double t,
                      double w, const QColor &c, bool bold) {
-        auto *x = new QLabel(text, this);
-        x->setObjectName(QString::fromLatin1(name));
-        platform::setForeground(x, c);
-        QFont f = font();
-        f.setBold(bold);
-        x->setFont(f);
-        place(x, l, t, w, 270);
-        *slot = x;
+        *slot = platform::makeLabel(this, QString::fromLatin1(name), text, {l, t, w, 270},
+                                    platform::arial(8.25, bold));
+        platform::setForeground(*slot, c);
     };
     label(&titDataBreve, "titDataBreve", QStringLiteral("Data breve:"), 1500, 2130, 1200,
           platform::kNavy, true);
@@ -61,19 +48,14 @@ frmChkDate::frmChkDate(QWidget *parent) : platform::Dialog(parent)
     label(&lblEstesa, "lblEstesa", QStringLiteral("Data estesa"), 2760, 2520, 2460,
           platform::kDarkRed, false);
 
-    imgLogo = new platform::PictureButton(QStringLiteral("imgLogo"),
+    imgLogo = platform::makePictureButton(this, QStringLiteral("imgLogo"),
                                           QStringLiteral(" Opzioni internazionali e della lingua "),
-                                          this);
-    platform::setPicture(imgLogo, QStringLiteral("regionale"), platform::px(900));
-    imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->resize(platform::px(1080), platform::px(1080));
-    imgLogo->setDesignPlace(240, 2040);
+                                          QStringLiteral("regionale"), platform::px(900),
+                                          {240, 2040, 1080, 1080});
 
-    cmdEsci = new QPushButton(QStringLiteral("OK"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setAccessibleName(QStringLiteral("OK"));
+    cmdEsci = platform::makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("OK"),
+                                   {3900, 3420, 1320, 480});
     cmdEsci->setDefault(true);
-    place(cmdEsci, 3900, 3420, 1320, 480);
 
     connect(imgLogo, &platform::PictureButton::released, this, &frmChkDate::imgLogo_MouseUp);
     connect(cmdEsci, &QPushButton::clicked, this, &frmChkDate::cmdEsci_Click);

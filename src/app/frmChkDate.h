@@ -1,7 +1,7 @@
 #pragma once
 // Shows today's date in the short and long formats of the regional settings,
 // and starts the regional-settings panel.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace platform {
 class PictureButton;
 }
 
-class frmChkDate : public platform::Dialog {
+class frmChkDate : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmChkDate(QWidget *parent = nullptr);

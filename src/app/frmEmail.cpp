@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <limits>
+
 namespace {
 
 using platform::Twips;
@@ -86,19 +88,14 @@ frmEmail::frmEmail(QWidget *parent)
     txtOggetto = caselle[3];
     lblTesto = etichetta(picContainer, QStringLiteral("lblTesto"), QStringLiteral("Testo:"), {360, 1860});
 
-    txtCorpo = new QPlainTextEdit(picContainer);
-    txtCorpo->setObjectName(QStringLiteral("txtCorpo"));
-    txtCorpo->setFont(fontCasella);
-    txtCorpo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtCorpo->setTabChangesFocus(true);
-    platform::place(txtCorpo, 1200, 1860, 4935, 1335);
+    txtCorpo = platform::makeTextArea(picContainer, QStringLiteral("txtCorpo"), std::numeric_limits<int>::max(),
+                                      {1200, 1860, 4935, 1335}, QStringLiteral("Testo"), fontCasella);
     sfondoCasella(txtCorpo);
     txtCorpo->installEventFilter(this);
 
     for (int i = 0; i < 4; ++i)
         etichette[i]->setBuddy(caselle[i]);
     lblTesto->setBuddy(txtCorpo);
-    txtCorpo->setAccessibleName(QStringLiteral("Testo"));
 
     Line1 = platform::makeColouredFrame(picContainer, QStringLiteral("Line1"), {}, Qt::white, false);
     Line1->setFrameShape(QFrame::NoFrame);

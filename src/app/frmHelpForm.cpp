@@ -18,58 +18,47 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <limits>
+
 using platform::place;
 
-frmHelpForm::frmHelpForm(QWidget *parent) : platform::Dialog(parent)
+frmHelpForm::frmHelpForm(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmHelpForm"), QStringLiteral(" Guida in linea"), 8790, 7260,
+                             platform::bgr(0xE0E0E0),
+                             Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint,
+                             std::nullopt},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmHelpForm"));
-    setWindowTitle(QStringLiteral(" Guida in linea"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    platform::setBackground(this, platform::bgr(0xE0E0E0));
-    setFixedSize(platform::px(8790), platform::px(7260));
-
-    auto *logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("cmdLogo"));
-    place(logo, 180, 180, 8430, 960);
+    QLabel *logo = platform::makeLabel(this, QStringLiteral("cmdLogo"), QString(), {180, 180, 8430, 960});
     logo->setPixmap(app::titleStrip(logo->width(), logo->height(), QStringLiteral("Guida in linea"), QChar(u'?')));
 
-    lblTitolo = new QLabel(QStringLiteral(" Argomento"), this);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo = platform::makeLabel(this, QStringLiteral("lblTitolo"), QStringLiteral(" Argomento"),
+                                    {180, 1215, 8430, 375}, platform::verdana(9.75, true));
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setFrameShape(QFrame::Box);
-    QFont titleFont = platform::makeFont(QStringLiteral("Verdana"), 9.75, true);
-    lblTitolo->setFont(titleFont);
     platform::setBackground(lblTitolo, platform::kNavy);
     platform::setForeground(lblTitolo, platform::bgr(0x00FFFF));
-    place(lblTitolo, 180, 1215, 8430, 375);
 
-    auto *picTesto = new QWidget(this);
-    picTesto->setObjectName(QStringLiteral("picTesto"));
-    platform::setBackground(picTesto, platform::kNavy);
-    place(picTesto, 180, 1665, 8430, 4830);
+    QWidget *picTesto = platform::makePanel(this, QStringLiteral("picTesto"), {180, 1665, 8430, 4830},
+                                            platform::kNavy);
 
-    txtTesto = new QPlainTextEdit(picTesto);
-    txtTesto->setObjectName(QStringLiteral("txtTesto"));
-    txtTesto->setAccessibleName(QStringLiteral("Testo della guida"));
+    txtTesto = platform::makeTextArea(picTesto, QStringLiteral("txtTesto"), std::numeric_limits<int>::max(),
+                                      {90, 90, 8205, 4605}, QStringLiteral("Testo della guida"),
+                                      platform::verdana(8.25));
     txtTesto->setReadOnly(true);
     txtTesto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtTesto->setFrameShape(QFrame::NoFrame);
-    txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont textFont = platform::makeFont(QStringLiteral("Verdana"), 8.25);
-    txtTesto->setFont(textFont);
     QPalette pal = txtTesto->palette();
     pal.setColor(QPalette::Base, platform::kNavy);
     pal.setColor(QPalette::Text, Qt::white);
     txtTesto->setPalette(pal);
     txtTesto->setPlainText(QStringLiteral("Guida in linea\r\n"));
-    place(txtTesto, 90, 90, 8205, 4605);
 
-    imgPDF = new QLabel(this);
-    imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    platform::setPicture(imgPDF, QStringLiteral("pdf"), 16);
+    imgPDF = platform::makePictureLabel(this, QStringLiteral("imgPDF"), QStringLiteral("pdf"), 16,
+                                        {180, 6795, 240, 240});
     imgPDF->setCursor(Qt::PointingHandCursor);
     imgPDF->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
-    place(imgPDF, 180, 6795, 240, 240);
     imgPDF->installEventFilter(this);
 
     lblPDF = new platform::LinkLabel(QStringLiteral("lblPDF"), QStringLiteral("Visualizza guida in formato PDF"), this);
@@ -115,9 +104,7 @@ void frmHelpForm::cmdStampa_Click()
     platform::PrintJob job(QStringLiteral("Guida in linea"));
     job.setPortrait(true);
     job.setOriginX(600);
-    QFont heading(QStringLiteral("Verdana"), 10);
-    heading.setBold(true);
-    job.setFont(heading);
+    job.setFont(platform::verdana(10, true));
     for (int i = 0; i < 3; ++i)
         job.printLine(QStringLiteral(" "));
     job.printLine(lblTitolo->text().trimmed());
@@ -128,9 +115,7 @@ void frmHelpForm::cmdStampa_Click()
 
     job.setOriginX(600);
     job.printLine(QStringLiteral(" "));
-    QFont small(QStringLiteral("Verdana"), 6);
-    small.setBold(true);
-    job.setFont(small);
+    job.setFont(platform::verdana(6, true));
     job.printLine(QString(59, QLatin1Char('_')));
     job.printLine(QStringLiteral(" "));
     // A failing printer is passed over; a PDF file that could not be written is told.

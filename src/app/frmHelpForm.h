@@ -1,7 +1,7 @@
 #pragma once
 // The shared help window: every window's help button puts a topic title and
 // text into it and shows it modally.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QFont>
 #include <QString>
@@ -15,7 +15,7 @@ class PictureButton;
 class LinkLabel;
 }
 
-class frmHelpForm : public platform::Dialog {
+class frmHelpForm : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmHelpForm(QWidget *parent = nullptr);

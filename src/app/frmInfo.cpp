@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using platform::place;
-
 frmInfo::frmInfo(QWidget *parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
@@ -17,20 +15,18 @@ frmInfo::frmInfo(QWidget *parent) : platform::Dialog(parent)
     resize(platform::px(6165), platform::px(6015));
 
     // The program's title on white, where the title picture stands.
-    cmdLogo = new QLabel(QStringLiteral("Bolmeris 3.0"), this);
-    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
-    cmdLogo->setEnabled(false);
-    cmdLogo->setAlignment(Qt::AlignCenter);
     QFont ft = platform::makeFont(QStringLiteral("Times New Roman"), 22, true);
     ft.setItalic(true);
-    cmdLogo->setFont(ft);
+    cmdLogo = platform::makeLabel(this, QStringLiteral("cmdLogo"), QStringLiteral("Bolmeris 3.0"),
+                                  {210, 210, 5760, 1125}, ft);
+    cmdLogo->setEnabled(false);
+    cmdLogo->setAlignment(Qt::AlignCenter);
     platform::setBackground(cmdLogo, Qt::white);
     platform::setForeground(cmdLogo, platform::kNavy);
     cmdLogo->setFrameShape(QFrame::Panel);
     cmdLogo->setFrameShadow(QFrame::Raised);
-    place(cmdLogo, 210, 210, 5760, 1125);
 
-    QFont fv = platform::makeFont(QStringLiteral("Verdana"), 8.25);
+    const QFont fv = platform::verdana(8.25);
     lblDescrizione = platform::makeParagraph(this, QStringLiteral("lblDescrizione"), QStringLiteral(
         "Bolmeris 3.0\n\n"
         "Gestione delle fatture per professionisti e piccole imprese con ritenuta d'acconto: "
@@ -39,13 +35,8 @@ frmInfo::frmInfo(QWidget *parent) : platform::Dialog(parent)
         "Controllo di codici fiscali, partite IVA e numeri di carta di credito."),
                                              {210, 1500, 5760, 3700}, fv);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
-    cmdOK->setFont(fv);
+    cmdOK = platform::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {4485, 5445, 1410, 375}, fv);
     cmdOK->setCursor(Qt::PointingHandCursor);
-    cmdOK->setAutoDefault(false); // Enter presses it while it has the focus
-    place(cmdOK, 4485, 5445, 1410, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmInfo::cmdOK_Click);
 }
 

@@ -8,12 +8,10 @@
 #include "platform/Shell.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QUrl>
 
@@ -25,27 +23,13 @@ namespace {
 
 const QColor kRosso = platform::bgr(0x0000FF);
 
-QLabel *icona(const QString &name, const QString &tooltip, const QString &meaning,
-              QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setToolTip(tooltip);
-    l->setAccessibleName(tooltip.trimmed());
-    platform::setPicture(l, meaning, 32);
-    l->setAlignment(Qt::AlignCenter);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
+// A caption drawn as a link: underlined, black until the pointer comes over it.
 QLabel *collegamento(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setAccessibleName(text);
-    QFont f = platform::makeFont(QStringLiteral("Verdana"), 9.75);
+    QFont f = platform::verdana(9.75);
     f.setUnderline(true);
-    l->setFont(f);
+    QLabel *l = platform::makeLabel(parent, name, text, {}, f);
+    l->setAccessibleName(text);
     platform::setForeground(l, Qt::black);
     l->setCursor(Qt::PointingHandCursor);
     return l;
@@ -56,73 +40,58 @@ QLabel *collegamento(const QString &name, const QString &text, QWidget *parent)
 QString frmInfoFatture::indirizzoEmail() { return QStringLiteral("info@bolmeris.it"); }
 QString frmInfoFatture::indirizzoWeb() { return QStringLiteral("https://www.bolmeris.it/"); }
 
-frmInfoFatture::frmInfoFatture(QWidget *parent) : platform::Dialog(parent)
+frmInfoFatture::frmInfoFatture(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmInfoFatture"), QStringLiteral("Bolmeris 3.0"), 7425, 7695,
+                             platform::bgr(0xC0C0C0), platform::kFixedDialogFlags, std::nullopt, true},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmInfoFatture"));
-    setWindowTitle(QStringLiteral("Bolmeris 3.0"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-    setFixedSize(platform::px(7425), platform::px(7695));
     setMouseTracking(true);
 
-    imgStemma = new QFrame(this);
-    imgStemma->setObjectName(QStringLiteral("imgStemma"));
+    imgStemma = platform::makeColouredFrame(this, QStringLiteral("imgStemma"), {120, 90, 7170, 7455},
+                                            platform::bgr(0xC0C0C0), false);
     imgStemma->setFrameShape(QFrame::StyledPanel);
-    platform::setBackground(imgStemma, platform::bgr(0xC0C0C0));
-    place(imgStemma, 120, 90, 7170, 7455);
 
     // The program's name standing upright, where the narrow title picture goes.
-    cmdLogo = new QLabel(imgStemma);
-    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    cmdLogo = platform::makeLabel(imgStemma, QStringLiteral("cmdLogo"), QStringLiteral("B\nO\nL\nM\nE\nR\nI\nS"),
+                                  {90, 60, 1215, 4005},
+                                  platform::makeFont(QStringLiteral("Times New Roman"), 16, true));
     cmdLogo->setEnabled(false);
-    cmdLogo->setText(QStringLiteral("B\nO\nL\nM\nE\nR\nI\nS"));
     cmdLogo->setAlignment(Qt::AlignCenter);
-    cmdLogo->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 16, true));
     platform::setBackground(cmdLogo, Qt::white);
-    place(cmdLogo, 90, 60, 1215, 4005);
 
-    cmdFoto = new QLabel(imgStemma);
-    cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
+    cmdFoto = platform::makePictureLabel(imgStemma, QStringLiteral("cmdFoto"), QStringLiteral("programma"), 96,
+                                         {90, 4170, 2385, 3135});
     cmdFoto->setEnabled(false);
-    cmdFoto->setAlignment(Qt::AlignCenter);
-    platform::setPicture(cmdFoto, QStringLiteral("programma"), 96);
     platform::setBackground(cmdFoto, Qt::white);
-    place(cmdFoto, 90, 4170, 2385, 3135);
 
-    QFont fv = platform::makeFont(QStringLiteral("Verdana"), 8.25);
+    const QFont fv = platform::verdana(8.25);
     QLabel *lblTitolo = platform::makeParagraph(imgStemma, QStringLiteral("lblTitolo"), QStringLiteral(
         "<b>Bolmeris 3.0</b><br><br>Fatturazione con ritenuta d'acconto per liberi "
         "professionisti e piccole imprese.<br><br>Archivi annuali delle fatture, anagrafica "
         "clienti, magazzino, riepiloghi IVA e stampa delle fatture su un foglio A4."),
                             {1500, 150, 5500, 4800}, fv);
 
-    fraConnect = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), imgStemma);
-    fraConnect->setObjectName(QStringLiteral("fraConnect"));
+    fraConnect = platform::makeFrame(imgStemma, QStringLiteral("fraConnect"),
+                                     QStringLiteral("Recapiti dell'autore:"), {2550, 5280, 4485, 1500});
     fraConnect->setFont(fv);
     platform::setForeground(fraConnect, platform::kNavy);
-    place(fraConnect, 2550, 5280, 4485, 1500);
 
-    imgWeb = icona(QStringLiteral("imgWeb"), QStringLiteral(" Visita sito Web "),
-                   QStringLiteral("web"), fraConnect);
-    place(imgWeb, 180, 270, 480, 480);
+    imgWeb = platform::makePictureLabel(fraConnect, QStringLiteral("imgWeb"), QStringLiteral("web"), 32,
+                                        {180, 270, 480, 480}, QStringLiteral(" Visita sito Web "));
+    imgWeb->setCursor(Qt::PointingHandCursor);
     lblSitoWeb = collegamento(QStringLiteral("lblSitoWeb"), QStringLiteral("www.bolmeris.it"), fraConnect);
     lblSitoWeb->adjustSize();
     place(lblSitoWeb, 1035, 405);
-    imgEmail = icona(QStringLiteral("imgEmail"), QStringLiteral(" Invia e-mail "),
-                     QStringLiteral("email"), fraConnect);
-    place(imgEmail, 225, 810, 480, 480);
+    imgEmail = platform::makePictureLabel(fraConnect, QStringLiteral("imgEmail"), QStringLiteral("email"), 32,
+                                          {225, 810, 480, 480}, QStringLiteral(" Invia e-mail "));
+    imgEmail->setCursor(Qt::PointingHandCursor);
     lblEmail = collegamento(QStringLiteral("lblEmail"), indirizzoEmail(), fraConnect);
     lblEmail->adjustSize();
     place(lblEmail, 1035, 945);
 
-    cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), imgStemma);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    cmdChiudi->setAccessibleName(QStringLiteral("Chiudi"));
-    cmdChiudi->setFont(fv);
+    cmdChiudi = platform::makeButton(imgStemma, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
+                                     {5490, 6930, 1545, 375}, fv);
     cmdChiudi->setCursor(Qt::PointingHandCursor);
-    cmdChiudi->setAutoDefault(false); // Enter presses it while it has the focus
-    place(cmdChiudi, 5490, 6930, 1545, 375);
     connect(cmdChiudi, &QPushButton::clicked, this, &frmInfoFatture::cmdChiudi_Click);
 
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(imgStemma),
@@ -133,9 +102,6 @@ frmInfoFatture::frmInfoFatture(QWidget *parent) : platform::Dialog(parent)
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 bool frmInfoFatture::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 // The about box with the author's contacts: a web link and an e-mail link that
 // light up red while the pointer is over them.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QColor>
 
@@ -10,7 +10,7 @@ class QGroupBox;
 class QPushButton;
 class QFrame;
 
-class frmInfoFatture : public platform::Dialog {
+class frmInfoFatture : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmInfoFatture(QWidget *parent = nullptr);

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
+#include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 using platform::place;
@@ -60,29 +60,19 @@ void frmPassword::reportMissingStore(QWidget *parent)
 
 frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Bolmeris - Accesso al programma"));
-    platform::setBackground(this, QColor(192, 192, 192));
+    platform::setUpFixedWindow(this, {QStringLiteral("frmPassword"),
+                                      QStringLiteral("Bolmeris - Accesso al programma"), 6225, 4920,
+                                      QColor(192, 192, 192), platform::kTitleAndCloseFlags, std::nullopt,
+                                      true});
     setMouseTracking(true);
 
-    const int w = platform::px(6225);
-    setFixedSize(w, platform::px(4920));
-
-    cmdLogo = new QLabel(this);
-    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
-    place(cmdLogo, 90, 90, 6045, 840);
+    cmdLogo = platform::makeLabel(this, QStringLiteral("cmdLogo"), QString(), {90, 90, 6045, 840});
     cmdLogo->setPixmap(app::banner(cmdLogo->width(), cmdLogo->height()));
 
-    cmdInfo = new QLabel(this);
-    cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
-    place(cmdInfo, 90, 1005, 6045, 1590);
+    cmdInfo = platform::makeParagraph(this, QStringLiteral("cmdInfo"), QString(), {90, 1005, 6045, 1590});
     platform::setBackground(cmdInfo, Qt::white);
-    cmdInfo->setWordWrap(true);
     cmdInfo->setMargin(8);
-    cmdInfo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     cmdInfo->setTextFormat(Qt::RichText);
     cmdInfo->setText(QStringLiteral(
         "<p style='font-family:Verdana; font-size:8pt'>L'accesso al programma può essere protetto da "
@@ -97,8 +87,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
 
     costruisciAccesso();
 
-    lblConta = new QLabel(QStringLiteral("0"), this);
-    lblConta->setObjectName(QStringLiteral("lblConta"));
+    lblConta = platform::makeLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"), {});
     lblConta->hide();
 
     Timer1 = new QTimer(this);
@@ -117,8 +106,6 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     m_loaded = true;
     Timer1->start();
     txtPW->setFocus();
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 void frmPassword::cmdAccedi_Click()
@@ -190,16 +177,12 @@ void frmPassword::costruisciAccesso()
                                   QStringLiteral("Immettere la password di accesso nella casella sottostante."),
                                   {180, 135, 5700, 300}, platform::makeFont(QStringLiteral("Verdana"), 8.25));
 
-    imgTitle04 = new QLabel(picContainer);
-    imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
-    place(imgTitle04, 180, 540, 480, 480);
-    platform::setPicture(imgTitle04, QStringLiteral("password"), imgTitle04->width());
+    imgTitle04 = platform::makePictureLabel(picContainer, QStringLiteral("imgTitle04"), QStringLiteral("password"),
+                                            platform::px(480), {180, 540, 480, 480});
 
-    txtPW = new QLineEdit(picContainer);
-    txtPW->setObjectName(QStringLiteral("txtPW"));
-    txtPW->setAccessibleName(QStringLiteral("Password di accesso"));
+    txtPW = platform::makeLineEdit(picContainer, QStringLiteral("txtPW"), 32767, {810, 600, 3300, 360},
+                                   QStringLiteral("Password di accesso"));
     txtPW->setEchoMode(QLineEdit::Password);
-    place(txtPW, 810, 600, 3300, 360);
     lblInfo->setBuddy(txtPW);
     txtPW->installEventFilter(this);
     platform::paintOnFocus(txtPW, Qt::white);

@@ -118,9 +118,9 @@ void frmSelezione::costruisciControlli()
     txtAnno->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), txtAnno));
     txtAnno->installEventFilter(this);
-    imgCalendario = platform::makeLabel(fraAnno, QStringLiteral("imgCalendario"), QString(),
-                                        {2760, 390, 840, 840});
-    platform::setPicture(imgCalendario, QStringLiteral("calendario"), platform::px(780));
+    imgCalendario = platform::makePictureLabel(fraAnno, QStringLiteral("imgCalendario"), QStringLiteral("calendario"),
+                                               platform::px(780), {2760, 390, 840, 840});
+    imgCalendario->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // the picture keeps to its place's left
 
     const int icon = platform::px(480);
     auto picture = [&](const char *name, const QString &tip, const QString &meaning, double l,

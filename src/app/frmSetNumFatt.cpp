@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -23,53 +22,34 @@ using platform::place;
 
 namespace {
 
-QPushButton *pulsante(const QString &name, const QString &text, QWidget *parent)
+QPushButton *pulsante(QWidget *parent, const QString &name, const QString &text, platform::Twips at)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(text);
-    b->setFont(platform::verdana(8.25));
+    QPushButton *b = platform::makeButton(parent, name, text, at, platform::verdana(8.25));
     b->setCursor(Qt::PointingHandCursor);
     // Enter on a button with the focus presses that button, not "OK".
     b->setAutoDefault(true);
     return b;
 }
 
-QLabel *immagine(const QString &name, const QString &meaning, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    platform::setPicture(l, meaning, 32);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
 } // namespace
 
-frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
+frmSetNumFatt::frmSetNumFatt(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmSetNumFatt"), QStringLiteral(" Impostazioni archivio fatture"),
+                             6360, 4380, platform::bgr(0xC0C0C0), platform::kFixedDialogFlags, std::nullopt,
+                             true},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmSetNumFatt"));
-    setWindowTitle(QStringLiteral(" Impostazioni archivio fatture"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-    setFixedSize(platform::px(6360), platform::px(4380));
-
     leggiSeparatoreDecimale = [] { return platform::systemDecimalSeparator(); };
 
     // Two panels, each a picture and the button beside it.
     auto riquadro = [this](const QString &name, double top, QLabel **img, const QString &imgName,
                            const QString &meaning, QPushButton **cmd, const QString &cmdName,
                            const QString &caption) {
-        auto *panel = new QFrame(this);
-        panel->setObjectName(name);
+        QFrame *panel = platform::makeColouredFrame(this, name, {180, top, 6000, 900},
+                                                    platform::bgr(0xE0E0E0), false);
         panel->setFrameShape(QFrame::StyledPanel);
-        platform::setBackground(panel, platform::bgr(0xE0E0E0));
-        place(panel, 180, top, 6000, 900);
-        *img = immagine(imgName, meaning, panel);
-        place(*img, 120, 150, 600, 600);
-        *cmd = pulsante(cmdName, caption, panel);
-        place(*cmd, 840, 150, 5040, 600);
+        *img = platform::makePictureLabel(panel, imgName, meaning, 32, {120, 150, 600, 600});
+        *cmd = pulsante(panel, cmdName, caption, {840, 150, 5040, 600});
         return panel;
     };
     picContainer01 = riquadro(QStringLiteral("picContainer01"), 180, &imgSeparatore,
@@ -81,10 +61,9 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
                               &cmdNumerazione, QStringLiteral("cmdNumerazione"),
                               QStringLiteral("Inizia numerazione automatica dal n."));
 
-    fraNumero = new QGroupBox(QStringLiteral("Numero prima fattura"), this);
-    fraNumero->setObjectName(QStringLiteral("fraNumero"));
+    fraNumero = platform::makeFrame(this, QStringLiteral("fraNumero"), QStringLiteral("Numero prima fattura"),
+                                    {1020, 2340, 2400, 900});
     fraNumero->setFont(platform::verdana(8.25));
-    place(fraNumero, 1020, 2340, 2400, 900);
     selettore = new SelettoreNumerico(9999, 4, fraNumero);
     place(selettore, 480, 330);
     selettore->layOut(1080, 375, 255);
@@ -93,28 +72,20 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
     txtCopie->setAccessibleName(QStringLiteral("Numero prima fattura"));
     vsCopie->setAccessibleName(QStringLiteral("Aumenta o diminuisci il numero"));
 
-    cmdOK = pulsante(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
-    place(cmdOK, 3660, 2490, 1455, 600);
+    cmdOK = pulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {3660, 2490, 1455, 600});
     cmdOK->setDefault(true); // Enter where no button has the focus presses "OK"
     selettore->setEnterTarget(cmdOK);
 
-    cmdGuida = new platform::PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(" Guida "), this);
-    platform::setPicture(cmdGuida, QStringLiteral("aiuto"), 24);
-    cmdGuida->resize(platform::px(375), platform::px(375));
-    cmdGuida->setDesignPlace(180, 3780);
-    cmdChiudi = new platform::PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "), this);
-    platform::setPicture(cmdChiudi, QStringLiteral("chiudi"), 24);
-    cmdChiudi->resize(platform::px(375), platform::px(375));
-    cmdChiudi->setDesignPlace(5805, 3780);
+    cmdGuida = platform::makePictureButton(this, QStringLiteral("cmdGuida"), QStringLiteral(" Guida "),
+                                           QStringLiteral("aiuto"), 24, {180, 3780, 375, 375});
+    cmdChiudi = platform::makePictureButton(this, QStringLiteral("cmdChiudi"), QStringLiteral(" Chiudi "),
+                                            QStringLiteral("chiudi"), 24, {5805, 3780, 375, 375});
 
     connect(cmdSeparatore, &QPushButton::clicked, this, &frmSetNumFatt::cmdSeparatore_Click);
     connect(cmdNumerazione, &QPushButton::clicked, this, [this] { cmdNumerazione_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmSetNumFatt::cmdOK_Click);
     connect(cmdGuida, &platform::PictureButton::released, this, &frmSetNumFatt::cmdGuida_Click);
     connect(cmdChiudi, &platform::PictureButton::released, this, &frmSetNumFatt::cmdChiudi_Click);
-
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 bool frmSetNumFatt::cmdNumerazione_Click()

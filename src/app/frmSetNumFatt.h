@@ -1,7 +1,7 @@
 #pragma once
 // Archive settings: the start number of the automatic invoice numbering and
 // the check of the system's decimal separator.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class QScrollBar;
 class SelettoreNumerico;
 namespace platform { class PictureButton; }
 
-class frmSetNumFatt : public platform::Dialog {
+class frmSetNumFatt : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmSetNumFatt(QWidget *parent = nullptr);

@@ -75,29 +75,17 @@ QStringList frmVardelio::helpParagraphs()
 }
 
 namespace {
+// One of the four area buttons: a flat white button showing the area's picture.
 QPushButton *areaButton(const char *name, const QString &word, int kind, QWidget *parent,
                         double left, double top)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(word);
-    b->setToolTip(QLatin1Char(' ') + word + QLatin1Char(' '));
-    place(b, left, top, 5055, 2670);
+    QPushButton *b = platform::makeIconButton(parent, QString::fromLatin1(name), QString(),
+                                              QLatin1Char(' ') + word + QLatin1Char(' '), QString(), 0,
+                                              {left, top, 5055, 2670});
     b->setIcon(QIcon(app::areaPicture(334, 175, word, kind)));
     b->setIconSize(QSize(334 * b->width() / 337, 175 * b->height() / 178));
-    b->setCursor(Qt::PointingHandCursor);
     b->setFlat(true);
     platform::setBackground(b, Qt::white);
-    return b;
-}
-
-platform::PictureButton *iconButton(const char *name, const QString &tip, QWidget *parent,
-                                    const QString &meaning, int size, double left, double top)
-{
-    auto *b = new platform::PictureButton(QString::fromLatin1(name), tip, parent);
-    platform::setPicture(b, meaning, size);
-    b->resize(size, size);
-    b->setDesignPlace(left, top);
     return b;
 }
 } // namespace
@@ -117,15 +105,12 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
 
     picPulsanti = platform::makePanel(picContainer, QStringLiteral("picPulsanti"), {90, 45, 10635, 7935}, platform::bgr(0xE0E0E0));
 
-    auto *logo = new QLabel(picPulsanti);
-    logo->setObjectName(QStringLiteral("cmdLogo"));
+    QLabel *logo = platform::makeLabel(picPulsanti, QStringLiteral("cmdLogo"), QString(), {135, 90, 10350, 1230});
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    place(logo, 135, 90, 10350, 1230);
     logo->setPixmap(app::banner(logo->width(), logo->height()));
 
     picScroll = platform::makePanel(picPulsanti, QStringLiteral("picScroll"), {135, 1395, 10350, 330}, platform::kNavy);
-    picFlash = new QLabel(picScroll);
-    picFlash->setObjectName(QStringLiteral("picFlash"));
+    picFlash = platform::makeLabel(picScroll, QStringLiteral("picFlash"), QString(), {});
     picFlash->setPixmap(app::scrollBanner(
         1275, 21,
         QStringLiteral("Fatturazione con ritenuta d'acconto conforme alla Legge di Stabilità 2013  •  "
@@ -143,8 +128,8 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     connect(cmdFatture, &QPushButton::clicked, this, &frmVardelio::cmdFatture_Click);
     connect(cmdRiepiloghi, &QPushButton::clicked, this, &frmVardelio::cmdRiepiloghi_Click);
 
-    imgEmail = iconButton("imgEmail", QStringLiteral(" Invia e-mail all'autore "), picPulsanti,
-                          QStringLiteral("email"), 16, 135, 7605);
+    imgEmail = platform::makePictureButton(picPulsanti, QStringLiteral("imgEmail"), QStringLiteral(" Invia e-mail all'autore "),
+                                   QStringLiteral("email"), 16, {135, 7605, 240, 240});
     lblEmail = new platform::LinkLabel(QStringLiteral("lblEmail"), makerEmail(), picPulsanti);
     place(lblEmail, 495, 7605);
     lblEmail->adjustSize();
@@ -152,8 +137,8 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     lblWeb->adjustSize();
     lblWeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblWeb->move(px(10215) - lblWeb->width(), px(7605));
-    imgWeb = iconButton("imgWeb", QStringLiteral(" Visita il sito Internet dell'autore "), picPulsanti,
-                        QStringLiteral("web"), 12, 10305, 7605);
+    imgWeb = platform::makePictureButton(picPulsanti, QStringLiteral("imgWeb"), QStringLiteral(" Visita il sito Internet dell'autore "),
+                                   QStringLiteral("web"), 12, {10305, 7605, 180, 180});
     connect(imgEmail, &platform::PictureButton::pressed, this, [this] { platform::setForeground(lblEmail, platform::kDarkRed); });
     connect(imgEmail, &platform::PictureButton::released, this, &frmVardelio::lblEmail_MouseUp);
     connect(lblEmail, &platform::LinkLabel::released, this, &frmVardelio::lblEmail_MouseUp);
@@ -162,14 +147,14 @@ frmVardelio::frmVardelio(QWidget *parent) : QWidget(parent)
     connect(lblWeb, &platform::LinkLabel::released, this, &frmVardelio::lblWeb_MouseUp);
 
     picControlli = platform::makePanel(picContainer, QStringLiteral("picControlli"), {10890, 45, 645, 7935}, Qt::white);
-    imgGuida = iconButton("imgGuida", QStringLiteral(" Guida "), picControlli,
-                          QStringLiteral("aiuto"), 28, 90, 180);
-    imgReg = iconButton("imgReg", QStringLiteral(" Informazioni su... "), picControlli,
-                        QStringLiteral("informazioni"), 30, 90, 2655);
-    picRights = iconButton("picRights", QStringLiteral(" Copyright "), picControlli,
-                           QStringLiteral("diritti"), 22, 180, 5130);
-    imgEsci = iconButton("imgEsci", QStringLiteral(" Esci "), picControlli,
-                         QStringLiteral("esci"), 17, 225, 7515);
+    imgGuida = platform::makePictureButton(picControlli, QStringLiteral("imgGuida"), QStringLiteral(" Guida "),
+                                   QStringLiteral("aiuto"), 28, {90, 180, 420, 420});
+    imgReg = platform::makePictureButton(picControlli, QStringLiteral("imgReg"), QStringLiteral(" Informazioni su... "),
+                                   QStringLiteral("informazioni"), 30, {90, 2655, 450, 450});
+    picRights = platform::makePictureButton(picControlli, QStringLiteral("picRights"), QStringLiteral(" Copyright "),
+                                   QStringLiteral("diritti"), 22, {180, 5130, 330, 330});
+    imgEsci = platform::makePictureButton(picControlli, QStringLiteral("imgEsci"), QStringLiteral(" Esci "),
+                                   QStringLiteral("esci"), 17, {225, 7515, 255, 255});
     connect(imgGuida, &platform::PictureButton::released, this, &frmVardelio::imgGuida_MouseUp);
     connect(imgReg, &platform::PictureButton::released, this, &frmVardelio::imgReg_MouseUp);
     connect(picRights, &platform::PictureButton::released, this, &frmVardelio::picRights_MouseUp);

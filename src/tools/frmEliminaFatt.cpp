@@ -24,10 +24,8 @@ frmEliminaFatt::frmEliminaFatt(frmFattura &editor)
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 6000, 2820},
                                        Qt::white);
 
-    imgWarning = platform::makeLabel(picContainer, QStringLiteral("imgWarning"), QString(),
-                                     {0, 60, 6000, 720});
-    imgWarning->setAlignment(Qt::AlignCenter);
-    platform::setPicture(imgWarning, QStringLiteral("attenzione"), platform::px(660));
+    imgWarning = platform::makePictureLabel(picContainer, QStringLiteral("imgWarning"), QStringLiteral("attenzione"),
+                                            platform::px(660), {0, 60, 6000, 720});
 
     const QFont arial = makeFont(QStringLiteral("Arial"), 12);
     lblWarn01 = platform::makeLabel(picContainer, QStringLiteral("lblWarn01"),

@@ -80,60 +80,44 @@ QString &cartellaImmagini()
 
 } // namespace
 
-frmLogo::frmLogo(QWidget *parent) : platform::Dialog(parent)
+frmLogo::frmLogo(QWidget *parent)
+    : platform::FixedDialog({QStringLiteral("frmLogo"), QStringLiteral("Importa/Modifica logo azienda"), 8025,
+                             6690, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags, std::nullopt},
+                            parent)
 {
-    setObjectName(QStringLiteral("frmLogo"));
-    setWindowTitle(QStringLiteral("Importa/Modifica logo azienda"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(8025), platform::px(6690));
-    platform::setBackground(this, platform::bgr(0xC0C0C0));
-
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    platform::setBackground(picContainer, platform::bgr(0xE0E0E0));
-    place(picContainer, 120, 120, 7785, 5700);
+    picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 7785, 5700},
+                                       platform::bgr(0xE0E0E0));
 
     auto *fraInfo = new QFrame(picContainer);
     fraInfo->setObjectName(QStringLiteral("fraInfo"));
     fraInfo->setFrameStyle(QFrame::Box | QFrame::Plain);
     place(fraInfo, 120, 120, 7545, 900);
-    lblInfo = new QLabel(QStringLiteral("Premere questo pulsante per selezionare un file di immagine "
-                                        "(.bmp, .jpg, .gif) da inserire come logo nella "
-                                        "stampa delle fatture."),
-                         fraInfo);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(verdana(9.75));
+    lblInfo = platform::makeParagraph(fraInfo, QStringLiteral("lblInfo"),
+                                      QStringLiteral("Premere questo pulsante per selezionare un file di immagine "
+                                                     "(.bmp, .jpg, .gif) da inserire come logo nella "
+                                                     "stampa delle fatture."),
+                                      {90, 60, 7365, 780}, verdana(9.75));
     lblInfo->setAlignment(Qt::AlignCenter);
-    lblInfo->setWordWrap(true);
-    place(lblInfo, 90, 60, 7365, 780);
 
     cmdFileBmp = platform::makeToolButton(picContainer, QStringLiteral("cmdFileBmp"),
                                           QStringLiteral("Carica logo"), QStringLiteral("importa"), 64,
                                           Qt::ToolButtonTextUnderIcon, {240, 1500, 2595, 2250}, verdana(11));
     platform::setBackground(cmdFileBmp, platform::bgr(0xC0C0C0));
 
-    imgMano = new QLabel(picContainer);
-    imgMano->setObjectName(QStringLiteral("imgMano"));
-    imgMano->setAlignment(Qt::AlignCenter);
-    place(imgMano, 2880, 2355, 480, 480);
-    platform::setPicture(imgMano, QStringLiteral("mano"), 28);
+    imgMano = platform::makePictureLabel(picContainer, QStringLiteral("imgMano"), QStringLiteral("mano"), 28,
+                                         {2880, 2355, 480, 480});
 
     picCont02 = new QFrame(picContainer);
     picCont02->setObjectName(QStringLiteral("picCont02"));
     picCont02->setFrameStyle(QFrame::Box | QFrame::Plain);
     platform::setForeground(picCont02, Qt::black);
     place(picCont02, 3465, 1140, 4080, 3120);
-    picInfoCor = new QLabel(QStringLiteral("Logo corrente:"), picCont02);
-    picInfoCor->setObjectName(QStringLiteral("picInfoCor"));
-    picInfoCor->setFont(verdana(9.75));
-    place(picInfoCor, 180, 120, 3720, 420);
+    picInfoCor = platform::makeLabel(picCont02, QStringLiteral("picInfoCor"), QStringLiteral("Logo corrente:"),
+                                     {180, 120, 3720, 420}, verdana(9.75));
     picCorrente = new CorniceLogo(picCont02);
     place(picCorrente, 180, 660);
 
-    picControlli = new QWidget(picContainer);
-    picControlli->setObjectName(QStringLiteral("picControlli"));
-    place(picControlli, 3465, 4440, 4080, 600);
+    picControlli = platform::makePanel(picContainer, QStringLiteral("picControlli"), {3465, 4440, 4080, 600});
     cmdEdita = pulsante(picControlli, "cmdEdita", QStringLiteral(" Modifica "),
                         QStringLiteral("modifica"), 1020, 105, 375);
     cmdScritta = pulsante(picControlli, "cmdScritta", QStringLiteral(" Logo testuale "),

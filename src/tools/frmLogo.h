@@ -5,7 +5,7 @@
 // a text logo. Every change is written to "Logo.bmp" at once, and the window
 // writes the box once more when it closes. A write that fails is told, and
 // the box goes back to what "Logo.bmp" holds.
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QFrame>
 #include <QImage>
@@ -40,7 +40,7 @@ private:
     QImage m_immagine;
 };
 
-class frmLogo : public platform::Dialog {
+class frmLogo : public platform::FixedDialog {
     Q_OBJECT
 public:
     explicit frmLogo(QWidget *parent);

@@ -18,29 +18,22 @@ using platform::arial;
 using platform::place;
 
 frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
-    : platform::Dialog(parent), m_cornice(picCorrente)
+    : platform::FixedDialog({QStringLiteral("frmScritta"), QStringLiteral(" Creazione logo testuale"), 7455,
+                             6855, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags, std::nullopt},
+                            parent),
+      m_cornice(picCorrente)
 {
-    setObjectName(QStringLiteral("frmScritta"));
-    setWindowTitle(QStringLiteral(" Creazione logo testuale"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(platform::px(7455), platform::px(6855));
     const QColor grigio = platform::bgr(0xC0C0C0);
-    platform::setBackground(this, grigio);
 
-    lblInfo = new QLabel(QStringLiteral("Inserire il testo desiderato nelle caselle sottostanti e "
-                                        "formattare ciascuna riga selezionando le opzioni alla sua "
-                                        "destra."),
-                         this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(arial(9.75));
+    lblInfo = platform::makeLabel(this, QStringLiteral("lblInfo"),
+                                  QStringLiteral("Inserire il testo desiderato nelle caselle sottostanti e "
+                                                 "formattare ciascuna riga selezionando le opzioni alla sua "
+                                                 "destra."),
+                                  {165, 120, 7125, 480}, arial(9.75));
     lblInfo->setWordWrap(true);
     platform::setForeground(lblInfo, Qt::black);
-    place(lblInfo, 165, 120, 7125, 480);
 
-    auto *picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    place(picContainer, 165, 660, 7125, 4920);
+    QWidget *picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {165, 660, 7125, 4920});
     auto *fraCaselle = new QFrame(picContainer);
     fraCaselle->setObjectName(QStringLiteral("fraCaselle"));
     fraCaselle->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -48,14 +41,12 @@ frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
 
     costruisciRighe(fraCaselle, grigio);
 
-    lblWarning = new QLabel(QStringLiteral("Attenzione: accertarsi che il testo digitato in ciascuna "
-                                           "riga non ecceda la larghezza del logo."),
-                            picContainer);
-    lblWarning->setObjectName(QStringLiteral("lblWarning"));
-    lblWarning->setFont(arial(8.25));
+    lblWarning = platform::makeLabel(picContainer, QStringLiteral("lblWarning"),
+                                     QStringLiteral("Attenzione: accertarsi che il testo digitato in ciascuna "
+                                                    "riga non ecceda la larghezza del logo."),
+                                     {60, 4500, 7005, 420}, arial(8.25));
     lblWarning->setWordWrap(true);
     platform::setForeground(lblWarning, platform::kDarkRed);
-    place(lblWarning, 60, 4500, 7005, 420);
 
     cmdCreaLogo = platform::makeToolButton(this, QStringLiteral("cmdCreaLogo"), QStringLiteral("Crea logo"),
                                            QStringLiteral("logo"), 40, Qt::ToolButtonTextBesideIcon,
@@ -91,12 +82,9 @@ void frmScritta::costruisciRighe(QWidget *fraCaselle, const QColor &grigio)
     for (int n = 1; n <= kRighe; ++n) {
         const bool grande = n <= 5;
         const double altezza = grande ? 435 : 330;
-        auto *t = new QLineEdit(fraCaselle);
-        t->setObjectName(QStringLiteral("Text%1").arg(n));
-        t->setAccessibleName(QStringLiteral("Riga %1").arg(n));
-        t->setMaxLength(grande ? 30 : 38);
-        t->setFont(arial(grande ? 14.25 : 9.75, true));
-        place(t, 150, top + (435 - altezza) / 2, 3975, altezza);
+        QLineEdit *t = platform::makeLineEdit(fraCaselle, QStringLiteral("Text%1").arg(n), grande ? 30 : 38,
+                                              {150, top + (435 - altezza) / 2, 3975, altezza},
+                                              QStringLiteral("Riga %1").arg(n), arial(grande ? 14.25 : 9.75, true));
         platform::paintOnFocus(t);
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, n] { Text_Change(n); });

@@ -1,7 +1,7 @@
 #pragma once
 // The text logo designer: up to seven lines, each with its own bold, italic,
 // underline and colour, drawn on a white logo and saved as "Logo.bmp".
-#include "platform/Dialog.h"
+#include "platform/FixedDialog.h"
 
 class QColor;
 class QLabel;
@@ -15,7 +15,7 @@ namespace tools {
 class CorniceLogo;
 struct RigaLogo;
 
-class frmScritta : public platform::Dialog {
+class frmScritta : public platform::FixedDialog {
     Q_OBJECT
 public:
     static constexpr int kRighe = 7;
