@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FixedDialog.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/Shell.h"
 
 #include <QCloseEvent>
@@ -138,10 +139,9 @@ void frmCambiaPW::cmdOK_Click()
         platform::messageBox(
             this, platform::Icon::Critical, platform::Buttons::Ok,
             QStringLiteral("Modifica password non riuscita"),
-            QStringLiteral("Non è stato possibile salvare la nuova password nel file \"%1\".\r\n\r\n"
-                           "Verificare che la cartella del programma sia accessibile in scrittura e "
-                           "che il disco non sia pieno. La password precedente resta in vigore.")
-                .arg(app::passwordStorePath()));
+            platform::failures::settingNotSaved(QStringLiteral("la nuova password"),
+                                                QStringLiteral("\"%1\"").arg(app::passwordStorePath())) +
+                QStringLiteral(" La password precedente resta in vigore."));
         return;
     }
     txtNewPW->setText(prepared);

@@ -205,7 +205,7 @@ frmFattura *frmSelezione::cmdAnno_Click()
     auto *editor = new frmFattura;
     editor->setWindowTitle(QStringLiteral("Gestione fatture - Anno solare ") +
                            QFileInfo(path).fileName().left(4));
-    editor->lblFile->setText(path);
+    editor->apriArchivio(path);
     editor->showMaximized();
     m_editor = editor;
     close();

@@ -6,6 +6,8 @@
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
+#include "platform/core/Profile.h"
 #include "platform/core/Locale.h"
 #include "platform/core/SettingsKeys.h"
 
@@ -97,10 +99,9 @@ bool frmSetNumFatt::cmdNumerazione_Click()
     if (!platform::writeSetting(platform::settings::kNumeroPrimaFattura, numero)) {
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazione numerazione automatica"),
-                             QStringLiteral("Non è stato possibile salvare il numero di partenza "
-                                            "della numerazione automatica nel file Soluzione.ini."
-                                            "\r\n\r\nVerificare che la cartella del programma "
-                                            "sia accessibile in scrittura e riprovare."));
+                             platform::failures::settingNotSaved(
+                                 QStringLiteral("il numero di partenza della numerazione automatica"),
+                                 QString::fromLatin1(platform::kSettingsFile)));
         return false;
     }
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,

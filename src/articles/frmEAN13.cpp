@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Pictures.h"
@@ -294,10 +295,8 @@ void frmEAN13::cmdStampa_Click()
                                "nella cartella del programma.");
         break;
     case EsitoEtichette::ErroreDocumento:
-        testo = QStringLiteral("Non è stato possibile scrivere il documento delle etichette\r\n") +
-                documento +
-                QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta "
-                               "dalla scrittura e che il disco non sia pieno.");
+        testo = platform::failures::documentNotWritten(
+            QStringLiteral("Non è stato possibile scrivere il documento delle etichette"), documento);
         break;
     case EsitoEtichette::ErroreApertura:
         testo = salvato + QStringLiteral("ma il programma di videoscrittura non ha potuto aprirlo.");

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/core/Numbers.h"
 #include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
@@ -39,9 +40,6 @@ QHash<QString, Destinazione> &destinazioni()
 
 using shared::numeroScheda;
 using shared::testoPosizione;
-
-const QString kTestoProtezione = QStringLiteral(
-    "Accertarsi che il file di archivio non abbia attributi di protezione.");
 
 } // namespace
 
@@ -256,8 +254,8 @@ bool frmMag::datiCompleti()
 void frmMag::erroreSalvataggio()
 {
     QApplication::beep();
-    avviso(int(platform::Icon::None), QStringLiteral("Messaggio di errore"),
-           QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n") + kTestoProtezione);
+    avviso(int(platform::Icon::None), platform::failures::errorTitle(),
+           platform::failures::articleCardNotSaved());
 }
 
 // The rate as stored, the split and the value where they are missing, and
@@ -334,15 +332,13 @@ void frmMag::picVuoto_MouseUp()
     const Esito e = eliminaScheda(k);
     if (e != Esito::Fatto) {
         QApplication::beep();
-        QString testo = QStringLiteral("Impossibile eliminare la scheda.\r\n\r\n");
-        if (e == Esito::NonIntero)
-            testo += shared::testoSchedaIncompleta(kLayoutArticolo);
-        else if (e == Esito::FuoriIntervallo)
-            testo += QStringLiteral("La scheda n.") + lblPosizione->text() +
-                     QStringLiteral(" non è presente in archivio.");
-        else
-            testo += kTestoProtezione;
-        avviso(int(platform::Icon::Information), QStringLiteral("Messaggio di errore"), testo);
+        const QString motivo = e == Esito::NonIntero ? shared::testoSchedaIncompleta(kLayoutArticolo)
+                               : e == Esito::FuoriIntervallo
+                                   ? QStringLiteral("La scheda n.") + lblPosizione->text() +
+                                         QStringLiteral(" non è presente in archivio.")
+                                   : platform::failures::archiveProtected();
+        avviso(int(platform::Icon::Information), platform::failures::errorTitle(),
+               platform::failures::cardNotDeleted(motivo));
         return;
     }
     lblPosizione->setText(testoPosizione(k));

@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/ShellServices.h"
 #include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
@@ -158,10 +159,8 @@ void frmScheda::cmdSalva_Click()
     if (e == shared::EsitoSalvataggio::Fallito) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::None, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di errore"),
-                             QStringLiteral("Il sistema non permette di salvare i dati.\r\n\r\n"
-                                            "Accertarsi che il file di archivio non abbia "
-                                            "attributi di protezione."));
+                             platform::failures::errorTitle(),
+                             platform::failures::customerCardNotSaved());
         return;
     }
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
@@ -193,11 +192,10 @@ void frmScheda::picVuoto_MouseUp()
     if (const Esito e = eliminaScheda(k); e != Esito::Fatto) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di errore"),
-                             QStringLiteral("Impossibile eliminare la scheda.\r\n\r\n") +
-                                 (e == Esito::NonIntero ? shared::testoSchedaIncompleta(kLayoutCliente)
-                                                        : QStringLiteral("Accertarsi che il file di archivio "
-                                                                         "non abbia attributi di protezione.")));
+                             platform::failures::errorTitle(),
+                             platform::failures::cardNotDeleted(
+                                 e == Esito::NonIntero ? shared::testoSchedaIncompleta(kLayoutCliente)
+                                                       : platform::failures::archiveProtected()));
         return;
     }
     // The card before the deleted one (card 1 when the first was deleted).

@@ -1,6 +1,7 @@
 #include "invoices/CodaIncompleta.h"
 
 #include "platform/Dialogs.h"
+#include "platform/core/FailureTexts.h"
 #include "storage/RecordArchive.h"
 
 #include <QApplication>
@@ -24,14 +25,11 @@ bool separaCodaIncompleta(QWidget *parent, storage::RecordArchive &archivio, con
         return true;
     QApplication::beep();
     platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Messaggio di errore"),
-                         QStringLiteral("Non è stato possibile togliere la parte incompleta "
-                                        "dall'archivio: %1.\n\n"
-                                        "Verificare che il disco non sia pieno e che la cartella "
-                                        "del programma sia accessibile in scrittura.")
-                             .arg(nomi.nonFatto.isEmpty()
-                                      ? QStringLiteral("la %1 non è stata salvata").arg(nomi.uno)
-                                      : nomi.nonFatto));
+                         platform::failures::errorTitle(),
+                         platform::failures::tailNotSetAside(
+                             nomi.nonFatto.isEmpty()
+                                 ? QStringLiteral("la %1 non è stata salvata").arg(nomi.uno)
+                                 : nomi.nonFatto));
     return false;
 }
 

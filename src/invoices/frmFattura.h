@@ -108,8 +108,25 @@ public:
     // ---- What other windows do with the editor. Each is the one routine for
     // its job: the editor's own handlers use it too.
 
-    // Shows stored invoice n (1..count) of the open archive (lblFile) on line
-    // page 1 and sets lblPosizione; false, changing nothing, when the archive
+    // The year archive the editor works on, set once when the editor opens
+    // (lblFile): the path every operation opens (trimmed, empty before), and
+    // the path as it was set, blanks kept, as messages name it.
+    void apriArchivio(const QString &percorso);
+    QString archivioAperto() const;
+    QString testoArchivio() const;
+
+    // The stored invoice shown: true while one is (lblPosizione holds its
+    // place); its record number in the open archive, 0 for none.
+    bool fatturaArchiviata() const;
+    qint64 recordMostrato() const;
+
+    // The invoice number in txtNumFatt: shown whole (never cut to the box's
+    // typing limit), and read back trimmed.
+    void mostraNumero(const QString &numero);
+    QString numeroMostrato() const;
+
+    // Shows stored invoice n (1..count) of the open archive on line page 1 and
+    // makes it the record shown; false, changing nothing, when the archive
     // cannot be read or holds no record n.
     bool mostraRecord(qint64 n);
 

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/Controls.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/core/SettingsKeys.h"
 #include "storage/Fields.h"
 
@@ -156,7 +157,7 @@ QWidget *frmFattura::casellaMancante(CampoMancante c) const
 
 void frmFattura::cmdSalva_Click()
 {
-    const QString path = lblFile->text().trimmed();
+    const QString path = archivioAperto();
 
     const CampoMancante mancante = campoMancante();
     if (mancante != CampoMancante::Nessuno) {
@@ -169,12 +170,9 @@ void frmFattura::cmdSalva_Click()
     auto fallita = [this](ArchivioAnnuale &a) {
         a.chiudi();
         QApplication::beep();
-        platform::messageBox(
-            this, platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Messaggio di errore"),
-            QStringLiteral("Il Sistema non permette di salvare i dati.\n\n"
-                           "Accertarsi che il file di archivio relativo all'anno solare selezionato "
-                           "sia presente nella directory del programma e che non abbia attributi di "
-                           "protezione."));
+        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
+                             platform::failures::errorTitle(),
+                             platform::failures::yearArchiveNotSaved());
     };
     const QString data = QStringLiteral("%1 del %2/%3/%4")
                              .arg(txtNumFatt->text().trimmed(), txtGiorno->currentText().trimmed(),
@@ -195,7 +193,7 @@ void frmFattura::cmdSalva_Click()
         return;
     }
 
-    if (lblPosizione->text().isEmpty()) {
+    if (!fatturaArchiviata()) {
         const qint64 n = archivio.conteggio() + 1;
         if (!archivio.scrivi(n, valoriModulo())) {
             fallita(archivio);
@@ -216,8 +214,7 @@ void frmFattura::cmdSalva_Click()
         archivio.chiudi();
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di errore"),
-                             QStringLiteral("Impossibile salvare le modifiche."));
+                             platform::failures::errorTitle(), platform::failures::changesNotSaved());
         // The stored record is gone: what the user wrote stays, as a new
         // invoice that the next save appends.
         lblPosizione->setText(QString());
@@ -240,9 +237,23 @@ void frmFattura::cmdIndietro_Click() { sfoglia(Target::Previous); }
 void frmFattura::cmdAvanti_Click() { sfoglia(Target::Next); }
 void frmFattura::cmdUltimo_Click() { sfoglia(Target::Last); }
 
+void frmFattura::apriArchivio(const QString &percorso) { lblFile->setText(percorso); }
+
+QString frmFattura::archivioAperto() const { return lblFile->text().trimmed(); }
+
+QString frmFattura::testoArchivio() const { return lblFile->text(); }
+
+bool frmFattura::fatturaArchiviata() const { return !lblPosizione->text().isEmpty(); }
+
+qint64 frmFattura::recordMostrato() const { return numeroDellaPosizione(lblPosizione->text()); }
+
+void frmFattura::mostraNumero(const QString &numero) { impostaTesto(txtNumFatt, numero); }
+
+QString frmFattura::numeroMostrato() const { return txtNumFatt->text().trimmed(); }
+
 bool frmFattura::mostraRecord(qint64 n)
 {
-    const QString path = lblFile->text().trimmed();
+    const QString path = archivioAperto();
     if (path.isEmpty() || n < 1)
         return false;
     ArchivioAnnuale archivio(path);
@@ -273,8 +284,8 @@ void frmFattura::sfoglia(Target t)
 
     qint64 n = 0;
     if (!overflow) {
-        ArchivioAnnuale archivio(lblFile->text().trimmed());
-        if (!lblFile->text().trimmed().isEmpty() && archivio.apriLettura())
+        ArchivioAnnuale archivio(archivioAperto());
+        if (!archivioAperto().isEmpty() && archivio.apriLettura())
             n = archivio.conteggio();
         archivio.chiudi();
     }
@@ -336,7 +347,7 @@ QString frmFattura::numeroAutomatico()
     qint64 n = 0;
     QStringList numeri;
     {
-        ArchivioAnnuale archivio(lblFile->text().trimmed());
+        ArchivioAnnuale archivio(archivioAperto());
         // The whole records that browsing shows: a partial tail takes no number.
         if (archivio.apriLettura())
             n = archivio.conteggio();

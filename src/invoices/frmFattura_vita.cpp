@@ -11,6 +11,8 @@
 #include "platform/Shell.h"
 #include "platform/ShellServices.h"
 #include "platform/core/DesktopEntries.h"
+#include "platform/core/FailureTexts.h"
+#include "platform/core/Profile.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/SettingsKeys.h"
 
@@ -65,11 +67,10 @@ void frmFattura::Form_Unload()
     if (!saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazioni non salvate"),
-                             QStringLiteral("Non è stato possibile salvare i dati del venditore e la "
-                                            "percentuale della ritenuta d'acconto nel file "
-                                            "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
-                                            "programma sia accessibile in scrittura e che il disco "
-                                            "non sia pieno."));
+                             platform::failures::settingNotSaved(
+                                 QStringLiteral("i dati del venditore e la percentuale della "
+                                                "ritenuta d'acconto"),
+                                 QString::fromLatin1(platform::kSettingsFile)));
     platform::openMainMenu();
 }
 

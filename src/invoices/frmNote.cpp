@@ -5,6 +5,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
+#include "platform/core/Profile.h"
 #include "platform/core/SettingsKeys.h"
 
 #include <QCloseEvent>
@@ -105,10 +107,8 @@ bool frmNote::Form_Unload()
     for (int k = 1; k <= 3; ++k)
         daPerdere = daPerdere || digitate.at(k - 1) != platform::readSetting(platform::settings::kNote[k - 1]);
     const bool resta = daPerdere && digitate != m_nonSalvate;
-    QString testo = QStringLiteral("Non è stato possibile salvare le annotazioni nel file "
-                                   "Soluzione.ini.\r\n\r\nVerificare che la cartella del "
-                                   "programma sia accessibile in scrittura e che il disco "
-                                   "non sia pieno.");
+    QString testo = platform::failures::settingNotSaved(QStringLiteral("le annotazioni"),
+                                                        QString::fromLatin1(platform::kSettingsFile));
     if (resta)
         testo += QStringLiteral("\r\n\r\nLa finestra resta aperta con le annotazioni digitate, "
                                 "per poterle copiare o riprovare a salvarle chiudendola di nuovo. "

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/FailureTexts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -110,11 +111,8 @@ Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &ti
 
 void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName)
 {
-    messageBox(parent, Icon::Critical, Buttons::Ok, QStringLiteral("Messaggio di Errore"),
-               QStringLiteral("Impossibile salvare %1 nel file %2.\r\n\r\nAccertarsi che la "
-                              "cartella del programma non sia protetta dalla scrittura e che il "
-                              "disco non sia pieno.")
-                   .arg(what, fileName));
+    messageBox(parent, Icon::Critical, Buttons::Ok, failures::errorTitleCapitalised(),
+               failures::notSaved(what, fileName));
 }
 
 int execModal(QDialog *dialog)

@@ -159,7 +159,7 @@ void frmStampaFatt::StampaFattura()
         modello.controllo(QStringLiteral("picCorrente"))->picture = logo;
     compilaFattura(modello, m_editor);
     const int copie = numeroCopie(txtCopie->text());
-    QString documento = QStringLiteral("Fattura ") + m_editor.txtNumFatt->text().trimmed();
+    QString documento = QStringLiteral("Fattura ") + m_editor.numeroMostrato();
     documento.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     // The PDF file's name is asked before the hourglass; a cancelled choice prints nothing, silently.
     QString file;

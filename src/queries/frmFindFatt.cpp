@@ -135,7 +135,7 @@ bool frmFindFatt::costruisci(Modo modo)
     const bool numero = modo == Modo::Numero;
     if (numero)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString path = m_editor ? m_editor->lblFile->text() : QString();
+    const QString path = m_editor ? m_editor->archivioAperto() : QString();
     lblMemory->setText(parolaModo(modo));
     ElencoFatture elenco = elencoFatture(path, modo);
     List1->setUpdatesEnabled(false);
@@ -201,7 +201,7 @@ void frmFindFatt::List1_DblClick()
     const QString riga = rigaSelezionata();
     if (riga.isEmpty() || !m_editor)
         return;
-    const qint64 n = trovaFattura(m_editor->lblFile->text(), modo, riga);
+    const qint64 n = trovaFattura(m_editor->archivioAperto(), modo, riga);
     if (n == 0) {
         // The archive changed since the list was built: the editor is left as it is.
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/Pictures.h"
 #include "platform/Shell.h"
 #include "platform/ShellServices.h"
@@ -95,7 +96,7 @@ void frmToExcel01::Form_Load()
     // The count of whole records; a missing archive is created empty.
     QString conteggio;
     if (m_editor) {
-        invoices::ArchivioAnnuale archivio(m_editor->lblFile->text().trimmed());
+        invoices::ArchivioAnnuale archivio(m_editor->archivioAperto());
         if (archivio.openToRead())
             conteggio = QString::number(archivio.conteggio());
         archivio.chiudi();
@@ -123,7 +124,7 @@ RigheEsportazione frmToExcel01::leggiRighe()
     QElapsedTimer ultimo;
     ultimo.start();
     qint64 esportate = 0;
-    RigheEsportazione dati = righeEsportazione(m_editor->lblFile->text().trimmed(), [&](qint64 n) {
+    RigheEsportazione dati = righeEsportazione(m_editor->archivioAperto(), [&](qint64 n) {
         esportate = n;
         if (ultimo.elapsed() >= 100) {
             txtEsportati->setText(QString::number(n));
@@ -194,9 +195,8 @@ void frmToExcel01::cmdEsporta_Click()
         return;
     }
     if (!scriviRighe(target, dati)) {
-        fallita(QStringLiteral("Impossibile salvare il foglio di lavoro\r\n") + target +
-                QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta "
-                               "dalla scrittura e che il disco non sia pieno."));
+        fallita(platform::failures::documentNotWritten(
+            QStringLiteral("Impossibile salvare il foglio di lavoro"), target));
         return;
     }
     // The workbook is written whatever the desktop offers; it is handed to

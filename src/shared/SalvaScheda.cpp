@@ -1,6 +1,7 @@
 #include "shared/SalvaScheda.h"
 
 #include "platform/Dialogs.h"
+#include "platform/core/FailureTexts.h"
 #include "shared/SchedaIncompleta.h"
 #include "shared/core/Schede.h"
 
@@ -20,8 +21,7 @@ EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &lay
     if (!nuova && (n < 1 || n > c)) {
         QApplication::beep();
         platform::messageBox(finestra, platform::Icon::Exclamation, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di errore"),
-                             QStringLiteral("Impossibile salvare le modifiche."));
+                             platform::failures::errorTitle(), platform::failures::changesNotSaved());
         posizione->setText(QString());
         return EsitoSalvataggio::Fermato;
     }

@@ -1,6 +1,7 @@
 #include "summaries/SceltaArchivio.h"
 
 #include "platform/Dialogs.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/core/ProgramFolder.h"
 #include "summaries/core/TotaliPeriodo.h"
 
@@ -26,7 +27,7 @@ QString scegliArchivio(QWidget *parent)
 void segnalaArchivioNonValido(QWidget *parent)
 {
     platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Messaggio di errore"),
+                         platform::failures::errorTitle(),
                          QStringLiteral("L'anno solare selezionato non è un file valido."));
 }
 

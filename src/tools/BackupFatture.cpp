@@ -14,7 +14,7 @@ QString nomeBackupFatture(const QString &anno)
 
 shared::ParametriBackup parametriBackupFatture(frmFattura &editor)
 {
-    const QString anno = editor.windowTitle().right(4).trimmed();
+    const QString anno = editor.annoArchivio().trimmed();
     const QString vuota = QStringLiteral("\r\n\r\n");
     shared::ParametriBackup p;
     p.nomeFile = anno + QStringLiteral(".iva");

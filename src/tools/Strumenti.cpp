@@ -1,22 +1,18 @@
 #include "tools/Strumenti.h"
 
-#include "invoices/core/RecordFattura.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 #include "tools/BackupFatture.h"
 #include "tools/core/Eliminazione.h"
 #include "tools/frmEliminaFatt.h"
 #include "tools/frmLogo.h"
-#include "storage/RecordFile.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace tools {
 
 void cmdElimina_Click(frmFattura &editor)
 {
-    if (editor.lblPosizione->text().isEmpty()) {
+    if (!editor.fatturaArchiviata()) {
         platform::messageBox(&editor, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Operazione non applicabile"),
                              QStringLiteral("La cancellazione può essere applicata soltanto ad una "
@@ -34,9 +30,9 @@ void MostraFatturaPrecedente(frmFattura &editor, qint64 b)
 {
     qint64 rimasti = 0;
     {
-        storage::RecordFile f(editor.lblFile->text().trimmed(), invoices::kRecordFatturaLength);
-        if (f.openReadOnly())
-            rimasti = f.count();
+        invoices::ArchivioAnnuale archivio(editor.archivioAperto());
+        if (archivio.apriLettura())
+            rimasti = archivio.conteggio();
     }
     const qint64 n = recordDaMostrare(b, rimasti);
     if (n < 1 || !editor.mostraRecord(n))
@@ -46,7 +42,7 @@ void MostraFatturaPrecedente(frmFattura &editor, qint64 b)
 void PreparaNuovaFattura(frmFattura &editor)
 {
     editor.svuotaDocumento();
-    frmFattura::impostaTesto(editor.txtNumFatt, editor.numeroAutomatico());
+    editor.mostraNumero(editor.numeroAutomatico());
 }
 
 void SvuotaFattura(frmFattura &editor) { editor.svuotaDocumento(); }

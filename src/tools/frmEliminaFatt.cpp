@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/Pictures.h"
 #include "tools/Strumenti.h"
 #include "tools/core/Eliminazione.h"
@@ -63,28 +64,25 @@ void frmEliminaFatt::cmdNo_Click() { reject(); }
 
 void frmEliminaFatt::cmdSi_Click()
 {
-    const QString archivio = m_editor.lblFile->text().trimmed();
-    const qint64 b = numeroDellaPosizione(m_editor.lblPosizione->text());
-    const EsitoEliminazione esito = eliminaRecord(archivio, b);
+    const qint64 b = m_editor.recordMostrato();
+    const EsitoEliminazione esito = eliminaRecord(m_editor.archivioAperto(), b);
     if (esito != EsitoEliminazione::Fatto) {
         QApplication::beep();
+        const QString archivio = m_editor.testoArchivio();
         const QString titolo = QStringLiteral("Impossibile rimuovere la fattura dall'archivio");
         const QString testo =
             esito == EsitoEliminazione::Incompleto
-                ? QStringLiteral("L'archivio (") + m_editor.lblFile->text() +
+                ? QStringLiteral("L'archivio (") + archivio +
                       QStringLiteral(") termina con una fattura incompleta, lasciata da un "
                                      "salvataggio interrotto: nessun dato è stato cancellato."
                                      "\r\n\r\nSalvando una fattura si potrà mettere da parte la "
                                      "parte incompleta; poi si potrà ripetere la cancellazione.")
             : esito == EsitoEliminazione::FuoriIntervallo
                 ? QStringLiteral("La fattura visualizzata non si trova più nell'archivio (") +
-                      m_editor.lblFile->text() +
+                      archivio +
                       QStringLiteral("): nessun dato è stato cancellato.\r\n\r\nPer aggiornare "
                                      "la schermata scorrere le fatture salvate o fare clic su Nuovo.")
-                : QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare "
-                                 "che il file di archivio (") +
-                      m_editor.lblFile->text() +
-                      QStringLiteral(") non abbia attributi di protezione.");
+                : platform::failures::invoiceNotDeleted(archivio);
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok, titolo, testo);
         reject();
         return;

@@ -3,6 +3,7 @@
 #include "platform/ShellServices.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/Forms.h"
 #include "platform/PictureFile.h"
 #include "platform/Pictures.h"
@@ -169,7 +170,7 @@ void frmLogo::cmdFileBmp_Click()
     folder = QFileInfo(chosen).absolutePath();
     if (!CaricaLogo(chosen)) {
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Messaggio di Errore"),
+                             platform::failures::errorTitleCapitalised(),
                              QStringLiteral("Il logo selezionato non è un file bitmap valido."));
         return;
     }

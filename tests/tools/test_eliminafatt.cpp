@@ -129,6 +129,32 @@ TEST_F(EliminaTest, FailureAtEveryStepKeepsArchiveAndEditor)
     }
 }
 
+TEST_F(EliminaTest, ArchiveOpenedByItsTrimmedPathAndNamedAsSet)
+{
+    // Blanks around the path the year choice set: the file opened is the
+    // trimmed path, the message names the path as it was set.
+    const QString impostato = QStringLiteral("  ") + archive + QStringLiteral(" ");
+    w->apriArchivio(impostato);
+    scrivi(archive, archivioDi(3));
+    mostra(2);
+    storage::failNth(storage::IoStep::Rename, 1);
+    hooks.answer(platform::Answer::Ok);
+    elimina();
+    storage::clearFault();
+    EXPECT_EQ(contenuto(archive), archivioDi(3));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Il sistema non permette di cancellare i dati."
+                                               "\r\n\r\nVerificare che il file di archivio (") +
+                                    impostato + QStringLiteral(") non abbia attributi di protezione."));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+
+    elimina();
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(contenuto(archive), fattura(1) + fattura(3));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 1"));
+}
+
 TEST_F(EliminaTest, ShownRecordNoLongerInTheArchiveIsRefused)
 {
     scrivi(archive, archivioDi(4));

@@ -1,23 +1,12 @@
 #include "tools/core/Eliminazione.h"
 
-#include "platform/core/Numbers.h"
 #include "invoices/core/ArchivioAnnuale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cmath>
-#include <limits>
 
 namespace tools {
-
-qint64 numeroDellaPosizione(const QString &posizione)
-{
-    const double v = std::nearbyint(platform::leadingValue(posizione));
-    if (!(v >= 1 && v <= double(std::numeric_limits<qint32>::max())))
-        return 0;
-    return qint64(v);
-}
 
 EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b)
 {

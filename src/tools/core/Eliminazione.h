@@ -2,6 +2,8 @@
 // Deleting one invoice from a year archive: the records before and after it
 // are written in order into "Fattura.tmp", which then replaces the archive in
 // one step. Until that step the archive is not touched at all.
+#include "invoices/core/ArchivioAnnuale.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,10 +16,8 @@ enum class EsitoEliminazione {
     Errore,          // reading or writing failed: the archive is as it was
 };
 
-// The record number a position caption holds (" 12"): the number at its start,
-// rounded to the nearest whole number (halves to the even one); 0 when there
-// is none or it is out of any archive's range.
-qint64 numeroDellaPosizione(const QString &posizione);
+// The record number a position caption holds (the year archive's own reading).
+using invoices::numeroDellaPosizione;
 
 // Removes record b (1..whole records) of the year archive at path, through
 // the archive's compaction ("Fattura.tmp" beside it, one rename). A stale

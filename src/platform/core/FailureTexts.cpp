@@ -1,0 +1,84 @@
+#include "platform/core/FailureTexts.h"
+
+namespace platform::failures {
+
+namespace {
+// The empty line between two paragraphs of a message; the year archive's
+// failed save and the incomplete end not set aside break with line feeds only.
+constexpr QLatin1String kParagraph("\r\n\r\n");
+constexpr QLatin1String kParagraphLf("\n\n");
+
+QString systemRefusesSave(bool capitalised)
+{
+    return capitalised ? QStringLiteral("Il Sistema non permette di salvare i dati.")
+                       : QStringLiteral("Il sistema non permette di salvare i dati.");
+}
+} // namespace
+
+QString errorTitle() { return QStringLiteral("Messaggio di errore"); }
+
+QString errorTitleCapitalised() { return QStringLiteral("Messaggio di Errore"); }
+
+QString notSaved(const QString &what, const QString &fileName)
+{
+    return QStringLiteral("Impossibile salvare %1 nel file %2.").arg(what, fileName) + kParagraph +
+           QStringLiteral("Accertarsi che la cartella del programma non sia protetta dalla scrittura "
+                          "e che il disco non sia pieno.");
+}
+
+QString settingNotSaved(const QString &what, const QString &fileName)
+{
+    return QStringLiteral("Non è stato possibile salvare %1 nel file %2.").arg(what, fileName) +
+           kParagraph +
+           QStringLiteral("Verificare che la cartella del programma sia accessibile in scrittura e "
+                          "che il disco non sia pieno.");
+}
+
+QString documentNotWritten(const QString &lead, const QString &path)
+{
+    return lead + QStringLiteral("\r\n") + path + kParagraph +
+           QStringLiteral("Accertarsi che la cartella esista, che non sia protetta dalla scrittura e "
+                          "che il disco non sia pieno.");
+}
+
+QString yearArchiveNotSaved()
+{
+    return systemRefusesSave(true) + kParagraphLf +
+           QStringLiteral("Accertarsi che il file di archivio relativo all'anno solare selezionato "
+                          "sia presente nella directory del programma e che non abbia attributi di "
+                          "protezione.");
+}
+
+QString customerCardNotSaved() { return systemRefusesSave(false) + kParagraph + archiveProtected(); }
+
+QString articleCardNotSaved() { return systemRefusesSave(true) + kParagraph + archiveProtected(); }
+
+QString changesNotSaved() { return QStringLiteral("Impossibile salvare le modifiche."); }
+
+QString tailNotSetAside(const QString &consequence)
+{
+    return QStringLiteral("Non è stato possibile togliere la parte incompleta dall'archivio: %1.")
+               .arg(consequence) +
+           kParagraphLf +
+           QStringLiteral("Verificare che il disco non sia pieno e che la cartella del programma sia "
+                          "accessibile in scrittura.");
+}
+
+QString cardNotDeleted(const QString &reason)
+{
+    return QStringLiteral("Impossibile eliminare la scheda.") + kParagraph + reason;
+}
+
+QString archiveProtected()
+{
+    return QStringLiteral("Accertarsi che il file di archivio non abbia attributi di protezione.");
+}
+
+QString invoiceNotDeleted(const QString &archive)
+{
+    return QStringLiteral("Il sistema non permette di cancellare i dati.") + kParagraph +
+           QStringLiteral("Verificare che il file di archivio (") + archive +
+           QStringLiteral(") non abbia attributi di protezione.");
+}
+
+} // namespace platform::failures

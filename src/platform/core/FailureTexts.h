@@ -1,0 +1,48 @@
+#pragma once
+// What the program says when a file of the user's could not be written or
+// changed: every such text, in one table. Windows show what these return and
+// write none of these words themselves; a new failure text gets its entry
+// here. A text of several paragraphs has an empty line between them.
+#include <QString>
+
+namespace platform::failures {
+
+// The titles of the failure messages.
+QString errorTitle();           // "Messaggio di errore"
+QString errorTitleCapitalised(); // "Messaggio di Errore": the program folder's own files
+
+// A file of the program folder (the logo, the slide show's settings) not
+// written: `what` names its content ("il logo"), `fileName` the file.
+QString notSaved(const QString &what, const QString &fileName);
+// A setting, or the password store, not written: `what` names what was kept
+// ("le annotazioni"), `fileName` the file as the user should read it.
+QString settingNotSaved(const QString &what, const QString &fileName);
+
+// A document the user chose to write (a workbook, the labels' document) not
+// written: `lead` says which ("Impossibile salvare il foglio di lavoro"),
+// `path` where, then what to check about the folder.
+QString documentNotWritten(const QString &lead, const QString &path);
+
+// The save of an invoice into the year archive failed.
+QString yearArchiveNotSaved();
+// The save of a customer's card / an article's card failed.
+QString customerCardNotSaved();
+QString articleCardNotSaved();
+// A stored invoice or card whose record is no longer in its file (the file
+// shortened by another program): the changes are not saved.
+QString changesNotSaved();
+
+// The incomplete end of a record file (an interrupted save) could not be
+// set aside; `consequence` says what did not happen ("il backup non è stato
+// effettuato").
+QString tailNotSetAside(const QString &consequence);
+
+// A card could not be deleted: the sentence, then the reason on its own
+// paragraph (`archiveProtected()` when nothing more is known).
+QString cardNotDeleted(const QString &reason);
+QString archiveProtected();
+// An invoice could not be deleted from the year archive named by `archive`
+// (its path as the editor holds it).
+QString invoiceNotDeleted(const QString &archive);
+
+} // namespace platform::failures
