@@ -34,8 +34,9 @@ public:
 void finestraMostrata(benchmark::State &state, Elenco elenco)
 {
     const QString p = bench::archivioArticoli();
+    // The list of one type: the first card's (about 1,300 cards).
     const std::optional<QString> tipo =
-        state.range(0) == 1 ? std::optional<QString>(QStringLiteral("Tipo 7")) : std::nullopt;
+        state.range(0) == 1 ? std::optional<QString>(bench::tipoArticolo(0)) : std::nullopt;
     // As on a 1024 x 768 desktop: the window is fitted to it.
     platform::setScreenPixelsForTesting(QSize(1024, 768));
     std::unique_ptr<FinestraElenco> w;
@@ -58,7 +59,7 @@ void finestraMostrata(benchmark::State &state, Elenco elenco)
         },
         [&] { w.reset(); });
     platform::setScreenPixelsForTesting(QSize());
-    if (tipo ? righe == 0 : righe != bench::kArticoli)
+    if (righe != (tipo ? bench::schedeDelTipo(*tipo) : bench::kArticoli))
         qFatal("rows missing");
     state.SetLabel(std::to_string(righe) + " righe");
 }

@@ -2,38 +2,23 @@
 
 #ifdef BOLMERIS_HAVE_XLSXWRITER
 
-#include <QLibrary>
-#include <mutex>
+#include "platform/LateLibrary.h"
 
 namespace platform {
 
 const LibreriaXlsx *libreriaXlsx()
 {
-    static LibreriaXlsx funzioni{};
-    static bool caricata = false;
-    static std::once_flag una;
-    // Loaded once, whichever thread writes the first workbook.
-    std::call_once(una, [] {
-        QLibrary libreria(QStringLiteral(BOLMERIS_XLSXWRITER_LIBRARY));
-        if (!libreria.load())
-            return;
-        bool tutte = true;
-        const auto risolvi = [&](auto &funzione, const char *nome) {
-            funzione = reinterpret_cast<std::remove_reference_t<decltype(funzione)>>(libreria.resolve(nome));
-            tutte = tutte && funzione;
-        };
-        risolvi(funzioni.workbook_new_opt, "workbook_new_opt");
-        risolvi(funzioni.workbook_add_worksheet, "workbook_add_worksheet");
-        risolvi(funzioni.workbook_add_format, "workbook_add_format");
-        risolvi(funzioni.format_set_bold, "format_set_bold");
-        risolvi(funzioni.worksheet_write_string, "worksheet_write_string");
-        risolvi(funzioni.worksheet_write_number, "worksheet_write_number");
-        risolvi(funzioni.worksheet_set_column, "worksheet_set_column");
-        risolvi(funzioni.workbook_close, "workbook_close");
-        // The library stays loaded: QLibrary never unloads it on destruction.
-        caricata = tutte;
-    });
-    return caricata ? &funzioni : nullptr;
+    return lateFunctions<LibreriaXlsx>(
+        QStringLiteral(BOLMERIS_XLSXWRITER_LIBRARY), [](LateLibrary &l, LibreriaXlsx &f) {
+            l.resolve(f.workbook_new_opt, "workbook_new_opt");
+            l.resolve(f.workbook_add_worksheet, "workbook_add_worksheet");
+            l.resolve(f.workbook_add_format, "workbook_add_format");
+            l.resolve(f.format_set_bold, "format_set_bold");
+            l.resolve(f.worksheet_write_string, "worksheet_write_string");
+            l.resolve(f.worksheet_write_number, "worksheet_write_number");
+            l.resolve(f.worksheet_set_column, "worksheet_set_column");
+            l.resolve(f.workbook_close, "workbook_close");
+        });
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include "platform/CupsLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/core/FileErrors.h"
 #include "platform/core/ProgramFolder.h"
@@ -14,9 +15,6 @@
 #include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
-
-#include <cups/cups.h>
 
 namespace platform {
 namespace {
@@ -26,40 +24,66 @@ QString g_lastFileFailure;  // the last job's file that could not be written, to
 std::function<SystemPrinters()> g_systemPrinters;
 std::function<bool(const QueueJob &)> g_queueHook;
 
+// The system's print queues as CUPS lists them ("queue", or "queue/instance"
+// for an instance of one), with the user's default (set with lpoptions, or
+// in LPDEST or PRINTER); none without libcups.
+SystemPrinters cupsPrinters()
+{
+    SystemPrinters printers;
+    const CupsLibrary *cups = cupsLibrary();
+    if (!cups)
+        return printers;
+    cups_dest_t *dests = nullptr;
+    const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    for (int i = 0; i < count; ++i) {
+        QString name = QString::fromLocal8Bit(dests[i].name);
+        if (dests[i].instance)
+            name += QLatin1Char('/') + QString::fromLocal8Bit(dests[i].instance);
+        printers.names.append(name);
+        if (dests[i].is_default && printers.defaultName.isEmpty())
+            printers.defaultName = name;
+    }
+    cups->cupsFreeDests(count, dests);
+    return printers;
+}
+
 SystemPrinters systemPrinters()
 {
     if (g_systemPrinters)
         return g_systemPrinters();
-    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+    return cupsPrinters();
 }
 
 // Hands a document to a system queue through libcups; false when the queue
-// refused it. The paper is the document's own (a queue set to Letter must not
-// shrink an A4 page). A job the queue took part of is cancelled: it prints
-// nothing.
+// refused it or libcups is missing. The paper is the document's own (a queue
+// set to Letter must not shrink an A4 page). A job the queue took part of is
+// cancelled: it prints nothing.
 bool submitToQueue(const QueueJob &j)
 {
     if (g_queueHook)
         return g_queueHook(j);
+    const CupsLibrary *cups = cupsLibrary();
+    if (!cups)
+        return false;
     const QByteArray queue = j.queue.toUtf8(), title = j.title.toUtf8();
     cups_option_t *options = nullptr;
-    int n = cupsAddOption("copies", QByteArray::number(qMax(1, j.copies)).constData(), 0, &options);
-    n = cupsAddOption("media", j.media.toUtf8().constData(), n, &options);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), n, options);
-    cupsFreeOptions(n, options);
+    int n = cups->cupsAddOption("copies", QByteArray::number(qMax(1, j.copies)).constData(), 0, &options);
+    n = cups->cupsAddOption("media", j.media.toUtf8().constData(), n, &options);
+    const int job = cups->cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), n, options);
+    cups->cupsFreeOptions(n, options);
     if (job <= 0)
         return false;
-    bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF,
-                                1) == HTTP_STATUS_CONTINUE;
+    bool ok = cups->cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(),
+                                      CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
     constexpr qsizetype kBlock = 64 * 1024;
     for (qsizetype at = 0; ok && at < j.document.size(); at += kBlock) {
         const qsizetype len = qMin(kBlock, j.document.size() - at);
-        ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, j.document.constData() + at, size_t(len)) ==
+        ok = cups->cupsWriteRequestData(CUPS_HTTP_DEFAULT, j.document.constData() + at, size_t(len)) ==
              HTTP_STATUS_CONTINUE;
     }
-    ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK && ok;
+    ok = cups->cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK && ok;
     if (!ok)
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
     return ok;
 }
 } // namespace

@@ -272,4 +272,19 @@ TEST_F(PrintJobTest, ARealCupsQueueTakesTheJob)
     platform::setSystemPrintersHook({});
 }
 
+// With a real CUPS queue (see above), the system's printers are CUPS's: the
+// queue is listed, before the PDF file, and the default is one of them.
+TEST_F(PrintJobTest, ARealCupsQueueIsListed)
+{
+    const QString queue = qEnvironmentVariable("BOLMERIS_TEST_CUPS_QUEUE");
+    if (queue.isEmpty())
+        GTEST_SKIP() << "no CUPS queue named in BOLMERIS_TEST_CUPS_QUEUE";
+    platform::setSystemPrintersHook({});
+    const QStringList names = platform::printerNames();
+    EXPECT_TRUE(names.contains(queue)) << names.join(u',').toStdString();
+    EXPECT_EQ(names.last(), platform::pdfPrinterName());
+    EXPECT_TRUE(names.contains(platform::defaultPrinterName()));
+    platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
+}
+
 } // namespace
