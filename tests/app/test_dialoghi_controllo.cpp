@@ -310,6 +310,8 @@ TEST_F(DialoghiControllo, HelpTopicsAndClose)
         testo = d->findChild<QPlainTextEdit *>("txtTesto")->toPlainText();
         return 0;
     };
+    for (int i = 0; i < 3; ++i)
+        hooks.expectModal(QStringLiteral("frmHelpForm"));
     frmCalcIva iva;
     EXPECT_TRUE(testenv::clicca(iva.cmdGuida));
     EXPECT_EQ(titolo, "Controllo del numero di partita IVA");

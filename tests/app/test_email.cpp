@@ -51,6 +51,7 @@ class InviaEmailTest : public testenv::AppTest {};
 TEST_F(InviaEmailTest, HandsTheLinkOverUnchangedAndReportsARefusal)
 {
     const QString oggetto = QString::fromUtf8("Preventivo & listino? Città");
+    hooks.expectHandOver(QStringLiteral("mailto:a@b.it?"));
     EXPECT_TRUE(InviaEmail(nullptr, "a@b.it", oggetto, "Riga 1\nRiga 2", "", ""));
     ASSERT_EQ(hooks.urls.size(), 1u);
     const QUrl u = hooks.urls[0];
@@ -59,10 +60,11 @@ TEST_F(InviaEmailTest, HandsTheLinkOverUnchangedAndReportsARefusal)
     EXPECT_EQ(u.scheme(), "mailto");
     EXPECT_EQ(u.path(), "a@b.it");
 
+    hooks.expectHandOver(QStringLiteral("mailto:"));
     EXPECT_TRUE(InviaEmail(nullptr, "", "", "", "", ""));
     EXPECT_EQ(hooks.urls.back().toEncoded(), QByteArray("mailto:"));
 
-    hooks.shellResult = false;
+    hooks.expectHandOver(QStringLiteral("mailto:a@b.it"), false);
     EXPECT_FALSE(InviaEmail(nullptr, "a@b.it", "", "", "", ""));
     EXPECT_TRUE(hooks.messages.empty());
 }
@@ -87,6 +89,7 @@ TEST_F(InviaEmailTest, EnterWalksTheFieldsAndTypesNoLineBreakInTheBody)
 
     // Enter on "Invia" with the focus sends.
     w.cmdInvia->setFocus();
+    hooks.expectHandOver(QStringLiteral("mailto:"));
     QTest::keyClick(w.cmdInvia, Qt::Key_Return);
     EXPECT_EQ(hooks.urls.size(), 1u);
     EXPECT_FALSE(w.isVisible());
@@ -106,7 +109,7 @@ TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
     w.txtCorpo->setPlainText("Gentile cliente,\nin allegato.");
     w.txtCC->setText("copia@example.it");
 
-    hooks.shellResult = false;
+    hooks.expectHandOver(QStringLiteral("mailto:cliente@example.it"), false);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w.cmdInvia));
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -118,7 +121,7 @@ TEST_F(InviaEmailTest, SendClosesOnSuccessAndKeepsFieldsOnFailure)
     EXPECT_EQ(w.txtOggetto->text(), "Fattura");
     EXPECT_EQ(w.txtCC->text(), "copia@example.it");
 
-    hooks.shellResult = true;
+    hooks.expectHandOver(QStringLiteral("mailto:cliente@example.it"));
     EXPECT_TRUE(testenv::clicca(w.cmdInvia));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_FALSE(w.isVisible());

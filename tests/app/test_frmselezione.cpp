@@ -115,10 +115,11 @@ TEST_F(YearChoiceTest, OpenArchiveHandsThePathAndYearToTheEditor)
 TEST_F(YearChoiceTest, CloseShowsTheMenuAndDialogsLeaveTheYearAlone)
 {
     s->txtAnno->setText(QStringLiteral("1999"));
-    hooks.onModal = [](QDialog *) { return int(QDialog::Rejected); };
+    hooks.expectModal(QStringLiteral("frmChkDate"), [](QDialog *) { return int(QDialog::Rejected); });
+    hooks.expectModal(QStringLiteral("frmSetNumFatt"), [](QDialog *) { return int(QDialog::Rejected); });
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     EXPECT_TRUE(testenv::clicca(s, "cmdMargini"));
     EXPECT_TRUE(testenv::clicca(s, "picSettings"));
-    hooks.onModal = {};
     EXPECT_TRUE(testenv::clicca(s, "cmdGuida"));
     EXPECT_EQ(hooks.modalTitles,
               (std::vector<QString>{QStringLiteral(" Controllo formato data"),
@@ -143,10 +144,11 @@ TEST_F(DateCheckTest, ShowsTodayInTheRegionalFormatsAndStartsThePanel)
     // The desktop's own formats, not the Italian dates Qt's dialogs are given.
     EXPECT_EQ(d.lblBreve->text(), platform::desktopDates().toString(QDate::currentDate(), QLocale::ShortFormat));
     EXPECT_EQ(d.lblEstesa->text(), platform::desktopDates().toString(QDate::currentDate(), QLocale::LongFormat));
+    hooks.expectStart(QString());
     EXPECT_TRUE(testenv::clicca(&d, "imgLogo"));
     EXPECT_EQ(hooks.started.size(), 1u);
     EXPECT_TRUE(hooks.messages.empty());
-    hooks.startResult = false;
+    hooks.expectStart(QString(), false);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&d, "imgLogo"));
     ASSERT_EQ(hooks.messages.size(), 1u); // the window stays usable

@@ -122,6 +122,7 @@ TEST_F(GiornataTastiera, FilledBoxesShowTheStartOfALongText)
             }
             return int(QDialog::Rejected);
         };
+        hooks.expectModal(QStringLiteral("frmNote"));
         editor.cmdImportaNote->setFocus(Qt::TabFocusReason);
         QTest::keyClick(editor.windowHandle(), Qt::Key_Return);
         ASSERT_EQ(editor.txtNote->text(), nota);
@@ -151,6 +152,7 @@ TEST_F(GiornataTastiera, MessageBoxIsWideEnoughForItsTitle)
             larghezza = box->width();
             box->accept();
         });
+        hooks.expectModal(QString::fromUtf8(c.titolo)); // the desktop's own box, opened here
         platform::messageBox(nullptr, platform::Icon::Information, platform::Buttons::Ok,
                              QString::fromUtf8(c.titolo), QString::fromUtf8(c.testo));
         QFont grassetto = QApplication::font();

@@ -189,7 +189,8 @@ TEST_F(HelpPrintTest, ManualLink)
         hooks.messages.clear();
         hooks.urls.clear();
         lettorePdf(c.lettore);
-        hooks.shellResult = c.lettore; // a desktop without a reader opens nothing
+        if (c.guida) // a desktop without a reader opens nothing
+            hooks.expectHandOver(QUrl::fromLocalFile(folder.file(QStringLiteral("Guida.pdf"))).toString(), c.lettore);
         QFile::remove(folder.file(QStringLiteral("Guida.pdf")));
         if (c.guida)
             testenv::put(folder.file(QStringLiteral("Guida.pdf")), "%PDF-1.4");
@@ -208,7 +209,6 @@ TEST_F(HelpPrintTest, ManualLink)
         }
     }
     platform::setDesktopCommandsForTesting(QString(), QString());
-    hooks.shellResult = true;
 }
 
 class MainMenuTest : public testenv::AppTest {
@@ -283,6 +283,8 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
             shown.push_back(d->objectName());
         return 0;
     };
+    for (const char *finestra : {"frmHelpForm", "frmInfo", "frmInfoFatture"})
+        hooks.expectModal(QString::fromLatin1(finestra));
     EXPECT_TRUE(testenv::clicca(&m, "imgGuida"));
     EXPECT_TRUE(testenv::clicca(&m, "imgReg"));
     EXPECT_TRUE(testenv::clicca(&m, "picRights"));
@@ -293,12 +295,13 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
     EXPECT_EQ(shown[2], QStringLiteral("frmInfoFatture"));
 
     // The web link hands over the maker's site and reports nothing, even on failure.
-    hooks.shellResult = false;
+    hooks.expectHandOver(QStringLiteral("https://"), false);
     EXPECT_TRUE(testenv::clicca(&m, "lblWeb"));
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls[0].scheme(), QStringLiteral("https"));
     EXPECT_TRUE(hooks.messages.empty());
     // The mail link reports a refused hand-over.
+    hooks.expectHandOver(QStringLiteral("mailto:"), false);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&m, "lblEmail"));
     ASSERT_EQ(hooks.urls.size(), 2u);
@@ -306,6 +309,7 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Invio e-mail non riuscito"));
     // Its picture does the same.
+    hooks.expectHandOver(QStringLiteral("mailto:"), false);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&m, "imgEmail"));
     ASSERT_EQ(hooks.urls.size(), 3u);
@@ -322,13 +326,14 @@ TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)
     QCoreApplication::sendEvent(m.imgGuida, &press);
     QCoreApplication::sendEvent(m.imgGuida, &press);
     EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace() + 2 * QPoint(platform::px(20), platform::px(20)));
-    hooks.onModal = [](QDialog *) { return 0; };
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(500, 500), QPointF(500, 500), Qt::RightButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m.imgGuida, &release);
     EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace());
     EXPECT_EQ(hooks.modalTitles.size(), 1u);
     EXPECT_EQ(m.imgEsci->pos(), design);
+    hooks.expectEnd();
     EXPECT_TRUE(testenv::clicca(&m, "imgEsci"));
     EXPECT_TRUE(hooks.ended);
 }

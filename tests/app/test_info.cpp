@@ -87,6 +87,7 @@ TEST_F(InfoBox, EmailLinkClosesTheBoxAndOpensTheComposer)
     // A press alone does nothing.
     QTest::mousePress(w.lblEmail, Qt::LeftButton);
     EXPECT_TRUE(hooks.modalTitles.empty());
+    hooks.expectModal(QStringLiteral("frmEmail"));
     QTest::mouseRelease(w.lblEmail, Qt::RightButton);
     ASSERT_EQ(hooks.modalTitles.size(), 1u);
     EXPECT_EQ(hooks.modalTitles[0], " Invio e-mail");
@@ -100,7 +101,9 @@ TEST_F(InfoBox, WebLinkHandsOverAndTheBoxStays)
 {
     frmInfoFatture w;
     w.show();
-    hooks.shellResult = false; // a missing browser goes unremarked
+    // A missing browser goes unremarked.
+    hooks.expectHandOver(frmInfoFatture::indirizzoWeb(), false);
+    hooks.expectHandOver(frmInfoFatture::indirizzoWeb(), false);
     QTest::mouseClick(w.imgWeb, Qt::LeftButton);
     QTest::mouseClick(w.lblSitoWeb, Qt::MiddleButton);
     ASSERT_EQ(hooks.urls.size(), 2u);

@@ -118,6 +118,7 @@ TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
         }
         hooks.messages.clear();
         hooks.ended = false;
+        hooks.expectEnd();
         hooks.answer(platform::Answer::Ok);
         auto *login = new frmPassword;
         EXPECT_FALSE(login->loaded());
@@ -150,6 +151,7 @@ TEST_F(LoginTest, HelpTopic)
         text = h->txtTesto->toPlainText();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     EXPECT_TRUE(testenv::clicca(openLogin(), "picGuida"));
     EXPECT_EQ(title, QStringLiteral("Gestione della password di accesso"));
     EXPECT_TRUE(text.contains(QStringLiteral(
@@ -216,8 +218,10 @@ TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_NE(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
     EXPECT_TRUE(change->isVisible());
-    // With the store gone, the log-in that comes back on closing says so.
+    // With the store gone, the log-in that comes back on closing says so, and
+    // the program ends.
     hooks.answer(platform::Answer::Ok);
+    hooks.expectEnd();
     testenv::closeAllWindows();
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
 }

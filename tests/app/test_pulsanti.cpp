@@ -98,6 +98,7 @@ TEST_F(Pulsanti, HelpOpensTheWindowsTopicAndLeavesItOpen)
             aperte << (h ? h->lblTitolo->text() : QString::fromLatin1(d->metaObject()->className()));
             return int(QDialog::Rejected);
         };
+        hooks.expectModal(QStringLiteral("frmHelpForm"));
         EXPECT_TRUE(testenv::clicca(w, k.finestra.pulsante));
         ASSERT_EQ(aperte.size(), 1);
         EXPECT_EQ(aperte[0], QString::fromUtf8(k.titolo));
@@ -128,6 +129,7 @@ TEST_F(Pulsanti, ButtonsOpenTheirWindow)
             aperte << QString::fromLatin1(d->metaObject()->className());
             return int(QDialog::Rejected);
         };
+        hooks.expectModal(QString::fromLatin1(k.apre));
         EXPECT_TRUE(testenv::clicca(w, k.finestra.pulsante));
         EXPECT_EQ(aperte, QStringList{QString::fromLatin1(k.apre)});
         delete w.data();

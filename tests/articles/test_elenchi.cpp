@@ -572,6 +572,7 @@ TEST_F(ElenchiTest, HelpShowsTheListsTopic)
     for (Elenco e : {Elenco::Inventario, Elenco::Listino}) {
         hooks.modalTitles.clear();
         FinestraElenco w(e, std::nullopt);
+        hooks.expectModal(QStringLiteral("frmHelpForm"));
         EXPECT_TRUE(testenv::clicca(&w, "cmdGuida"));
         ASSERT_EQ(hooks.modalTitles.size(), 1u);
     }

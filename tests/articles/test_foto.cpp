@@ -92,6 +92,7 @@ TEST_F(Foto, CardWithoutPhotoHandsBackEmpty)
         EXPECT_TRUE(testenv::clicca(f, "cmdChiudi"));
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmFotoArticolo"));
     EXPECT_TRUE(testenv::clicca(card.cmdFoto));
     EXPECT_EQ(titolo, QStringLiteral(" Foto articolo A1"));
     EXPECT_TRUE(segnaposto);
@@ -117,6 +118,7 @@ TEST_F(Foto, ChosenPhotoGoesBackToTheCard)
         EXPECT_TRUE(testenv::clicca(f, "cmdChiudi"));
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmFotoArticolo"));
     mostraFotoArticolo(nullptr, QStringLiteral("A1"), &lblFileFoto);
     EXPECT_EQ(lblFileFoto.text(), foto);
     EXPECT_TRUE(hooks.messages.empty());
@@ -247,6 +249,7 @@ TEST_F(Foto, FullScreenShowsThePictureWithItsCaption)
         misura = c->Picture1->size();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmCento"));
     EXPECT_TRUE(testenv::clicca(&f, "cmdFullScreen"));
     EXPECT_EQ(titolo, QStringLiteral(" Foto articolo A1"));
     EXPECT_EQ(misura, immagineSegnaposto().size());

@@ -197,6 +197,7 @@ TEST_F(Ean13Window, CardHandsItsBarCodeUntrimmedCutTo13)
         ricevuto = static_cast<frmEAN13 *>(d)->numeroCodice->text();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmEAN13"));
     EXPECT_TRUE(testenv::clicca(card.cmdBarCode));
     EXPECT_EQ(ricevuto, QStringLiteral(" 800123456789"));
     ASSERT_EQ(hooks.modalTitles.size(), 1u);
@@ -326,6 +327,7 @@ TEST_F(Ean13Export, TwentyFourLabelsOpenAsADocument)
     w.txtCopie->setText(QStringLiteral("24"));
     const QString odt = folder.file(QStringLiteral("Etichette.odt"));
     hooks.files.push_back(odt);
+    hooks.expectHandOver(QUrl::fromLocalFile(odt).toString());
     EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     ASSERT_EQ(hooks.urls.size(), 1u);
@@ -438,6 +440,7 @@ TEST_F(Ean13Export, EmptyCopiesCountOne)
         hooks.urls.clear();
         hooks.files.push_back(folder.file(QStringLiteral("Etichette.odt")));
         w.txtCopie->setText(QString::fromLatin1(copie));
+        hooks.expectHandOver(QUrl::fromLocalFile(folder.file(QStringLiteral("Etichette.odt"))).toString());
         EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
         EXPECT_EQ(w.txtCopie->text(), QStringLiteral("1"));
         ASSERT_EQ(hooks.urls.size(), 1u);
@@ -492,7 +495,7 @@ TEST_F(Ean13Export, FailuresAreShownAndLeaveNoPicture)
          QStringLiteral("Non è stato possibile scrivere il documento delle etichette\r\n") + odt +
              QStringLiteral("\r\n\r\nAccertarsi che la cartella esista, che non sia protetta dalla "
                             "scrittura e che il disco non sia pieno.")},
-        {[&] { hooks.shellResult = false; },
+        {[&] { hooks.expectHandOver(QUrl::fromLocalFile(odt).toString(), false); },
          QStringLiteral("Il documento delle etichette è stato salvato in\r\n") + odt +
              QStringLiteral("\r\n\r\nma il programma di videoscrittura non ha potuto aprirlo.")},
     };
@@ -555,6 +558,7 @@ TEST_F(Ean13Export, LeftoverOfAKilledWriteGoesWithTheNextDocument)
                            QStringLiteral("Etichette.odt")}));
 
     hooks.files.push_back(odt);
+    hooks.expectHandOver(QUrl::fromLocalFile(odt).toString());
     EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(contenuto(odt).count(QStringLiteral("<draw:image")), 1);

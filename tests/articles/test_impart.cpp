@@ -134,6 +134,7 @@ TEST_F(ImportaArticoloTest, FourSearches)
         testo = d->findChild<QPlainTextEdit *>(QStringLiteral("txtTesto"))->toPlainText();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     EXPECT_TRUE(testenv::clicca(&w, "cmdGuida"));
     EXPECT_EQ(titolo, QStringLiteral("Importazione articoli dal magazzino con aggiornamento giacenza"));
     const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
@@ -273,6 +274,7 @@ TEST_F(ImportaArticoloTest, ImportFromTheEditorDecreasesTheStock)
         EXPECT_TRUE(testenv::clicca(w, "cmdImporta"));
         return w->result();
     };
+    hooks.expectModal(QStringLiteral("frmImpArt"));
     f.cmdImp_Click(7);
     ASSERT_EQ(aperture, 1);
     const invoices::DatiRiga r = f.leggiRiga(7);
@@ -307,6 +309,7 @@ TEST_F(ImportaArticoloTest, ImportFromTheEditorDecreasesTheStock)
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Aggiornamento non applicabile"));
         return w->result();
     };
+    hooks.expectModal(QStringLiteral("frmImpArt"));
     f.cmdImp_Click(7);
     EXPECT_EQ(bytesOf(percorsoArchivio()), dopo);
     EXPECT_EQ(f.txtArt[7]->text(), QStringLiteral("altro"));

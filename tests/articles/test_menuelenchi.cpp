@@ -262,6 +262,7 @@ TEST_F(MenuTest, HelpShowsTheListsTopic)
                 titolo = h->lblTitolo->text();
             return 0;
         };
+        hooks.expectModal(QStringLiteral("frmHelpForm"));
         QTest::mouseClick(m->cmdGuida, Qt::LeftButton);
         EXPECT_EQ(titolo, titoloGuidaElenco(e));
     }

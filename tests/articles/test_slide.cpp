@@ -111,6 +111,7 @@ TEST_F(Slide, OkEndsTheShowAndThePhotoWindow)
         EXPECT_FALSE(s->Timer1->isActive());
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmSlide"));
     EXPECT_TRUE(testenv::clicca(&f, "cmdSlideShow"));
     EXPECT_EQ(domande, 1);
     EXPECT_FALSE(f.isVisible());
@@ -203,6 +204,7 @@ TEST_F(Slide, SettingsApplyToTheOpenShowOrNothing)
         EXPECT_TRUE(testenv::clicca(d, "cmdOK"));
         return 1;
     };
+    hooks.expectModal(QStringLiteral("frmImposta"));
     s.apriImpostazioni();
     EXPECT_EQ(s.Timer1->interval(), 600000);
     EXPECT_EQ(s.sfondo(), QColor(0, 0xC0, 0xC0));
@@ -216,6 +218,7 @@ TEST_F(Slide, SettingsApplyToTheOpenShowOrNothing)
         EXPECT_TRUE(testenv::clicca(d, "cmdAnnulla"));
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmImposta"));
     s.apriImpostazioni();
     EXPECT_EQ(s.Timer1->interval(), 600000);
     EXPECT_EQ(leggiIntervallo(), QStringLiteral("600"));
@@ -250,6 +253,7 @@ TEST_F(Slide, UnsavedSettingsAreToldAndTheShowKeepsTheFile)
             scegli(static_cast<frmImposta *>(dlg));
             return dlg->result();
         };
+        hooks.expectModal(QStringLiteral("frmImposta"));
         s.apriImpostazioni();
         ASSERT_EQ(hooks.messages.size(), 1u) << f;
         EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);

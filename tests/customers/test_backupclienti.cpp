@@ -205,6 +205,8 @@ TEST_F(BackupClientiTest, StartPageLeadsToTheChosenPage)
             EXPECT_TRUE(testenv::clicca(page, "cmdEsci"));
         return d->result();
     };
+    for (const char *pagina : {"frmBakClienti", "frmRipClienti01", "frmBakClienti", "frmRipClienti01"})
+        hooks.expectModal(QString::fromLatin1(pagina));
     EXPECT_TRUE(testenv::clicca(&card, "cmdBackup"));
     EXPECT_EQ(shown, (QStringList{"frmBakClienti", "frmRipClienti01", "frmBakClienti",
                                   "frmRipClienti01"}));
@@ -256,6 +258,7 @@ TEST_F(BackupClientiTest, PagesKeepTheirWordsAfterTheCallersAreGone)
             visti << h->lblTitolo->text();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     EXPECT_TRUE(testenv::clicca(&pagina, "imgGuida"));
     EXPECT_EQ(visti, QStringList{titolo});
     EXPECT_EQ(copia.cmdEffettua->text().isEmpty(), false);

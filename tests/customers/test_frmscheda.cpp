@@ -280,14 +280,14 @@ TEST_F(SchedaTest, DialMailAndWeb)
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato specificato il numero di cellulare."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Dati incompleti"));
     w->txtCel->setText(QStringLiteral("  333 12  "));
+    hooks.expectHandOver(QStringLiteral("tel:333%2012"));
     EXPECT_TRUE(testenv::clicca(w, "cmdCello"));
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls.back().toString(QUrl::FullyEncoded), QStringLiteral("tel:333%2012"));
-    hooks.shellResult = false;
+    hooks.expectHandOver(QStringLiteral("tel:333%2012"), false);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdCello"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile stabilire una connessione telefonica."));
-    hooks.shellResult = true;
 
     w->txtEma->setText(QStringLiteral(" a@b.it "));
     QString preset;
@@ -296,6 +296,7 @@ TEST_F(SchedaTest, DialMailAndWeb)
             preset = e->txtIndirizzo->text();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmEmail"));
     EXPECT_TRUE(testenv::clicca(w, "cmdEmail"));
     EXPECT_EQ(preset, QStringLiteral("a@b.it"));
 
@@ -305,10 +306,12 @@ TEST_F(SchedaTest, DialMailAndWeb)
             preset = e->txtCarta->text();
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmCF"));
     EXPECT_TRUE(testenv::clicca(w, "cmdCheckFisc"));
     EXPECT_EQ(preset, QStringLiteral("RSSMRA"));
 
     w->txtWeb->setText(QStringLiteral("esempio.it"));
+    hooks.expectHandOver(QStringLiteral("http://esempio.it"));
     EXPECT_TRUE(testenv::clicca(w, "cmdWeb"));
     EXPECT_EQ(w->txtWeb->text(), QStringLiteral("http://esempio.it"));
     EXPECT_EQ(hooks.urls.back(), QUrl(QStringLiteral("http://esempio.it")));
@@ -355,6 +358,10 @@ TEST_F(SchedaTest, EveryButtonDoesItsOwnJob)
             opened << QString::fromLatin1(d->metaObject()->className());
             return int(QDialog::Rejected);
         };
+        if (k.url)
+            hooks.expectHandOver(QString::fromLatin1(k.url));
+        if (k.window)
+            hooks.expectModal(QString::fromLatin1(k.window));
         EXPECT_TRUE(testenv::clicca(w, k.button));
         EXPECT_TRUE(hooks.messages.empty());
         EXPECT_EQ(hooks.urls.empty() ? QString() : hooks.urls.back().toString(QUrl::FullyEncoded),
@@ -389,6 +396,7 @@ TEST_F(SchedaTest, CustomerOfTheInvoiceBecomesANewCard)
         }
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmScheda"));
     EXPECT_TRUE(testenv::clicca(&f, "cmdSalvaCliente"));
     EXPECT_EQ(memory, QStringLiteral("normale"));
     EXPECT_TRUE(position.isEmpty());

@@ -62,6 +62,7 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
         EXPECT_TRUE(testenv::doppioClicca(w->lstTrovati, w->lstTrovati->model()->index(0, 0)));
         return w->result();
     };
+    hooks.expectModal(QStringLiteral("frmImpClienti02"));
     EXPECT_TRUE(testenv::clicca(&invoice, "cmdImportaCliente"));
     EXPECT_EQ(invoice.txtCognomeCliente->text(), QStringLiteral("Verdi"));
     EXPECT_EQ(invoice.txtCittaCliente->text(), QStringLiteral("Roma"));
@@ -74,6 +75,7 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
             EXPECT_TRUE(testenv::clicca(s, "cmdSalva"));
         return 0;
     };
+    hooks.expectModal(QStringLiteral("frmScheda"));
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&invoice, "cmdSalvaCliente"));
     EXPECT_EQ(contaSchede(), 4);

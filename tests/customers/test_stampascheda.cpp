@@ -82,6 +82,7 @@ TEST_F(StampaSchedaTest, HelpAndCancelPrintNothing)
         opened << h->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     EXPECT_TRUE(testenv::clicca(&d, "cmdImp"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("Stampa di una scheda")});
     EXPECT_TRUE(d.isVisible());

@@ -17,6 +17,7 @@ TEST_F(Calcolatrice, StartsTheInstalledCalculator)
     desktop.entry(desktop.system(2), QStringLiteral("io.github.Qalculate.qalculate-qt.desktop"),
                   "[Desktop Entry]\nType=Application\nName=Qalculate!\nExec=" + programma.toUtf8() +
                       " %f\nCategories=Qt;Education;Math;Utility;Calculator;\n");
+    hooks.expectStart(programma);
     EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
     ASSERT_EQ(hooks.started.size(), 1u);
     EXPECT_EQ(hooks.started.front(), programma);
@@ -41,7 +42,7 @@ TEST_F(Calcolatrice, AFailedStartIsSaid)
     desktop.entry(desktop.user(), QStringLiteral("calcolatrice.desktop"),
                   "[Desktop Entry]\nType=Application\nName=Calcolatrice\nExec=" + programma.toUtf8() +
                       "\nCategories=Calculator;\n");
-    hooks.startResult = false;
+    hooks.expectStart(programma, false);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
     EXPECT_EQ(hooks.started.size(), 1u);

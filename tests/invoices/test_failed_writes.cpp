@@ -86,6 +86,7 @@ TEST_F(FailedWriteTest, ClosingTheEditorOrTheNotesSaysWhatWasNotSaved)
         d->close();
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmNote"));
     EXPECT_TRUE(testenv::clicca(w, "cmdImportaNote"));
     storage::clearFault();
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -119,7 +120,6 @@ TEST_F(FailedWriteTest, ClosingTheEditorStoresTheSellerWholeOrNotAtAll)
     testenv::put(ini, "[Dati Ditta Emittente]\r\nDenominazione=Studio\r\nIndirizzo=Via Roma 1\r\n"
                       "CAP=00100\r\n[Ritenuta di Acconto]\r\nPercentuale=20\r\n");
     const QByteArray before = contentOf(ini);
-    hooks.acceptAny();
     // A fresh editor with every seller's box and the percentage changed, closed.
     auto chiudi = [&] {
         hooks.messages.clear();
@@ -151,7 +151,10 @@ TEST_F(FailedWriteTest, ClosingTheEditorStoresTheSellerWholeOrNotAtAll)
         SCOPED_TRACE(testing::Message() << f);
         testenv::put(ini, before);
         storage::failNth(f.step, f.n, f.shortWrite);
+        // The box of a failed save, if the fault fails it.
+        hooks.answer(platform::Answer::Ok);
         const bool saved = chiudi();
+        EXPECT_EQ(hooks.withdrawAnswers(), saved ? 1u : 0u);
         storage::clearFault();
         EXPECT_EQ(contentOf(ini), saved ? after : before);
         if (!saved) {

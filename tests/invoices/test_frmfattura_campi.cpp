@@ -283,6 +283,8 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
                    << QString::number(h->txtTesto->toPlainText().split(QRegularExpression(QStringLiteral("\\n\\s*\\n"))).size());
         return int(QDialog::Rejected);
     };
+    for (const char *finestra : {"frmCF", "frmCF", "frmCalcIva", "frmCalcIva", "frmHelpForm"})
+        hooks.expectModal(QString::fromLatin1(finestra));
     w->txtFaxDitta->setText(QStringLiteral("BNCMRA70A01F205X"));
     w->txtCodiceCliente->setText(QStringLiteral(" RSSMRA80A01H501U "));
     w->txtIvaDitta->setText(QStringLiteral("12345678903"));

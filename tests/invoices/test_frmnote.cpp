@@ -39,6 +39,7 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
         EXPECT_TRUE(testenv::clicca(n, QStringLiteral("cmdImp02")));
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmNote"));
     EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdImportaNote")));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(w->txtNote->text(), QStringLiteral("  Pagamento a 30 giorni  "));
@@ -53,6 +54,7 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
         EXPECT_TRUE(testenv::clicca(d, QStringLiteral("cmdImp03")));
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmNote"));
     w->cmdImportaNote_Click();
     EXPECT_EQ(w->txtNote->text(), QString());
     EXPECT_EQ(note(3), QString());
@@ -60,6 +62,7 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
         EXPECT_TRUE(testenv::clicca(d, QStringLiteral("cmdImp01")));
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmNote"));
     w->cmdImportaNote_Click();
     EXPECT_EQ(w->txtNote->text(), QString(200, QLatin1Char('l')));
 }
@@ -79,6 +82,7 @@ TEST_F(NotesTest, EnterCyclesTheBoxesAndHelpOpens)
         title = static_cast<frmHelpForm *>(d)->lblTitolo->text();
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     EXPECT_TRUE(testenv::clicca(&n, QStringLiteral("cmdGuida")));
     EXPECT_EQ(title, QStringLiteral("Aggiunta di annotazioni ad una fattura"));
     n.txtNote01->setText(QStringLiteral("uno"));

@@ -29,6 +29,7 @@ const QDateTime kModifica(QDate(2026, 12, 12), QTime(9, 30));
 
 TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
 {
+    testenv::Hooks hooks;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Archivi")));
     {
@@ -45,6 +46,7 @@ TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
             dir.filePath(QStringLiteral("Fatture_2014.xlsx")),
             QStringLiteral("Cartella di lavoro di Excel (*.xlsx)")));
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Salva il foglio di lavoro"));
+        hooks.expectModal(QStringLiteral("QFileDialog")); // shown here, to be looked at
         d->show();
         auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_NE(tree, nullptr);
@@ -93,6 +95,7 @@ TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
 // folder is not written.
 TEST(FileChooser, KeepsItsStateInTheProgramFolder)
 {
+    testenv::Hooks hooks;
     testenv::ProgramFolder folder;
     const QString utente =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
@@ -102,6 +105,7 @@ TEST(FileChooser, KeepsItsStateInTheProgramFolder)
         std::unique_ptr<QFileDialog> d(platform::newFileChooser(
             nullptr, platform::ChooserKind::Save, QStringLiteral("Salva il foglio di lavoro"),
             folder.file(QStringLiteral("Fatture_2014.xlsx")), QStringLiteral("Cartella di lavoro di Excel (*.xlsx)")));
+        hooks.expectModal(QStringLiteral("QFileDialog")); // shown here, to be looked at
         d->show();
         QTest::qWait(20);
     }

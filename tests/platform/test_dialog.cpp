@@ -94,6 +94,8 @@ TEST(Dialog, RejectOfAWindowNotOnScreenRunsNoCloseSteps)
 
 TEST(Dialog, EscEndsAModalLoopRejectedAfterTheCloseSteps)
 {
+    testenv::Hooks hooks;
+    hooks.expectModal(QStringLiteral("platform::Dialog")); // opened here with its own loop
     Finestra w(platform::EscKey::Close, false);
     w.accept(); // a result other than the one Esc must give
     QTimer::singleShot(0, &w, [&w] {
@@ -152,6 +154,7 @@ TEST(Dialog, ClosedModalWindowGivesTheKeyboardBackToItsCaller)
         d->close();
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("platform::Dialog"));
     EXPECT_EQ(platform::execModal(&finestra), int(QDialog::Rejected));
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activeWindow(), &chiamante);

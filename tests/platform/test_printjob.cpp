@@ -104,6 +104,7 @@ TEST_F(PrintJobTest, JobsGoToTheCurrentPrinter)
     EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("Ufficio"));
     ASSERT_TRUE(platform::ImpostaStampante(platform::pdfPrinterName()));
     hooks.files.push_back(pdf(QStringLiteral("corrente.pdf")));
+    hooks.expectHandOver(QUrl::fromLocalFile(pdf(QStringLiteral("corrente.pdf"))).toString());
     {
         platform::PrintJob job(QStringLiteral("Elenco")); // no printer named: the current one
         job.printLine(QStringLiteral("Elenco"));

@@ -44,6 +44,7 @@ protected:
             azione(*f);
             return f->result();
         };
+        hooks.expectModal(QStringLiteral("frmStampaFatt"));
         EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdStampa")));
     }
 };
@@ -255,6 +256,7 @@ TEST_F(StampaDialogo, FailingPrinterIsReportedAndItsJobAborted)
             static_cast<frmStampaFatt *>(d)->cmdStampa_Click();
             return d->result();
         };
+        hooks.expectModal(QStringLiteral("frmStampaFatt"));
         hooks.answer(platform::Answer::Ok);
         w->cmdStampa_Click();
         ASSERT_EQ(hooks.messages.size(), 1u);
@@ -272,6 +274,7 @@ TEST_F(StampaDialogo, CancelledPdfFileIsSilent)
         static_cast<frmStampaFatt *>(d)->cmdStampa_Click();
         return d->result();
     };
+    hooks.expectModal(QStringLiteral("frmStampaFatt"));
     w->cmdStampa_Click();
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_TRUE(hooks.files.empty());
@@ -292,6 +295,9 @@ TEST_F(StampaDialogo, HelpTopic)
         EXPECT_EQ(testo.count(QStringLiteral("Prima di procedere")), 1);
         return int(QDialog::Rejected);
     };
+    hooks.expectModal(QStringLiteral("frmStampaFatt"));
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
+    hooks.expectModal(QStringLiteral("frmHelpForm"));
     w->cmdStampa_Click();
     EXPECT_EQ(titoli, (std::vector<QString>{QStringLiteral("Stampa delle fatture"),
                                             QStringLiteral("Stampa delle fatture")}));

@@ -264,6 +264,8 @@ TEST_F(ModelloFattura, FullInvoiceOnThePdfPrinter)
         EXPECT_TRUE(testenv::clicca(f, "cmdStampa"));
         return f->result();
     };
+    hooks.expectModal(QStringLiteral("frmStampaFatt"));
+    hooks.expectHandOver(QUrl::fromLocalFile(pdf).toString());
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdStampa"));
     EXPECT_TRUE(hooks.files.empty()); // the file name was asked once

@@ -168,6 +168,7 @@ TEST_F(EsportaTest, WorkbookHoldsHeaderAndEveryRecordInFileOrder)
 
     const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
     hooks.files.push_back(target);
+    hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
     EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     EXPECT_EQ(x.result(), int(QDialog::Accepted));
@@ -308,6 +309,7 @@ TEST_F(EsportaTest, EmptyOrMissingArchiveExportsTheHeaderRow)
     EXPECT_EQ(x.lblTotale->text(), QStringLiteral("di 0 record."));
     const QString target = folder.file(QStringLiteral("vuoto.xlsx"));
     hooks.files.push_back(target);
+    hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
     EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     EXPECT_EQ(x.result(), int(QDialog::Accepted));
     EXPECT_EQ(x.txtEsportati->text(), QStringLiteral("0"));
@@ -414,6 +416,7 @@ TEST_F(EsportaTest, LeftoverOfAKilledExportGoesWithTheNextExport)
                            QStringLiteral("Fatture_2014.xlsx")}));
 
     hooks.files.push_back(target);
+    hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
     EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(x.result(), int(QDialog::Accepted));
@@ -434,6 +437,7 @@ TEST_F(EsportaTest, AnotherExportsCleanUpLeavesAWorkbookBeingWrittenAlone)
         storage::removeLeftoverTemps(altrove.path(), QStringLiteral(".xlsx"));
     });
     hooks.files.push_back(target);
+    hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
     EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     storage::clearFault();
     EXPECT_TRUE(hooks.messages.empty());
@@ -481,11 +485,10 @@ TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
     }
 
     // The desktop cannot open the workbook: it is written, and the user is told.
-    hooks.shellResult = false;
+    hooks.expectHandOver(QUrl::fromLocalFile(target).toString(), false);
     esporta(target);
     EXPECT_TRUE(hooks.lastText().contains(target));
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
-    hooks.shellResult = true;
 
     // The archive cannot be read: no workbook at all.
     ASSERT_TRUE(QFile::remove(archive));
@@ -518,9 +521,11 @@ TEST_F(EsportaTest, AfterAFailureEnterTriesAgain)
         EXPECT_EQ(QApplication::focusWidget(), x->cmdEsporta);
 
         hooks.files.push_back(target);
+        hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
         QTest::keyClick(x->windowHandle(), Qt::Key_Return);
         return x->result();
     };
+    hooks.expectModal(QStringLiteral("frmToExcel01"));
     EXPECT_TRUE(testenv::clicca(w, "cmdExcel"));
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral(" Esporta archivio in foglio di MS Excel")});
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
@@ -528,7 +533,7 @@ TEST_F(EsportaTest, AfterAFailureEnterTriesAgain)
 
 TEST_F(EsportaTest, EditorExportButtonOpensTheWindow)
 {
-    hooks.onModal = [](QDialog *d) { return d->result(); };
+    hooks.expectModal(QStringLiteral("frmToExcel01"));
     EXPECT_TRUE(testenv::clicca(w, "cmdExcel"));
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral(" Esporta archivio in foglio di MS Excel")});
 }
@@ -578,6 +583,7 @@ TEST_F(EsportaTest, WhileTheWorkbookIsWrittenTheWindowIsDrawnAndCountsTheRows)
     spia.start();
     const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
     hooks.files.push_back(target);
+    hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
     EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
     spia.stop();
     ASSERT_TRUE(visto) << "no event handled while the export ran";

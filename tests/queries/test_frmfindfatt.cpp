@@ -257,6 +257,7 @@ TEST_F(RicercaFattureTest, EnterOnTheListRecallsTheSelectedLine)
         EXPECT_EQ(f->lblMemory->text(), QStringLiteral("Cognome"));
         return f->result();
     };
+    hooks.expectModal(QStringLiteral("frmFindFatt"));
     w->cmdTrova_Click();
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral("Trova fattura")});
     ASSERT_GT(n, 0);
@@ -315,6 +316,7 @@ TEST_F(RicercaFattureTest, EditorSearchButtonOpensTheWindow)
         }
         return d->result();
     };
+    hooks.expectModal(QStringLiteral("frmFindFatt"));
     EXPECT_TRUE(testenv::clicca(w, "cmdTrova"));
     EXPECT_EQ(hooks.modalTitles, std::vector<QString>{QStringLiteral("Trova fattura")});
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Rossi"));

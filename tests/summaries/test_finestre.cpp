@@ -144,6 +144,8 @@ TEST_F(FinestreTest, HelpShowsTheAreaTopic)
             mostrati << h->lblTitolo->text() + QLatin1Char('|') + h->txtTesto->toPlainText();
         return 0;
     };
+    for (int i = 0; i < 3; ++i)
+        hooks.expectModal(QStringLiteral("frmHelpForm"));
     frmManagerFatt *menu = mostraMenuRiepiloghi();
     EXPECT_TRUE(testenv::clicca(menu, "cmdGuida"));
     EXPECT_TRUE(testenv::clicca(menu, "cmdGuida"));

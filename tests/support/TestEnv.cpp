@@ -4,24 +4,104 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <QProcess>
 #include <QRegularExpression>
 
 namespace testenv {
 
+namespace {
+Hooks *g_hooks = nullptr;       // the running test's, when it has one
+QWidget *g_handedOver = nullptr; // the window execModal's hook is showing to a handler
+
+std::string describe(const QWidget *w)
+{
+    return '"' + w->windowTitle().toStdString() + "\" (" + w->objectName().toStdString() + ", " +
+           w->metaObject()->className() + ')';
+}
+
+// Qt's own dialogs: the program shows them only through platform/.
+bool isQtDialog(const QWidget *w)
+{
+    static const char *const kinds[] = {"QMessageBox",       "QFileDialog",
+                                        "QColorDialog",   "QFontDialog",       "QInputDialog",
+                                        "QProgressDialog", "QErrorMessage",    "QWizard",
+                                        "QPrintDialog",   "QPageSetupDialog",  "QPrintPreviewDialog",
+                                        "QAbstractPrintDialog"};
+    const char *name = w->metaObject()->className();
+    for (const char *k : kinds)
+        if (qstrcmp(name, k) == 0)
+            return true;
+    return false;
+}
+
+// Closes a window nobody expected once its caller's loop runs: a dialog is
+// rejected, which also ends its exec().
+void dismiss(QWidget *w)
+{
+    QPointer<QWidget> window(w);
+    QTimer::singleShot(0, qApp, [window] {
+        if (!window)
+            return;
+        if (auto *d = qobject_cast<QDialog *>(window.data()))
+            d->reject();
+        else
+            window->close();
+    });
+}
+
+bool matches(const QString &name, const QWidget *w)
+{
+    return name == w->objectName() || name == QLatin1String(w->metaObject()->className()) ||
+           name == w->windowTitle() || name == w->windowTitle().trimmed();
+}
+} // namespace
+
+// Sees every window shown: one shown modal, or one of Qt's own dialogs, must
+// be expected by the running test.
+class ModalWatch : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (!w->isWindow() || w == g_handedOver)
+            return false;
+        if (!w->isModal() && !w->testAttribute(Qt::WA_ShowModal) && !isQtDialog(w))
+            return false;
+        if (g_hooks) {
+            Hooks::ExpectedModal expected;
+            if (g_hooks->takeModal(w, &expected))
+                return false;
+        } else {
+            ADD_FAILURE() << "unexpected modal window: " << describe(w);
+        }
+        dismiss(w);
+        return false;
+    }
+};
+
 void installFailingHooks()
 {
+    static ModalWatch *watch = nullptr;
+    if (!watch) {
+        watch = new ModalWatch;
+        qApp->installEventFilter(watch);
+    }
     platform::setMessageHook([](const platform::MessageRecord &m) {
         ADD_FAILURE() << "unexpected message box: " << m.title.toStdString() << " / "
                       << m.text.toStdString();
         return m.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Cancel;
     });
     platform::setModalHook([](QDialog *d) {
-        ADD_FAILURE() << "unexpected modal window: " << d->windowTitle().toStdString() << " ("
-                      << d->objectName().toStdString() << ")";
+        ADD_FAILURE() << "unexpected modal window: " << describe(d);
         return int(QDialog::Rejected);
     });
     platform::setFileHook([](const QString &kind, const QString &title, const QString &) {
@@ -49,8 +129,34 @@ void installFailingHooks()
     platform::resetCurrentPrinter();
 }
 
+void Hooks::expectModal(const QString &name, int result) { m_modals.push_back({name, result, {}}); }
+void Hooks::expectModal(const QString &name, ModalHandler handler)
+{
+    m_modals.push_back({name, QDialog::Rejected, std::move(handler)});
+}
+void Hooks::expectHandOver(const QString &link, bool result) { m_handOvers.push_back({link, result}); }
+void Hooks::expectStart(const QString &program, bool result) { m_starts.push_back({program, result}); }
+
+bool Hooks::takeModal(QWidget *window, ExpectedModal *expected)
+{
+    modalTitles.push_back(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle());
+    if (m_modals.empty()) {
+        ADD_FAILURE() << "modal window nobody expected: " << describe(window);
+        return false;
+    }
+    if (!matches(m_modals.front().name, window)) {
+        ADD_FAILURE() << "modal window " << describe(window) << " where "
+                      << m_modals.front().name.toStdString() << " was expected";
+        return false;
+    }
+    *expected = std::move(m_modals.front());
+    m_modals.pop_front();
+    return true;
+}
+
 Hooks::Hooks()
 {
+    g_hooks = this;
     platform::clearProgramEnded();
     platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
     platform::resetCurrentPrinter();
@@ -61,9 +167,8 @@ Hooks::Hooks()
             m_answers.pop_front();
             return a;
         }
-        if (!m_acceptAny)
-            ADD_FAILURE() << "message box with no answer queued: " << m.title.toStdString() << " / "
-                          << m.text.toStdString();
+        ADD_FAILURE() << "message box with no answer queued: " << m.title.toStdString() << " / "
+                      << m.text.toStdString();
         switch (m.buttons) {
         case platform::Buttons::YesNo:
         case platform::Buttons::YesNoCancel: return platform::Answer::Yes;
@@ -72,14 +177,22 @@ Hooks::Hooks()
         }
     });
     platform::setModalHook([this](QDialog *d) {
-        modalTitles.push_back(d->windowTitle().isEmpty() ? d->objectName() : d->windowTitle());
-        if (onModal) {
-            d->show();
-            int r = onModal(d);
-            d->hide();
-            return r;
+        ExpectedModal expected;
+        if (m_modals.empty() && onModal) {
+            modalTitles.push_back(d->windowTitle().isEmpty() ? d->objectName() : d->windowTitle());
+        } else if (!takeModal(d, &expected)) {
+            return int(QDialog::Rejected);
         }
-        return int(QDialog::Rejected);
+        const ModalHandler handler = expected.handler ? expected.handler : onModal;
+        if (!handler)
+            return expected.result;
+        QWidget *outer = g_handedOver;
+        g_handedOver = d;
+        d->show();
+        const int r = handler(d);
+        d->hide();
+        g_handedOver = outer;
+        return r;
     });
     platform::setFileHook([this](const QString &kind, const QString &title, const QString &) {
         if (files.empty()) {
@@ -93,14 +206,44 @@ Hooks::Hooks()
     });
     platform::setShellHook([this](const QUrl &u) {
         urls.push_back(u);
-        return shellResult;
+        const QString link = u.toString(QUrl::FullyEncoded);
+        if (m_handOvers.empty()) {
+            ADD_FAILURE() << "hand-over nobody expected: " << link.toStdString();
+            return false;
+        }
+        const ExpectedHandOver expected = m_handOvers.front();
+        m_handOvers.pop_front();
+        if (!link.startsWith(expected.link) && !u.toString().startsWith(expected.link)) {
+            ADD_FAILURE() << "hand-over of " << link.toStdString() << " where "
+                          << expected.link.toStdString() << "... was expected";
+            return false;
+        }
+        return expected.result;
     });
     platform::setStartHook([this](const QString &p, const QStringList &arguments) {
         started.push_back(p);
         startedArguments.push_back(arguments);
-        return startResult;
+        if (m_starts.empty()) {
+            ADD_FAILURE() << "program start nobody expected: " << p.toStdString() << " "
+                          << arguments.join(u' ').toStdString();
+            return false;
+        }
+        const ExpectedStart expected = m_starts.front();
+        m_starts.pop_front();
+        if (!expected.program.isEmpty() && p != expected.program && QFileInfo(p).fileName() != expected.program) {
+            ADD_FAILURE() << "program start of " << p.toStdString() << " where "
+                          << expected.program.toStdString() << " was expected";
+            return false;
+        }
+        return expected.result;
     });
-    platform::setEndHook([this] { ended = true; });
+    platform::setEndHook([this] {
+        ended = true;
+        if (m_ends == 0)
+            ADD_FAILURE() << "program end nobody expected";
+        else
+            --m_ends;
+    });
 }
 
 Hooks::~Hooks()
@@ -109,6 +252,16 @@ Hooks::~Hooks()
         ADD_FAILURE() << m_answers.size() << " answer(s) queued for message boxes that never came";
     if (!files.empty())
         ADD_FAILURE() << files.size() << " answer(s) queued for file choosers that never came";
+    for (const ExpectedModal &m : m_modals)
+        ADD_FAILURE() << "modal window " << m.name.toStdString() << " expected, never came";
+    for (const ExpectedHandOver &h : m_handOvers)
+        ADD_FAILURE() << "hand-over of " << h.link.toStdString() << "... expected, never came";
+    for (const ExpectedStart &s : m_starts)
+        ADD_FAILURE() << "start of " << s.program.toStdString() << " expected, never came";
+    if (m_ends > 0)
+        ADD_FAILURE() << "program end expected, never came";
+    if (g_hooks == this)
+        g_hooks = nullptr;
     installFailingHooks();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "support/Clic.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
@@ -14,15 +15,22 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-class QDialog;
 
 namespace testenv {
 
 // Installs hooks that fail the running test on any unexpected message box,
-// modal window, file chooser, hand-over or program end.
+// modal window, file chooser, hand-over, program start or program end. A
+// modal window is one opened through platform::execModal, any window shown
+// modal (a dialog's own exec() or open()), or one of Qt's own dialogs (a
+// print, file, colour or font chooser, a message box, a progress dialog)
+// shown any other way; such a window nobody expected is closed (rejected),
+// so its caller goes on.
 void installFailingHooks();
 
-// Records what was shown and answers it.
+// Records what was shown and answers it. While a Hooks lives, everything the
+// program shows or hands over must be expected by the test, in order; what
+// comes unexpected fails the test (and is recorded), and an expectation still
+// queued when the test ends is something that never came: that fails it too.
 class Hooks {
 public:
     Hooks();
@@ -30,22 +38,41 @@ public:
 
     // Message boxes: answers queued in order. A box that finds no answer
     // queued fails the test (it is recorded and gets its first button, OK /
-    // Yes / Retry, so the test goes on), unless the test said with acceptAny()
-    // that any box may come and take its first button. An answer still queued
-    // when the test ends is a box that never came: that fails the test too.
+    // Yes / Retry, so the test goes on).
     void answer(platform::Answer a) { m_answers.push_back(a); }
     // `n` boxes to come, each answered `a` (a step that brings n boxes, or none).
     void answer(platform::Answer a, std::size_t n) { m_answers.insert(m_answers.end(), n, a); }
     // Answers still queued: boxes that have not come yet.
     std::size_t pending() const { return m_answers.size(); }
-    void acceptAny() { m_acceptAny = true; }
+    // Takes back the answers still queued and returns how many there were:
+    // for a step that brings its box or does not, as the test then checks
+    // (a write that a fault failed, or one the fault came too late for).
+    std::size_t withdrawAnswers()
+    {
+        const std::size_t n = m_answers.size();
+        m_answers.clear();
+        return n;
+    }
     std::vector<platform::MessageRecord> messages;
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
     QString lastTitle() const { return messages.empty() ? QString() : messages.back().title; }
 
-    // Modal windows: the handler sees the dialog (shown, not blocking) and
-    // returns its result; by default the dialog is recorded and rejected.
-    std::function<int(QDialog *)> onModal;
+    // Modal windows: each one the test expects, in order, by its name (its
+    // object name, class name or title, leading and trailing blanks of the
+    // title aside). One opened through platform::execModal is handed to the
+    // expectation's handler, else to onModal, shown, not blocking, and their
+    // result is the window's; with neither it is recorded and gets `result`.
+    // One the test opens itself with exec() or open(), or a Qt dialog it
+    // shows, is let through as it is (the test closes it).
+    using ModalHandler = std::function<int(QDialog *)>;
+    void expectModal(const QString &name, int result = QDialog::Rejected);
+    void expectModal(const QString &name, ModalHandler handler);
+    // Modal windows expected that have not come yet.
+    std::size_t modalsPending() const { return m_modals.size(); }
+    // A test that walks through windows, each opened from the one before,
+    // gives every one of them to onModal even with no expectation queued;
+    // the handler then checks it got the window its step opens.
+    ModalHandler onModal;
     std::vector<QString> modalTitles; // window titles (or object names when untitled)
 
     // File choosers: the answers returned, in order (empty answer = cancelled).
@@ -53,18 +80,48 @@ public:
     // an answer left when the test ends fails it too.
     std::deque<QString> files;
 
-    // Shell hand-overs.
+    // Shell hand-overs (a link or a document given to the desktop's program),
+    // in order: each expected one begins with `link` ("mailto:", "https://",
+    // "file:///...", "tel:") and gets `result` as the desktop's answer. An
+    // unexpected one fails the test and gets false (nothing was opened).
+    void expectHandOver(const QString &link, bool result = true);
     std::vector<QUrl> urls;
-    bool shellResult = true;
+
+    // Program starts, in order: each expected one starts `program` (its path
+    // or its file name; empty where the program is whichever the desktop
+    // has) and gets `result`. An unexpected one fails the test and gets false
+    // (nothing was started).
+    void expectStart(const QString &program, bool result = true);
     std::vector<QString> started;
     std::vector<QStringList> startedArguments;
-    bool startResult = true;
 
+    // The program ending itself: once, when expected.
+    void expectEnd() { ++m_ends; }
     bool ended = false;
 
 private:
+    friend class ModalWatch;
+    struct ExpectedModal {
+        QString name;
+        int result;
+        ModalHandler handler;
+    };
+    struct ExpectedHandOver {
+        QString link;
+        bool result;
+    };
+    struct ExpectedStart {
+        QString program;
+        bool result;
+    };
+    // Takes the expectation for `window`; false (and a failure) when there is none for it.
+    bool takeModal(QWidget *window, ExpectedModal *expected);
+
     std::deque<platform::Answer> m_answers;
-    bool m_acceptAny = false;
+    std::deque<ExpectedModal> m_modals;
+    std::deque<ExpectedHandOver> m_handOvers;
+    std::deque<ExpectedStart> m_starts;
+    int m_ends = 0;
 };
 
 // A fresh program folder for one test, set as the program's folder.

@@ -28,6 +28,7 @@ protected:
             EXPECT_TRUE(testenv::clicca(d, "cmdSi"));
             return d->result();
         };
+        hooks.expectModal(QStringLiteral("frmEliminaFatt"));
         EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
         hooks.onModal = nullptr;
     }
@@ -223,6 +224,8 @@ TEST_F(BackupFattureTest, StartPageCaptionsAndHelp)
             EXPECT_TRUE(testenv::clicca(page, "cmdEsci"));
         return d->result();
     };
+    for (const char *pagina : {"frmBakFatt00", "frmBakFatt01", "frmBakFatt00", "frmRipFatt01"})
+        hooks.expectModal(QString::fromLatin1(pagina));
     EXPECT_TRUE(testenv::clicca(w, "cmdEuro"));
     EXPECT_EQ(shown, (QStringList{"frmBakFatt00", "frmBakFatt01", "frmBakFatt00", "frmRipFatt01"}));
     EXPECT_EQ(captions, (QStringList{

@@ -25,6 +25,7 @@ protected:
             EXPECT_TRUE(testenv::clicca(dlg, "cmdSi"));
             return dlg->result();
         };
+        hooks.expectModal(QStringLiteral("frmEliminaFatt"));
         EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
         hooks.onModal = nullptr;
     }
@@ -97,6 +98,7 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
         EXPECT_TRUE(testenv::clicca(d, "cmdNo"));
         return d->result();
     };
+    hooks.expectModal(QStringLiteral("frmEliminaFatt"));
     EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
     EXPECT_EQ(hooks.modalTitles.back(), QStringLiteral("Eliminazione fattura"));
     EXPECT_EQ(contenuto(archive), archivioDi(2));

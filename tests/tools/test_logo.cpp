@@ -267,7 +267,7 @@ TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
 {
     frmLogo w(nullptr);
     EXPECT_TRUE(testenv::clicca(&w, "cmdCancella"));
-    hooks.shellResult = true;
+    hooks.expectHandOver(QUrl::fromLocalFile(logo()).toString());
     storage::failNth(storage::IoStep::Rename, 2); // a second write would fail: none comes
     EXPECT_TRUE(testenv::clicca(&w, "cmdEdita"));
     EXPECT_EQ(storage::ioCount(storage::IoStep::Rename), 1);

@@ -1,0 +1,256 @@
+// The shared test hooks: whatever the program shows or hands over that the
+// test did not say it expects fails the test; what it expects passes; an
+// expectation that never comes fails it too.
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest-spi.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The failures `f` records, instead of the running test's.
+std::vector<std::string> guasti(const std::function<void()> &f)
+{
+    ::testing::TestPartResultArray risultati;
+    {
+        ::testing::ScopedFakeTestPartResultReporter r(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &risultati);
+        f();
+    }
+    std::vector<std::string> messaggi;
+    for (int i = 0; i < risultati.size(); ++i)
+        messaggi.push_back(risultati.GetTestPartResult(i).message());
+    return messaggi;
+}
+
+std::string elenco(const std::vector<std::string> &m)
+{
+    std::string s;
+    for (const auto &x : m)
+        s += x + " | ";
+    return s;
+}
+
+// A window of the program, as it is named in a test.
+struct Finestra : QDialog {
+    Finestra()
+    {
+        setObjectName(QStringLiteral("frmProva"));
+        setWindowTitle(QStringLiteral(" Finestra di prova"));
+    }
+};
+
+// Ends a modal loop its window runs, as the user's close would.
+void chiudiPresto(QDialog *d)
+{
+    QPointer<QDialog> w(d);
+    QTimer::singleShot(0, qApp, [w] {
+        if (w)
+            w->reject();
+    });
+}
+
+struct Caso {
+    const char *nome;
+    std::function<void()> evento;                    // what the program does
+    std::function<void(testenv::Hooks &)> giusta;    // the test's expectation of it
+    std::function<void(testenv::Hooks &)> sbagliata; // an expectation of something else
+    const char *inatteso;                            // words of the failure when nobody expected it
+};
+
+const Caso casi[] = {
+    {"window through the modal seam",
+     [] {
+         Finestra f;
+         EXPECT_EQ(platform::execModal(&f), int(QDialog::Rejected));
+     },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmProva")); },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmAltra")); }, "modal window"},
+    {"window expected by its title",
+     [] {
+         Finestra f;
+         platform::execModal(&f);
+     },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("Finestra di prova")); },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("Altra finestra")); }, "modal window"},
+    {"window of the program opened with its own exec()",
+     [] {
+         Finestra f;
+         chiudiPresto(&f);
+         EXPECT_EQ(f.exec(), int(QDialog::Rejected));
+     },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmProva")); },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmAltra")); }, "modal window"},
+    {"window opened modal over its caller",
+     [] {
+         QWidget chiamante;
+         chiamante.show();
+         auto *f = new Finestra;
+         f->setParent(&chiamante, Qt::Dialog);
+         f->open();
+         QApplication::processEvents();
+         delete f;
+     },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmProva")); },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmAltra")); }, "modal window"},
+    {"colour chooser of Qt shown without a loop",
+     [] {
+         QColorDialog d;
+         d.setOption(QColorDialog::DontUseNativeDialog);
+         d.show();
+         QApplication::processEvents();
+     },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("QColorDialog")); },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("QFileDialog")); }, "QColorDialog"},
+    {"file chooser of Qt run by itself",
+     [] {
+         QFileDialog d;
+         d.setOption(QFileDialog::DontUseNativeDialog);
+         chiudiPresto(&d);
+         d.exec();
+     },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("QFileDialog")); },
+     [](testenv::Hooks &h) { h.expectModal(QStringLiteral("frmProva")); }, "QFileDialog"},
+    {"link handed to the desktop",
+     [] { platform::openUrl(QUrl(QStringLiteral("mailto:a@b.it"))); },
+     [](testenv::Hooks &h) { h.expectHandOver(QStringLiteral("mailto:a@b.it")); },
+     [](testenv::Hooks &h) { h.expectHandOver(QStringLiteral("https://")); }, "hand-over"},
+    {"document handed to the desktop",
+     [] { platform::openUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/Guida.pdf"))); },
+     [](testenv::Hooks &h) { h.expectHandOver(QStringLiteral("file:///tmp/Guida.pdf")); },
+     [](testenv::Hooks &h) { h.expectHandOver(QStringLiteral("file:///tmp/Altro.pdf")); }, "hand-over"},
+    {"program started",
+     [] { platform::startProgram(QStringLiteral("/usr/bin/gnome-calculator"), {}); },
+     [](testenv::Hooks &h) { h.expectStart(QStringLiteral("gnome-calculator")); },
+     [](testenv::Hooks &h) { h.expectStart(QStringLiteral("galculator")); }, "program start"},
+    {"program ended",
+     [] { platform::endProgram(); },
+     [](testenv::Hooks &h) { h.expectEnd(); },
+     nullptr, "program end"},
+};
+
+TEST(TestHooks, WhatNobodyExpectedFailsTheTestWhatWasExpectedPasses)
+{
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Nobody expected it: one failure, naming what happened.
+        auto g = guasti([&] {
+            testenv::Hooks h;
+            c.evento();
+        });
+        ASSERT_EQ(g.size(), 1u) << elenco(g);
+        EXPECT_NE(g[0].find(c.inatteso), std::string::npos) << g[0];
+        // The same with no test hooks at all, as between tests.
+        g = guasti(c.evento);
+        ASSERT_EQ(g.size(), 1u) << elenco(g);
+        EXPECT_NE(g[0].find(c.inatteso), std::string::npos) << g[0];
+        // Expected: no failure.
+        g = guasti([&] {
+            testenv::Hooks h;
+            c.giusta(h);
+            c.evento();
+        });
+        EXPECT_TRUE(g.empty()) << elenco(g);
+        // Something else expected: it fails when it comes, and the
+        // expectation left fails at the end.
+        if (c.sbagliata) {
+            g = guasti([&] {
+                testenv::Hooks h;
+                c.sbagliata(h);
+                c.evento();
+            });
+            EXPECT_GE(g.size(), 1u) << elenco(g);
+        }
+        // Expected but never came.
+        g = guasti([&] {
+            testenv::Hooks h;
+            c.giusta(h);
+        });
+        ASSERT_EQ(g.size(), 1u) << elenco(g);
+        EXPECT_NE(g[0].find("never came"), std::string::npos) << g[0];
+    }
+    platform::clearProgramEnded();
+}
+
+TEST(TestHooks, AnExpectedWindowGoesToItsHandlerAndGivesItsResult)
+{
+    std::vector<std::string> g = guasti([] {
+        testenv::Hooks h;
+        bool visto = false;
+        h.expectModal(QStringLiteral("frmProva"), [&](QDialog *d) {
+            visto = d->isVisible();
+            return 7;
+        });
+        h.expectModal(QStringLiteral("frmProva"), int(QDialog::Accepted));
+        Finestra f;
+        EXPECT_EQ(platform::execModal(&f), 7);
+        EXPECT_TRUE(visto);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(platform::execModal(&f), int(QDialog::Accepted));
+        EXPECT_EQ(h.modalTitles.size(), 2u);
+        EXPECT_EQ(h.modalsPending(), 0u);
+    });
+    EXPECT_TRUE(g.empty()) << elenco(g);
+}
+
+TEST(TestHooks, AWindowTheTestShowsItselfPassesAndAWalkTakesEveryWindow)
+{
+    std::vector<std::string> g = guasti([] {
+        testenv::Hooks h;
+        Finestra propria;
+        propria.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(propria.isVisible());
+        propria.hide();
+        // A walk: each window goes to the handler, which checks it.
+        int viste = 0;
+        h.onModal = [&](QDialog *d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("frmProva"));
+            ++viste;
+            return 3;
+        };
+        Finestra f;
+        EXPECT_EQ(platform::execModal(&f), 3);
+        EXPECT_EQ(platform::execModal(&f), 3);
+        EXPECT_EQ(viste, 2);
+    });
+    EXPECT_TRUE(g.empty()) << elenco(g);
+}
+
+TEST(TestHooks, AnUnexpectedWindowIsClosedAndItsLoopEnds)
+{
+    Finestra f;
+    int risultato = -1;
+    std::vector<std::string> g = guasti([&] { risultato = f.exec(); });
+    EXPECT_EQ(g.size(), 1u) << elenco(g);
+    EXPECT_EQ(risultato, int(QDialog::Rejected));
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(TestHooks, TheDesktopsAnswerIsTheOneExpected)
+{
+    std::vector<std::string> g = guasti([] {
+        testenv::Hooks h;
+        h.expectHandOver(QStringLiteral("tel:"), false);
+        h.expectHandOver(QStringLiteral("tel:"), true);
+        h.expectStart(QStringLiteral("galculator"), false);
+        EXPECT_FALSE(platform::openUrl(QUrl(QStringLiteral("tel:333"))));
+        EXPECT_TRUE(platform::openUrl(QUrl(QStringLiteral("tel:333"))));
+        EXPECT_FALSE(platform::startProgram(QStringLiteral("galculator")));
+        EXPECT_EQ(h.urls.size(), 2u);
+        EXPECT_EQ(h.started, std::vector<QString>{QStringLiteral("galculator")});
+    });
+    EXPECT_TRUE(g.empty()) << elenco(g);
+}
+
+} // namespace
