@@ -73,19 +73,19 @@ namespace {
 
 // A file opened for a scan: how many whole records it holds, and the bytes
 // of a journal read through.
-struct Scansione {
+struct OpenScan {
     Rollback through;
     bool readThrough = false;
     qint64 count = 0;
 };
 
 // Opens path for a scan: true when its records are to be read. Otherwise
-// *esito is the scan's outcome already: true for a missing file (it holds no
+// *outcome is the scan's outcome already: true for a missing file (it holds no
 // record), false for one that cannot be opened.
-bool apri(const QString &path, const RecordLayout &layout, QFile &file, Scansione &s, bool *esito)
+bool openForScan(const QString &path, const RecordLayout &layout, QFile &file, OpenScan &s, bool *outcome)
 {
     const QFileInfo info(path);
-    *esito = !info.isDir() && !info.exists();
+    *outcome = !info.isDir() && !info.exists();
     if (info.isDir() || !info.exists())
         return false;
     // A journal is rolled back first, or read through (see Journal.h).
@@ -101,7 +101,7 @@ bool apri(const QString &path, const RecordLayout &layout, QFile &file, Scansion
 // at a time, each block visited; visit returns false to stop. False when
 // the file cannot be read.
 template <class Visit>
-bool leggiRecord(QFile &file, const RecordLayout &layout, const Scansione &s, qint64 n, qint64 last, Visit &&visit)
+bool readRecords(QFile &file, const RecordLayout &layout, const OpenScan &s, qint64 n, qint64 last, Visit &&visit)
 {
     const qint64 len = layout.length;
     const qint64 perBlock = qMax<qint64>(1, kBlockBytes / len);
@@ -131,11 +131,11 @@ constexpr qint64 kBytesPerPart = qint64(4) << 20;
 bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisitor &visit, qint64 from)
 {
     QFile file;
-    Scansione s;
-    if (bool esito = false; !apri(path, layout, file, s, &esito))
-        return esito;
+    OpenScan s;
+    if (bool outcome = false; !openForScan(path, layout, file, s, &outcome))
+        return outcome;
     const qint64 n = qMax<qint64>(from, 1);
-    return n > s.count || leggiRecord(file, layout, s, n, s.count, visit);
+    return n > s.count || readRecords(file, layout, s, n, s.count, visit);
 }
 
 int scanParts(qint64 bytes)
@@ -149,28 +149,28 @@ namespace {
 // A scan's runs as handed out: the next run not yet taken, and how many are
 // done. Whoever takes a run (the calling thread or a helper) reads it to
 // its end; the calling thread then waits only for the runs others took.
-struct Corse {
-    explicit Corse(int quante, std::function<void(int)> leggi) : quante(quante), leggi(std::move(leggi)) {}
-    const int quante;
+struct Runs {
+    explicit Runs(int count, std::function<void(int)> read) : count(count), read(std::move(read)) {}
+    const int count;
     // Called only for a run taken: the calling thread is still waiting then.
-    const std::function<void(int)> leggi;
-    std::atomic<int> prossima{0};
-    std::atomic<int> finite{0};
-    std::atomic<int> posti{0}; // helpers still wanted
+    const std::function<void(int)> read;
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    std::atomic<int> helpersWanted{0}; // helpers still wanted
 
     // Takes and reads runs until none is left untaken.
-    void prendi()
+    void take()
     {
-        for (int i; (i = prossima.fetch_add(1, std::memory_order_relaxed)) < quante;) {
-            leggi(i);
-            if (finite.fetch_add(1, std::memory_order_acq_rel) + 1 == quante)
-                finite.notify_all();
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+            read(i);
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
+                done.notify_all();
         }
     }
-    void aspettaLaFine()
+    void waitForAll()
     {
-        for (int f = finite.load(std::memory_order_acquire); f < quante; f = finite.load(std::memory_order_acquire))
-            finite.wait(f, std::memory_order_acquire);
+        for (int f = done.load(std::memory_order_acquire); f < count; f = done.load(std::memory_order_acquire))
+            done.wait(f, std::memory_order_acquire);
     }
 };
 
@@ -179,68 +179,68 @@ struct Corse {
 // time, and on a busy desktop the calling thread waited for it to be
 // scheduled. A helper woken late finds the runs taken and goes back to
 // sleep; it never holds up the scan.
-class Aiutanti {
+class Helpers {
 public:
-    static Aiutanti &tutti()
+    static Helpers &instance()
     {
-        static Aiutanti a;
+        static Helpers a;
         return a;
     }
-    // Offers the runs to up to `quanti` helpers.
-    void offri(const std::shared_ptr<Corse> &corse, int quanti)
+    // Offers the runs to up to `wanted` helpers.
+    void offer(const std::shared_ptr<Runs> &runs, int wanted)
     {
         std::unique_lock lock(m_mutex);
-        while (int(m_threads.size()) < quanti) {
+        while (int(m_threads.size()) < wanted) {
             try {
-                m_threads.emplace_back([this] { lavora(); });
+                m_threads.emplace_back([this] { work(); });
             } catch (const std::system_error &) {
                 break; // no thread could be started: the calling thread reads the rest
             }
         }
-        quanti = std::min(quanti, int(m_threads.size()));
-        corse->posti.store(quanti, std::memory_order_relaxed);
-        m_corse = corse;
+        wanted = std::min(wanted, int(m_threads.size()));
+        runs->helpersWanted.store(wanted, std::memory_order_relaxed);
+        m_runs = runs;
         lock.unlock();
-        for (int i = 0; i < quanti; ++i)
-            m_sveglia.notify_one();
+        for (int i = 0; i < wanted; ++i)
+            m_wake.notify_one();
     }
-    ~Aiutanti()
+    ~Helpers()
     {
         {
             std::lock_guard lock(m_mutex);
-            m_fine = true;
+            m_stopping = true;
         }
-        m_sveglia.notify_all();
+        m_wake.notify_all();
         for (std::thread &t : m_threads)
             t.join();
     }
 
 private:
-    Aiutanti() = default;
-    void lavora()
+    Helpers() = default;
+    void work()
     {
         for (;;) {
-            std::shared_ptr<Corse> corse;
+            std::shared_ptr<Runs> runs;
             {
                 std::unique_lock lock(m_mutex);
-                m_sveglia.wait(lock, [&] {
-                    return m_fine || (m_corse && m_corse->posti.load(std::memory_order_relaxed) > 0);
+                m_wake.wait(lock, [&] {
+                    return m_stopping || (m_runs && m_runs->helpersWanted.load(std::memory_order_relaxed) > 0);
                 });
-                if (m_fine)
+                if (m_stopping)
                     return;
-                corse = m_corse;
-                if (corse->posti.fetch_sub(1, std::memory_order_relaxed) == 1)
-                    m_corse.reset();
+                runs = m_runs;
+                if (runs->helpersWanted.fetch_sub(1, std::memory_order_relaxed) == 1)
+                    m_runs.reset();
             }
-            corse->prendi();
+            runs->take();
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_sveglia;
-    std::shared_ptr<Corse> m_corse; // the last scan's runs, while helpers are wanted
+    std::condition_variable m_wake;
+    std::shared_ptr<Runs> m_runs; // the last scan's runs, while helpers are wanted
     std::vector<std::thread> m_threads;
-    bool m_fine = false;
+    bool m_stopping = false;
 };
 
 } // namespace
@@ -248,9 +248,9 @@ private:
 bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
 {
     QFile file;
-    Scansione s;
-    if (bool esito = false; !apri(path, layout, file, s, &esito))
-        return esito;
+    OpenScan s;
+    if (bool outcome = false; !openForScan(path, layout, file, s, &outcome))
+        return outcome;
     if (s.count == 0)
         return true;
     const int runs = int(qBound<qint64>(1, qint64(parts), s.count));
@@ -258,31 +258,31 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
     for (int i = 0; i < runs; ++i)
         run[size_t(i)] = ScanPart{i, 1 + s.count * i / runs, s.count * (i + 1) / runs};
     // One flag a run, each written by the thread that read the run.
-    std::vector<char> letto(size_t(runs), 0);
-    const auto leggi = [&](QFile &f, int i) {
+    std::vector<char> readOk(size_t(runs), 0);
+    const auto read = [&](QFile &f, int i) {
         const ScanPart &p = run[size_t(i)];
-        letto[size_t(i)] = leggiRecord(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
+        readOk[size_t(i)] = readRecords(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
             visit(p, block, n);
             return true;
         });
     };
-    const std::thread::id chiamante = std::this_thread::get_id();
+    const std::thread::id caller = std::this_thread::get_id();
     // The calling thread reads through the file it opened; a helper opens
     // the file for each run it takes.
-    const auto corse = std::make_shared<Corse>(runs, [&](int i) {
-        if (std::this_thread::get_id() == chiamante) {
-            leggi(file, i);
+    const auto handedOut = std::make_shared<Runs>(runs, [&](int i) {
+        if (std::this_thread::get_id() == caller) {
+            read(file, i);
             return;
         }
         QFile f(path);
         if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            leggi(f, i);
+            read(f, i);
     });
     if (runs > 1)
-        Aiutanti::tutti().offri(corse, std::min(runs, kMaxParts) - 1);
-    corse->prendi();
-    corse->aspettaLaFine();
-    return std::all_of(letto.begin(), letto.end(), [](char ok) { return ok != 0; });
+        Helpers::instance().offer(handedOut, std::min(runs, kMaxParts) - 1);
+    handedOut->take();
+    handedOut->waitForAll();
+    return std::all_of(readOk.begin(), readOk.end(), [](char ok) { return ok != 0; });
 }
 
 KeyMatch::KeyMatch(const QString &typed, Mode mode) : m_mode(mode)

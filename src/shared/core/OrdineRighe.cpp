@@ -1,0 +1,406 @@
+// The one order of every search list (ordinaRighe, RigheRicerca::ordina).
+#include "shared/core/OrdinePrefissi.h"
+#include "shared/core/PesiCollazione.h"
+#include "shared/core/Ricerca.h"
+
+#include "platform/core/Ansi.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace shared {
+namespace {
+
+using namespace ordine;
+
+// The lines a sort orders, as texts: line i's characters, the table of
+// their ranks, and line i as text.
+struct LineeTesto {
+    const QStringList &righe;
+    const Pesi &pesi = ordine::pesi();
+    qsizetype size() const { return righe.size(); }
+    std::u16string_view linea(int i) const { return vistaDi(righe.at(i)); }
+    QString testo(int i) const { return righe.at(i); }
+};
+
+// The lines a sort orders, as the code page's bytes of one block.
+struct LineeAnsi {
+    const RigheRicerca &righe;
+    const Pesi &pesi = pesiAnsi();
+    qsizetype size() const { return righe.size(); }
+    std::basic_string_view<unsigned char> linea(int i) const
+    {
+        const QByteArrayView b = righe.inFileOrder(i);
+        return {reinterpret_cast<const unsigned char *>(b.data()), size_t(b.size())};
+    }
+    QString testo(int i) const { return platform::fromAnsi(righe.inFileOrder(i)); }
+};
+
+// What a character adds to its line's kind: 0 plain, 1 an accent, 2 the
+// slow road.
+template <class C>
+inline unsigned segnoDi(C c, const Pesi &t)
+{
+    return rangoDi(c, t) == 0 ? 2u : unsigned(accentoDi(c, t));
+}
+
+// 0 for a line of plain ranks, 1 when it has accents, 2 when a character
+// takes the slow road.
+quint8 tipoLinea(const LineeTesto &righe, int i)
+{
+    const auto l = righe.linea(i);
+    // Printable ASCII has ranks and no accents: look closer only at a line
+    // with another character.
+    bool altri = false;
+    for (const auto c : l)
+        altri |= unsigned(c) - 0x20u > 0x5Eu;
+    if (!altri)
+        return 0;
+    unsigned segni = 0;
+    for (const auto c : l)
+        segni |= segnoDi(c, righe.pesi);
+    return (segni & 2) ? 2 : quint8(segni);
+}
+
+// True when one of the eight bytes lies outside printable ASCII (32 to
+// 126): each test below tells exactly whether some byte fails it, though
+// not which one.
+inline bool fuoriAscii(quint64 w)
+{
+    constexpr quint64 k01 = 0x0101010101010101ULL, k80 = 0x8080808080808080ULL;
+    const quint64 sotto = (w - 0x20 * k01) & ~w & k80; // some byte below 32
+    const quint64 sopra = ((w + k01) | w) & k80;       // some byte above 126
+    return (sotto | sopra) != 0;
+}
+
+// What the characters of n bytes of the code page add up to (segnoDi's
+// bits), eight at a time: only the words with a byte outside printable
+// ASCII are looked at a byte at a time.
+unsigned segniAnsi(const unsigned char *p, size_t n, const Pesi &t)
+{
+    unsigned segni = 0;
+    size_t k = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time where the processor compares bytes in one step;
+    // compared as signed, the bytes above 127 are below 32. Only the bytes
+    // found outside are looked up, one bit of the mask each.
+    const __m128i primo = _mm_set1_epi8(0x20), ultimo = _mm_set1_epi8(0x7E);
+    const auto fuori = [&](const unsigned char *at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, primo), _mm_cmpgt_epi8(v, ultimo))));
+    };
+    for (; k + 16 <= n; k += 16)
+        for (unsigned f = fuori(p + k); f != 0; f &= f - 1)
+            segni |= segnoDi(p[k + size_t(std::countr_zero(f))], t);
+    // The rest of at least 16 bytes: their last 16, less the bytes already
+    // looked at.
+    if (k < n && n >= 16) {
+        const unsigned gia = 16u - unsigned(n - k);
+        for (unsigned f = fuori(p + n - 16) >> gia; f != 0; f &= f - 1)
+            segni |= segnoDi(p[k + size_t(std::countr_zero(f))], t);
+        k = n;
+    }
+#endif
+    for (; k + 8 <= n; k += 8) {
+        quint64 w;
+        std::memcpy(&w, p + k, 8);
+        if (fuoriAscii(w))
+            for (size_t j = k; j < k + 8; ++j)
+                segni |= segnoDi(p[j], t);
+    }
+    for (; k < n; ++k)
+        segni |= segnoDi(p[k], t);
+    return segni;
+}
+
+quint8 tipoLinea(const LineeAnsi &righe, int i)
+{
+    const auto l = righe.linea(i);
+    const unsigned segni = segniAnsi(l.data(), l.size(), righe.pesi);
+    return (segni & 2) ? 2 : quint8(segni);
+}
+
+// Whether a line holds a character that takes the slow road: the lines of
+// the code page's bytes lie one after another in one block, looked at in
+// one go.
+bool stradaLenta(const LineeTesto &righe)
+{
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (tipoLinea(righe, int(i)) == 2)
+            return true;
+    return false;
+}
+
+bool stradaLenta(const LineeAnsi &righe)
+{
+    if (righe.size() == 0)
+        return false;
+    const unsigned char *inizio = righe.linea(0).data();
+    const auto ultima = righe.linea(int(righe.size() - 1));
+    return (segniAnsi(inizio, size_t(ultima.data() + ultima.size() - inizio), righe.pesi) & 2) != 0;
+}
+
+// The collation's sort key of line i, made the first time it is asked for.
+template <class Linee>
+class ChiaviCollazione {
+public:
+    explicit ChiaviCollazione(const Linee &righe) : m_righe(righe), m_chiavi(size_t(righe.size())) {}
+    const QCollatorSortKey &operator()(int i)
+    {
+        if (!m_chiavi[size_t(i)]) {
+            if (!m_coll)
+                m_coll = collazioneItaliana();
+            m_chiavi[size_t(i)] = m_coll->sortKey(m_righe.testo(i));
+        }
+        return *m_chiavi[size_t(i)];
+    }
+
+private:
+    const Linee &m_righe;
+    std::optional<QCollator> m_coll;
+    std::vector<std::optional<QCollatorSortKey>> m_chiavi;
+};
+
+// Orders the lines da[0..a-da) as the collation does, keeping the order of
+// lines it holds equal. Lines of plain ranks are compared on their ranks;
+// the collation is asked only between lines whose ranks are alike but that
+// carry accents, or that hold characters off the ranks.
+template <class Linee>
+void ordinaIndici(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a)
+{
+    const size_t n = size_t(a - da);
+    std::string ranghi;
+    std::vector<size_t> inizio(n + 1);
+    std::vector<quint8> tipo(n); // 0 plain, 1 with accents, 2 slow road
+    for (size_t k = 0; k < n; ++k) {
+        inizio[k] = ranghi.size();
+        tipo[k] = aggiungiRanghi(righe.linea(da[k]), t, ranghi);
+    }
+    inizio[n] = ranghi.size();
+    auto vista = [&](size_t k) {
+        return std::string_view(ranghi).substr(inizio[k], tipo[k] == 2 ? 0 : inizio[k + 1] - inizio[k]);
+    };
+    // Sorted are the places in [da, a); their lines are da[place].
+    std::vector<int> posti(n);
+    std::iota(posti.begin(), posti.end(), 0);
+    std::stable_sort(posti.begin(), posti.end(), [&](int pa, int pb) {
+        const size_t x = size_t(pa), y = size_t(pb);
+        if (tipo[x] != 2 && tipo[y] != 2) {
+            if (const int c = vista(x).compare(vista(y)))
+                return c < 0;
+            if (tipo[x] == 0 && tipo[y] == 0)
+                return false;
+        }
+        return chiave(da[x]).compare(chiave(da[y])) < 0;
+    });
+    std::vector<int> righeOrdinate(n);
+    for (size_t k = 0; k < n; ++k)
+        righeOrdinate[k] = da[posti[k]];
+    std::copy(righeOrdinate.begin(), righeOrdinate.end(), da);
+}
+
+// How many of the places after `da` two lines have alike, byte for byte
+// (or character for character), `fino` at most; both hold that many.
+inline qsizetype uguali(const unsigned char *x, const unsigned char *y, qsizetype fino)
+{
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= fino; k += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + k));
+        const unsigned diversi = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu;
+        if (diversi != 0)
+            return k + std::countr_zero(diversi);
+    }
+#endif
+    while (k < fino && x[k] == y[k])
+        ++k;
+    return k;
+}
+
+inline qsizetype uguali(const char16_t *x, const char16_t *y, qsizetype fino)
+{
+    qsizetype k = 0;
+    while (k < fino && x[k] == y[k])
+        ++k;
+    return k;
+}
+
+// The order of two lines of plain ranks or accents on their ranks alone,
+// alike in their first `fatti`: below 0 when x comes first, 0 when their
+// ranks are alike to their ends. Where their bytes differ their ranks are
+// compared, so the places they hold alike (a repeat customer's "Surname
+// Name - Fatt. n. ") are passed over sixteen at a time, and no rank is
+// written anywhere.
+template <class C>
+int confrontaRanghi(std::basic_string_view<C> x, std::basic_string_view<C> y, qsizetype fatti, const Pesi &t)
+{
+    const qsizetype fine = qsizetype(std::min(x.size(), y.size()));
+    for (qsizetype k = std::min(fatti, fine);; ++k) {
+        k += uguali(x.data() + k, y.data() + k, fine - k);
+        if (k == fine)
+            return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+        const quint8 rx = rangoDi(x[size_t(k)], t), ry = rangoDi(y[size_t(k)], t);
+        if (rx != ry)
+            return rx < ry ? -1 : 1;
+    }
+}
+
+// Orders a small group of lines da[0..a-da) of plain ranks or accents, alike
+// in their first `fatti` ranks, as ordinaIndici does, by inserting each in
+// its place: no memory asked for, and each pair compared from the first
+// place where their bytes differ. Lines alike in their ranks to their ends
+// are ordered by the collation when one carries an accent, else kept in
+// their order.
+template <class Linee>
+void ordinaGruppoPiccolo(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                         qsizetype fatti)
+{
+    const auto prima = [&](int x, int y) {
+        if (const int c = confrontaRanghi(righe.linea(x), righe.linea(y), fatti, t))
+            return c < 0;
+        if (tipoLinea(righe, x) == 0 && tipoLinea(righe, y) == 0)
+            return false;
+        return chiave(x).compare(chiave(y)) < 0;
+    };
+    for (int *i = da + 1; i < a; ++i) {
+        const int riga = *i;
+        int *j = i;
+        for (; j > da && prima(riga, j[-1]); --j)
+            *j = j[-1];
+        *j = riga;
+    }
+}
+
+// How many places from `fatti` on every line of da[0..a-da) holds alike,
+// byte for byte: those places weigh alike in every line, and a sort on the
+// ranks may begin after them (a list by supplier: the suppliers' common
+// beginning, 16 places of a prefix and more, is passed over at once).
+template <class Linee>
+qsizetype parteComune(const Linee &righe, const int *da, const int *a, qsizetype fatti)
+{
+    const auto primo = righe.linea(*da);
+    qsizetype comune = qsizetype(primo.size()) - fatti;
+    for (const int *i = da + 1; i < a && comune > 0; ++i) {
+        const auto l = righe.linea(*i);
+        comune = uguali(primo.data() + fatti, l.data() + fatti,
+                        std::min(comune, qsizetype(l.size()) - fatti));
+    }
+    return std::max<qsizetype>(comune, 0);
+}
+
+template <class Linee>
+void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                     qsizetype fatti);
+
+// Orders each group of lines alike in their prefixes: v[k] is the prefix of
+// line da[k], of the 16 ranks after the first `fatti`, and v is in order.
+template <class Linee>
+void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave,
+                  const std::vector<Prefisso> &v, int *da, qsizetype fatti)
+{
+    const size_t n = v.size();
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
+        for (; j < n && v[j] == v[i]; ++j)
+            oltre |= qsizetype(v[j].lunghezza) > fatti + kRanghiPrefisso;
+        // Lines alike to their ends in their ranks are ordered by the
+        // collation only when one of them carries an accent.
+        const auto accenti = [&] {
+            return std::any_of(da + i, da + j, [&](int r) { return tipoLinea(righe, r) != 0; });
+        };
+        if (j - i > 1 && oltre)
+            ordinaPerRanghi(righe, t, chiave, da + i, da + j, fatti + kRanghiPrefisso);
+        else if (j - i > 1 && accenti())
+            ordinaIndici(righe, t, chiave, da + i, da + j);
+        i = j;
+    }
+}
+
+// Orders the lines da[0..a-da), all of plain ranks or accents, alike in
+// their first `fatti` ranks: past the places they all hold alike, on the
+// next 16 (a counting sort), then each
+// group alike that far on the ranks after them, the same way; a group of
+// lines alike to their ends in their ranks, or a small one, is ordered by
+// comparing (ordinaGruppoPiccolo, ordinaIndici).
+template <class Linee>
+void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
+                     qsizetype fatti)
+{
+    // Below this many lines, comparing whole lines costs less than a round
+    // on the next 16 ranks (a group of the invoices of one company, alike
+    // for 30 places and more, is 40 to 60 lines).
+    constexpr size_t kGruppoPiccolo = 16;
+    const size_t n = size_t(a - da);
+    if (n < kGruppoPiccolo) {
+        ordinaGruppoPiccolo(righe, t, chiave, da, a, fatti);
+        return;
+    }
+    fatti += parteComune(righe, da, a, fatti);
+    std::vector<Prefisso> v, altro;
+    v.reserve(n);
+    for (size_t k = 0; k < n; ++k)
+        v.push_back(prefisso(righe, da[k], fatti, t));
+    ordinaPrefissi(v, altro);
+    for (size_t k = 0; k < n; ++k)
+        da[k] = v[k].riga;
+    ordinaGruppi(righe, t, chiave, v, da, fatti);
+}
+
+// The list order of the lines: their indexes, first line first.
+template <class Linee>
+std::vector<int> ordineLista(const Linee &righe)
+{
+    // Most lines are written with ASCII letters, figures, signs and the
+    // accented vowels: for those the order is decided by their letters'
+    // ranks, 16 at a time by a counting sort (as long as the list), and the
+    // collation itself is asked only between lines whose letters are alike
+    // but for accents. When a line holds other characters, every line takes
+    // the comparing sort, the collation asked for that line's pairs. The
+    // outcome is the collation's order, only cheaper.
+    const Pesi &t = righe.pesi;
+    const size_t n = size_t(righe.size());
+    const bool lenta = stradaLenta(righe);
+    std::vector<int> ordine(n);
+    std::iota(ordine.begin(), ordine.end(), 0);
+    ChiaviCollazione<Linee> chiave(righe);
+    if (lenta)
+        ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
+    else
+        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0);
+    return ordine;
+}
+
+} // namespace
+
+void ordinaRighe(QStringList &righe)
+{
+    const std::vector<int> ordine = ordineLista(LineeTesto{righe});
+    QStringList sorted;
+    sorted.reserve(righe.size());
+    for (int i : ordine)
+        sorted.append(righe.at(i));
+    righe = std::move(sorted);
+}
+
+void RigheRicerca::ordina()
+{
+    if (m_inTesti) {
+        ordinaRighe(m_testi);
+        return;
+    }
+    m_ordine = ordineLista(LineeAnsi{*this});
+}
+
+} // namespace shared
