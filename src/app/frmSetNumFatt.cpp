@@ -85,7 +85,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent) : platform::Dialog(parent)
     fraNumero->setObjectName(QStringLiteral("fraNumero"));
     fraNumero->setFont(platform::verdana(8.25));
     place(fraNumero, 1020, 2340, 2400, 900);
-    selettore = new SelettoreNumerico(9999, 4, fraNumero);
+    selettore = new platform::SelettoreNumerico(9999, 4, fraNumero);
     place(selettore, 480, 330);
     selettore->layOut(1080, 375, 255);
     txtCopie = selettore->txtCopie;

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+namespace platform {
+
 namespace {
 bool digitsOnly(const QString &s)
 {
@@ -192,3 +194,5 @@ bool SelettoreNumerico::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace platform
