@@ -1,41 +1,37 @@
 #include "platform/FoglioDiCalcolo.h"
 
-#ifdef BOLMERIS_HAVE_XLSXWRITER
-
 #include <QLibrary>
 #include <mutex>
 
 namespace platform {
 
-const LibreriaXlsx *libreriaXlsx()
+const XlsxLibrary *xlsxLibrary()
 {
-    static LibreriaXlsx funzioni{};
-    static bool caricata = false;
-    static std::once_flag una;
+    static XlsxLibrary functions{};
+    static bool loaded = false;
+    static std::once_flag once;
     // Loaded once, whichever thread writes the first workbook.
-    std::call_once(una, [] {
-        QLibrary libreria(QStringLiteral(BOLMERIS_XLSXWRITER_LIBRARY));
-        if (!libreria.load())
+    std::call_once(once, [] {
+        QLibrary library(QStringLiteral(BOLMERIS_XLSXWRITER_LIBRARY));
+        if (!library.load())
             return;
-        bool tutte = true;
-        const auto risolvi = [&](auto &funzione, const char *nome) {
-            funzione = reinterpret_cast<std::remove_reference_t<decltype(funzione)>>(libreria.resolve(nome));
-            tutte = tutte && funzione;
+        bool all = true;
+        const auto resolve = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function;
         };
-        risolvi(funzioni.workbook_new_opt, "workbook_new_opt");
-        risolvi(funzioni.workbook_add_worksheet, "workbook_add_worksheet");
-        risolvi(funzioni.workbook_add_format, "workbook_add_format");
-        risolvi(funzioni.format_set_bold, "format_set_bold");
-        risolvi(funzioni.worksheet_write_string, "worksheet_write_string");
-        risolvi(funzioni.worksheet_write_number, "worksheet_write_number");
-        risolvi(funzioni.worksheet_set_column, "worksheet_set_column");
-        risolvi(funzioni.workbook_close, "workbook_close");
+        resolve(functions.workbook_new_opt, "workbook_new_opt");
+        resolve(functions.workbook_add_worksheet, "workbook_add_worksheet");
+        resolve(functions.workbook_add_format, "workbook_add_format");
+        resolve(functions.format_set_bold, "format_set_bold");
+        resolve(functions.worksheet_write_string, "worksheet_write_string");
+        resolve(functions.worksheet_write_number, "worksheet_write_number");
+        resolve(functions.worksheet_set_column, "worksheet_set_column");
+        resolve(functions.workbook_close, "workbook_close");
         // The library stays loaded: QLibrary never unloads it on destruction.
-        caricata = tutte;
+        loaded = all;
     });
-    return caricata ? &funzioni : nullptr;
+    return loaded ? &functions : nullptr;
 }
 
 } // namespace platform
-
-#endif // BOLMERIS_HAVE_XLSXWRITER
