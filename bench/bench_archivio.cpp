@@ -99,7 +99,7 @@ BENCHMARK(BM_Rewrite5000)->Arg(5000)->Arg(kInvoices);
 int main(int argc, char **argv)
 {
     // The program's own memory policy, so that lists are measured as they run.
-    platform::trattieniMemoriaListe();
+    platform::keepListMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -103,7 +103,7 @@ void BM_Fatture_Elenco(benchmark::State &state)
 // timed; the second argument is the mode.
 void BM_Fatture_ElencoOccupato(benchmark::State &state)
 {
-    const int processori = platform::processoriUtilizzabili();
+    const int processori = platform::usableProcessors();
     const int fili = state.range(0) == 1 ? processori - 1 : 2 * processori;
     const auto modo = static_cast<queries::Modo>(state.range(1));
     state.SetLabel(queries::parolaModo(modo).toStdString() + ", " + std::to_string(fili) + " fili occupati su " +

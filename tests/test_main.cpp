@@ -21,7 +21,7 @@ int main(int argc, char **argv)
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
-    platform::trattieniMemoriaListe();
+    platform::keepListMemory();
     platform::readItalianSystemLocale();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -121,7 +121,7 @@ int caso(const QString &nome, const QString &dir)
 int main(int argc, char **argv)
 {
     // The program's own memory policy: peaks as the program has them.
-    platform::trattieniMemoriaListe();
+    platform::keepListMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

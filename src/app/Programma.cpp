@@ -16,7 +16,7 @@ namespace app {
 
 int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)> &mostrata)
 {
-    platform::trattieniMemoriaListe();
+    platform::keepListMemory();
     platform::readItalianSystemLocale();
     QApplication app(argc, argv);
     // One copy of the program on this folder; the clean-up below is its own.

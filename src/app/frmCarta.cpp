@@ -3,7 +3,6 @@
 #include "app/core/Controlli.h"
 #include "platform/Dialogs.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {

@@ -11,10 +11,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
 
 using platform::place;
 

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QWidget>

@@ -26,7 +26,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 
 using platform::PictureButton;
 

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 
 using platform::place;
 
@@ -66,7 +65,7 @@ frmSetNumFatt::frmSetNumFatt(QWidget *parent)
     fraNumero = platform::makeFrame(this, QStringLiteral("fraNumero"), QStringLiteral("Numero prima fattura"),
                                     {1020, 2340, 2400, 900});
     fraNumero->setFont(platform::verdana(8.25));
-    selettore = new SelettoreNumerico(9999, 4, fraNumero);
+    selettore = new platform::SelettoreNumerico(9999, 4, fraNumero);
     place(selettore, 480, 330);
     selettore->layOut(1080, 375, 255);
     txtCopie = selettore->txtCopie;

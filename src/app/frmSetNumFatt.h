@@ -11,8 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+namespace platform {
+class PictureButton;
 class SelettoreNumerico;
-namespace platform { class PictureButton; }
+} // namespace platform
 
 class frmSetNumFatt : public platform::FixedDialog {
     Q_OBJECT
@@ -26,7 +28,7 @@ public:
     QPushButton *cmdNumerazione = nullptr;
     QLabel *imgNumerazione = nullptr;
     QGroupBox *fraNumero = nullptr;
-    SelettoreNumerico *selettore = nullptr;
+    platform::SelettoreNumerico *selettore = nullptr;
     QLineEdit *txtCopie = nullptr;
     QScrollBar *vsCopie = nullptr;
     QPushButton *cmdOK = nullptr;

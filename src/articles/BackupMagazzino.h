@@ -1,5 +1,7 @@
 #pragma once
-// The backup and restore wizard of the article file.
+// The backup and restore wizard of the article file: the start page
+// `frmBakMag`, the backup page `frmBakMag01` and the restore page
+// `frmRipMag01` of shared/ProceduraGuidataBackup.h.
 #include "shared/ProceduraGuidataBackup.h"
 
 namespace articles {

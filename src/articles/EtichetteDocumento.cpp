@@ -5,7 +5,6 @@
 #include "storage/SafeWrite.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 
 namespace articles {
@@ -27,10 +26,7 @@ EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, dou
                                 int copie, const QString &documento)
 {
     const QString bmp = platform::programFile(QLatin1String(kNomeImmagineEtichetta));
-    struct Rimuovi {
-        QString percorso;
-        ~Rimuovi() { QFile::remove(percorso); }
-    } rimuovi{bmp};
+    const storage::RemovedAtExit rimuovi(bmp);
 
     QByteArray bytes;
     {
@@ -44,7 +40,7 @@ EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, dou
         return EsitoEtichette::ErroreImmagine;
     if (!scriviDocumentoEtichette(documento, letta, larghezzaMm, altezzaMm, copie))
         return EsitoEtichette::ErroreDocumento;
-    QFile::remove(bmp);
+    storage::removeFile(bmp);
     // Only a program for OpenDocument texts itself, never one of a parent
     // type (an archive manager takes any zip file).
     if (!platform::canOpenType(QLatin1String(kTipoDocumentoTesto)))

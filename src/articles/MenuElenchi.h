@@ -1,8 +1,10 @@
 #pragma once
-// The inventory menu and the price-list menu, one design: the types of the
-// article file in `lstTipologia`, a picture button for the list of the chosen
-// type, one for the full list, help and close. The article card window opens
-// them as it closes; their close button brings a fresh card back.
+// The inventory menu `frmInventari` and the price-list menu `frmListini`, one
+// design: the types of the article file in `lstTipologia`, a picture button
+// for the list of the chosen type, one for the full list, help and close. The
+// article card window opens them as it closes; their close button brings a
+// fresh card back. The lists they open (frmInventa, frmParziale,
+// frmListinoCompleto, frmListinoParziale) are FinestraElenco.h's.
 #include "articles/core/GuideElenchi.h"
 
 #include <QPoint>

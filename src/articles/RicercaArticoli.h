@@ -1,7 +1,8 @@
 #pragma once
-// The article search ("Trova articolo"): the search window design over
-// "Magazzino.edb" with four keys (article code, bar code, type, supplier); a
-// recall fills the article card window.
+// The article search `frmFindArticolo` ("Trova articolo"): the search window
+// design (shared/FinestraRicerca.h) over "Magazzino.edb" with four keys
+// (article code, bar code, type, supplier); a recall fills the article card
+// window.
 #include "articles/core/RecordArticolo.h"
 #include "articles/core/RigheArticoli.h"
 #include "shared/FinestraRicerca.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The backup and restore wizard of the customer file.
+// The backup and restore wizard of the customer file: the start page
+// `frmBakClienti`, the backup page `frmBakClienti01` and the restore page
+// `frmRipClienti01` of shared/ProceduraGuidataBackup.h.
 #include "shared/ProceduraGuidataBackup.h"
 
 namespace customers {

@@ -1,8 +1,9 @@
 #pragma once
-// The customer search ("Trova cliente", recalls a card into the card window)
-// and the customer import ("Importa dati cliente", copies a card into the
-// invoice being edited): two instances of the search window design over
-// "Clienti.edb", with the same four criteria.
+// The customer search `frmFindInviata` ("Trova cliente", recalls a card into
+// the card window) and the customer import `frmImpClienti02` ("Importa dati
+// cliente", copies a card into the invoice being edited): two instances of the
+// search window design (shared/FinestraRicerca.h) over "Clienti.edb", with
+// the same four criteria.
 #include "customers/core/RecordCliente.h"
 #include "customers/core/RigheClienti.h"
 #include "shared/FinestraRicerca.h"

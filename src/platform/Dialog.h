@@ -32,8 +32,6 @@ class Dialog : public QDialog {
 public:
     explicit Dialog(QWidget *parent = nullptr, EscKey esc = EscKey::Close);
 
-    EscKey escKey() const { return m_esc; }
-
     // Closes the window through its close event; the result is Rejected.
     void reject() override;
 

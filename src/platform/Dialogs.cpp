@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -53,7 +52,6 @@ void setModalHook(ModalHook hook) { g_modal = std::move(hook); }
 void setFileHook(FileHook hook) { g_file = std::move(hook); }
 void setColorHook(ColorHook hook) { g_color = std::move(hook); }
 MessageHook messageHook() { return g_message; }
-ModalHook modalHook() { return g_modal; }
 
 Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &title,
                   const QString &text)

@@ -64,6 +64,5 @@ void setModalHook(ModalHook hook);
 void setFileHook(FileHook hook);
 void setColorHook(ColorHook hook);
 MessageHook messageHook();
-ModalHook modalHook();
 
 } // namespace platform

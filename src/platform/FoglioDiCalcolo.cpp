@@ -1,15 +1,13 @@
 #include "platform/FoglioDiCalcolo.h"
 
-#ifdef BOLMERIS_HAVE_XLSXWRITER
-
 #include "platform/LateLibrary.h"
 
 namespace platform {
 
-const LibreriaXlsx *libreriaXlsx()
+const XlsxLibrary *xlsxLibrary()
 {
-    return lateFunctions<LibreriaXlsx>(
-        QStringLiteral(BOLMERIS_XLSXWRITER_LIBRARY), [](LateLibrary &l, LibreriaXlsx &f) {
+    return lateFunctions<XlsxLibrary>(
+        QStringLiteral(BOLMERIS_XLSXWRITER_LIBRARY), [](LateLibrary &l, XlsxLibrary &f) {
             l.resolve(f.workbook_new_opt, "workbook_new_opt");
             l.resolve(f.workbook_add_worksheet, "workbook_add_worksheet");
             l.resolve(f.workbook_add_format, "workbook_add_format");
@@ -22,5 +20,3 @@ const LibreriaXlsx *libreriaXlsx()
 }
 
 } // namespace platform
-
-#endif // BOLMERIS_HAVE_XLSXWRITER

@@ -3,17 +3,16 @@
 // written rather than when the program starts: the program starts without it
 // (and without the zip and cryptography libraries it brings).
 //
-//     const platform::LibreriaXlsx *x = platform::libreriaXlsx();
+//     const platform::XlsxLibrary *x = platform::xlsxLibrary();
 //     if (!x)
 //         return false;                      // not installed: nothing written
 //     lxw_workbook *wb = x->workbook_new_opt(path, &options);
-#ifdef BOLMERIS_HAVE_XLSXWRITER
 #include <xlsxwriter.h>
 
 namespace platform {
 
 // The functions the program uses, as the library's header declares them.
-struct LibreriaXlsx {
+struct XlsxLibrary {
     decltype(&::workbook_new_opt) workbook_new_opt;
     decltype(&::workbook_add_worksheet) workbook_add_worksheet;
     decltype(&::workbook_add_format) workbook_add_format;
@@ -26,8 +25,6 @@ struct LibreriaXlsx {
 
 // The library, loaded on the first call and kept; null when it cannot be
 // loaded or lacks one of the functions.
-const LibreriaXlsx *libreriaXlsx();
+const XlsxLibrary *xlsxLibrary();
 
 } // namespace platform
-
-#endif // BOLMERIS_HAVE_XLSXWRITER

@@ -184,7 +184,6 @@ struct PrintJob::Impl {
     int copies = 1;
     QString error;
     double originX = 0;
-    double originY = 0;
     QFont font{QStringLiteral("Times New Roman"), 10};
     QColor color{Qt::black};
     bool transparent = true;
@@ -295,7 +294,6 @@ double PrintJob::dotTwips() const { return 1440.0 / d->res; }
 
 void PrintJob::setOriginX(double twips) { d->originX = twips; }
 double PrintJob::originX() const { return d->originX; }
-void PrintJob::setOriginY(double twips) { d->originY = twips; }
 
 void PrintJob::setFont(const QFont &font)
 {
@@ -329,7 +327,7 @@ void PrintJob::drawText(double x, double y, const QString &text)
     const QFont face = installedFont(d->font);
     d->painter.setFont(face);
     QFontMetricsF fm(face, &d->writer);
-    const QPointF topLeft(dev(x + d->originX), dev(y + d->originY));
+    const QPointF topLeft(dev(x + d->originX), dev(y));
     if (!d->transparent)
         d->painter.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
     d->painter.setPen(d->color);
@@ -360,8 +358,8 @@ void PrintJob::drawLine(double x1, double y1, double x2, double y2, const QColor
     QPen pen(color);
     pen.setWidthF(dev(widthTwips));
     d->painter.setPen(pen);
-    d->painter.drawLine(QPointF(dev(x1 + d->originX), dev(y1 + d->originY)),
-                        QPointF(dev(x2 + d->originX), dev(y2 + d->originY)));
+    d->painter.drawLine(QPointF(dev(x1 + d->originX), dev(y1)),
+                        QPointF(dev(x2 + d->originX), dev(y2)));
 }
 
 void PrintJob::drawBox(const QRectF &r, const QColor &color, double widthTwips)
@@ -372,7 +370,7 @@ void PrintJob::drawBox(const QRectF &r, const QColor &color, double widthTwips)
     pen.setWidthF(dev(widthTwips));
     d->painter.setPen(pen);
     d->painter.setBrush(Qt::NoBrush);
-    d->painter.drawRect(QRectF(dev(r.x() + d->originX), dev(r.y() + d->originY), dev(r.width()),
+    d->painter.drawRect(QRectF(dev(r.x() + d->originX), dev(r.y()), dev(r.width()),
                                dev(r.height())));
 }
 
@@ -380,7 +378,7 @@ void PrintJob::fillBox(const QRectF &r, const QColor &color)
 {
     if (!d->valid || !d->ensureStarted())
         return;
-    d->painter.fillRect(QRectF(dev(r.x() + d->originX), dev(r.y() + d->originY), dev(r.width()),
+    d->painter.fillRect(QRectF(dev(r.x() + d->originX), dev(r.y()), dev(r.width()),
                                dev(r.height())),
                         color);
 }
@@ -389,7 +387,7 @@ void PrintJob::drawImage(const QRectF &r, const QImage &image)
 {
     if (!d->valid || !d->ensureStarted() || image.isNull())
         return;
-    d->painter.drawImage(QRectF(dev(r.x() + d->originX), dev(r.y() + d->originY), dev(r.width()),
+    d->painter.drawImage(QRectF(dev(r.x() + d->originX), dev(r.y()), dev(r.width()),
                                 dev(r.height())),
                          image);
 }

@@ -117,7 +117,6 @@ public:
     // Horizontal origin: where x = 0 lies, in twips from the printable area's left edge.
     void setOriginX(double twips);
     double originX() const;
-    void setOriginY(double twips);
 
     double currentX = 0;
     double currentY = 0;

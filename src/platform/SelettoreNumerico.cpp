@@ -11,7 +11,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
+
+namespace platform {
 
 namespace {
 bool digitsOnly(const QString &s)
@@ -192,3 +193,5 @@ bool SelettoreNumerico::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace platform

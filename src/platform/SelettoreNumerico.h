@@ -12,6 +12,8 @@ class QScrollBar;
 class QMenu;
 class QAction;
 
+namespace platform {
+
 class SelettoreNumerico : public QWidget {
     Q_OBJECT
 public:
@@ -58,3 +60,5 @@ private:
     QString m_lastValidText = QStringLiteral("1");
     bool m_restoring = false;
 };
+
+} // namespace platform

@@ -106,9 +106,9 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         // in view, is painted at once, the rest are placed while the window
         // waits for input (a list of 50,000 rows took milliseconds a list
         // before the first paint). What needs every row placed sooner
-        // places the rest first (completaDisposizione).
+        // places the rest first (completeLayout).
         l->setLayoutMode(QListView::Batched);
-        l->setBatchSize(kRigheAlPasso);
+        l->setBatchSize(kRowsPerBatch);
         l->setVisible(columns[c].widthPixels > 0);
         // The lists scroll together: the last one shown carries the one
         // scroll bar; a text wider than its column is cut, never scrolled.
@@ -123,7 +123,7 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         const int row = currentRow();
         if (row < 0)
             return;
-        completaDisposizione();
+        completeLayout();
         for (size_t c = 0; c < m_lists.size(); ++c)
             if (m_lists[c]->isVisible())
                 m_lists[c]->scrollTo(m_model.index(row, int(c)));
@@ -137,7 +137,7 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
     layoutLists();
 }
 
-void SyncedLists::completaDisposizione() const
+void SyncedLists::completeLayout() const
 {
     const int ultima = m_model.rowCount() - 1;
     for (size_t c = 0; c < m_lists.size(); ++c) {
@@ -171,7 +171,7 @@ void SyncedLists::setCurrentRow(int row)
 
 int SyncedLists::topRow() const
 {
-    completaDisposizione();
+    completeLayout();
     for (QListView *l : m_lists)
         if (l->isVisible())
             return l->verticalScrollBar()->value();
@@ -183,7 +183,7 @@ void SyncedLists::scrolled(int value)
     if (m_scrolling)
         return;
     m_scrolling = true;
-    completaDisposizione();
+    completeLayout();
     for (QListView *l : m_lists)
         l->verticalScrollBar()->setValue(value);
     m_scrolling = false;

@@ -77,9 +77,9 @@ public:
     // Places every row of every list now, where the lists would still be
     // placing them a batch at a time (selecting, scrolling and topRow() do
     // it first).
-    void completaDisposizione() const;
+    void completeLayout() const;
     // The rows a list places at a time.
-    static constexpr int kRigheAlPasso = 1000;
+    static constexpr int kRowsPerBatch = 1000;
 
 signals:
     // A row became selected, by the mouse, the keyboard or setCurrentRow; it

@@ -91,7 +91,7 @@ frmStampaFatt::frmStampaFatt(frmFattura &editor, QWidget *parent)
                          195}, 8.25, Qt::black);
 
     // The copies box: 1 to 999, Enter refused like every other key.
-    selettore = new SelettoreNumerico(999, 3, fraCont01);
+    selettore = new platform::SelettoreNumerico(999, 3, fraCont01);
     place(selettore, 2925, 2400);
     selettore->layOut(675, 330, 240);
     txtCopie = selettore->txtCopie;

@@ -11,11 +11,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
-class SelettoreNumerico;
 class frmFattura;
 namespace platform {
 class PictureButton;
-}
+class SelettoreNumerico;
+} // namespace platform
 
 namespace printing {
 
@@ -29,7 +29,7 @@ public:
     QComboBox *cboPrinters = nullptr;
     QLabel *lblFormato01 = nullptr, *lblFormato02 = nullptr, *lblOrient01 = nullptr,
            *lblOrient02 = nullptr, *lblFont01 = nullptr, *lblFontType = nullptr, *lblCopie = nullptr;
-    SelettoreNumerico *selettore = nullptr;
+    platform::SelettoreNumerico *selettore = nullptr;
     QLineEdit *txtCopie = nullptr;
     QScrollBar *vsCopie = nullptr;
     platform::PictureButton *cmdImp = nullptr, *cmdStampa = nullptr, *cmdAnnulla = nullptr;

@@ -2,6 +2,7 @@
 
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/Ansi.h"
+#include "platform/FoglioDiCalcolo.h"
 #include "platform/core/ProgramFolder.h"
 #include "queries/core/ElencoFatture.h"
 #include "storage/RecordScan.h"
@@ -13,10 +14,6 @@
 #include <QFileInfo>
 #include <atomic>
 #include <vector>
-
-#ifdef BOLMERIS_HAVE_XLSXWRITER
-#include "platform/FoglioDiCalcolo.h"
-#endif
 
 namespace queries {
 
@@ -107,15 +104,12 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe,
     const QString temp = storage::createOwnTemp(bloccato, info.absoluteFilePath());
     if (temp.isEmpty())
         return false;
-    struct Rimuovi {
-        QString percorso;
-        ~Rimuovi() { QFile::remove(percorso); }
-    } rimuovi{temp};
+    const storage::RemovedAtExit rimuovi(temp);
 
     // Each row goes to the sheet's file as soon as the next one starts: the
     // memory the export takes does not grow with the archive. (Texts are then
     // kept in their cells rather than in a table of shared strings.)
-    const platform::LibreriaXlsx *x = platform::libreriaXlsx();
+    const platform::XlsxLibrary *x = platform::xlsxLibrary();
     if (!x)
         return false;
     lxw_workbook_options opzioni{};

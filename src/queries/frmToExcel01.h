@@ -46,8 +46,6 @@ public:
     // drawn and its counter shows the rows written; the window cannot be
     // closed meanwhile. The result is scriviCartella's.
     bool scriviRighe(const QString &target, const RigheEsportazione &dati);
-    // True while the workbook is being written.
-    bool inScrittura() const { return m_inScrittura; }
     void cmdGuida_Click();
     void cmdChiudi_Click();
 

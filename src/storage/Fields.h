@@ -64,7 +64,7 @@ namespace detail {
 // padded with blanks: the end is looked for sixteen bytes at a time, then
 // eight, and the last byte that is not a blank found at once in the first
 // piece that holds one.
-inline qsizetype fineSenzaBlank(const char *p, qsizetype to)
+inline qsizetype endBeforeBlanks(const char *p, qsizetype to)
 {
 #if defined(__SSE2__)
     const __m128i blanks = _mm_set1_epi8(' ');
@@ -109,7 +109,7 @@ inline qsizetype fineSenzaBlank(const char *p, qsizetype to)
 // Inline, so that each scan's loop predicts its own fields' lengths.
 inline QByteArrayView trimBlanks(QByteArrayView b)
 {
-    const qsizetype to = detail::fineSenzaBlank(b.data(), b.size());
+    const qsizetype to = detail::endBeforeBlanks(b.data(), b.size());
     qsizetype from = 0;
     while (from < to && b[from] == ' ')
         ++from;

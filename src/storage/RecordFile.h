@@ -52,7 +52,6 @@ public:
 
     QString path() const { return m_path; }
     int recordLength() const { return m_length; }
-    QString errorString() const { return m_file.errorString(); }
 
 private:
     QString m_path;

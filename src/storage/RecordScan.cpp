@@ -140,7 +140,7 @@ bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisi
 
 int scanParts(qint64 bytes)
 {
-    const qint64 processors = platform::processoriUtilizzabili();
+    const qint64 processors = platform::usableProcessors();
     return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(kMaxParts)));
 }
 

@@ -93,7 +93,7 @@ using PartBlockVisitor = std::function<void(const ScanPart &part, QByteArrayView
 // small file or a single processor, up to four for a file of several
 // megabytes (reading from the system's cache and visiting the records both
 // go faster on several processors at once), never more than the processors
-// the process may use (platform::processoriUtilizzabili: its affinity and
+// the process may use (platform::usableProcessors: its affinity and
 // its group's quota, not the machine's count).
 int scanParts(qint64 bytes);
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QFile;
 
@@ -126,6 +127,20 @@ QString ownTempPath(const QString &target);
 // returns its path; empty on failure. A writer that must write to a path
 // itself writes there while file holds the lock.
 QString createOwnTemp(QFile &file, const QString &target);
+
+// Removes a scratch file when it goes out of scope, whichever way its writer
+// leaves (a workbook's first draft, a picture made for another program to
+// read). A removal that fails leaves the file to the clean-ups above.
+class RemovedAtExit {
+public:
+    explicit RemovedAtExit(QString path) : m_path(std::move(path)) {}
+    ~RemovedAtExit() { removeFile(m_path); }
+    RemovedAtExit(const RemovedAtExit &) = delete;
+    RemovedAtExit &operator=(const RemovedAtExit &) = delete;
+
+private:
+    QString m_path;
+};
 
 // The lock file that a running copy of the program holds in its program
 // folder (platform/ProgramLock.h): the program's own, neither a record file nor

@@ -1,5 +1,7 @@
 #pragma once
-// The backup and restore wizard of the open year archive.
+// The backup and restore wizard of the open year archive: the start page
+// `frmBakFatt00`, the backup page `frmBakFatt01` and the restore page
+// `frmRipFatt01` of shared/ProceduraGuidataBackup.h.
 #include "shared/ProceduraGuidataBackup.h"
 
 class frmFattura;

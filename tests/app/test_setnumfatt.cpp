@@ -31,7 +31,7 @@ TEST_F(SetNumFatt, SpinnerAndBoxFollowEachOther)
     ASSERT_TRUE(platform::writeProfileString(platform::settingsPath(), "Numerazione Automatica",
                                              "Numero Prima Fattura Differita", "37"));
     frmSetNumFatt w;
-    SelettoreNumerico *s = w.selettore;
+    platform::SelettoreNumerico *s = w.selettore;
     // Every opening starts from 1, whatever is stored.
     EXPECT_EQ(w.txtCopie->text(), "1");
     EXPECT_EQ(s->spinnerPosition(), 1);
@@ -162,7 +162,7 @@ TEST_F(SetNumFatt, EnterPressesTheFocusedButtonOnly)
 TEST_F(SetNumFatt, PrintDialogCopyRefusesEnter)
 {
     QWidget finestra;
-    SelettoreNumerico s(999, 3, &finestra);
+    platform::SelettoreNumerico s(999, 3, &finestra);
     finestra.show();
     finestra.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));

@@ -47,7 +47,7 @@ TEST(LateLibrary, ThePrintQueuesAndTheSpreadsheetWriterLoadWhenAskedFor)
     ASSERT_NE(cups, nullptr);
     EXPECT_NE(cups->cupsCreateJob, nullptr);
     EXPECT_EQ(platform::cupsLibrary(), cups);
-    const platform::LibreriaXlsx *xlsx = platform::libreriaXlsx();
+    const platform::XlsxLibrary *xlsx = platform::xlsxLibrary();
     ASSERT_NE(xlsx, nullptr);
     EXPECT_NE(xlsx->workbook_close, nullptr);
 }

@@ -104,7 +104,7 @@ namespace {
 // every list, at the same top row.
 TEST(SyncedLists, FarRowComesIntoViewBeforeEveryRowIsPlaced)
 {
-    const int righe = 10 * platform::SyncedLists::kRigheAlPasso + 7;
+    const int righe = 10 * platform::SyncedLists::kRowsPerBatch + 7;
     std::vector<QStringList> testi(3);
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < 3; ++c)

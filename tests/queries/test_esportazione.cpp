@@ -4,6 +4,7 @@
 #include "queries/FattureFixture.h"
 #include "queries/frmToExcel01.h"
 #include "storage/SafeWrite.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -496,6 +497,62 @@ TEST_F(EsportaTest, FailuresAreReportedAndTheWindowStaysOpen)
     const QString other = folder.file(QStringLiteral("altro.xlsx"));
     esporta(other);
     EXPECT_FALSE(QFile::exists(other));
+}
+
+// Each step of the workbook's write failing in turn (every write, whole or
+// cut short, flush, sync, rename and removal the export makes): a failure that
+// leaves no new workbook is told, and the old workbook stays as it was with no
+// temporary file beside it; an export that ends without a message has put a
+// whole new workbook in place. Only a scratch file's failed removal ends well,
+// and leaves that file for the next export's clean-up.
+TEST_F(EsportaTest, EveryFailedStepOfTheWriteIsToldAndKeepsTheOldWorkbook)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {fatture::fattura("Rossi", "Mario", "", "1")}));
+    const QString target = folder.file(QStringLiteral("Fatture_2014.xlsx"));
+    const auto temporanei = [&] {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("bolmeris-tmp"));
+    };
+    const auto esporta = [&] {
+        frmToExcel01 x(w);
+        hooks.files.push_back(target);
+        const bool cliccato = testenv::clicca(&x, "cmdEsporta");
+        return cliccato && x.result() == int(QDialog::Accepted);
+    };
+    const std::vector<testenv::WriteFault> guasti = testenv::faultsOf(esporta);
+    ASSERT_TRUE(hooks.messages.empty());
+    ASSERT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
+
+    for (const testenv::WriteFault &g : guasti) {
+        SCOPED_TRACE(g);
+        testenv::put(target, "vecchio");
+        const bool detto = g.step != storage::IoStep::Remove;
+        const size_t prima = hooks.messages.size();
+        frmToExcel01 x(w);
+        hooks.files.push_back(target);
+        if (detto)
+            hooks.answer(platform::Answer::Ok);
+        {
+            const testenv::ArmedFault guasto(g);
+            EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
+        }
+        if (detto) {
+            ASSERT_EQ(hooks.messages.size(), prima + 1);
+            EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+            EXPECT_TRUE(hooks.lastText().startsWith(QStringLiteral("Impossibile salvare il foglio di lavoro\r\n") +
+                                                    target))
+                << hooks.lastText().toStdString();
+            EXPECT_EQ(testenv::contentOf(target), QByteArray("vecchio"));
+            EXPECT_EQ(temporanei(), QStringList());
+            expectReady(x);
+        } else {
+            EXPECT_EQ(hooks.messages.size(), prima);
+            EXPECT_EQ(x.result(), int(QDialog::Accepted));
+            EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("1"));
+            EXPECT_LE(temporanei().size(), 1);
+            for (const QString &t : temporanei())
+                QFile::remove(folder.file(t));
+        }
+    }
 }
 
 // By the keyboard: Enter on Esporta; after a failed export the focus is on

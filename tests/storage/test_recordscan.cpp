@@ -137,7 +137,7 @@ TEST(ScanParts, OneRunForSmallFilesAtMostFourForLargeOnes)
     EXPECT_EQ(scanParts(1 << 20), 1);
     EXPECT_GE(scanParts(qint64(1) << 30), 1);
     EXPECT_LE(scanParts(qint64(1) << 30), 4);
-    EXPECT_EQ(scanParts(qint64(1) << 30), std::min(4, platform::processoriUtilizzabili()));
+    EXPECT_EQ(scanParts(qint64(1) << 30), std::min(4, platform::usableProcessors()));
 }
 
 // Pinned to one processor of the machine's many, a large file is one run:

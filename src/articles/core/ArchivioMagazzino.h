@@ -12,7 +12,6 @@
 namespace articles {
 
 inline constexpr const char *kNomeArchivio = "Magazzino.edb";
-inline constexpr const char *kNomeTemporaneo = "Articoli.tmp";
 
 QString percorsoArchivio();
 

@@ -8,6 +8,4 @@ QByteArray componiRecord(const ValoriCliente &values) { return kLayoutCliente.en
 
 ValoriCliente leggiRecord(QByteArrayView record) { return kLayoutCliente.decode(record); }
 
-QString leggiCampo(QByteArrayView record, int campo) { return kLayoutCliente.decodeField(record, campo); }
-
 } // namespace customers

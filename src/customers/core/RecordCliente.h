@@ -72,7 +72,5 @@ ValoriCliente valoriVuoti();
 QByteArray componiRecord(const ValoriCliente &values);
 // Every field of a card (a short buffer reads its missing bytes as blanks).
 ValoriCliente leggiRecord(QByteArrayView record);
-// One field of a card, decoded and trimmed.
-QString leggiCampo(QByteArrayView record, int campo);
 
 } // namespace customers

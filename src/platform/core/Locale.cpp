@@ -96,7 +96,6 @@ void readItalianSystemLocale()
 }
 
 QString systemDecimalSeparator() { return desktopNumbers().decimalPoint(); }
-QString systemGroupSeparator() { return desktopNumbers().groupSeparator(); }
 
 bool installItalianTranslation()
 {

@@ -3,10 +3,9 @@
 #include <QString>
 
 namespace platform {
-// The desktop's own decimal and thousands separators, as the desktop shows
+// The desktop's own decimal separator, as the desktop shows
 // numbers (the program's own texts are Italian whatever they are).
 QString systemDecimalSeparator();
-QString systemGroupSeparator();
 
 // Makes Qt's own dialogs and menus (file chooser, text boxes' context menu,
 // print dialog) speak Italian whatever the desktop's language: installs Qt's

@@ -8,13 +8,13 @@
 
 namespace platform {
 
-bool trattieniMemoriaListe()
+bool keepListMemory()
 {
 #if defined(__GLIBC__)
     // Setting either value also stops the library from moving its own
     // limits as blocks come and go: both are set, so they stay as said.
-    return mallopt(M_MMAP_THRESHOLD, int(kLimiteBloccoHeap)) == 1 &&
-           mallopt(M_TRIM_THRESHOLD, int(kMemoriaLiberaTrattenuta)) == 1;
+    return mallopt(M_MMAP_THRESHOLD, int(kHeapBlockLimit)) == 1 &&
+           mallopt(M_TRIM_THRESHOLD, int(kKeptFreeMemory)) == 1;
 #else
     return false;
 #endif

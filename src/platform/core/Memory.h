@@ -11,13 +11,13 @@
 namespace platform {
 
 // Blocks below this size come from the heap, whatever their size.
-inline constexpr unsigned long kLimiteBloccoHeap = 1024UL * 1024 * 1024;
+inline constexpr unsigned long kHeapBlockLimit = 1024UL * 1024 * 1024;
 // Free memory at the top of the heap is given back to the system only past
 // this much: a large list's blocks wait there for the next list.
-inline constexpr unsigned long kMemoriaLiberaTrattenuta = 256UL * 1024 * 1024;
+inline constexpr unsigned long kKeptFreeMemory = 256UL * 1024 * 1024;
 
 // Sets the policy above; called once at start-up by the program (and by
 // anything that measures it). False when the C library does not take it.
-bool trattieniMemoriaListe();
+bool keepListMemory();
 
 } // namespace platform

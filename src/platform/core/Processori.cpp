@@ -11,7 +11,7 @@
 
 namespace platform {
 
-int processoriDellaQuota(QByteArrayView cpuMax)
+int quotaProcessors(QByteArrayView cpuMax)
 {
     const QList<QByteArray> parti = cpuMax.trimmed().toByteArray().split(' ');
     if (parti.size() != 2)
@@ -24,21 +24,21 @@ int processoriDellaQuota(QByteArrayView cpuMax)
     return int(std::max<qint64>(1, (quota + periodo - 1) / periodo));
 }
 
-int processoriDelGruppo(const QString &radice, QByteArrayView cgroupDelProcesso)
+int groupProcessors(const QString &root, QByteArrayView processCgroup)
 {
     // The unified hierarchy's line is "0::/path"; the others (cgroup v1)
     // have a controller's name between the colons.
     QByteArray percorso;
-    for (const QByteArray &riga : cgroupDelProcesso.toByteArray().split('\n'))
+    for (const QByteArray &riga : processCgroup.toByteArray().split('\n'))
         if (riga.startsWith("0::"))
             percorso = riga.mid(3).trimmed();
     if (!percorso.startsWith('/'))
         return 0;
     int minimo = 0;
     for (;;) {
-        QFile f(radice + QString::fromUtf8(percorso) + QStringLiteral("/cpu.max"));
+        QFile f(root + QString::fromUtf8(percorso) + QStringLiteral("/cpu.max"));
         if (f.open(QIODevice::ReadOnly))
-            if (const int n = processoriDellaQuota(f.read(256)); n > 0)
+            if (const int n = quotaProcessors(f.read(256)); n > 0)
                 minimo = minimo == 0 ? n : std::min(minimo, n);
         if (percorso == "/")
             break;
@@ -51,20 +51,20 @@ int processoriDelGruppo(const QString &radice, QByteArrayView cgroupDelProcesso)
 namespace {
 
 // The group's quota does not change while the program runs: read once.
-int processoriConcessiDalGruppo()
+int processorsAllowedByGroup()
 {
     static const int n = [] {
         QFile f(QStringLiteral("/proc/self/cgroup"));
         if (!f.open(QIODevice::ReadOnly))
             return 0;
-        return processoriDelGruppo(QStringLiteral("/sys/fs/cgroup"), f.read(64 * 1024));
+        return groupProcessors(QStringLiteral("/sys/fs/cgroup"), f.read(64 * 1024));
     }();
     return n;
 }
 
 } // namespace
 
-int processoriUtilizzabili()
+int usableProcessors()
 {
     int n = 0;
 #if defined(Q_OS_LINUX)
@@ -77,7 +77,7 @@ int processoriUtilizzabili()
 #endif
     if (n <= 0)
         n = int(std::thread::hardware_concurrency());
-    if (const int quota = processoriConcessiDalGruppo(); quota > 0)
+    if (const int quota = processorsAllowedByGroup(); quota > 0)
         n = std::min(n, quota);
     return std::max(n, 1);
 }

@@ -11,17 +11,17 @@
 namespace platform {
 
 // The processors the calling thread may use now, 1 at least.
-int processoriUtilizzabili();
+int usableProcessors();
 
 // The processors a quota of cgroup v2 allows, from the text of a cpu.max
 // file ("quota period", or "max period" for none): the quota over the
 // period, rounded up. 0 for no quota or a text that is not one.
-int processoriDellaQuota(QByteArrayView cpuMax);
+int quotaProcessors(QByteArrayView cpuMax);
 
-// The least quota (processoriDellaQuota) on the control group path of the
+// The least quota (quotaProcessors) on the control group path of the
 // process, as /proc/self/cgroup gives it (its line "0::/path"), and on every
-// group above it, their cpu.max files read under `radice` (/sys/fs/cgroup).
+// group above it, their cpu.max files read under `root` (/sys/fs/cgroup).
 // 0 when none has a quota.
-int processoriDelGruppo(const QString &radice, QByteArrayView cgroupDelProcesso);
+int groupProcessors(const QString &root, QByteArrayView processCgroup);
 
 } // namespace platform

@@ -11,7 +11,7 @@
 // stays there for the next list instead of going back to the system.
 TEST(MemoriaListe, ALargeBlockComesFromTheHeapAndStaysForTheNextList)
 {
-    ASSERT_TRUE(platform::trattieniMemoriaListe());
+    ASSERT_TRUE(platform::keepListMemory());
     constexpr size_t kBlocco = size_t(64) << 20;
     const size_t mappatiPrima = mallinfo2().hblkhd;
     char *volatile p = static_cast<char *>(std::malloc(kBlocco));

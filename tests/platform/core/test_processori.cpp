@@ -28,13 +28,13 @@ void scrivi(const QString &path, const QByteArray &testo)
 TEST(Processori, CountsTheProcessorsTheAffinityAllows)
 {
     int n = 0;
-    testenv::suUnProcessore([&] { n = processoriUtilizzabili(); });
+    testenv::suUnProcessore([&] { n = usableProcessors(); });
     EXPECT_EQ(n, 1);
     cpu_set_t tutti;
     CPU_ZERO(&tutti);
     ASSERT_EQ(sched_getaffinity(0, sizeof tutti, &tutti), 0);
-    EXPECT_LE(processoriUtilizzabili(), CPU_COUNT(&tutti));
-    EXPECT_GE(processoriUtilizzabili(), 1);
+    EXPECT_LE(usableProcessors(), CPU_COUNT(&tutti));
+    EXPECT_GE(usableProcessors(), 1);
 }
 
 TEST(Processori, ReadsAQuotaOfProcessorTime)
@@ -46,7 +46,7 @@ TEST(Processori, ReadsAQuotaOfProcessorTime)
                 {"800000 100000", 8}, {"", 0},                {"max", 0},           {"0 100000", 0},
                 {"abc 100000", 0},    {"100000 0", 0}};
     for (const auto &c : casi)
-        EXPECT_EQ(processoriDellaQuota(QByteArrayView(c.cpuMax)), c.processori) << c.cpuMax;
+        EXPECT_EQ(quotaProcessors(QByteArrayView(c.cpuMax)), c.processori) << c.cpuMax;
 }
 
 // The least quota on the process's group and every group above it counts;
@@ -59,12 +59,12 @@ TEST(Processori, TheLeastQuotaOnTheGroupAndAboveIt)
     scrivi(radice.filePath("utente/app/cpu.max"), "max 100000\n");
     scrivi(radice.filePath("utente/app/bolmeris/cpu.max"), "max 100000\n");
     const QString r = radice.path();
-    EXPECT_EQ(processoriDelGruppo(r, "0::/utente/app/bolmeris\n"), 3);
-    EXPECT_EQ(processoriDelGruppo(r, "1:cpu:/\n0::/utente/app/bolmeris"), 3);
+    EXPECT_EQ(groupProcessors(r, "0::/utente/app/bolmeris\n"), 3);
+    EXPECT_EQ(groupProcessors(r, "1:cpu:/\n0::/utente/app/bolmeris"), 3);
     scrivi(radice.filePath("utente/app/cpu.max"), "100000 100000\n");
-    EXPECT_EQ(processoriDelGruppo(r, "0::/utente/app/bolmeris\n"), 1);
-    EXPECT_EQ(processoriDelGruppo(r, "0::/\n"), 0);
-    EXPECT_EQ(processoriDelGruppo(r, "0::/altro\n"), 0);
-    EXPECT_EQ(processoriDelGruppo(r, "4:memory:/utente\n"), 0);
-    EXPECT_EQ(processoriDelGruppo(r, ""), 0);
+    EXPECT_EQ(groupProcessors(r, "0::/utente/app/bolmeris\n"), 1);
+    EXPECT_EQ(groupProcessors(r, "0::/\n"), 0);
+    EXPECT_EQ(groupProcessors(r, "0::/altro\n"), 0);
+    EXPECT_EQ(groupProcessors(r, "4:memory:/utente\n"), 0);
+    EXPECT_EQ(groupProcessors(r, ""), 0);
 }
