@@ -515,6 +515,7 @@ TEST_F(EsportaTest, EveryFailedStepOfTheWriteIsToldAndKeepsTheOldWorkbook)
     const auto esporta = [&] {
         frmToExcel01 x(w);
         hooks.files.push_back(target);
+        hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
         const bool cliccato = testenv::clicca(&x, "cmdEsporta");
         return cliccato && x.result() == int(QDialog::Accepted);
     };
@@ -531,6 +532,8 @@ TEST_F(EsportaTest, EveryFailedStepOfTheWriteIsToldAndKeepsTheOldWorkbook)
         hooks.files.push_back(target);
         if (detto)
             hooks.answer(platform::Answer::Ok);
+        else
+            hooks.expectHandOver(QUrl::fromLocalFile(target).toString());
         {
             const testenv::ArmedFault guasto(g);
             EXPECT_TRUE(testenv::clicca(&x, "cmdEsporta"));
