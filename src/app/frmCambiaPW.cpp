@@ -37,11 +37,9 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
                                   QStringLiteral("Compilare le caselle sottostanti e premere Accetta."),
                                   {720, 225, 5500, 300}, platform::verdana(8.25, true));
 
-    auto *line = new QFrame(picContainer);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setFrameShape(QFrame::HLine);
+    QFrame *line = platform::makeOutline(picContainer, QStringLiteral("Line1"), {90, 675, 6195, 30},
+                                         QFrame::HLine | QFrame::Plain);
     platform::setForeground(line, QColor(224, 224, 224));
-    place(line, 90, 675, 6195, 30);
 
     const QFont verdana = platform::verdana(8.25);
     const QFont boxFont = platform::arial(12, true);

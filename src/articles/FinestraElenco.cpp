@@ -124,12 +124,7 @@ QPixmap bannerDisegnato(const ModelloElenco &m, QSize size, qreal scala)
 
 QFrame *cornice(QWidget *parent, const char *name, double l, double t, double w, double h)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(QFrame::Sunken);
-    place(f, l, t, w, h);
-    return f;
+    return platform::makeOutline(parent, QString::fromLatin1(name), {l, t, w, h}, QFrame::Box | QFrame::Sunken);
 }
 
 } // namespace

@@ -111,14 +111,11 @@ frmEAN13::frmEAN13(QWidget *parent)
     platform::setBuddy(lblCodice, numeroCodice);
     creaCodice = platform::makeButton(picContainer, QStringLiteral("creaCodice"),
                                       QStringLiteral("Crea codice a barre"), {3015, 315, 1905, 435});
-    aggiungiNumero = new QCheckBox(QStringLiteral("aggiungi numero in calce"), picContainer);
-    aggiungiNumero->setObjectName(QStringLiteral("aggiungiNumero"));
-    place(aggiungiNumero, 180, 810, 3000, 240);
+    aggiungiNumero = platform::makeCheckBox(picContainer, QStringLiteral("aggiungiNumero"),
+                                            QStringLiteral("aggiungi numero in calce"), {180, 810, 3000, 240});
 
     picCoordinate = platform::makePanel(this, QStringLiteral("picCoordinate"), {120, 1335, 5055, 1005}, grigio);
-    auto *linea = new QFrame(picCoordinate);
-    linea->setFrameShape(QFrame::VLine);
-    place(linea, 2520, 60, 15, 885);
+    platform::makeOutline(picCoordinate, QString(), {2520, 60, 15, 885}, QFrame::VLine | QFrame::Plain);
     platform::makeLabel(picCoordinate, QStringLiteral("lblLarghezza"), QStringLiteral("Larghezza"), {180, 60});
     platform::makeLabel(picCoordinate, QStringLiteral("lblMin1"), QStringLiteral("20"), {180, 345});
     barraLarghezzaCodice = barra(picCoordinate, QStringLiteral("barraLarghezzaCodice"), 61, 510, 330);

@@ -152,15 +152,11 @@ void frmImpArt::costruisciSituazione()
     fraOpzioni = platform::makeFrame(picLista, QStringLiteral("fraOpzioni"),
                                      QStringLiteral(" Opzioni "), Twips{4575, 3870, 2700, 1065});
     fraOpzioni->setFont(platform::verdana(8.25, true));
-    optSi = new QRadioButton(QStringLiteral(" Aggiorna giacenza "), fraOpzioni);
-    optNo = new QRadioButton(QStringLiteral(" Non aggiornare giacenza "), fraOpzioni);
-    optSi->setObjectName(QStringLiteral("optSi"));
-    optNo->setObjectName(QStringLiteral("optNo"));
-    for (auto [o, top] : {std::pair{optSi, 300.0}, std::pair{optNo, 645.0}}) {
-        o->setFont(testo);
-        o->setAccessibleName(o->text().trimmed());
-        place(o, 180, top, 2430, 300);
-    }
+    optSi = platform::makeOptionButton(fraOpzioni, QStringLiteral("optSi"), QStringLiteral(" Aggiorna giacenza "),
+                                       Twips{180, 300, 2430, 300}, testo);
+    optNo = platform::makeOptionButton(fraOpzioni, QStringLiteral("optNo"),
+                                       QStringLiteral(" Non aggiornare giacenza "), Twips{180, 645, 2430, 300},
+                                       testo);
     optNo->setChecked(true);
 
     cmdImporta = platform::makeButton(picLista, QStringLiteral("cmdImporta"),

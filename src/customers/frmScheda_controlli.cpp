@@ -68,11 +68,8 @@ void frmScheda::costruisciControlli()
 // The left column: the emblem, the card's number and the two notes boxes.
 void frmScheda::costruisciNote()
 {
-    auto *fraNote = new QFrame(picContainer);
-    fraNote->setObjectName(QStringLiteral("fraNote"));
-    fraNote->setFrameShape(QFrame::Box);
-    fraNote->setFrameShadow(QFrame::Sunken);
-    platform::place(fraNote, 90, 45, 3150, 7830);
+    QFrame *fraNote = platform::makeOutline(picContainer, QStringLiteral("fraNote"), {90, 45, 3150, 7830},
+                                            QFrame::Box | QFrame::Sunken);
     cmdLogo = platform::makeButton(fraNote, QStringLiteral("cmdLogo"), QStringLiteral("Clienti"),
                                    {180, 270, 2805, 2400}, platform::verdana(14, true));
     platform::setPicture(cmdLogo, QStringLiteral("clienti"), 64);

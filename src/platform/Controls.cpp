@@ -4,6 +4,7 @@
 #include "platform/Pictures.h"
 #include "platform/core/StoredText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QSignalBlocker>
 #include <QVariant>
@@ -205,6 +207,29 @@ QToolButton *makeToolButton(QWidget *parent, const QString &name, const QString 
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
+}
+
+QRadioButton *makeOptionButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
+                               const std::optional<QFont> &font)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setAccessibleName(caption.trimmed());
+    return placed(o, name, at, font);
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption, Twips at,
+                        const std::optional<QFont> &font)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setAccessibleName(caption.trimmed());
+    return placed(c, name, at, font);
+}
+
+QFrame *makeOutline(QWidget *parent, const QString &name, Twips at, int style)
+{
+    auto *f = placed(new QFrame(parent), name, at, std::nullopt);
+    f->setFrameStyle(style);
+    return f;
 }
 
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QFrame;
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
@@ -100,6 +102,16 @@ QPushButton *makeIconButton(QWidget *parent, const QString &name, const QString 
 QToolButton *makeToolButton(QWidget *parent, const QString &name, const QString &caption,
                             const QString &picture, int pictureSize, Qt::ToolButtonStyle style,
                             Twips at, const QFont &font);
+// An option button and a check box with their caption; the accessible name
+// is the caption without its blanks.
+QRadioButton *makeOptionButton(QWidget *parent, const QString &name, const QString &caption, Twips at,
+                               const std::optional<QFont> &font = std::nullopt);
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption, Twips at,
+                        const std::optional<QFont> &font = std::nullopt);
+// A line or a bordered frame with nothing painted inside (the design's lines
+// and boxes): `style` is the frame's shape and shadow, QFrame::Box |
+// QFrame::Sunken say.
+QFrame *makeOutline(QWidget *parent, const QString &name, Twips at, int style);
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at);
 // A picture button showing the registry's picture of that meaning
 // (platform/Pictures.h) at pictureSize pixels, sized to it (plus a 2-pixel

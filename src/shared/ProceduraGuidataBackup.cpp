@@ -165,12 +165,10 @@ PaginaInizialeBackup::PaginaInizialeBackup(const ParametriBackup &p, QWidget *pa
     QGroupBox *fra = platform::makeFrame(panel, QStringLiteral("fraOpzioni"), QString(),
                                          {240, 2640, 8550, 2040});
     auto opzione = [&](const char *name, const QString &t, double top) {
-        auto *o = new QRadioButton(t, fra);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setFont(arial());
+        QRadioButton *o = platform::makeOptionButton(fra, QString::fromLatin1(name), t,
+                                                     {360, top, 7900, 600}, arial());
         o->setCursor(Qt::PointingHandCursor);
         platform::setForeground(o, kBluScuro);
-        place(o, 360, top, 7900, 600);
         return o;
     };
     optBakDDT = opzione("optBakDDT", p.opzioneBackup, 360);
@@ -245,13 +243,9 @@ PaginaCopiaBackup::PaginaCopiaBackup(const ParametriBackup &p, bool ripristino, 
     lblCartella->setAlignment(Qt::AlignCenter);
     lblCartella->setWordWrap(true);
     platform::setForeground(lblCartella, platform::bgr(0x0000C0));
-    for (int i = 0; i < 4; ++i) {
-        auto *line = new QFrame(panel);
-        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Plain);
-        place(line, 3900 + i * 360, 3480, 15, 360);
-    }
+    for (int i = 0; i < 4; ++i)
+        platform::makeOutline(panel, QStringLiteral("Line%1").arg(i + 1), {3900.0 + i * 360, 3480, 15, 360},
+                              QFrame::VLine | QFrame::Plain);
     cmdEffettua = pulsante(panel, "cmdEffettua",
                            ripristino ? QStringLiteral("Effettua ripristino")
                                       : QStringLiteral("Effettua backup"),

@@ -26,14 +26,11 @@ QLabel *mano(QWidget *parent, const char *nome, platform::Twips at)
 
 QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, platform::Twips at)
 {
-    auto *o = new QRadioButton(testo, parent);
-    o->setObjectName(QString::fromLatin1(nome));
-    o->setAccessibleName(testo.trimmed());
-    o->setFont(platform::verdana(9.75));
+    QRadioButton *o =
+        platform::makeOptionButton(parent, QString::fromLatin1(nome), testo, at, platform::verdana(9.75));
     // Both options of a pair may be off: the handlers decide.
     o->setAutoExclusive(false);
     o->setCursor(Qt::PointingHandCursor);
-    platform::place(o, at.left, at.top, at.width, at.height);
     return o;
 }
 

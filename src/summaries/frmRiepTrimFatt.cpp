@@ -43,21 +43,20 @@ frmRiepTrimFatt::frmRiepTrimFatt()
     const QFont f = platform::arial(9.75, true);
     const double posti[5][2] = {{}, {180, 270}, {1350, 270}, {180, 765}, {1350, 765}};
     for (int q = 1; q <= 4; ++q) {
-        auto *o = new QRadioButton(QString::fromUtf8(kTrimestri[q].faccia), fraTrimIVA);
-        o->setObjectName(QStringLiteral("optTrim0%1").arg(q));
+        QRadioButton *o = platform::makeOptionButton(fraTrimIVA, QStringLiteral("optTrim0%1").arg(q),
+                                                     QString::fromUtf8(kTrimestri[q].faccia),
+                                                     {posti[q][0], posti[q][1], 700, 240}, f);
         o->setToolTip(QString::fromUtf8(kTrimestri[q].suggerimento));
         o->setAccessibleName(QString::fromUtf8(kTrimestri[q].suggerimento).trimmed());
         // The frame's dark red is for its caption: the options keep the
         // usual colours, greyed while disabled.
         coloriNormali(o);
         platform::setBackground(o, Qt::white);
-        o->setFont(f);
         o->setCursor(Qt::PointingHandCursor);
         // The window switches the options itself: after an archive choice
         // none of them is on, which an exclusive group would not allow.
         o->setAutoExclusive(false);
         o->setEnabled(false);
-        place(o, posti[q][0], posti[q][1], 700, 240);
         connect(o, &QRadioButton::clicked, this, [this, q] { optTrim_Click(q); });
         optTrim[q] = o;
     }

@@ -89,10 +89,8 @@ frmLogo::frmLogo(QWidget *parent)
     picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {120, 120, 7785, 5700},
                                        platform::bgr(0xE0E0E0));
 
-    auto *fraInfo = new QFrame(picContainer);
-    fraInfo->setObjectName(QStringLiteral("fraInfo"));
-    fraInfo->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(fraInfo, 120, 120, 7545, 900);
+    QFrame *fraInfo = platform::makeOutline(picContainer, QStringLiteral("fraInfo"), {120, 120, 7545, 900},
+                                            QFrame::Box | QFrame::Plain);
     lblInfo = platform::makeParagraph(fraInfo, QStringLiteral("lblInfo"),
                                       QStringLiteral("Premere questo pulsante per selezionare un file di immagine "
                                                      "(.bmp, .jpg, .gif) da inserire come logo nella "
@@ -108,11 +106,9 @@ frmLogo::frmLogo(QWidget *parent)
     imgMano = platform::makePictureLabel(picContainer, QStringLiteral("imgMano"), QStringLiteral("mano"), 28,
                                          {2880, 2355, 480, 480});
 
-    picCont02 = new QFrame(picContainer);
-    picCont02->setObjectName(QStringLiteral("picCont02"));
-    picCont02->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picCont02 = platform::makeOutline(picContainer, QStringLiteral("picCont02"), {3465, 1140, 4080, 3120},
+                                      QFrame::Box | QFrame::Plain);
     platform::setForeground(picCont02, Qt::black);
-    place(picCont02, 3465, 1140, 4080, 3120);
     picInfoCor = platform::makeLabel(picCont02, QStringLiteral("picInfoCor"), QStringLiteral("Logo corrente:"),
                                      {180, 120, 3720, 420}, verdana(9.75));
     picCorrente = new CorniceLogo(picCont02);

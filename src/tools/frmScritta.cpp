@@ -34,10 +34,8 @@ frmScritta::frmScritta(QWidget *parent, CorniceLogo *picCorrente)
     platform::setForeground(lblInfo, Qt::black);
 
     QWidget *picContainer = platform::makePanel(this, QStringLiteral("picContainer"), {165, 660, 7125, 4920});
-    auto *fraCaselle = new QFrame(picContainer);
-    fraCaselle->setObjectName(QStringLiteral("fraCaselle"));
-    fraCaselle->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    place(fraCaselle, 0, 0, 7125, 4440);
+    QFrame *fraCaselle = platform::makeOutline(picContainer, QStringLiteral("fraCaselle"), {0, 0, 7125, 4440},
+                                               QFrame::Box | QFrame::Sunken);
 
     costruisciRighe(fraCaselle, grigio);
 
