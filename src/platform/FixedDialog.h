@@ -1,15 +1,16 @@
 #pragma once
-// The windows of one fixed size: the check dialogs, the e-mail composer, the
-// deletion, notes and print dialogs, the search windows, the backup wizard's
-// pages, the settings windows. Each one used to repeat the same set-up; here
-// it is done once from the window's design:
+// Every window of one fixed size: the check dialogs, the e-mail composer, the
+// deletion, notes, help, date check and print dialogs, the search windows, the
+// backup wizard's pages, the settings, logo, bar-code, photo and export
+// windows. Their set-up is done once, here, from the window's design:
 //
 //     frmEmail::frmEmail(QWidget *parent)
 //         : platform::FixedDialog({"frmEmail", " Invio e-mail", 6615, 4815, grey}, parent)
 //
 // FixedDialog is a platform::Dialog (Esc and reject() close through the
 // window's own close event; see Dialog.h). The windows that are plain QWidget
-// windows (the log-in, the year choice, the summaries' menus) take the same
+// windows (the log-in and password change, the year choice, the list menus,
+// the summaries' menu, the period and per-customer summaries) take the same
 // set-up through setUpFixedWindow(); what Esc does there is each window's own
 // (nothing, or its close button's step through closeOnEsc()).
 #include "platform/Dialog.h"
