@@ -1,6 +1,7 @@
 #include "BenchData.h"
 
 #include "articles/core/ArchivioMagazzino.h"
+#include "platform/core/Memory.h"
 
 #include <malloc.h>
 #include <QFile>
@@ -469,6 +470,13 @@ ProcessoriOccupati::~ProcessoriOccupati()
     m_fine = true;
     for (std::thread &t : m_fili)
         t.join();
+}
+
+void comeIlProgramma()
+{
+    platform::keepListMemory();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace bench

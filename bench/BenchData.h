@@ -45,6 +45,11 @@ Cliente clienteDelRegistro(int c);
 // over the year with the numbers, one to twelve lines, every total filled.
 invoices::ValoriFattura fatturaDelRegistro(int n, int fatture);
 
+// What a benchmark process does before its QApplication: the program's own
+// memory policy, so that lists and peaks are measured as the program has
+// them, and the offscreen platform unless a display is asked for.
+void comeIlProgramma();
+
 // The run's temporary program folder (set by main before any benchmark).
 QString &folder();
 // The generated archive's path, written on first use.

@@ -5,7 +5,6 @@
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/Memory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -98,10 +97,7 @@ BENCHMARK(BM_Rewrite5000)->Arg(5000)->Arg(kInvoices);
 
 int main(int argc, char **argv)
 {
-    // The program's own memory policy, so that lists are measured as they run.
-    platform::keepListMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::comeIlProgramma();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());

@@ -16,7 +16,6 @@
 #include "articles/frmMag.h"
 #include "invoices/frmFattura.h"
 #include "platform/SyncedLists.h"
-#include "platform/core/Memory.h"
 #include "platform/core/ProgramFolder.h"
 #include "queries/EsportaFatture.h"
 #include "shared/FinestraRicerca.h"
@@ -120,10 +119,7 @@ int caso(const QString &nome, const QString &dir)
 
 int main(int argc, char **argv)
 {
-    // The program's own memory policy: peaks as the program has them.
-    platform::keepListMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::comeIlProgramma();
     QApplication app(argc, argv);
     if (argc == 3)
         return caso(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
