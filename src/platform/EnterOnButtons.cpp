@@ -1,6 +1,7 @@
 #include "platform/EnterOnButtons.h"
 
-#include <QApplication>
+#include "platform/ApplicationFilter.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -33,13 +34,6 @@ public:
 
 } // namespace
 
-void pressFocusedButtonsOnEnter()
-{
-    static EnterOnButtons *filter = nullptr;
-    if (filter)
-        return;
-    filter = new EnterOnButtons(qApp);
-    qApp->installEventFilter(filter);
-}
+void pressFocusedButtonsOnEnter() { installApplicationFilter<EnterOnButtons>(); }
 
 } // namespace platform

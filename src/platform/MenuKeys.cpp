@@ -1,8 +1,8 @@
 #include "platform/MenuKeys.h"
 
+#include "platform/ApplicationFilter.h"
 #include "platform/Forms.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,13 +34,6 @@ public:
 
 } // namespace
 
-void keepMenuKeysFromTyping()
-{
-    static MenuKeys *filter = nullptr;
-    if (filter)
-        return;
-    filter = new MenuKeys(qApp);
-    qApp->installEventFilter(filter);
-}
+void keepMenuKeysFromTyping() { installApplicationFilter<MenuKeys>(); }
 
 } // namespace platform

@@ -16,9 +16,6 @@ enum class EsitoEliminazione {
     Errore,          // reading or writing failed: the archive is as it was
 };
 
-// The record number a position caption holds (the year archive's own reading).
-using invoices::numeroDellaPosizione;
-
 // Removes record b (1..whole records) of the year archive at path, through
 // the archive's compaction ("Fattura.tmp" beside it, one rename). A stale
 // temporary file is replaced, and it is gone again whatever the outcome.

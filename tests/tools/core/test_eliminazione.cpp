@@ -102,7 +102,7 @@ TEST(Eliminazione, PositionAndRecordToShow)
         {" 7abc", 7}, {"abc", 0}, {" 99999999999", 0},
     };
     for (const auto &[text, n] : posizioni)
-        EXPECT_EQ(numeroDellaPosizione(QString::fromLatin1(text)), n) << text;
+        EXPECT_EQ(invoices::numeroDellaPosizione(QString::fromLatin1(text)), n) << text;
 
     struct Case {
         qint64 b, rimasti, n;
