@@ -8,6 +8,7 @@
 #include "storage/RecordArchive.h"
 #include "storage/RecordScan.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -57,6 +58,35 @@ void CelleElenco::cresci(qint64 byteRiga)
         m_byte.resize(qMax<qint64>(2 * m_byte.size(), m_usati + 1024 * byteRiga));
 }
 
+std::optional<CelleElenco::Tratto> CelleElenco::tratto(qint64 da, qint64 a, qint64 byteRiga)
+{
+    if (da < 0 || a < da || byteRiga < 0 || size_t(a) * kColonneElenco > m_postiFini || a * byteRiga > m_byte.size())
+        return std::nullopt;
+    Tratto t;
+    t.m_byte = m_byte.data();
+    t.m_fini = m_fini.get() + size_t(da) * kColonneElenco;
+    t.m_da = da;
+    t.m_inizio = t.m_usati = da * byteRiga;
+    return t;
+}
+
+void CelleElenco::unisci(std::vector<Tratto> &tratti)
+{
+    // Each run's cells follow the last run's: the bytes and the ends move
+    // back over what the runs before left unused, the ends less as much.
+    for (Tratto &t : tratti) {
+        const qint64 indietro = t.m_inizio - m_usati;
+        const size_t primo = size_t(t.m_da) * kColonneElenco;
+        if (indietro != 0)
+            std::memmove(m_byte.data() + m_usati, m_byte.constData() + t.m_inizio, size_t(t.m_usati - t.m_inizio));
+        for (size_t k = 0; k < t.m_celle; ++k)
+            m_fini[m_celle + k] = quint32(m_fini[primo + k] - quint64(indietro));
+        m_celle += t.m_celle;
+        m_usati += t.m_usati - t.m_inizio;
+    }
+    tratti.clear();
+}
+
 QStringList RigheElenco::Colonne::operator[](size_t c) const
 {
     QStringList out;
@@ -79,30 +109,57 @@ RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
         posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
         byteRiga += posti[size_t(c)].width;
     }
+    qint64 schede = 0;
     {
         // Opening the archive creates a missing file empty, as every opening
         // of the article file does.
         storage::RecordArchive a(percorso, kLayoutArticolo);
         if (a.open())
-            celle->riserva(a.count(), byteRiga);
+            schede = a.count();
     }
     const std::optional<storage::KeyMatch> tipo =
         tipologia ? std::optional(storage::KeyMatch(*tipologia, storage::KeyMatch::Whole)) : std::nullopt;
-    CelleElenco &out = *celle;
-    const bool letto = storage::scanEach(percorso, kLayoutArticolo, [&](const storage::RecordView &r) {
-        if (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia)))
-            return true;
-        // A scan's records are whole: every field lies inside.
-        const char *scheda = r.bytes().data();
-        char *fine = out.posto(byteRiga);
-        for (const storage::FieldDef &f : posti) {
-            const QByteArrayView v = storage::trimBlanks(QByteArrayView(scheda + f.offset, f.width));
-            std::memcpy(fine, v.data(), size_t(v.size()));
-            fine += v.size();
-            out.chiudiCella(fine);
+    // The file is read in runs at once (storage::scanParts), each writing
+    // its rows in its own part of the room made for every card; the runs are
+    // then joined. A file grown since it was counted is counted again.
+    const int parti = storage::scanParts(QFileInfo(percorso).size());
+    bool letto = false;
+    for (bool stretto = true; stretto;) {
+        celle->riserva(schede, byteRiga);
+        std::vector<std::optional<CelleElenco::Tratto>> tratti(static_cast<size_t>(parti));
+        std::vector<qint64> oltre(static_cast<size_t>(parti), 0); // a run's last card, when past the room
+        letto = storage::scanEachInParts(percorso, kLayoutArticolo, parti,
+                                         [&](const storage::ScanPart &p, const storage::RecordView &r) {
+            std::optional<CelleElenco::Tratto> &t = tratti[size_t(p.index)];
+            if (r.number() == p.first) {
+                t = celle->tratto(p.first - 1, p.last, byteRiga);
+                if (!t)
+                    oltre[size_t(p.index)] = p.last;
+            }
+            if (!t || (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia))))
+                return;
+            // A scan's records are whole: every field lies inside.
+            const char *scheda = r.bytes().data();
+            char *fine = t->posto();
+            for (const storage::FieldDef &f : posti) {
+                const QByteArrayView v = storage::trimBlanks(QByteArrayView(scheda + f.offset, f.width));
+                std::memcpy(fine, v.data(), size_t(v.size()));
+                fine += v.size();
+                t->chiudiCella(fine);
+            }
+        });
+        const qint64 ultima = *std::max_element(oltre.begin(), oltre.end());
+        stretto = letto && ultima > schede;
+        if (stretto) {
+            schede = ultima;
+            continue;
         }
-        return true;
-    });
+        std::vector<CelleElenco::Tratto> fatti;
+        for (std::optional<CelleElenco::Tratto> &t : tratti)
+            if (t)
+                fatti.push_back(*t);
+        celle->unisci(fatti);
+    }
     RigheElenco e;
     if (letto)
         e.celle = std::move(celle);

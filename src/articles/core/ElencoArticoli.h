@@ -46,6 +46,32 @@ public:
         m_usati = fine - m_byte.constData();
         m_fini[m_celle++] = quint32(m_usati);
     }
+    // Building in runs read at once, on cells still empty: after riserva,
+    // each run of rows `da` to `a` (from 0, `a` past its last) writes its
+    // own rows through a Tratto made for it, as posto and chiudiCella do
+    // above, and may skip rows; then unisci() moves the runs' rows together,
+    // in the runs' order. A run's room does not grow: tratto() gives none
+    // for rows past the room reserved.
+    class Tratto {
+    public:
+        char *posto() const { return m_byte + m_usati; }
+        void chiudiCella(const char *fine)
+        {
+            m_usati = fine - m_byte;
+            m_fini[m_celle++] = quint32(m_usati);
+        }
+
+    private:
+        friend class CelleElenco;
+        char *m_byte = nullptr;
+        quint32 *m_fini = nullptr; // the run's first row's
+        qint64 m_da = 0;           // the run's first row
+        qint64 m_inizio = 0;       // where its bytes begin
+        qint64 m_usati = 0;
+        size_t m_celle = 0;
+    };
+    std::optional<Tratto> tratto(qint64 da, qint64 a, qint64 byteRiga);
+    void unisci(std::vector<Tratto> &tratti);
 
 private:
     void cresci(qint64 byteRiga);

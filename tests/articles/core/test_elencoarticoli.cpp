@@ -167,6 +167,56 @@ TEST(ElencoArticoli, CellsOutgrowTheirRoom)
     }
 }
 
+// Rows written by runs read at once, each in its own part of the room and
+// some rows skipped (cards of another type), are joined in the runs' order
+// as the same rows written one after another would be; a run past the room
+// reserved gets none.
+TEST(ElencoArticoli, RunsJoinAsOneAfterAnother)
+{
+    const qint64 byteRiga = 12;
+    // The cell of row r, column c: "", "a" or "bc" by turns.
+    const auto valore = [](int r, int c) { return QByteArray("abc").mid((r + c) % 3 == 2 ? 1 : 0, (r + c) % 3); };
+    const auto scrivi = [&](auto &dove, int r) {
+        char *fine = dove.posto();
+        for (int c = 0; c < kColonneElenco; ++c) {
+            const QByteArray v = valore(r, c);
+            std::memcpy(fine, v.constData(), size_t(v.size()));
+            fine += v.size();
+            dove.chiudiCella(fine);
+        }
+    };
+    struct Caso {
+        int righe;
+        std::vector<int> confini; // each run's first row, then past the last
+        int saltaOgni;            // every n-th row skipped (0: none)
+    };
+    const Caso casi[] = {{0, {0, 0}, 0},         {7, {0, 7}, 0},        {10, {0, 3, 3, 10}, 0},
+                         {1000, {0, 250, 500, 750, 1000}, 0}, {1000, {0, 333, 666, 1000}, 4},
+                         {9, {0, 4, 9}, 1}};
+    for (const Caso &k : casi) {
+        CelleElenco celle;
+        celle.riserva(k.righe, byteRiga);
+        std::vector<CelleElenco::Tratto> tratti;
+        QList<int> attese;
+        for (size_t i = 0; i + 1 < k.confini.size(); ++i) {
+            std::optional<CelleElenco::Tratto> t = celle.tratto(k.confini[i], k.confini[i + 1], byteRiga);
+            ASSERT_TRUE(t.has_value());
+            for (int r = k.confini[i]; r < k.confini[i + 1]; ++r)
+                if (k.saltaOgni == 0 || r % k.saltaOgni != 0) {
+                    scrivi(*t, r);
+                    attese << r;
+                }
+            tratti.push_back(*t);
+        }
+        celle.unisci(tratti);
+        ASSERT_EQ(celle.rows(), attese.size()) << k.righe;
+        for (int i = 0; i < attese.size(); ++i)
+            for (int c = 0; c < kColonneElenco; ++c)
+                EXPECT_EQ(celle.cell(i, c), QString::fromLatin1(valore(attese[i], c))) << k.righe << " " << i;
+        EXPECT_FALSE(celle.tratto(0, k.righe + 1, byteRiga).has_value());
+    }
+}
+
 TEST(ElencoArticoli, CountText)
 {
     EXPECT_EQ(testoConteggio(3), QStringLiteral(" Ci sono  3  articoli in magazzino "));
