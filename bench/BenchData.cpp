@@ -1,6 +1,7 @@
 #include "BenchData.h"
 
 #include "articles/core/ArchivioMagazzino.h"
+#include "customers/core/RecordCliente.h"
 #include "platform/core/Memory.h"
 
 #include <malloc.h>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <map>
+#include <numeric>
 #include <QRandomGenerator>
 
 using namespace invoices;
@@ -183,6 +185,45 @@ ValoriFattura fatturaDelRegistro(int n, int fatture)
     v[campo::Giorno - 1] = QStringLiteral("%1").arg(1 + giorno % 28, 2, 10, QLatin1Char('0'));
     v[campo::Mese - 1] = QStringLiteral("%1").arg(1 + giorno / 28, 2, 10, QLatin1Char('0'));
     return v;
+}
+
+void scriviRegistroClienti(const QString &path, int clienti, Dati dati)
+{
+    static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
+                                    "Ricci", "Marino", "Greco", "Bruno"};
+    std::vector<int> codici(static_cast<size_t>(clienti));
+    std::iota(codici.begin(), codici.end(), 1);
+    QRandomGenerator r(1915);
+    for (int i = clienti - 1; i > 0; --i)
+        std::swap(codici[size_t(i)], codici[size_t(r.bounded(i + 1))]);
+    QByteArray all;
+    all.reserve(qsizetype(clienti) * customers::kRecordClienteLength);
+    for (int n = 1; n <= clienti; ++n) {
+        customers::ValoriCliente v = customers::valoriVuoti();
+        if (dati == Dati::Reali) {
+            const bench::Cliente k = clienteDelRegistro(n - 1);
+            v[customers::campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(codici[size_t(n - 1)], 5, 10, QLatin1Char('0'));
+            v[customers::campo::Cognome - 1] = k.cognome;
+            v[customers::campo::Nome - 1] = k.nome;
+            v[customers::campo::Azienda - 1] = k.azienda;
+            v[customers::campo::Citta - 1] = k.citta;
+            v[customers::campo::TelUfficio - 1] = QStringLiteral("0543 %1").arg(100000 + (qint64(n) * 7919) % 900000);
+            v[customers::campo::Cellulare - 1] = QStringLiteral("3%1").arg(300000000 + (qint64(n) * 104729) % 600000000);
+            v[customers::campo::Annotazioni - 1] = n % 4 == 0 ? QStringLiteral("Pagamento a 60 giorni") : QString();
+            all.append(customers::componiRecord(v));
+            continue;
+        }
+        v[customers::campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(n, 5, 10, QLatin1Char('0'));
+        v[customers::campo::Cognome - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
+        v[customers::campo::Nome - 1] = QStringLiteral("Nome%1").arg(n);
+        v[customers::campo::Citta - 1] = QStringLiteral("Città %1").arg(n % 50);
+        v[customers::campo::Cellulare - 1] = QStringLiteral("333 %1").arg(n);
+        v[customers::campo::Annotazioni - 1] = QStringLiteral("Note del cliente %1").arg(n);
+        all.append(customers::componiRecord(v));
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 QString &folder()

@@ -39,6 +39,11 @@ struct Cliente {
     QString cognome, nome, azienda, codiceFiscale, partitaIva, citta;
 };
 Cliente clienteDelRegistro(int c);
+// Writes `path` whole: `clienti` customer cards. A working register's cards
+// are clienteDelRegistro's, their codes C00001.. in no particular order (a
+// fixed shuffle: cards are added as customers come, and codes given as the
+// office likes); the plain shape's codes run in file order.
+void scriviRegistroClienti(const QString &path, int clienti, Dati dati);
 
 // Invoice n (from 1) of a working year of `fatture` invoices: one of
 // fatture / 7 customers drawn at random (repeat customers), dates running

@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
-#include <numeric>
-#include <QRandomGenerator>
 
 using namespace customers;
 
@@ -25,57 +23,18 @@ namespace {
 
 constexpr int kClienti = 20000;
 
-// `clienti` cards, written once per size and shape. A working register's
-// cards are bench::clienteDelRegistro's, their codes C00001.. in no
-// particular order (a fixed shuffle: cards are added as customers come, and
-// codes given as the office likes); the plain shape's codes run in file
-// order.
+// `clienti` cards of the given shape (bench::registroClienti), written once
+// per size and shape.
 const QString &fileClienti(int clienti = kClienti, bench::Dati dati = bench::Dati::Reali)
 {
     static QTemporaryDir dir;
     static std::map<std::pair<int, bench::Dati>, QString> archivi;
     if (auto it = archivi.find({clienti, dati}); it != archivi.end())
         return it->second;
-    {
-        const QString p = dir.filePath(QStringLiteral("%1_%2").arg(clienti).arg(int(dati)) +
-                                       QString::fromLatin1(kNomeArchivio));
-        static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
-                                        "Ricci", "Marino", "Greco", "Bruno"};
-        std::vector<int> codici(static_cast<size_t>(clienti));
-        std::iota(codici.begin(), codici.end(), 1);
-        QRandomGenerator r(1915);
-        for (int i = clienti - 1; i > 0; --i)
-            std::swap(codici[size_t(i)], codici[size_t(r.bounded(i + 1))]);
-        QByteArray all;
-        all.reserve(qsizetype(clienti) * kRecordClienteLength);
-        for (int n = 1; n <= clienti; ++n) {
-            ValoriCliente v = valoriVuoti();
-            if (dati == bench::Dati::Reali) {
-                const bench::Cliente k = bench::clienteDelRegistro(n - 1);
-                v[campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(codici[size_t(n - 1)], 5, 10, QLatin1Char('0'));
-                v[campo::Cognome - 1] = k.cognome;
-                v[campo::Nome - 1] = k.nome;
-                v[campo::Azienda - 1] = k.azienda;
-                v[campo::Citta - 1] = k.citta;
-                v[campo::TelUfficio - 1] = QStringLiteral("0543 %1").arg(100000 + (qint64(n) * 7919) % 900000);
-                v[campo::Cellulare - 1] = QStringLiteral("3%1").arg(300000000 + (qint64(n) * 104729) % 600000000);
-                v[campo::Annotazioni - 1] = n % 4 == 0 ? QStringLiteral("Pagamento a 60 giorni") : QString();
-                all.append(componiRecord(v));
-                continue;
-            }
-            v[campo::CodiceCliente - 1] = QStringLiteral("C%1").arg(n, 5, 10, QLatin1Char('0'));
-            v[campo::Cognome - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
-            v[campo::Nome - 1] = QStringLiteral("Nome%1").arg(n);
-            v[campo::Citta - 1] = QStringLiteral("Città %1").arg(n % 50);
-            v[campo::Cellulare - 1] = QStringLiteral("333 %1").arg(n);
-            v[campo::Annotazioni - 1] = QStringLiteral("Note del cliente %1").arg(n);
-            all.append(componiRecord(v));
-        }
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(all);
-        return archivi[{clienti, dati}] = p;
-    }
+    const QString p = dir.filePath(QStringLiteral("%1_%2").arg(clienti).arg(int(dati)) +
+                                   QString::fromLatin1(kNomeArchivio));
+    bench::scriviRegistroClienti(p, clienti, dati);
+    return archivi[{clienti, dati}] = p;
 }
 
 const shared::CriterioRicerca &criterio(int i)

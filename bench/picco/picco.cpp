@@ -1,24 +1,31 @@
 // The program's peak resident memory (VmHWM, every thread and library
-// counted) for each list window after five searches and for the export of
-// 10,000 invoices to a workbook, each measured in a process of its own so
+// counted) for each list window after five searches (the article, customer
+// and invoice searches, the article import, the inventory and the price
+// list) and for the export of 10,000 invoices to a workbook, each measured in a process of its own so
 // that one's peak never hides in another's.
 //
 //     build-rel/bolmeris_picco            # every case, a table of peaks in MB
 //     build-rel/bolmeris_picco CASE DIR   # one case, on the data of DIR
 //
 // Without arguments it generates the data in a process of its own (50,000
-// article cards, a year of 10,000 invoices), then starts itself once per case.
+// article cards, 20,000 customer cards, a year of 10,000 invoices), then
+// starts itself once per case.
 #include "BenchData.h"
 
 #include "articles/FinestraElenco.h"
 #include "articles/RicercaArticoli.h"
 #include "articles/frmImpArt.h"
 #include "articles/frmMag.h"
+#include "customers/RicercaClienti.h"
+#include "customers/core/RecordCliente.h"
+#include "customers/frmScheda.h"
 #include "invoices/frmFattura.h"
 #include "platform/SyncedLists.h"
 #include "platform/core/ProgramFolder.h"
 #include "queries/EsportaFatture.h"
+#include "queries/frmFindFatt.h"
 #include "shared/FinestraRicerca.h"
+#include "storage/RecordArchive.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,15 +57,18 @@ void riporta(const char *passo)
 
 QString archivioFatture(const QString &dir) { return dir + QStringLiteral("/2026.iva"); }
 
-// A search window searched five times for every card, back to its keys each time.
-void cercaCinqueVolte(shared::FinestraRicerca &w, const QString &chiave)
+constexpr int kClienti = 20000;
+
+// A search window searched five times on its criterion `criterio`, back to
+// its keys each time.
+void cercaCinqueVolte(shared::FinestraRicerca &w, const QString &chiave, int criterio = 0)
 {
     w.show();
     QCoreApplication::processEvents();
     riporta("finestra aperta");
     for (int i = 1; i <= 5; ++i) {
-        w.caselle.at(0)->setText(chiave);
-        w.cerca(0);
+        w.caselle.at(criterio)->setText(chiave);
+        w.cerca(criterio);
         QCoreApplication::processEvents();
         riporta(qPrintable(QStringLiteral("ricerca %1").arg(i)));
         w.cmdIndietro_Click();
@@ -88,6 +98,28 @@ int caso(const QString &nome, const QString &dir)
     if (nome == QLatin1String("prepara")) {
         bench::archivioArticoli();
         bench::realisticArchive();
+        bench::scriviRegistroClienti(storage::programFilePath(customers::kLayoutCliente), kClienti,
+                                     bench::Dati::Reali);
+    } else if (nome == QLatin1String("ricerca-clienti")) {
+        // Key "C" on the code: every card listed.
+        customers::frmScheda scheda;
+        shared::FinestraRicerca w(customers::parametriTrovaCliente(&scheda), &scheda);
+        cercaCinqueVolte(w, QStringLiteral("c"));
+    } else if (nome == QLatin1String("ricerca-fatture")) {
+        // The list by company, every invoice listed, built five times.
+        frmFattura editor;
+        editor.apriArchivio(archivioFatture(dir));
+        queries::frmFindFatt w(&editor);
+        w.show();
+        QCoreApplication::processEvents();
+        riporta("finestra aperta");
+        for (int i = 1; i <= 5; ++i) {
+            w.cmdArticolo_Click();
+            QCoreApplication::processEvents();
+            if (w.righe().size() != bench::kInvoices)
+                qFatal("lines missing");
+            riporta(qPrintable(QStringLiteral("ricerca %1").arg(i)));
+        }
     } else if (nome == QLatin1String("ricerca-articoli")) {
         articles::frmMag scheda;
         shared::FinestraRicerca w(articles::parametriTrovaArticolo(&scheda), &scheda);
@@ -126,6 +158,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QStringList casi = {QStringLiteral("prepara"), QStringLiteral("ricerca-articoli"),
+                              QStringLiteral("ricerca-clienti"), QStringLiteral("ricerca-fatture"),
                               QStringLiteral("importa-articoli"), QStringLiteral("inventario"),
                               QStringLiteral("listino"), QStringLiteral("esportazione")};
     for (const QString &c : casi) {
