@@ -138,16 +138,25 @@ void ordinaPerNumero(std::vector<Prefisso> &v, std::vector<Prefisso> &altro, con
             break;
         totale *= ampio;
     }
-    quint32 peso[kRanghiPrefisso];
+    // What each place adds to the number, by its rank: (rank - least) x
+    // the place's weight, looked up rather than worked out for every line;
+    // and where the place lies in the prefix's words.
+    std::array<std::array<quint32, 256>, kRanghiPrefisso> parte;
+    int parola[kRanghiPrefisso], spostamento[kRanghiPrefisso];
     quint64 prodotto = 1;
     for (int j = usati - 1; j >= 0; --j) {
-        peso[j] = quint32(prodotto);
-        prodotto *= quint64(a.massimo[diversi[j]] - a.minimo[diversi[j]]) + 1;
+        const int k = diversi[j];
+        for (int r = a.minimo[k]; r <= a.massimo[k]; ++r)
+            parte[size_t(j)][size_t(r)] = quint32(r - a.minimo[k]) * quint32(prodotto);
+        parola[j] = k / 8;
+        spostamento[j] = 56 - 8 * (k % 8);
+        prodotto *= quint64(a.massimo[k] - a.minimo[k]) + 1;
     }
     const auto numero = [&](const Prefisso &p) {
+        const quint64 parole[2] = {p.alto, p.basso};
         quint32 x = 0;
         for (int j = 0; j < usati; ++j)
-            x += quint32(p.byte(diversi[j]) - a.minimo[diversi[j]]) * peso[j];
+            x += parte[size_t(j)][quint8(parole[parola[j]] >> spostamento[j])];
         return x;
     };
     ordinaSulNumero(v, altro, numero, std::bit_width(totale - 1));
