@@ -154,9 +154,12 @@ bool stradaLenta(const LineeAnsi &righe)
 template <class Linee>
 class ChiaviCollazione {
 public:
-    explicit ChiaviCollazione(const Linee &righe) : m_righe(righe), m_chiavi(size_t(righe.size())) {}
+    explicit ChiaviCollazione(const Linee &righe) : m_righe(righe) {}
     const QCollatorSortKey &operator()(int i)
     {
+        // Most lists never ask: the room for the keys is made at the first.
+        if (m_chiavi.empty())
+            m_chiavi.resize(size_t(m_righe.size()));
         if (!m_chiavi[size_t(i)]) {
             if (!m_coll)
                 m_coll = collazioneItaliana();
