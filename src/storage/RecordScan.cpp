@@ -2,17 +2,13 @@
 
 #include "platform/core/Ansi.h"
 #include "platform/core/Processori.h"
+#include "platform/core/RunInParts.h"
 #include "storage/Journal.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -122,7 +118,6 @@ bool readRecords(QFile &file, const RecordLayout &layout, const OpenScan &s, qin
     return true;
 }
 
-constexpr int kMaxParts = 4;
 // Below this many bytes a run, a thread costs more than it saves.
 constexpr qint64 kBytesPerPart = qint64(4) << 20;
 
@@ -141,109 +136,8 @@ bool scanBlocks(const QString &path, const RecordLayout &layout, const BlockVisi
 int scanParts(qint64 bytes)
 {
     const qint64 processors = platform::usableProcessors();
-    return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(kMaxParts)));
+    return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(platform::kMostPartsAtOnce)));
 }
-
-namespace {
-
-// A scan's runs as handed out: the next run not yet taken, and how many are
-// done. Whoever takes a run (the calling thread or a helper) reads it to
-// its end; the calling thread then waits only for the runs others took.
-struct Runs {
-    explicit Runs(int count, std::function<void(int)> read) : count(count), read(std::move(read)) {}
-    const int count;
-    // Called only for a run taken: the calling thread is still waiting then.
-    const std::function<void(int)> read;
-    std::atomic<int> next{0};
-    std::atomic<int> done{0};
-    std::atomic<int> helpersWanted{0}; // helpers still wanted
-
-    // Takes and reads runs until none is left untaken.
-    void take()
-    {
-        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
-            read(i);
-            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
-                done.notify_all();
-        }
-    }
-    void waitForAll()
-    {
-        for (int f = done.load(std::memory_order_acquire); f < count; f = done.load(std::memory_order_acquire))
-            done.wait(f, std::memory_order_acquire);
-    }
-};
-
-// The scans' helper threads, started on first need and kept for the
-// program's life: a thread started for each scan cost its start-up every
-// time, and on a busy desktop the calling thread waited for it to be
-// scheduled. A helper woken late finds the runs taken and goes back to
-// sleep; it never holds up the scan.
-class Helpers {
-public:
-    static Helpers &instance()
-    {
-        static Helpers a;
-        return a;
-    }
-    // Offers the runs to up to `wanted` helpers.
-    void offer(const std::shared_ptr<Runs> &runs, int wanted)
-    {
-        std::unique_lock lock(m_mutex);
-        while (int(m_threads.size()) < wanted) {
-            try {
-                m_threads.emplace_back([this] { work(); });
-            } catch (const std::system_error &) {
-                break; // no thread could be started: the calling thread reads the rest
-            }
-        }
-        wanted = std::min(wanted, int(m_threads.size()));
-        runs->helpersWanted.store(wanted, std::memory_order_relaxed);
-        m_runs = runs;
-        lock.unlock();
-        for (int i = 0; i < wanted; ++i)
-            m_wake.notify_one();
-    }
-    ~Helpers()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread &t : m_threads)
-            t.join();
-    }
-
-private:
-    Helpers() = default;
-    void work()
-    {
-        for (;;) {
-            std::shared_ptr<Runs> runs;
-            {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] {
-                    return m_stopping || (m_runs && m_runs->helpersWanted.load(std::memory_order_relaxed) > 0);
-                });
-                if (m_stopping)
-                    return;
-                runs = m_runs;
-                if (runs->helpersWanted.fetch_sub(1, std::memory_order_relaxed) == 1)
-                    m_runs.reset();
-            }
-            runs->take();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::shared_ptr<Runs> m_runs; // the last scan's runs, while helpers are wanted
-    std::vector<std::thread> m_threads;
-    bool m_stopping = false;
-};
-
-} // namespace
 
 bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
 {
@@ -269,7 +163,7 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
     const std::thread::id caller = std::this_thread::get_id();
     // The calling thread reads through the file it opened; a helper opens
     // the file for each run it takes.
-    const auto handedOut = std::make_shared<Runs>(runs, [&](int i) {
+    platform::runInParts(runs, [&](int i) {
         if (std::this_thread::get_id() == caller) {
             read(file, i);
             return;
@@ -278,10 +172,6 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
         if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             read(f, i);
     });
-    if (runs > 1)
-        Helpers::instance().offer(handedOut, std::min(runs, kMaxParts) - 1);
-    handedOut->take();
-    handedOut->waitForAll();
     return std::all_of(readOk.begin(), readOk.end(), [](char ok) { return ok != 0; });
 }
 

@@ -4,6 +4,8 @@
 #include "shared/core/Ricerca.h"
 
 #include "platform/core/Ansi.h"
+#include "platform/core/Processori.h"
+#include "platform/core/RunInParts.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -302,17 +304,19 @@ qsizetype parteComune(const Linee &righe, const int *da, const int *a, qsizetype
     return std::max<qsizetype>(comune, 0);
 }
 
+// ordinaPerRanghi's `parti` for as many parts as the groups are worth.
+constexpr int kInParti = 0;
 template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
-                     qsizetype fatti);
+                     qsizetype fatti, int parti = 1);
 
-// Orders each group of lines alike in their prefixes: v[k] is the prefix of
-// line da[k], of the 16 ranks after the first `fatti`, and v is in order.
+// Orders each group of lines alike in their prefixes: v[k] (k < n) is the
+// prefix of line da[k], of the 16 ranks after the first `fatti`, and v is in
+// order.
 template <class Linee>
-void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave,
-                  const std::vector<Prefisso> &v, int *da, qsizetype fatti)
+void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, const Prefisso *v,
+                  size_t n, int *da, qsizetype fatti)
 {
-    const size_t n = v.size();
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
         bool oltre = qsizetype(v[i].lunghezza) > fatti + kRanghiPrefisso;
@@ -336,10 +340,12 @@ void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &ch
 // next 16 (a counting sort), then each
 // group alike that far on the ranks after them, the same way; a group of
 // lines alike to their ends in their ranks, or a small one, is ordered by
-// comparing (ordinaGruppoPiccolo, ordinaIndici).
+// comparing (ordinaGruppoPiccolo, ordinaIndici). The groups are ordered in
+// `parti` parts at once (platform::runInParts; kInParti: as many as they
+// are worth), each a run of whole groups with its own collation keys.
 template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
-                     qsizetype fatti)
+                     qsizetype fatti, int parti)
 {
     // Below this many lines, comparing whole lines costs less than a round
     // on the next 16 ranks (a group of the invoices of one company, alike
@@ -358,7 +364,36 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
     ordinaPrefissi(v, altro);
     for (size_t k = 0; k < n; ++k)
         da[k] = v[k].riga;
-    ordinaGruppi(righe, t, chiave, v, da, fatti);
+    if (parti == kInParti) {
+        // A long list's groups are ordered on the processors the process
+        // may use, when there are tens of thousands of lines in groups to
+        // order (a year of invoices, a customer's alike for 16 places and
+        // more): for fewer, waking a helper costs more than it saves.
+        constexpr size_t kRighePerParte = 16384;
+        size_t inGruppi = 0;
+        for (size_t k = 1; k < n; ++k)
+            inGruppi += v[k] == v[k - 1];
+        parti = int(std::min<size_t>({size_t(platform::usableProcessors()), size_t(platform::kMostPartsAtOnce),
+                                      std::max<size_t>(inGruppi / kRighePerParte, 1)}));
+    }
+    if (parti <= 1) {
+        ordinaGruppi(righe, t, chiave, v.data(), n, da, fatti);
+        return;
+    }
+    // Each part from the first group that begins at or after its share.
+    std::vector<size_t> inizio(size_t(parti) + 1, n);
+    inizio[0] = 0;
+    for (size_t p = 1; p < size_t(parti); ++p) {
+        size_t k = std::max(inizio[p - 1], n * p / size_t(parti));
+        while (k > 0 && k < n && v[k] == v[k - 1])
+            ++k;
+        inizio[p] = k;
+    }
+    platform::runInParts(parti, [&](int p) {
+        const size_t primo = inizio[size_t(p)], fine = inizio[size_t(p) + 1];
+        ChiaviCollazione<Linee> proprie(righe);
+        ordinaGruppi(righe, t, proprie, v.data() + primo, fine - primo, da + primo, fatti);
+    });
 }
 
 // The list order of the lines: their indexes, first line first.
@@ -381,7 +416,7 @@ std::vector<int> ordineLista(const Linee &righe)
     if (lenta)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
-        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0);
+        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, kInParti);
     return ordine;
 }
 

@@ -233,4 +233,35 @@ TEST(OrdinaRighe, SameAsTheCollationOnRepeatCustomers)
     }
 }
 
+
+// A long list by company (several years' invoices of a few hundred
+// companies, alike for twenty places and more, a few with accents or in
+// capitals) is long enough for its groups to be ordered in parts at once,
+// on several processors: kept as bytes, it still sorts in the collation's
+// order, no group cut between two parts.
+TEST(OrdinaRighe, SameAsTheCollationOnALongListOrderedInParts)
+{
+    const char *const ditte[] = {"Edilizia Rossi S.r.l.", "EDILIZIA ROSSI S.R.L.", "Edilizia Rossì S.r.l.",
+                                 "Studio Bianchi & C. S.a.s.", "Studio Bianchi e Figli S.n.c."};
+    QRandomGenerator gen(20261213);
+    shared::RigheRicerca byte;
+    QStringList testi;
+    for (int f = 1; f <= 60000; ++f) {
+        const int k = gen.bounded(300);
+        const QString riga = QStringLiteral("%1 %2  -  Cliente %3   -   Fatt. n. %4 del %5/%6/2026  [ %7 ]")
+                                 .arg(QString::fromUtf8(ditte[k % 5]))
+                                 .arg(k / 5)
+                                 .arg(gen.bounded(40))
+                                 .arg(gen.bounded(1, 900))
+                                 .arg(gen.bounded(1, 29), 2, 10, QLatin1Char('0'))
+                                 .arg(gen.bounded(1, 13), 2, 10, QLatin1Char('0'))
+                                 .arg(f);
+        byte.testo().append(platform::toAnsi(riga));
+        byte.chiudiRiga();
+        testi.append(riga);
+    }
+    byte.ordina();
+    ASSERT_EQ(byte.testi(), ordineDellaCollazione(testi));
+}
+
 } // namespace
