@@ -271,7 +271,8 @@ struct PartsScan::State {
     }
 };
 
-PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit)
+PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
+                     int threads)
     : d(std::make_unique<State>(path, layout, std::move(visit)))
 {
     // A file that cannot be opened, or holds no record, is done with at once.
@@ -293,8 +294,9 @@ PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts,
         if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             state->read(f, i);
     });
-    if (runs > 1)
-        Helpers::instance().offer(d->handedOut, std::min(runs, kMaxParts) - 1);
+    const int readers = std::min({runs, kMaxParts, threads > 0 ? threads : runs});
+    if (readers > 1)
+        Helpers::instance().offer(d->handedOut, readers - 1);
 }
 
 PartsScan::~PartsScan() { finish(); }

@@ -119,9 +119,13 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
 // its outcome. The destructor finishes a scan not finished yet, so no
 // visit outlives the object. `visit` is kept until then; what it writes
 // must outlive the object too. One object a scan, used from one thread.
+// `threads` caps how many threads read at once, the calling thread counted
+// (0: one a run, up to four, as scanBlocksInParts): runs more than threads
+// leave less to the calling thread when it comes late.
 class PartsScan {
 public:
-    PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit);
+    PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
+              int threads = 0);
     ~PartsScan();
     PartsScan(const PartsScan &) = delete;
     PartsScan &operator=(const PartsScan &) = delete;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -242,6 +243,43 @@ TEST_F(ScanTest, AStartedScanIsReadBeforeItIsFinished)
     std::vector<qint64> attesi(2000);
     std::iota(attesi.begin(), attesi.end(), 1);
     EXPECT_EQ(inOrdine, attesi);
+}
+
+// A started scan reads with no more threads than it is given, the calling
+// thread counted: one thread is the calling thread alone, which reads
+// nothing before finish(); two are one helper, which reads every run while
+// the calling thread waits.
+TEST_F(ScanTest, AStartedScanReadsWithTheThreadsItIsGiven)
+{
+    make(2000);
+    struct Case {
+        int threads;
+        bool readAhead;     // every record read before finish()
+        size_t readers;     // threads that read runs
+        bool byCallerAlone; // every run read by the calling thread
+    };
+    const Case cases[] = {{1, false, 1, true}, {2, true, 1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.threads);
+        std::atomic<int> visti{0};
+        std::vector<std::thread::id> lettoDa(4);
+        PartsScan scan(path, kLayout, 4, eachRecordOfBlock(kLayout, [&](const ScanPart &p, const RecordView &) {
+            lettoDa[size_t(p.index)] = std::this_thread::get_id();
+            visti.fetch_add(1);
+        }), c.threads);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(c.readAhead ? 10 : 0);
+        while (visti.load() < 2000 && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(visti.load(), c.readAhead ? 2000 : 0);
+        EXPECT_TRUE(scan.finish());
+        EXPECT_EQ(visti.load(), 2000);
+        std::vector<std::thread::id> lettori = lettoDa;
+        std::sort(lettori.begin(), lettori.end());
+        lettori.erase(std::unique(lettori.begin(), lettori.end()), lettori.end());
+        EXPECT_EQ(lettori.size(), c.readers);
+        EXPECT_EQ(lettori.front() == std::this_thread::get_id(), c.byCallerAlone);
+    }
 }
 
 // A started scan dropped without finish() waits for the runs being read and

@@ -105,7 +105,8 @@ struct LetturaRighe::Stato {
     std::array<storage::FieldDef, kColonneElenco> posti{};
     qint64 byteRiga = 0;
     qint64 schede = 0; // the room made, in cards
-    int parti = 1;
+    int fili = 1;  // threads reading at once
+    int parti = 1; // runs
     std::shared_ptr<CelleElenco> celle = std::make_shared<CelleElenco>();
     std::vector<std::optional<CelleElenco::Tratto>> tratti;
     std::vector<qint64> oltre; // a run's last card, when past the room
@@ -140,7 +141,7 @@ struct LetturaRighe::Stato {
                 fine += v.size();
                 t->chiudiCella(fine);
             }
-        }));
+        }), fili);
     }
 };
 
@@ -162,10 +163,12 @@ LetturaRighe::LetturaRighe(const QString &percorso, const CampiElenco &campi,
     }
     if (tipologia)
         d->tipo.emplace(*tipologia, storage::KeyMatch::Whole);
-    // The file is read in runs at once (storage::scanParts), twice as many
-    // as threads: the calling thread, busy meanwhile, comes late, and then
-    // shares what is left in smaller runs.
-    d->parti = 2 * storage::scanParts(QFileInfo(percorso).size());
+    // The file is read in runs at once by as many threads as
+    // storage::scanParts gives, in twice as many runs: the calling thread,
+    // busy meanwhile, comes late, and then shares what is left in smaller
+    // runs.
+    d->fili = storage::scanParts(QFileInfo(percorso).size());
+    d->parti = 2 * d->fili;
     d->avvia();
 }
 
