@@ -17,7 +17,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -109,17 +108,12 @@ QPixmap banner(const ModelloElenco &m, QSize size, qreal scala)
 // list window shows the same one.
 QPixmap bannerDisegnato(const ModelloElenco &m, QSize size, qreal scala)
 {
-    const QString chiave = QStringLiteral("bolmeris banner %1 %2x%3 %4")
-                               .arg(m.nome)
-                               .arg(size.width())
-                               .arg(size.height())
-                               .arg(scala);
-    QPixmap pm;
-    if (!QPixmapCache::find(chiave, &pm)) {
-        pm = banner(m, size, scala);
-        QPixmapCache::insert(chiave, pm);
-    }
-    return pm;
+    return platform::keptPicture(QStringLiteral("bolmeris banner %1 %2x%3 %4")
+                                     .arg(m.nome)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(scala),
+                                 [&] { return banner(m, size, scala); });
 }
 
 QFrame *cornice(QWidget *parent, const char *name, double l, double t, double w, double h)
@@ -148,8 +142,11 @@ FinestraElenco::FinestraElenco(Elenco elenco, const std::optional<QString> &tipo
     resize(platform::px(11880), platform::px(8595));
     setAutoFillBackground(true);
     platform::setBackground(this, kGrigio);
+    // The file is read on the scans' helper threads while the window is
+    // built, and its rows taken once it is.
+    LetturaRighe lettura(percorsoArchivio(), m_modello.campi, tipologia);
     costruisci();
-    Form_Load(tipologia);
+    Form_Load(tipologia, lettura);
 }
 
 void FinestraElenco::costruisci()
@@ -277,13 +274,13 @@ void FinestraElenco::costruisciPulsanti(QWidget *p)
     });
 }
 
-void FinestraElenco::Form_Load(const std::optional<QString> &tipologia)
+void FinestraElenco::Form_Load(const std::optional<QString> &tipologia, LetturaRighe &lettura)
 {
     fitToScreen();
     // Drawn at the size and pixel ratio it is shown at, it is painted as it is.
     cmdLogo->setPixmap(bannerDisegnato(m_modello, cmdLogo->contentsRect().size(), cmdLogo->devicePixelRatioF()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RigheElenco r = caricaRighe(percorsoArchivio(), m_modello.campi, tipologia);
+    const RigheElenco r = lettura.righe();
     liste->setCells(r.celle);
     lblTrovati->setText(testoConteggio(r.righe()));
     lblTrovati->show();

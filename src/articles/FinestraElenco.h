@@ -87,7 +87,8 @@ protected:
 private:
     void costruisci();
     void costruisciPulsanti(QWidget *p);
-    void Form_Load(const std::optional<QString> &tipologia);
+    // Fits the window, then shows the rows `lettura` gives.
+    void Form_Load(const std::optional<QString> &tipologia, LetturaRighe &lettura);
     void rigaCambiata();
     const ModelloElenco &m_modello;
     // True while a synchronisation runs: a total's message shown inside it

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -472,18 +473,30 @@ QPixmap canvas(QSize size, const QColor &fill)
     return pm;
 }
 
+QPixmap keptPicture(const QString &key, const std::function<QPixmap()> &draw)
+{
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = draw();
+        QPixmapCache::insert(key, pm);
+    }
+    return pm;
+}
+
 QPixmap picture(const QString &meaning, int size)
 {
     size = qMax(1, size);
     // The icon at the screen's ratio: a theme's picture as the theme has it
-    // nearest, a drawn one drawn at the size asked.
+    // nearest (scaled to the size asked), a drawn one drawn at that size.
     const qreal ratio = pictureRatio();
-    const QSize device = (QSizeF(size, size) * ratio).toSize();
-    QPixmap pm = icon(meaning).pixmap(QSize(size, size), ratio);
-    if (pm.size() != device)
-        pm = pm.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    pm.setDevicePixelRatio(ratio);
-    return pm;
+    return keptPicture(QStringLiteral("bolmeris picture %1 %2 %3").arg(meaning).arg(size).arg(ratio), [&] {
+        const QSize device = (QSizeF(size, size) * ratio).toSize();
+        QPixmap pm = icon(meaning).pixmap(QSize(size, size), ratio);
+        if (pm.size() != device)
+            pm = pm.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pm.setDevicePixelRatio(ratio);
+        return pm;
+    });
 }
 
 QPixmap picture(const QString &meaning, QSize size)

@@ -32,6 +32,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QAbstractButton;
@@ -46,6 +47,12 @@ QPixmap picture(const QString &meaning, int size);
 QPixmap picture(const QString &meaning, QSize size);
 // Every meaning the registry knows.
 QStringList pictureMeanings();
+
+// The picture `draw` draws, drawn once for each key and then kept (in
+// QPixmapCache, while it has room): a window opened again shows it without
+// drawing it again. The key names everything the drawing depends on (size,
+// pixel ratio).
+QPixmap keptPicture(const QString &key, const std::function<QPixmap()> &draw);
 
 // A picture button's face: the picture of `meaning` and a word, on grey.
 QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning);

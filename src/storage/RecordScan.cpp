@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <thread>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace storage {
@@ -139,40 +140,73 @@ int scanParts(qint64 bytes)
     return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(platform::kMostPartsAtOnce)));
 }
 
-bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
-{
-    QFile file;
+struct PartsScan::State {
+    State(const QString &path, const RecordLayout &layout, PartBlockVisitor visit)
+        : path(path), layout(layout), visit(std::move(visit)) {}
+    const QString path;
+    const RecordLayout &layout;
+    const PartBlockVisitor visit;
+    QFile file; // the calling thread's
     OpenScan s;
-    if (bool outcome = false; !openForScan(path, layout, file, s, &outcome))
-        return outcome;
-    if (s.count == 0)
-        return true;
-    const int runs = int(qBound<qint64>(1, qint64(parts), s.count));
-    std::vector<ScanPart> run(static_cast<size_t>(runs));
-    for (int i = 0; i < runs; ++i)
-        run[size_t(i)] = ScanPart{i, 1 + s.count * i / runs, s.count * (i + 1) / runs};
-    // One flag a run, each written by the thread that read the run.
-    std::vector<char> readOk(size_t(runs), 0);
-    const auto read = [&](QFile &f, int i) {
+    std::vector<ScanPart> run;
+    std::vector<char> readOk; // one flag a run, each written by the thread that read the run
+    std::optional<platform::PartsAtOnce> handedOut; // none when there is nothing to read
+    bool outcome = false;
+    bool finished = false;
+
+    void read(QFile &f, int i)
+    {
         const ScanPart &p = run[size_t(i)];
         readOk[size_t(i)] = readRecords(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
             visit(p, block, n);
             return true;
         });
-    };
-    const std::thread::id caller = std::this_thread::get_id();
-    // The calling thread reads through the file it opened; a helper opens
-    // the file for each run it takes.
-    platform::runInParts(runs, [&](int i) {
-        if (std::this_thread::get_id() == caller) {
-            read(file, i);
-            return;
-        }
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            read(f, i);
-    });
-    return std::all_of(readOk.begin(), readOk.end(), [](char ok) { return ok != 0; });
+    }
+};
+
+PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
+                     int threads)
+    : d(std::make_unique<State>(path, layout, std::move(visit)))
+{
+    // A file that cannot be opened, or holds no record, is done with at once.
+    const bool opened = openForScan(path, layout, d->file, d->s, &d->outcome);
+    if (!opened || d->s.count == 0) {
+        d->outcome = d->outcome || opened;
+        d->finished = true;
+        return;
+    }
+    const int runs = int(qBound<qint64>(1, qint64(parts), d->s.count));
+    d->run.resize(size_t(runs));
+    for (int i = 0; i < runs; ++i)
+        d->run[size_t(i)] = ScanPart{i, 1 + d->s.count * i / runs, d->s.count * (i + 1) / runs};
+    d->readOk.assign(size_t(runs), 0);
+    // A helper opens the file for each run it takes; the calling thread
+    // reads through the file it opened (finish).
+    d->handedOut.emplace(
+        runs,
+        [state = d.get()](int i) {
+            QFile f(state->path);
+            if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                state->read(f, i);
+        },
+        threads);
+}
+
+PartsScan::~PartsScan() { finish(); }
+
+bool PartsScan::finish()
+{
+    if (d->finished)
+        return d->outcome;
+    d->handedOut->finish([this](int i) { d->read(d->file, i); });
+    d->outcome = std::all_of(d->readOk.begin(), d->readOk.end(), [](char ok) { return ok != 0; });
+    d->finished = true;
+    return d->outcome;
+}
+
+bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
+{
+    return PartsScan(path, layout, parts, visit).finish();
 }
 
 KeyMatch::KeyMatch(const QString &typed, Mode mode) : m_mode(mode)

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace storage {
 
@@ -109,15 +110,50 @@ int scanParts(qint64 bytes);
 // visit stops the scan. False when the file cannot be opened or read
 // (every run is still waited for).
 bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit);
-// The same a record at a time: visit(part, record).
+
+// scanBlocksInParts started now and finished later: the file is opened and
+// its runs offered to the helper threads at construction, so they are read
+// while the calling thread does something else (builds the window that
+// shows them); finish() then takes every run still untaken on the calling
+// thread and waits for the others, as scanBlocksInParts does, and gives
+// its outcome. The destructor finishes a scan not finished yet, so no
+// visit outlives the object. `visit` is kept until then; what it writes
+// must outlive the object too. One object a scan, used from one thread.
+// `threads` caps how many threads read at once, the calling thread counted
+// (0: one a run, up to four, as scanBlocksInParts): runs more than threads
+// leave less to the calling thread when it comes late.
+class PartsScan {
+public:
+    PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
+              int threads = 0);
+    ~PartsScan();
+    PartsScan(const PartsScan &) = delete;
+    PartsScan &operator=(const PartsScan &) = delete;
+    // True when every run was read (or the file is missing); the same
+    // outcome when asked again.
+    bool finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// A block visitor that visits each record of the block: visit(part, record).
 template <class Visitor>
-bool scanEachInParts(const QString &path, const RecordLayout &layout, int parts, Visitor &&visit)
+auto eachRecordOfBlock(const RecordLayout &layout, Visitor visit)
 {
-    return scanBlocksInParts(path, layout, parts, [&](const ScanPart &part, QByteArrayView block, qint64 n) {
+    return [&layout, visit = std::move(visit)](const ScanPart &part, QByteArrayView block, qint64 n) {
         const qsizetype len = layout.length;
         for (qsizetype at = 0; at < block.size(); at += len, ++n)
             visit(part, RecordView(block.sliced(at, len), layout, n));
-    });
+    };
+}
+
+// scanBlocksInParts a record at a time: visit(part, record).
+template <class Visitor>
+bool scanEachInParts(const QString &path, const RecordLayout &layout, int parts, Visitor &&visit)
+{
+    return scanBlocksInParts(path, layout, parts, eachRecordOfBlock(layout, std::ref(visit)));
 }
 
 // The search windows' key: a field matches when it begins with the typed

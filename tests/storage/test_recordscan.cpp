@@ -7,9 +7,14 @@
 #include "support/UnProcessore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -200,6 +205,132 @@ TEST_F(ScanTest, RunsNoHelperStartedAreReadByTheCallingThread)
         for (qint64 n : numeri[size_t(i)])
             EXPECT_EQ(n, atteso++);
     }
+}
+
+// A scan started and not yet finished is read by the helper threads
+// meanwhile: every run, while the calling thread waits for nothing; finish()
+// then has nothing left to read and gives the outcome.
+TEST_F(ScanTest, AStartedScanIsReadBeforeItIsFinished)
+{
+    make(2000, "part of a record");
+    std::atomic<int> visti{0};
+    std::vector<std::vector<qint64>> numeri(4);
+    std::vector<std::thread::id> lettoDa(4);
+    std::mutex m;
+    std::condition_variable cv;
+    PartsScan scan(path, kLayout, 4, eachRecordOfBlock(kLayout, [&](const ScanPart &p, const RecordView &r) {
+        numeri[size_t(p.index)].push_back(r.number());
+        lettoDa[size_t(p.index)] = std::this_thread::get_id();
+        if (visti.fetch_add(1) + 1 == 2000) {
+            std::lock_guard lock(m);
+            cv.notify_all();
+        }
+    }));
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return visti.load() == 2000; }));
+    }
+    EXPECT_TRUE(scan.finish());
+    EXPECT_TRUE(scan.finish());
+    EXPECT_EQ(visti.load(), 2000);
+    // Runs of 500 records, one after another, none read by this thread.
+    std::vector<qint64> inOrdine;
+    for (size_t i = 0; i < numeri.size(); ++i) {
+        EXPECT_NE(lettoDa[i], std::this_thread::get_id()) << i;
+        EXPECT_EQ(numeri[i].size(), 500u) << i;
+        inOrdine.insert(inOrdine.end(), numeri[i].begin(), numeri[i].end());
+    }
+    std::vector<qint64> attesi(2000);
+    std::iota(attesi.begin(), attesi.end(), 1);
+    EXPECT_EQ(inOrdine, attesi);
+}
+
+// A started scan reads with no more threads than it is given, the calling
+// thread counted: one thread is the calling thread alone, which reads
+// nothing before finish(); two are one helper, which reads every run while
+// the calling thread waits.
+TEST_F(ScanTest, AStartedScanReadsWithTheThreadsItIsGiven)
+{
+    make(2000);
+    struct Case {
+        int threads;
+        bool readAhead;     // every record read before finish()
+        size_t readers;     // threads that read runs
+        bool byCallerAlone; // every run read by the calling thread
+    };
+    const Case cases[] = {{1, false, 1, true}, {2, true, 1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.threads);
+        std::atomic<int> visti{0};
+        std::vector<std::thread::id> lettoDa(4);
+        PartsScan scan(path, kLayout, 4, eachRecordOfBlock(kLayout, [&](const ScanPart &p, const RecordView &) {
+            lettoDa[size_t(p.index)] = std::this_thread::get_id();
+            visti.fetch_add(1);
+        }), c.threads);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(c.readAhead ? 10 : 0);
+        while (visti.load() < 2000 && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(visti.load(), c.readAhead ? 2000 : 0);
+        EXPECT_TRUE(scan.finish());
+        EXPECT_EQ(visti.load(), 2000);
+        std::vector<std::thread::id> lettori = lettoDa;
+        std::sort(lettori.begin(), lettori.end());
+        lettori.erase(std::unique(lettori.begin(), lettori.end()), lettori.end());
+        EXPECT_EQ(lettori.size(), c.readers);
+        EXPECT_EQ(lettori.front() == std::this_thread::get_id(), c.byCallerAlone);
+    }
+}
+
+// A started scan dropped without finish() waits for the runs being read and
+// reads those still untaken: nothing visits after it is gone.
+TEST_F(ScanTest, AStartedScanDroppedUnfinishedEndsEveryVisitFirst)
+{
+    make(2000);
+    std::atomic<int> visti{0};
+    {
+        PartsScan scan(path, kLayout, 4, eachRecordOfBlock(kLayout, [&](const ScanPart &p, const RecordView &r) {
+            // Each run is slow to start: the scan is dropped while runs are read.
+            if (r.number() == p.first)
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            visti.fetch_add(1);
+        }));
+    }
+    EXPECT_EQ(visti.load(), 2000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(visti.load(), 2000);
+}
+
+// A started scan ends as scanBlocksInParts does: a missing file holds
+// nothing and is not created, an empty one nothing, a folder cannot be read;
+// finish() gives the same outcome each time, and so does a dropped scan.
+TEST_F(ScanTest, AStartedScanEndsAsAScanInParts)
+{
+    struct Case {
+        const char *name;
+        std::function<QString()> make;
+        bool outcome;
+    };
+    const Case cases[] = {
+        {"missing", [&] { return dir.filePath("manca.dat"); }, true},
+        {"empty", [&] { make(0); return path; }, true},
+        {"part of a record only", [&] { make(0, "part"); return path; }, true},
+        {"folder", [&] { return dir.path(); }, false},
+        {"records", [&] { make(3); return path; }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString p = c.make();
+        int visti = 0;
+        PartsScan scan(p, kLayout, 4, [&](const ScanPart &, QByteArrayView block, qint64) {
+            visti += int(block.size() / kLayout.length);
+        });
+        EXPECT_EQ(scan.finish(), c.outcome);
+        EXPECT_EQ(scan.finish(), c.outcome);
+        EXPECT_EQ(scanBlocksInParts(p, kLayout, 4, [](const ScanPart &, QByteArrayView, qint64) {}), c.outcome);
+        EXPECT_EQ(visti, QFileInfo(p).isFile() ? int(QFileInfo(p).size() / kLayout.length) : 0);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("manca.dat")));
 }
 
 TEST_F(ScanTest, MissingFileHoldsNothingAndIsNotCreated)

@@ -97,39 +97,33 @@ QStringList RigheElenco::Colonne::operator[](size_t c) const
     return out;
 }
 
-RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
-                        const std::optional<QString> &tipologia)
-{
-    auto celle = std::make_shared<CelleElenco>();
+struct LetturaRighe::Stato {
+    QString percorso;
+    std::optional<storage::KeyMatch> tipo;
     // Where each shown field lies in a card, and how many bytes a row's
     // cells take at most.
     std::array<storage::FieldDef, kColonneElenco> posti{};
     qint64 byteRiga = 0;
-    for (int c = 0; c < kColonneElenco; ++c) {
-        posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
-        byteRiga += posti[size_t(c)].width;
-    }
-    qint64 schede = 0;
+    qint64 schede = 0; // the room made, in cards
+    int fili = 1;  // threads reading at once
+    int parti = 1; // runs
+    std::shared_ptr<CelleElenco> celle = std::make_shared<CelleElenco>();
+    std::vector<std::optional<CelleElenco::Tratto>> tratti;
+    std::vector<qint64> oltre; // a run's last card, when past the room
+    // After what its runs write: destroyed, and so waited for, before it.
+    std::optional<storage::PartsScan> scansione;
+    std::optional<RigheElenco> date; // once righe() has given them
+
+    // Makes room for every card counted and starts the scan: each run
+    // writes its rows in its own part of that room.
+    void avvia()
     {
-        // Opening the archive creates a missing file empty, as every opening
-        // of the article file does.
-        storage::RecordArchive a(percorso, kLayoutArticolo);
-        if (a.open())
-            schede = a.count();
-    }
-    const std::optional<storage::KeyMatch> tipo =
-        tipologia ? std::optional(storage::KeyMatch(*tipologia, storage::KeyMatch::Whole)) : std::nullopt;
-    // The file is read in runs at once (storage::scanParts), each writing
-    // its rows in its own part of the room made for every card; the runs are
-    // then joined. A file grown since it was counted is counted again.
-    const int parti = storage::scanParts(QFileInfo(percorso).size());
-    bool letto = false;
-    for (bool stretto = true; stretto;) {
         celle->riserva(schede, byteRiga);
-        std::vector<std::optional<CelleElenco::Tratto>> tratti(static_cast<size_t>(parti));
-        std::vector<qint64> oltre(static_cast<size_t>(parti), 0); // a run's last card, when past the room
-        letto = storage::scanEachInParts(percorso, kLayoutArticolo, parti,
-                                         [&](const storage::ScanPart &p, const storage::RecordView &r) {
+        tratti.assign(size_t(parti), std::nullopt);
+        oltre.assign(size_t(parti), 0);
+        scansione.emplace(percorso, kLayoutArticolo, parti,
+                          storage::eachRecordOfBlock(kLayoutArticolo, [this](const storage::ScanPart &p,
+                                                                             const storage::RecordView &r) {
             std::optional<CelleElenco::Tratto> &t = tratti[size_t(p.index)];
             if (r.number() == p.first) {
                 t = celle->tratto(p.first - 1, p.last, byteRiga);
@@ -147,24 +141,68 @@ RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
                 fine += v.size();
                 t->chiudiCella(fine);
             }
-        });
-        const qint64 ultima = *std::max_element(oltre.begin(), oltre.end());
-        stretto = letto && ultima > schede;
-        if (stretto) {
-            schede = ultima;
-            continue;
-        }
-        std::vector<CelleElenco::Tratto> fatti;
-        for (std::optional<CelleElenco::Tratto> &t : tratti)
-            if (t)
-                fatti.push_back(*t);
-        celle->unisci(fatti);
+        }), fili);
     }
-    RigheElenco e;
+};
+
+LetturaRighe::LetturaRighe(const QString &percorso, const CampiElenco &campi,
+                           const std::optional<QString> &tipologia)
+    : d(std::make_unique<Stato>())
+{
+    d->percorso = percorso;
+    for (int c = 0; c < kColonneElenco; ++c) {
+        d->posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
+        d->byteRiga += d->posti[size_t(c)].width;
+    }
+    {
+        // Opening the archive creates a missing file empty, as every opening
+        // of the article file does.
+        storage::RecordArchive a(percorso, kLayoutArticolo);
+        if (a.open())
+            d->schede = a.count();
+    }
+    if (tipologia)
+        d->tipo.emplace(*tipologia, storage::KeyMatch::Whole);
+    // The file is read in runs at once by as many threads as
+    // storage::scanParts gives, in twice as many runs: the calling thread,
+    // busy meanwhile, comes late, and then shares what is left in smaller
+    // runs.
+    d->fili = storage::scanParts(QFileInfo(percorso).size());
+    d->parti = 2 * d->fili;
+    d->avvia();
+}
+
+LetturaRighe::~LetturaRighe() = default;
+
+RigheElenco LetturaRighe::righe()
+{
+    if (d->date)
+        return *d->date;
+    bool letto = d->scansione->finish();
+    // A file grown since it was counted is read again, with room for it.
+    for (qint64 ultima = *std::max_element(d->oltre.begin(), d->oltre.end()); letto && ultima > d->schede;
+         ultima = *std::max_element(d->oltre.begin(), d->oltre.end())) {
+        d->schede = ultima;
+        d->avvia();
+        letto = d->scansione->finish();
+    }
+    // The runs' rows joined in file order.
+    std::vector<CelleElenco::Tratto> fatti;
+    for (std::optional<CelleElenco::Tratto> &t : d->tratti)
+        if (t)
+            fatti.push_back(*t);
+    d->celle->unisci(fatti);
+    RigheElenco &e = d->date.emplace();
     if (letto)
-        e.celle = std::move(celle);
+        e.celle = std::move(d->celle);
     e.letto = letto;
     return e;
+}
+
+RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
+                        const std::optional<QString> &tipologia)
+{
+    return LetturaRighe(percorso, campi, tipologia).righe();
 }
 
 QString testoConteggio(int righe)

@@ -114,6 +114,25 @@ struct RigheElenco {
 RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
                         const std::optional<QString> &tipologia);
 
+// caricaRighe started now and given later: the file is counted (created
+// when missing) at construction and its runs start on the scans' helper
+// threads, while the calling thread goes on (building the window that
+// shows them); righe() reads what is left on the calling thread, waits for
+// the rest and gives the rows (the same rows when asked again). The
+// destructor waits for any reading still going on.
+class LetturaRighe {
+public:
+    LetturaRighe(const QString &percorso, const CampiElenco &campi, const std::optional<QString> &tipologia);
+    ~LetturaRighe();
+    LetturaRighe(const LetturaRighe &) = delete;
+    LetturaRighe &operator=(const LetturaRighe &) = delete;
+    RigheElenco righe();
+
+private:
+    struct Stato;
+    std::unique_ptr<Stato> d;
+};
+
 // " Ci sono  n  articoli in magazzino ".
 QString testoConteggio(int righe);
 

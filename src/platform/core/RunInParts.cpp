@@ -10,25 +10,26 @@
 #include <vector>
 
 namespace platform {
-namespace {
 
 // The parts as handed out: the next part not yet taken, and how many are
 // done. Whoever takes a part (the calling thread or a helper) runs it to
 // its end; the calling thread then waits only for the parts others took.
 struct Runs {
-    explicit Runs(int count, const std::function<void(int)> &run) : count(count), run(run) {}
+    Runs(int count, std::function<void(int)> run) : count(count), run(std::move(run)) {}
     const int count;
-    // Called only for a part taken: the calling thread is still waiting then.
-    const std::function<void(int)> &run;
+    // A helper's running of a part, called only for a part taken: the
+    // calling thread is still waiting then.
+    const std::function<void(int)> run;
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::atomic<int> helpersWanted{0}; // helpers still wanted
 
-    // Takes and runs parts until none is left untaken.
-    void take()
+    // Takes parts and runs each with runPart until none is left untaken.
+    template <class Run>
+    void take(const Run &runPart)
     {
         for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
-            run(i);
+            runPart(i);
             if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
                 done.notify_all();
         }
@@ -39,6 +40,8 @@ struct Runs {
             done.wait(f, std::memory_order_acquire);
     }
 };
+
+namespace {
 
 // The helper threads, started on first need and kept for the program's
 // life: a thread started for each scan cost its start-up every time, and on
@@ -98,7 +101,7 @@ private:
                 if (runs->helpersWanted.fetch_sub(1, std::memory_order_relaxed) == 1)
                     m_runs.reset();
             }
-            runs->take();
+            runs->take(runs->run);
         }
     }
 
@@ -111,15 +114,30 @@ private:
 
 } // namespace
 
+PartsAtOnce::PartsAtOnce(int count, std::function<void(int part)> helperRun, int threads)
+    : m_runs(std::make_shared<Runs>(std::max(count, 0), std::move(helperRun)))
+{
+    const int most = threads > 0 ? std::min(threads, kMostPartsAtOnce) : kMostPartsAtOnce;
+    if (const int helpers = std::min(count, most) - 1; helpers > 0)
+        Helpers::instance().offer(m_runs, helpers);
+}
+
+PartsAtOnce::~PartsAtOnce()
+{
+    if (!m_finished)
+        finish(m_runs->run);
+}
+
+void PartsAtOnce::finish(const std::function<void(int part)> &callerRun)
+{
+    m_runs->take(callerRun);
+    m_runs->waitForAll();
+    m_finished = true;
+}
+
 void runInParts(int count, const std::function<void(int part)> &run)
 {
-    if (count <= 0)
-        return;
-    const auto parts = std::make_shared<Runs>(count, run);
-    if (count > 1)
-        Helpers::instance().offer(parts, std::min(count, kMostPartsAtOnce) - 1);
-    parts->take();
-    parts->waitForAll();
+    PartsAtOnce(count, run).finish(run);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "storage/RecordLayout.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -68,6 +69,40 @@ TEST_F(ElencoArticoliTest, OnlyWholeCardsAndAMissingFileIsCreatedEmpty)
     EXPECT_EQ(caricaRighe(percorsoArchivio(), campiListino(), std::nullopt).righe(), 0);
     EXPECT_TRUE(QFileInfo(percorsoArchivio()).isFile());
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
+}
+
+// A reading started ahead creates a missing file at once, as the list's
+// opening always has, and gives its rows (the same when asked again); a
+// file that cannot be read says so each time.
+TEST_F(ElencoArticoliTest, AReadingStartedAheadGivesTheRowsWhenAsked)
+{
+    {
+        LetturaRighe lettura(percorsoArchivio(), campiInventario(), QStringLiteral("vini"));
+        const RigheElenco prima = lettura.righe();
+        EXPECT_TRUE(prima.letto);
+        EXPECT_EQ(prima.colonne[0], (QStringList{"A01", "A02", "A03"}));
+        const RigheElenco ancora = lettura.righe();
+        EXPECT_TRUE(ancora.letto);
+        EXPECT_EQ(ancora.colonne[0], prima.colonne[0]);
+    }
+    // Dropped before its rows are asked for: the reading ends with it.
+    { LetturaRighe lasciata(percorsoArchivio(), campiListino(), std::nullopt); }
+
+    ASSERT_TRUE(QFile::remove(percorsoArchivio()));
+    {
+        LetturaRighe lettura(percorsoArchivio(), campiListino(), std::nullopt);
+        EXPECT_TRUE(QFileInfo(percorsoArchivio()).isFile());
+        EXPECT_EQ(lettura.righe().righe(), 0);
+        EXPECT_TRUE(lettura.righe().letto);
+    }
+    ASSERT_TRUE(QFile::remove(percorsoArchivio()));
+    ASSERT_TRUE(QDir().mkdir(percorsoArchivio()));
+    LetturaRighe cartella(percorsoArchivio(), campiInventario(), std::nullopt);
+    for (int volta = 0; volta < 2; ++volta) {
+        const RigheElenco r = cartella.righe();
+        EXPECT_FALSE(r.letto) << volta;
+        EXPECT_EQ(r.righe(), 0) << volta;
+    }
 }
 
 // Field contents that trimming and packing the cells could get wrong, each
