@@ -1,7 +1,8 @@
 // Times the inventory and price-list windows from their menu button to their
 // list shown, on a file of 50,000 cards: the window built (banner, lists,
 // buttons, fitted to the screen), the file read into its lists, the window
-// shown maximised as the menus open it and its lists painted. Each opening is
+// shown maximised as the menus open it and its lists painted with their rows
+// (the first paints of a list still placing its rows are empty). Each opening is
 // timed beside the block read of the same file in the same run
 // (bench::controLettura), and must stay within twice the read.
 #include "BenchData.h"
@@ -18,13 +19,15 @@ using namespace articles;
 
 namespace {
 
-// Notes the first paint of a list's rows.
+// Notes the first paint of a list that shows its rows: a list still
+// placing its rows paints empty, and that is no list shown.
 class PrimoDisegno : public QObject {
 public:
+    QListView *lista = nullptr;
     bool disegnato = false;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && lista && lista->indexAt(QPoint(3, 3)).isValid())
             disegnato = true;
         return false;
     }
@@ -49,9 +52,10 @@ void finestraMostrata(benchmark::State &state, Elenco elenco)
             w = std::make_unique<FinestraElenco>(elenco, tipo);
             w->setWindowState(Qt::WindowMaximized);
             disegno.disegnato = false;
+            disegno.lista = w->lista(0);
             w->lista(0)->viewport()->installEventFilter(&disegno);
             w->show();
-            for (int i = 0; i < 1000 && !disegno.disegnato; ++i)
+            for (int i = 0; i < 100000 && !disegno.disegnato; ++i)
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (!disegno.disegnato)
                 qFatal("list never painted");

@@ -102,11 +102,11 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         l->setSelectionBehavior(QAbstractItemView::SelectRows);
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
         l->setUniformItemSizes(true);
-        // The rows are placed a batch at a time: the first batch, the rows
-        // in view, is painted at once, the rest are placed while the window
-        // waits for input (a list of 50,000 rows took milliseconds a list
-        // before the first paint). What needs every row placed sooner
-        // places the rest first (completeLayout).
+        // The rows are placed a batch at a time, while the window is drawn
+        // and waits for input (a list of 50,000 rows takes milliseconds a
+        // list to place). A list paints its rows once every row is placed:
+        // until then its paints are empty. What needs every row placed
+        // sooner places the rest first (completeLayout).
         l->setLayoutMode(QListView::Batched);
         l->setBatchSize(kRowsPerBatch);
         l->setVisible(columns[c].widthPixels > 0);

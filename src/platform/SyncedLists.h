@@ -31,6 +31,14 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    // Asked for every row each time a list places its rows: answered here
+    // without asking rowCount and columnCount through the model.
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        return !parent.isValid() && row >= 0 && row < m_rows && column >= 0 && column < int(m_columns.size())
+                   ? createIndex(row, column)
+                   : QModelIndex();
+    }
     QVariant data(const QModelIndex &index, int role) const override;
     // Replaces every column (shorter columns read as empty texts below their end).
     void setColumns(std::vector<QStringList> columns);

@@ -102,6 +102,33 @@ namespace {
 // A large table: the lists place their rows a batch at a time once shown.
 // A row chosen before they have placed them all still comes into view in
 // every list, at the same top row.
+// The model gives an index only inside its table, top level, whatever it
+// was filled with and after a row is taken out.
+TEST(ColumnsModel, IndexesOnlyInsideTheTable)
+{
+    platform::ColumnsModel m;
+    const auto dentro = [&](int r, int c) { return m.index(r, c).isValid(); };
+    const auto verifica = [&](int righe, int colonne, const char *dove) {
+        for (int r = -1; r <= righe; ++r)
+            for (int c = -1; c <= colonne; ++c) {
+                const bool atteso = r >= 0 && r < righe && c >= 0 && c < colonne;
+                EXPECT_EQ(dentro(r, c), atteso) << dove << " " << r << "," << c;
+                if (atteso) {
+                    EXPECT_EQ(m.index(r, c).row(), r);
+                    EXPECT_EQ(m.index(r, c).column(), c);
+                    EXPECT_FALSE(m.index(0, 0, m.index(r, c)).isValid()) << dove;
+                }
+            }
+    };
+    verifica(0, 0, "empty");
+    m.setColumns({{"a", "b", "c"}, {"d"}});
+    verifica(3, 2, "texts");
+    m.setCells(std::make_shared<Celle>(std::vector<QStringList>{{"a", "b"}, {"c", "d"}, {"e", "f"}}), 3);
+    verifica(2, 3, "cells");
+    m.removeRow(0);
+    verifica(1, 3, "a row taken out");
+}
+
 TEST(SyncedLists, FarRowComesIntoViewBeforeEveryRowIsPlaced)
 {
     const int righe = 10 * platform::SyncedLists::kRowsPerBatch + 7;
