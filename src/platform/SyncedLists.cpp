@@ -1,6 +1,6 @@
 #include "platform/SyncedLists.h"
 
-#include "platform/PickList.h"
+#include "platform/LongList.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
@@ -92,7 +92,9 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
     m_model.setColumns(std::vector<QStringList>(columns.size()));
     m_selection = new QItemSelectionModel(&m_model, this);
     for (size_t c = 0; c < columns.size(); ++c) {
-        auto *l = new PickList(this);
+        // Rows placed by their number: a list of 50,000 rows paints its
+        // first page at once, and selecting or scrolling waits for nothing.
+        auto *l = new LongList(this);
         l->setObjectName(columns[c].name);
         l->setAccessibleName(columns[c].accessibleName);
         l->setModel(&m_model);
@@ -101,14 +103,6 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setSelectionBehavior(QAbstractItemView::SelectRows);
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        l->setUniformItemSizes(true);
-        // The rows are placed a batch at a time, while the window is drawn
-        // and waits for input (a list of 50,000 rows takes milliseconds a
-        // list to place). A list paints its rows once every row is placed:
-        // until then its paints are empty. What needs every row placed
-        // sooner places the rest first (completeLayout).
-        l->setLayoutMode(QListView::Batched);
-        l->setBatchSize(kRowsPerBatch);
         l->setVisible(columns[c].widthPixels > 0);
         // The lists scroll together: the last one shown carries the one
         // scroll bar; a text wider than its column is cut, never scrolled.
@@ -123,7 +117,6 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
         const int row = currentRow();
         if (row < 0)
             return;
-        completeLayout();
         for (size_t c = 0; c < m_lists.size(); ++c)
             if (m_lists[c]->isVisible())
                 m_lists[c]->scrollTo(m_model.index(row, int(c)));
@@ -135,20 +128,6 @@ SyncedLists::SyncedLists(QWidget *parent, const std::vector<Column> &columns)
             break;
         }
     layoutLists();
-}
-
-void SyncedLists::completeLayout() const
-{
-    const int ultima = m_model.rowCount() - 1;
-    for (size_t c = 0; c < m_lists.size(); ++c) {
-        QListView *l = m_lists[c];
-        // A list has a place for its last row once it has placed them all.
-        if (ultima < 0 || l->visualRect(m_model.index(ultima, int(c))).isValid())
-            continue;
-        l->setLayoutMode(QListView::SinglePass);
-        l->doItemsLayout();
-        l->setLayoutMode(QListView::Batched);
-    }
 }
 
 int SyncedLists::currentRow() const
@@ -171,7 +150,6 @@ void SyncedLists::setCurrentRow(int row)
 
 int SyncedLists::topRow() const
 {
-    completeLayout();
     for (QListView *l : m_lists)
         if (l->isVisible())
             return l->verticalScrollBar()->value();
@@ -183,7 +161,6 @@ void SyncedLists::scrolled(int value)
     if (m_scrolling)
         return;
     m_scrolling = true;
-    completeLayout();
     for (QListView *l : m_lists)
         l->verticalScrollBar()->setValue(value);
     m_scrolling = false;

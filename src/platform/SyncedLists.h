@@ -9,7 +9,8 @@
 //
 // A window acts on the row a user selected (a click, the arrow keys) or that
 // code selected, told by rowSelected(); never on the current row alone. The
-// lists are platform::PickList: taking the focus they make no row current.
+// lists are platform::LongList, pick lists of rows placed by their number:
+// taking the focus they make no row current.
 #include "platform/core/CellSource.h"
 
 #include <QAbstractTableModel>
@@ -31,8 +32,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    // Asked for every row each time a list places its rows: answered here
-    // without asking rowCount and columnCount through the model.
+    // Asked for each row a list paints, and by every selection: answered
+    // here without asking rowCount and columnCount through the model.
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
     {
         return !parent.isValid() && row >= 0 && row < m_rows && column >= 0 && column < int(m_columns.size())
@@ -82,12 +83,6 @@ public:
     void setCurrentRow(int row);
     // The first visible row of every list.
     int topRow() const;
-    // Places every row of every list now, where the lists would still be
-    // placing them a batch at a time (selecting, scrolling and topRow() do
-    // it first).
-    void completeLayout() const;
-    // The rows a list places at a time.
-    static constexpr int kRowsPerBatch = 1000;
 
 signals:
     // A row became selected, by the mouse, the keyboard or setCurrentRow; it

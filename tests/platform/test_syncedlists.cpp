@@ -131,7 +131,7 @@ TEST(ColumnsModel, IndexesOnlyInsideTheTable)
 
 TEST(SyncedLists, FarRowComesIntoViewBeforeEveryRowIsPlaced)
 {
-    const int righe = 10 * platform::SyncedLists::kRowsPerBatch + 7;
+    const int righe = 10007;
     std::vector<QStringList> testi(3);
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < 3; ++c)

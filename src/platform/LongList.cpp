@@ -1,0 +1,319 @@
+#include "platform/LongList.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace platform {
+
+LongList::LongList(QWidget *parent) : PickList(parent)
+{
+    // The scroll bar counts rows, as the table's lists share a top row.
+    setVerticalScrollMode(ScrollPerItem);
+    setUniformItemSizes(true);
+}
+
+int LongList::rows() const { return model() ? model()->rowCount(rootIndex()) : 0; }
+
+QModelIndex LongList::indexOf(int row) const
+{
+    return model() && row >= 0 ? model()->index(row, modelColumn(), rootIndex()) : QModelIndex();
+}
+
+int LongList::rowHeight() const
+{
+    if (m_rowHeight > 0)
+        return m_rowHeight;
+    const int n = rows();
+    if (n <= 0)
+        return std::max(1, fontMetrics().height());
+    // The last row's size stands for every row's, as a Qt list of rows of
+    // one size takes it.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = viewport()->rect();
+    const QModelIndex sample = indexOf(n - 1);
+    const QAbstractItemDelegate *delegate = itemDelegateForIndex(sample);
+    const QSize size = delegate ? delegate->sizeHint(option, sample) : QSize();
+    m_rowHeight = std::max(1, size.height());
+    m_rowWidth = std::max(0, size.width());
+    return m_rowHeight;
+}
+
+int LongList::rowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    const int row = y / rowHeight();
+    return row < rows() ? row : -1;
+}
+
+int LongList::rowsPerPage() const { return viewport()->height() / rowHeight(); }
+
+QRect LongList::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+        index.column() != modelColumn() || index.row() >= rows())
+        return QRect();
+    const int h = rowHeight();
+    // A row is as wide as the list, or as its text where that is wider.
+    return QRect(-horizontalOffset(), index.row() * h - verticalOffset(),
+                 std::max(m_rowWidth, viewport()->width()), h);
+}
+
+QModelIndex LongList::indexAt(const QPoint &p) const
+{
+    const QModelIndex index = indexOf(rowAt(p.y() + verticalOffset()));
+    return index.isValid() && visualRect(index).contains(p) ? index : QModelIndex();
+}
+
+void LongList::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (index.parent() != rootIndex() || index.column() != modelColumn())
+        return;
+    const QRect rect = visualRect(index);
+    if (!rect.isValid())
+        return;
+    const QRect area = viewport()->rect();
+    if (hint == EnsureVisible && area.contains(rect)) {
+        viewport()->update(rect);
+        return;
+    }
+    if (hint == EnsureVisible) {
+        if (rect.top() < area.top())
+            hint = PositionAtTop;
+        else if (rect.bottom() > area.bottom())
+            hint = PositionAtBottom;
+        else
+            return; // in view from top to bottom, only wider than the list
+    }
+    const int row = index.row();
+    // The rows from `row` up that the page shows whole with `row` last.
+    const int shown = std::clamp(rowsPerPage(), 1, row + 1);
+    int top = row;
+    if (hint == PositionAtBottom)
+        top = row - shown + 1;
+    else if (hint == PositionAtCenter)
+        top = row - shown / 2;
+    verticalScrollBar()->setValue(top);
+}
+
+void LongList::doItemsLayout()
+{
+    // Nothing to place: the rows' size is measured again, the scroll bars
+    // set and the list painted.
+    m_rowHeight = 0;
+    QAbstractItemView::doItemsLayout();
+}
+
+void LongList::reset()
+{
+    m_rowHeight = 0;
+    PickList::reset();
+}
+
+int LongList::horizontalOffset() const { return horizontalScrollBar()->value(); }
+
+int LongList::verticalOffset() const { return verticalScrollBar()->value() * rowHeight(); }
+
+void LongList::scrollContentsBy(int dx, int dy)
+{
+    // A list scrolled by hand forgets a scroll it had put off; with no rows
+    // placed, Qt's own list scrolls nothing more.
+    PickList::scrollContentsBy(0, 0);
+    viewport()->scroll(isRightToLeft() ? -dx : dx, dy * rowHeight());
+}
+
+void LongList::updateGeometries()
+{
+    const int n = rows();
+    if (geometry().isEmpty() || n <= 0 || model()->columnCount(rootIndex()) <= 0) {
+        horizontalScrollBar()->setRange(0, 0);
+        verticalScrollBar()->setRange(0, 0);
+    } else {
+        const int page = rowsPerPage();
+        verticalScrollBar()->setSingleStep(1);
+        if (qint64(n) * rowHeight() <= viewport()->height()) {
+            verticalScrollBar()->setPageStep(n + 1);
+            verticalScrollBar()->setRange(0, 0);
+        } else {
+            verticalScrollBar()->setPageStep(page);
+            verticalScrollBar()->setRange(0, n - page);
+        }
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        horizontalScrollBar()->setRange(
+            0, horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                   ? 0
+                   : std::max(0, m_rowWidth - viewport()->width()));
+    }
+    QAbstractItemView::updateGeometries();
+    // The scroll bars shown or hidden for the new ranges now, as Qt's own
+    // list does, not a turn of the event loop later (the margins stay as
+    // they are: setting them lays the scroll bars out).
+    setViewportMargins(viewportMargins());
+}
+
+QModelIndex LongList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const int n = rows();
+    const auto usable = [this](int row) {
+        return (model()->flags(indexOf(row)) & Qt::ItemIsEnabled) != 0;
+    };
+    const auto forward = [&](int row) {
+        while (row < n && !usable(row))
+            ++row;
+        return row < n ? row : -1;
+    };
+    const auto backward = [&](int row) {
+        while (row >= 0 && !usable(row))
+            --row;
+        return row;
+    };
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return indexOf(n > 0 ? forward(0) : -1);
+    const int row = current.row();
+    const int page = rowsPerPage();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious: {
+        const int r = backward(row - 1);
+        return r < 0 ? current : indexOf(r);
+    }
+    case MoveDown:
+    case MoveNext: {
+        const int r = forward(row + 1);
+        return r < 0 ? current : indexOf(r);
+    }
+    case MovePageUp:
+        if (rowHeight() >= viewport()->height())
+            return moveCursor(MoveUp, modifiers);
+        return indexOf(std::max(0, row - (page - 1)));
+    case MovePageDown:
+        if (rowHeight() >= viewport()->height())
+            return moveCursor(MoveDown, modifiers);
+        return indexOf(std::min(n - 1, row + (page - 1)));
+    case MoveHome:
+        return indexOf(0);
+    case MoveEnd:
+        return indexOf(n - 1);
+    case MoveLeft:
+    case MoveRight:
+        break; // one column: nothing beside
+    }
+    return current;
+}
+
+void LongList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (!selectionModel())
+        return;
+    const int off = verticalOffset();
+    const auto usable = [this](const QModelIndex &i) {
+        return i.isValid() && (model()->flags(i) & Qt::ItemIsEnabled);
+    };
+    QItemSelection selection;
+    if (rect.width() == 1 && rect.height() == 1) {
+        const QModelIndex at = indexOf(rowAt(rect.top() + off));
+        if (usable(at))
+            selection.select(at, at);
+    } else if (state() == DragSelectingState) {
+        // Every row the rectangle crosses.
+        const int n = rows();
+        const int h = rowHeight();
+        const int top = std::max(0, (std::max(rect.top() + off, 0)) / h);
+        const int bottom = std::min(n - 1, (rect.bottom() + off) / h);
+        if (rect.bottom() + off >= 0 && top <= bottom)
+            selection.select(indexOf(top), indexOf(bottom));
+    } else {
+        // The rows from the one at the top corner to the one at the bottom.
+        const QModelIndex from = indexOf(rowAt(rect.top() + off));
+        const QModelIndex to = indexOf(rowAt(rect.bottom() + off));
+        if (usable(from) && usable(to))
+            selection.select(from.row() <= to.row() ? from : to, from.row() <= to.row() ? to : from);
+    }
+    selectionModel()->select(selection, command);
+}
+
+void LongList::paintEvent(QPaintEvent *e)
+{
+    const int n = rows();
+    if (n <= 0 || !itemDelegate())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QStylePainter painter(viewport());
+    const int h = rowHeight();
+    const int off = verticalOffset();
+    const int first = std::max(0, (e->rect().top() + off) / h);
+    const int last = std::min(n - 1, (e->rect().bottom() + off) / h);
+
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QModelIndex hover =
+        viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const QStyle::State state = option.state;
+    const bool enabled = (state & QStyle::State_Enabled) != 0;
+    const int width = viewport()->width();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = indexOf(row);
+        option.rect = visualRect(index);
+        option.rect.setWidth(std::min(width, option.rect.width()));
+        option.state = state;
+        if (selectionModel() && selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (enabled) {
+            const bool on = (model()->flags(index) & Qt::ItemIsEnabled) != 0;
+            option.state.setFlag(QStyle::State_Enabled, on);
+            option.palette.setCurrentColorGroup(on ? QPalette::Normal : QPalette::Disabled);
+        }
+        if (focus && current == index) {
+            option.state |= QStyle::State_HasFocus;
+            if (this->state() == EditingState)
+                option.state |= QStyle::State_Editing;
+        }
+        option.state.setFlag(QStyle::State_MouseOver, index == hover);
+        if (alternatingRowColors()) {
+            option.features.setFlag(QStyleOptionViewItem::Alternate, (row & 1) != 0);
+            const QStyle::State withSelection = option.state;
+            option.state &= ~QStyle::State_Selected;
+            painter.drawPrimitive(QStyle::PE_PanelItemViewRow, option);
+            option.state = withSelection;
+        }
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+void LongList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive()) {
+        // A row is the list's child of the same number.
+        for (const auto &[indexes, kind] : {std::pair{selected.indexes(), QAccessible::SelectionAdd},
+                                             std::pair{deselected.indexes(), QAccessible::SelectionRemove}})
+            if (!indexes.isEmpty()) {
+                QAccessibleEvent event(this, kind);
+                event.setChild(indexes.first().row());
+                QAccessible::updateAccessibility(&event);
+            }
+    }
+#endif
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void LongList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+} // namespace platform

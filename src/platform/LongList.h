@@ -1,0 +1,48 @@
+#pragma once
+// A pick list for long tables. A Qt list places every one of its rows before
+// it paints any (for 50,000 rows, milliseconds a list, and a table is several
+// lists side by side). Here every row is one line of one height, no row is
+// hidden and the list never wraps, so where a row lies is worked out from its
+// number when asked: the list paints, answers clicks and keys and scrolls a
+// row at a time as a Qt list of single lines does, without placing its rows
+// first. The row height is the list's text line as the delegate sizes it.
+#include "platform/PickList.h"
+
+namespace platform {
+
+class LongList : public PickList {
+public:
+    explicit LongList(QWidget *parent = nullptr);
+
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &p) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+    void reset() override;
+
+    // The height of every row, in pixels (at least 1).
+    int rowHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    void updateGeometries() override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    int rows() const;
+    // The row at contents height y, -1 past either end.
+    int rowAt(int y) const;
+    QModelIndex indexOf(int row) const;
+    // The rows a page shows whole.
+    int rowsPerPage() const;
+    mutable int m_rowHeight = 0; // 0: to be measured
+    mutable int m_rowWidth = 0;  // the measured row's text, with its margins
+};
+
+} // namespace platform

@@ -1,0 +1,219 @@
+// A long list answers keys, clicks and scrolling, and paints, exactly as a
+// pick list (a Qt list) of one-line rows that has placed every row; and it
+// shows its first page of 50,000 rows on its first paint.
+#include "platform/LongList.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QStringList righe(int quante)
+{
+    QStringList r;
+    for (int i = 0; i < quante; ++i)
+        // Some rows far wider than the list, the last one too (a list sizes
+        // its rows by it): they are cut with an ellipsis.
+        r << (i % 7 == 3 || i == quante - 1 ? QStringLiteral("Riga %1 con un testo lungo, più largo della lista stessa").arg(i)
+                         : QStringLiteral("Riga %1").arg(i));
+    return r;
+}
+
+// A long list and, beside it, a pick list placing its rows as Qt's list does,
+// over the same rows, the same size.
+struct Coppia {
+    explicit Coppia(int quante, int altezza)
+    {
+        modello.setStringList(righe(quante));
+        finestra.resize(420, altezza);
+        auto *strato = new QHBoxLayout(&finestra);
+        strato->setContentsMargins(0, 0, 0, 0);
+        strato->setSpacing(0);
+        lunga = new platform::LongList(&finestra);
+        qt = new platform::PickList(&finestra);
+        qt->setUniformItemSizes(true);
+        for (QListView *l : {static_cast<QListView *>(lunga), qt}) {
+            l->setModel(&modello);
+            l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->setFixedSize(200, altezza);
+            strato->addWidget(l);
+        }
+        finestra.show();
+        finestra.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        QCoreApplication::processEvents();
+    }
+    QWidget finestra;
+    QStringListModel modello;
+    platform::LongList *lunga = nullptr;
+    QListView *qt = nullptr;
+};
+
+// What a user sees of a list's state: the chosen row, where it is, the scroll
+// bar and the row under a few points.
+void stessoStato(const QListView *a, const QListView *b, const std::string &dove)
+{
+    EXPECT_EQ(a->currentIndex().row(), b->currentIndex().row()) << dove;
+    EXPECT_EQ(a->visualRect(a->currentIndex()), b->visualRect(b->currentIndex())) << dove;
+    EXPECT_EQ(a->verticalScrollBar()->value(), b->verticalScrollBar()->value()) << dove;
+    EXPECT_EQ(a->verticalScrollBar()->maximum(), b->verticalScrollBar()->maximum()) << dove;
+    EXPECT_EQ(a->verticalScrollBar()->pageStep(), b->verticalScrollBar()->pageStep()) << dove;
+    EXPECT_EQ(a->verticalScrollBar()->isVisible(), b->verticalScrollBar()->isVisible()) << dove;
+    for (const QPoint p : {QPoint(3, 0), QPoint(50, 17), QPoint(10, a->viewport()->height() - 1),
+                           QPoint(10, a->viewport()->height() / 2), QPoint(-1, 5)})
+        EXPECT_EQ(a->indexAt(p).row(), b->indexAt(p).row()) << dove << " at " << p.x() << ',' << p.y();
+    const QModelIndexList sa = a->selectionModel()->selectedRows();
+    const QModelIndexList sb = b->selectionModel()->selectedRows();
+    EXPECT_EQ(sa.size(), sb.size()) << dove;
+    if (!sa.isEmpty() && !sb.isEmpty())
+        EXPECT_EQ(sa.first().row(), sb.first().row()) << dove;
+}
+
+QImage immagine(QListView *l) { return l->viewport()->grab().toImage(); }
+
+struct Passo {
+    const char *nome;
+    Qt::Key tasto = Qt::Key_unknown; // a key pressed in each list
+    int yClic = -1;                  // or a click at this height in each list
+    int scorri = -1;                 // or each scroll bar set to this row
+};
+
+TEST(LongList, AnswersKeysClicksAndScrollingAsQtsOwnList)
+{
+    const Passo passi[] = {
+        {"first Down", Qt::Key_Down},
+        {"Down", Qt::Key_Down},
+        {"Page Down", Qt::Key_PageDown},
+        {"Page Down again", Qt::Key_PageDown},
+        {"Right", Qt::Key_Right},
+        {"Up", Qt::Key_Up},
+        {"Page Up", Qt::Key_PageUp},
+        {"End", Qt::Key_End},
+        {"Page Down at the end", Qt::Key_PageDown},
+        {"Down at the end", Qt::Key_Down},
+        {"Page Up from the end", Qt::Key_PageUp},
+        {"Home", Qt::Key_Home},
+        {"Up at the top", Qt::Key_Up},
+        {"scrolled by the bar", Qt::Key_unknown, -1, 25},
+        {"click on a row", Qt::Key_unknown, 40},
+        {"click under a row's top", Qt::Key_unknown, 1},
+        {"Page Down after the click", Qt::Key_PageDown},
+        {"scrolled past the chosen row", Qt::Key_unknown, -1, 0},
+        {"Down brings it back", Qt::Key_Down},
+        {"click below the last row", Qt::Key_unknown, 1000},
+    };
+    struct Lista {
+        int righe;
+        int altezza;
+    };
+    for (const Lista k : {Lista{0, 150}, Lista{3, 150}, Lista{40, 150}, Lista{10007, 301}, Lista{60, 23}}) {
+        Coppia c(k.righe, k.altezza);
+        stessoStato(c.lunga, c.qt, "shown, " + std::to_string(k.righe) + " rows");
+        for (const Passo &p : passi) {
+            const std::string dove = std::to_string(k.righe) + " rows, " + p.nome;
+            for (QListView *l : {static_cast<QListView *>(c.lunga), c.qt}) {
+                if (p.tasto != Qt::Key_unknown) {
+                    l->setFocus();
+                    QTest::keyClick(l, p.tasto);
+                } else if (p.yClic >= 0) {
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(20, p.yClic));
+                } else {
+                    l->verticalScrollBar()->setValue(p.scorri);
+                }
+                QCoreApplication::processEvents();
+            }
+            stessoStato(c.lunga, c.qt, dove);
+        }
+    }
+}
+
+TEST(LongList, BringsARowIntoViewAsQtsOwnList)
+{
+    for (const auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtTop,
+                            QAbstractItemView::PositionAtBottom, QAbstractItemView::PositionAtCenter}) {
+        Coppia c(500, 200);
+        for (const int riga : {0, 3, 250, 240, 260, 499, 2}) {
+            const std::string dove = "hint " + std::to_string(int(hint)) + ", row " + std::to_string(riga);
+            c.lunga->scrollTo(c.modello.index(riga), hint);
+            c.qt->scrollTo(c.modello.index(riga), hint);
+            EXPECT_EQ(c.lunga->verticalScrollBar()->value(), c.qt->verticalScrollBar()->value()) << dove;
+            EXPECT_EQ(c.lunga->visualRect(c.modello.index(riga)), c.qt->visualRect(c.modello.index(riga)))
+                << dove;
+        }
+    }
+}
+
+TEST(LongList, PaintsWhatQtsOwnListPaints)
+{
+    struct Caso {
+        const char *nome;
+        int righe;
+        int scelta; // the selected row, -1 for none
+        int cima;   // the scroll bar's row
+    };
+    const Caso casi[] = {
+        {"nothing selected", 40, -1, 0},
+        {"a row selected", 40, 2, 0},
+        {"a long row selected", 40, 3, 0},
+        {"scrolled, a row selected", 400, 120, 115},
+        {"scrolled to the end", 400, 399, 1000},
+        {"fewer rows than the list holds", 3, 1, 0},
+        {"no rows", 0, -1, 0},
+    };
+    for (const Caso &k : casi) {
+        Coppia c(k.righe, 160);
+        for (QListView *l : {static_cast<QListView *>(c.lunga), c.qt}) {
+            if (k.scelta >= 0)
+                l->selectionModel()->select(c.modello.index(k.scelta), QItemSelectionModel::ClearAndSelect);
+            l->verticalScrollBar()->setValue(k.cima);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(immagine(c.lunga), immagine(c.qt)) << k.nome;
+    }
+}
+
+// Notes whether a list's first paint showed rows.
+class PrimoDisegno : public QObject {
+public:
+    explicit PrimoDisegno(QListView *l) : m_lista(l) { l->viewport()->installEventFilter(this); }
+    int dipinti = 0;
+    bool conRighe = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && dipinti++ == 0)
+            conRighe = m_lista->indexAt(QPoint(3, 3)).isValid();
+        return false;
+    }
+
+private:
+    QListView *m_lista;
+};
+
+TEST(LongList, ShowsTheFirstPageOfFiftyThousandRowsOnItsFirstPaint)
+{
+    QStringListModel modello(righe(50000));
+    QWidget finestra;
+    finestra.resize(300, 400);
+    auto *l = new platform::LongList(&finestra);
+    l->setGeometry(0, 0, 300, 400);
+    l->setModel(&modello);
+    PrimoDisegno primo(l);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    for (int i = 0; i < 50 && primo.dipinti == 0; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_GT(primo.dipinti, 0);
+    EXPECT_TRUE(primo.conRighe);
+    EXPECT_EQ(l->verticalScrollBar()->maximum(), 50000 - l->viewport()->height() / l->rowHeight());
+}
+
+} // namespace
