@@ -2,7 +2,7 @@
 // list shown, on a file of 50,000 cards: the window built (banner, lists,
 // buttons, fitted to the screen), the file read into its lists, the window
 // shown maximised as the menus open it and its lists painted with their rows
-// (the first paints of a list still placing its rows are empty). Each opening is
+// (a paint before the rows are in is no list shown). Each opening is
 // timed beside the block read of the same file in the same run
 // (bench::controLettura), and must stay within twice the read.
 #include "BenchData.h"
@@ -19,8 +19,8 @@ using namespace articles;
 
 namespace {
 
-// Notes the first paint of a list that shows its rows: a list still
-// placing its rows paints empty, and that is no list shown.
+// Notes the first paint of a list that shows its rows: a paint before the
+// rows are in is empty, and that is no list shown.
 class PrimoDisegno : public QObject {
 public:
     QListView *lista = nullptr;

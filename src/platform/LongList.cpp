@@ -1,19 +1,83 @@
 #include "platform/LongList.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// Draws a row as the style draws an item of one line of text, laying its
+// text out once: the style lays it out three times (to place it, to see
+// whether it must be cut, to draw it), most of the time a list takes to
+// paint. A row the style would draw otherwise (a text that does not fit, more
+// than a line, a picture, a check box, the focus) is left to the style.
+class OneLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const auto drawnByTheStyle = [&] { style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); };
+        if (opt.features != QStyleOptionViewItem::HasDisplay || !opt.showDecorationSelected ||
+            opt.direction != Qt::LeftToRight ||
+            (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)))
+            return drawnByTheStyle();
+
+        // The text's place and layout as the style makes them.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(textRect.width());
+            line.setPosition(QPointF(0, 0));
+        }
+        const bool oneLine = line.isValid() && !layout.createLine().isValid();
+        layout.endLayout();
+        if (!oneLine || line.naturalTextWidth() > textRect.width())
+            return drawnByTheStyle();
+        const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), textRect);
+
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(textRect.x(), placed.top()));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 LongList::LongList(QWidget *parent) : PickList(parent)
 {
     // The scroll bar counts rows, as the table's lists share a top row.
     setVerticalScrollMode(ScrollPerItem);
     setUniformItemSizes(true);
+    setItemDelegate(new OneLineDelegate(this));
 }
 
 int LongList::rows() const { return model() ? model()->rowCount(rootIndex()) : 0; }

@@ -5,7 +5,9 @@
 // hidden and the list never wraps, so where a row lies is worked out from its
 // number when asked: the list paints, answers clicks and keys and scrolls a
 // row at a time as a Qt list of single lines does, without placing its rows
-// first. The row height is the list's text line as the delegate sizes it.
+// first. The row height is the list's text line as the delegate sizes it. A
+// row is drawn as the style draws it, its text laid out once where the style
+// lays it out three times.
 #include "platform/PickList.h"
 
 namespace platform {

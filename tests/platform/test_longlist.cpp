@@ -157,8 +157,10 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
     struct Caso {
         const char *nome;
         int righe;
-        int scelta; // the selected row, -1 for none
+        int scelta; // the selected and current row, -1 for none
         int cima;   // the scroll bar's row
+        bool fuoco = false;
+        bool spenta = false;
     };
     const Caso casi[] = {
         {"nothing selected", 40, -1, 0},
@@ -168,16 +170,27 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         {"scrolled to the end", 400, 399, 1000},
         {"fewer rows than the list holds", 3, 1, 0},
         {"no rows", 0, -1, 0},
+        {"the chosen row with the focus", 40, 5, 0, true},
+        {"a list turned off", 40, 2, 0, false, true},
     };
     for (const Caso &k : casi) {
         Coppia c(k.righe, 160);
+        QImage immagini[2];
+        int i = 0;
         for (QListView *l : {static_cast<QListView *>(c.lunga), c.qt}) {
             if (k.scelta >= 0)
-                l->selectionModel()->select(c.modello.index(k.scelta), QItemSelectionModel::ClearAndSelect);
+                l->selectionModel()->setCurrentIndex(c.modello.index(k.scelta),
+                                                     QItemSelectionModel::ClearAndSelect);
             l->verticalScrollBar()->setValue(k.cima);
+            l->setEnabled(!k.spenta);
+            if (k.fuoco)
+                l->setFocus();
+            else
+                l->clearFocus();
+            QCoreApplication::processEvents();
+            immagini[i++] = immagine(l);
         }
-        QCoreApplication::processEvents();
-        EXPECT_EQ(immagine(c.lunga), immagine(c.qt)) << k.nome;
+        EXPECT_EQ(immagini[0], immagini[1]) << k.nome;
     }
 }
 
