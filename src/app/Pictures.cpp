@@ -5,13 +5,18 @@
 
 
 #include <QFont>
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOption>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace app {
@@ -54,13 +59,59 @@ QImage emblem(int size)
     return img;
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : kProgramIconSizes)
-        icon.addPixmap(QPixmap::fromImage(emblem(size)));
-    return icon;
-}
+namespace {
+// The emblem as an icon, drawn at a size when first asked for and kept. The
+// window system is offered the sizes of title bars and window lists only:
+// every window hands it each size offered, and the two largest are nine
+// tenths of the bytes (and of the drawing) for pictures nobody shows there.
+// A larger size is still drawn when asked for.
+class EmblemEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(emblem(side));
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return drawn;
+        // Greyed or selected as the style makes any icon's picture.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(QSize(side, side) * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(QRectF(rect.x() + (rect.width() - side) / 2.0,
+                                   rect.y() + (rect.height() - side) / 2.0, side, side),
+                            pm, QRectF(pm.rect()));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : kProgramIconSizes)
+            if (side <= kWindowIconLargest)
+                sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("bolmeris-emblem"); }
+    QIconEngine *clone() const override { return new EmblemEngine(*this); }
+
+private:
+    std::map<int, QPixmap> m_drawn;
+};
+} // namespace
+
+QIcon programIcon() { return QIcon(new EmblemEngine); }
 
 QPixmap banner(int width, int height)
 {

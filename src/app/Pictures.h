@@ -15,6 +15,11 @@ namespace app {
 // the icon of every window and of the desktop's launcher.
 QImage emblem(int size);
 inline constexpr int kProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The largest size the windows offer the window system (a title bar, a
+// window list): on a screen at twice the pixels it is drawn at twice that.
+inline constexpr int kWindowIconLargest = 64;
+// The emblem as an icon: each size drawn when first asked for; its sizes are
+// those of kProgramIconSizes up to kWindowIconLargest, any other drawn too.
 QIcon programIcon();
 
 // The product banner: emblem and name on white.

@@ -185,3 +185,25 @@ TEST(Identita, ProgramIconIsTheEmblemAtEverySize)
 }
 
 } // namespace
+
+namespace {
+
+// Each window hands the window system every size its icon offers: the title
+// bars' and window lists' sizes, not the launcher's largest. Those are still
+// drawn when asked for, and the greyed emblem is the emblem greyed.
+TEST(Identita, WindowsOfferTheWindowSystemTheSmallerSizesOfTheEmblem)
+{
+    const QIcon icona = app::programIcon();
+    QList<QSize> attese;
+    for (int size : app::kProgramIconSizes)
+        if (size <= app::kWindowIconLargest)
+            attese.append(QSize(size, size));
+    EXPECT_EQ(icona.availableSizes(), attese);
+    EXPECT_FALSE(attese.contains(QSize(256, 256)));
+    EXPECT_EQ(icona.pixmap(256).toImage().size(), QSize(256, 256));
+    const QImage spento = icona.pixmap(32, QIcon::Disabled).toImage();
+    EXPECT_EQ(spento.size(), QSize(32, 32));
+    EXPECT_NE(spento, icona.pixmap(32).toImage());
+}
+
+} // namespace
