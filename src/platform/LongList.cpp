@@ -107,6 +107,11 @@ int LongList::rowHeight() const
     return m_rowHeight;
 }
 
+bool LongList::enabled(const QModelIndex &index) const
+{
+    return index.isValid() && (model()->flags(index) & Qt::ItemIsEnabled);
+}
+
 int LongList::rowAt(int y) const
 {
     if (y < 0)
@@ -223,9 +228,7 @@ void LongList::updateGeometries()
 QModelIndex LongList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const int n = rows();
-    const auto usable = [this](int row) {
-        return (model()->flags(indexOf(row)) & Qt::ItemIsEnabled) != 0;
-    };
+    const auto usable = [this](int row) { return enabled(indexOf(row)); };
     const auto forward = [&](int row) {
         while (row < n && !usable(row))
             ++row;
@@ -276,13 +279,10 @@ void LongList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFla
     if (!selectionModel())
         return;
     const int off = verticalOffset();
-    const auto usable = [this](const QModelIndex &i) {
-        return i.isValid() && (model()->flags(i) & Qt::ItemIsEnabled);
-    };
     QItemSelection selection;
     if (rect.width() == 1 && rect.height() == 1) {
         const QModelIndex at = indexOf(rowAt(rect.top() + off));
-        if (usable(at))
+        if (enabled(at))
             selection.select(at, at);
     } else if (state() == DragSelectingState) {
         // Every row the rectangle crosses.
@@ -296,7 +296,7 @@ void LongList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFla
         // The rows from the one at the top corner to the one at the bottom.
         const QModelIndex from = indexOf(rowAt(rect.top() + off));
         const QModelIndex to = indexOf(rowAt(rect.bottom() + off));
-        if (usable(from) && usable(to))
+        if (enabled(from) && enabled(to))
             selection.select(from.row() <= to.row() ? from : to, from.row() <= to.row() ? to : from);
     }
     selectionModel()->select(selection, command);
@@ -320,7 +320,7 @@ void LongList::paintEvent(QPaintEvent *e)
     const QModelIndex hover =
         viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
     const QStyle::State state = option.state;
-    const bool enabled = (state & QStyle::State_Enabled) != 0;
+    const bool listEnabled = (state & QStyle::State_Enabled) != 0;
     const int width = viewport()->width();
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = indexOf(row);
@@ -329,8 +329,8 @@ void LongList::paintEvent(QPaintEvent *e)
         option.state = state;
         if (selectionModel() && selectionModel()->isSelected(index))
             option.state |= QStyle::State_Selected;
-        if (enabled) {
-            const bool on = (model()->flags(index) & Qt::ItemIsEnabled) != 0;
+        if (listEnabled) {
+            const bool on = enabled(index);
             option.state.setFlag(QStyle::State_Enabled, on);
             option.palette.setCurrentColorGroup(on ? QPalette::Normal : QPalette::Disabled);
         }

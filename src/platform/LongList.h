@@ -41,6 +41,8 @@ private:
     // The row at contents height y, -1 past either end.
     int rowAt(int y) const;
     QModelIndex indexOf(int row) const;
+    // Whether a row may be chosen (its item is enabled).
+    bool enabled(const QModelIndex &index) const;
     // The rows a page shows whole.
     int rowsPerPage() const;
     mutable int m_rowHeight = 0; // 0: to be measured
