@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCursor>
+#include <QHoverEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -317,8 +317,7 @@ void LongList::paintEvent(QPaintEvent *e)
 
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
-    const QModelIndex hover =
-        viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const QModelIndex hover = m_hover;
     const QStyle::State state = option.state;
     const bool listEnabled = (state & QStyle::State_Enabled) != 0;
     const int width = viewport()->width();
@@ -349,6 +348,16 @@ void LongList::paintEvent(QPaintEvent *e)
         }
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
+}
+
+bool LongList::viewportEvent(QEvent *e)
+{
+    // The row under the mouse, as Qt's list keeps it for painting.
+    if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverMove)
+        m_hover = indexAt(static_cast<QHoverEvent *>(e)->position().toPoint());
+    else if (e->type() == QEvent::HoverLeave || e->type() == QEvent::Leave)
+        m_hover = QPersistentModelIndex();
+    return PickList::viewportEvent(e);
 }
 
 void LongList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -10,6 +10,8 @@
 // lays it out three times.
 #include "platform/PickList.h"
 
+#include <QPersistentModelIndex>
+
 namespace platform {
 
 class LongList : public PickList {
@@ -27,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
@@ -47,6 +50,7 @@ private:
     int rowsPerPage() const;
     mutable int m_rowHeight = 0; // 0: to be measured
     mutable int m_rowWidth = 0;  // the measured row's text, with its margins
+    QPersistentModelIndex m_hover; // the row under the mouse
 };
 
 } // namespace platform

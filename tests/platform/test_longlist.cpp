@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -192,6 +193,46 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         }
         EXPECT_EQ(immagini[0], immagini[1]) << k.nome;
     }
+}
+
+// Notes the rows a list paints as under the mouse.
+class SottoIlMouse : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable QList<int> righe;
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        if (o.state & QStyle::State_MouseOver)
+            righe.append(i.row());
+        QStyledItemDelegate::paint(p, o, i);
+    }
+};
+
+TEST(LongList, MarksTheRowUnderTheMouseAsQtsOwnList)
+{
+    Coppia c(40, 150);
+    QList<int> segnate[2];
+    int i = 0;
+    for (QListView *l : {static_cast<QListView *>(c.lunga), c.qt}) {
+        auto *d = new SottoIlMouse(l);
+        l->setItemDelegate(d);
+        QPoint prima(-1, -1);
+        for (const int y : {30, 75, 5, -1}) {
+            // As the application tells a view the mouse moved over it, or left.
+            const QPoint qui(20, y);
+            QHoverEvent e(y < 0 ? QEvent::HoverLeave : QEvent::HoverMove, qui, l->viewport()->mapToGlobal(qui),
+                          prima);
+            QCoreApplication::sendEvent(l->viewport(), &e);
+            prima = qui;
+            QCoreApplication::processEvents();
+            d->righe.clear();
+            l->viewport()->repaint();
+            segnate[i] << d->righe;
+        }
+        ++i;
+    }
+    EXPECT_EQ(segnate[0], segnate[1]);
+    EXPECT_FALSE(segnate[1].isEmpty());
 }
 
 // Notes whether a list's first paint showed rows.
