@@ -162,6 +162,7 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         int cima;   // the scroll bar's row
         bool fuoco = false;
         bool spenta = false;
+        bool scura = false; // the lists under a dark desktop palette
     };
     const Caso casi[] = {
         {"nothing selected", 40, -1, 0},
@@ -173,6 +174,8 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         {"no rows", 0, -1, 0},
         {"the chosen row with the focus", 40, 5, 0, true},
         {"a list turned off", 40, 2, 0, false, true},
+        {"a dark palette, a row selected", 40, 3, 0, false, false, true},
+        {"a dark palette, the row with the focus", 40, 5, 0, true, false, true},
     };
     for (const Caso &k : casi) {
         Coppia c(k.righe, 160);
@@ -184,6 +187,13 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
                                                      QItemSelectionModel::ClearAndSelect);
             l->verticalScrollBar()->setValue(k.cima);
             l->setEnabled(!k.spenta);
+            if (k.scura) {
+                QPalette p(QColor(53, 53, 53));
+                p.setColor(QPalette::Base, QColor(42, 42, 42));
+                p.setColor(QPalette::Text, Qt::white);
+                p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+                l->setPalette(p);
+            }
             if (k.fuoco)
                 l->setFocus();
             else
