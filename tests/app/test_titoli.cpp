@@ -184,6 +184,28 @@ TEST(Identita, ProgramIconIsTheEmblemAtEverySize)
     EXPECT_LT(e.pixelColor(3, 32).red(), 40);
 }
 
+// The letter is one outline scaled to each size: at every size there is white
+// in the middle of the square, the letter's strokes, centred left to right.
+TEST(Identita, EmblemLetterAtEverySize)
+{
+    for (int size : app::kProgramIconSizes) {
+        const QImage e = app::emblem(size).convertToFormat(QImage::Format_ARGB32);
+        int white = 0, left = 0, right = 0;
+        for (int y = size / 4; y < size - size / 4; ++y)
+            for (int x = size / 5; x < size - size / 5; ++x) {
+                const QColor c = e.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200) {
+                    ++white;
+                    (x < size / 2 ? left : right) += 1;
+                }
+            }
+        EXPECT_GT(white, size * size / 40) << size;
+        // A "B" has its stem on the left and its bowls on the right.
+        EXPECT_GT(left, 0) << size;
+        EXPECT_GT(right, 0) << size;
+    }
+}
+
 } // namespace
 
 namespace {
