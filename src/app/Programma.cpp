@@ -19,6 +19,9 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     platform::keepListMemory();
     platform::readItalianSystemLocale();
     QApplication app(argc, argv);
+    // The desktop's fonts are read on a helper thread while Qt reaches the
+    // accessibility service and the folder is locked and cleaned.
+    platform::StartAhead ahead;
     // One copy of the program on this folder; the clean-up below is its own.
     const auto lock = platform::lockProgramFolder();
     if (!lock)
@@ -28,6 +31,7 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     avvisaDiariNonApplicati();
     pulisciCartellaProgramma();
     platform::prepareDesktop(programIcon());
+    ahead.finish();
     // The log-in window is the whole of the start-up.
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())

@@ -4,6 +4,7 @@
 #include "platform/MenuKeys.h"
 #include "platform/core/Locale.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <dlfcn.h>
 #include <memory>
 
 namespace platform {
@@ -91,6 +93,24 @@ void prepareDesktop(const QIcon &programIcon)
     QApplication::setPalette(programPalette());
     pressFocusedButtonsOnEnter();
     keepMenuKeysFromTyping();
+}
+
+StartAhead::StartAhead()
+{
+    // Qt finds the desktop's fonts through fontconfig, already loaded with
+    // it; fontconfig's set-up may run on any thread, and Qt's own call to it,
+    // at the first text, then finds it done.
+    if (auto setUpFonts = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit")))
+        m_fonts = std::thread(setUpFonts);
+    QAccessible::isActive();
+}
+
+StartAhead::~StartAhead() { finish(); }
+
+void StartAhead::finish()
+{
+    if (m_fonts.joinable())
+        m_fonts.join();
 }
 
 } // namespace platform

@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <thread>
+
 namespace platform {
 
 // The window class of every window and the name of the launcher's file
@@ -20,6 +22,25 @@ inline constexpr const char *kWindowClass = "Bolmeris";
 inline constexpr const char *kDesktopFileName = "bolmeris";
 
 void prepareDesktop(const QIcon &programIcon);
+
+// Made right after the application object, before the program's own start-up
+// work: the desktop's font configuration (fontconfig's files and its list of
+// installed fonts, which the first text of any window needs) is read on a
+// helper thread, while Qt reaches the desktop's accessibility service here, a
+// wait on the session bus it would otherwise make inside the first window.
+// finish() before the first window; the destructor waits as well, so a
+// start-up that ends early leaves no thread running.
+class StartAhead {
+public:
+    StartAhead();
+    ~StartAhead();
+    StartAhead(const StartAhead &) = delete;
+    StartAhead &operator=(const StartAhead &) = delete;
+    void finish();
+
+private:
+    std::thread m_fonts;
+};
 
 // The program's own light palette, whatever the desktop's: the windows paint
 // the white, yellow and grey backgrounds of their design and the text colours

@@ -2,6 +2,7 @@
 // that report the desktop's failure, print jobs that tell a cancel from a
 // failure, the focus mark, and the one picture registry.
 #include "app/frmHelpForm.h"
+#include "platform/Desktop.h"
 #include "platform/core/Locale.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLocale>
 #include <QLineEdit>
@@ -212,6 +214,20 @@ TEST_F(PrintCancel, HelpTopicPrintCancelledShowsNothing)
     ASSERT_EQ(hooks.messages.size(), 1u); // the question only
     EXPECT_EQ(hooks.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_TRUE(hooks.files.empty());
+}
+
+// The start-up's helper for the fonts: a start that ends before the first
+// window (another copy holds the folder) leaves no thread running, and after
+// it the fonts answer as they do without it.
+TEST(Desktop, StartAheadEndsWhicheverWayTheStartEnds)
+{
+    { platform::StartAhead ended; }
+    platform::StartAhead ahead;
+    ahead.finish();
+    ahead.finish();
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    QLineEdit box(QStringLiteral("Bolmeris"));
+    EXPECT_GT(box.fontMetrics().horizontalAdvance(box.text()), 0);
 }
 
 TEST(Desktop, FocusedButtonIsMarked)
