@@ -30,7 +30,10 @@ CampiElenco campiListino()
 QString CelleElenco::cell(int row, int column) const
 {
     const size_t i = size_t(row) * kColonneElenco + size_t(column);
-    const quint32 da = i == 0 ? 0 : m_fini[i - 1];
+    quint32 da = i == 0 ? 0 : m_fini[i - 1];
+    for (const Salto &s : m_salti)
+        if (s.cella == i)
+            da = s.byte;
     return platform::fromAnsi(QByteArrayView(m_byte.constData() + da, qsizetype(m_fini[i] - da)));
 }
 
@@ -67,22 +70,47 @@ std::optional<CelleElenco::Tratto> CelleElenco::tratto(qint64 da, qint64 a, qint
     t.m_fini = m_fini.get() + size_t(da) * kColonneElenco;
     t.m_da = da;
     t.m_inizio = t.m_usati = da * byteRiga;
+    t.m_fine = a * byteRiga;
     return t;
+}
+
+void CelleElenco::Tratto::scriviRiga(const char *scheda, std::span<const storage::FieldDef> campi, qint64 byteRiga,
+                                     bool leggibili)
+{
+    // While the room left holds a whole row and 16 bytes more, a cell is
+    // copied in 16-byte moves, the last of which may write past the cell
+    // into room the next cell or row writes over: a call to the library's
+    // copy for each cell cost as much as reading the card.
+    const bool aSedici = leggibili && m_fine - m_usati >= byteRiga + 16;
+    char *fine = posto();
+    for (const storage::FieldDef &f : campi) {
+        const QByteArrayView v = storage::trimBlanks(QByteArrayView(scheda + f.offset, f.width));
+        if (aSedici)
+            for (qsizetype o = 0; o < v.size(); o += 16)
+                std::memcpy(fine + o, v.data() + o, 16);
+        else
+            std::memcpy(fine, v.data(), size_t(v.size()));
+        fine += v.size();
+        chiudiCella(fine);
+    }
 }
 
 void CelleElenco::unisci(std::vector<Tratto> &tratti)
 {
-    // Each run's cells follow the last run's: the bytes and the ends move
-    // back over what the runs before left unused, the ends less as much.
+    // The bytes stay where each run wrote them: a run's ends follow the last
+    // run's (moved down only when the runs before skipped rows), and where
+    // its bytes begin, past the room the runs before left unused, is noted
+    // for its first cell.
     for (Tratto &t : tratti) {
-        const qint64 indietro = t.m_inizio - m_usati;
+        if (t.m_celle == 0)
+            continue;
         const size_t primo = size_t(t.m_da) * kColonneElenco;
-        if (indietro != 0)
-            std::memmove(m_byte.data() + m_usati, m_byte.constData() + t.m_inizio, size_t(t.m_usati - t.m_inizio));
-        for (size_t k = 0; k < t.m_celle; ++k)
-            m_fini[m_celle + k] = quint32(m_fini[primo + k] - quint64(indietro));
+        if (primo != m_celle)
+            std::memmove(m_fini.get() + m_celle, m_fini.get() + primo, t.m_celle * sizeof(quint32));
+        if (t.m_inizio != m_usati)
+            m_salti.push_back({m_celle, quint32(t.m_inizio)});
         m_celle += t.m_celle;
-        m_usati += t.m_usati - t.m_inizio;
+        m_usati = t.m_usati;
     }
     tratti.clear();
 }
@@ -104,6 +132,9 @@ struct LetturaRighe::Stato {
     // cells take at most.
     std::array<storage::FieldDef, kColonneElenco> posti{};
     qint64 byteRiga = 0;
+    // Every shown field ends 15 bytes or more before the card does: a cell
+    // may be read in 16-byte moves without leaving its card.
+    bool moviDentro = true;
     qint64 schede = 0; // the room made, in cards
     int fili = 1;  // threads reading at once
     int parti = 1; // runs
@@ -121,27 +152,24 @@ struct LetturaRighe::Stato {
         celle->riserva(schede, byteRiga);
         tratti.assign(size_t(parti), std::nullopt);
         oltre.assign(size_t(parti), 0);
+        const storage::FieldDef campoTipo = kLayoutArticolo.field(campo::Tipologia);
         scansione.emplace(percorso, kLayoutArticolo, parti,
-                          storage::eachRecordOfBlock(kLayoutArticolo, [this](const storage::ScanPart &p,
-                                                                             const storage::RecordView &r) {
+                          [this, campoTipo](const storage::ScanPart &p, QByteArrayView blocco, qint64 primo) {
             std::optional<CelleElenco::Tratto> &t = tratti[size_t(p.index)];
-            if (r.number() == p.first) {
+            if (primo == p.first) {
                 t = celle->tratto(p.first - 1, p.last, byteRiga);
                 if (!t)
                     oltre[size_t(p.index)] = p.last;
             }
-            if (!t || (tipo && !tipo->matches(r.fieldBytes(campo::Tipologia))))
+            if (!t)
                 return;
-            // A scan's records are whole: every field lies inside.
-            const char *scheda = r.bytes().data();
-            char *fine = t->posto();
-            for (const storage::FieldDef &f : posti) {
-                const QByteArrayView v = storage::trimBlanks(QByteArrayView(scheda + f.offset, f.width));
-                std::memcpy(fine, v.data(), size_t(v.size()));
-                fine += v.size();
-                t->chiudiCella(fine);
+            // A block holds whole cards.
+            for (qsizetype at = 0; at < blocco.size(); at += kLayoutArticolo.length) {
+                const char *scheda = blocco.data() + at;
+                if (!tipo || tipo->matches(QByteArrayView(scheda + campoTipo.offset, campoTipo.width)))
+                    t->scriviRiga(scheda, posti, byteRiga, moviDentro);
             }
-        }), fili);
+        }, fili);
     }
 };
 
@@ -151,8 +179,9 @@ LetturaRighe::LetturaRighe(const QString &percorso, const CampiElenco &campi,
 {
     d->percorso = percorso;
     for (int c = 0; c < kColonneElenco; ++c) {
-        d->posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
-        d->byteRiga += d->posti[size_t(c)].width;
+        const storage::FieldDef &f = d->posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
+        d->byteRiga += f.width;
+        d->moviDentro = d->moviDentro && f.offset + f.width + 15 <= kLayoutArticolo.length;
     }
     {
         // Opening the archive creates a missing file empty, as every opening

@@ -3,6 +3,7 @@
 // article file (every card, or the cards of one type), and the inventory's
 // total value. Plain functions on texts; no window here.
 #include "platform/core/CellSource.h"
+#include "storage/Fields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace articles {
@@ -49,9 +51,9 @@ public:
     // Building in runs read at once, on cells still empty: after riserva,
     // each run of rows `da` to `a` (from 0, `a` past its last) writes its
     // own rows through a Tratto made for it, as posto and chiudiCella do
-    // above, and may skip rows; then unisci() moves the runs' rows together,
-    // in the runs' order. A run's room does not grow: tratto() gives none
-    // for rows past the room reserved.
+    // above, and may skip rows; then unisci() joins the runs' rows, in the
+    // runs' order, their bytes left where they were written. A run's room
+    // does not grow: tratto() gives none for rows past the room reserved.
     class Tratto {
     public:
         char *posto() const { return m_byte + m_usati; }
@@ -60,6 +62,11 @@ public:
             m_usati = fine - m_byte;
             m_fini[m_celle++] = quint32(m_usati);
         }
+        // A card's `campi` as one row of cells, each field's bytes without
+        // the blanks at its ends; `byteRiga` is the fields' widths together.
+        // `leggibili`: every field ends 15 bytes or more before the card.
+        void scriviRiga(const char *scheda, std::span<const storage::FieldDef> campi, qint64 byteRiga,
+                        bool leggibili);
 
     private:
         friend class CelleElenco;
@@ -67,6 +74,7 @@ public:
         quint32 *m_fini = nullptr; // the run's first row's
         qint64 m_da = 0;           // the run's first row
         qint64 m_inizio = 0;       // where its bytes begin
+        qint64 m_fine = 0;         // where its room ends
         qint64 m_usati = 0;
         size_t m_celle = 0;
     };
@@ -75,12 +83,19 @@ public:
 
 private:
     void cresci(qint64 byteRiga);
-    QByteArray m_byte; // its size is the room; the cells take the first m_usati bytes
+    QByteArray m_byte; // its size is the room; the cells lie in the first m_usati bytes
     qint64 m_usati = 0;
     // Where each cell ends, row by row: m_celle of them, room for m_postiFini.
     std::unique_ptr<quint32[]> m_fini;
     size_t m_celle = 0;
     size_t m_postiFini = 0;
+    // Cells that begin elsewhere than where the cell before ends: a run's
+    // first, after the room the runs before it left unused (unisci).
+    struct Salto {
+        size_t cella;
+        quint32 byte;
+    };
+    std::vector<Salto> m_salti;
 };
 
 struct RigheElenco {

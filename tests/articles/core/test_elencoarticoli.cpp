@@ -252,6 +252,59 @@ TEST(ElencoArticoli, RunsJoinAsOneAfterAnother)
     }
 }
 
+// A row is written in 16-byte moves that may run past each cell; they never
+// run past the row's own run, whose neighbour may have written its first
+// row already. Run 1 is written before run 0 here, on cards whose shown
+// fields are all whole (the rows fill their room to its last byte), or
+// whole and blank by turns.
+TEST(ElencoArticoli, RowsWrittenInMovesStayInTheirRun)
+{
+    const auto &layout = kLayoutArticolo;
+    const CampiElenco campi = campiInventario();
+    std::array<storage::FieldDef, kColonneElenco> posti{};
+    qint64 byteRiga = 0;
+    for (int c = 0; c < kColonneElenco; ++c) {
+        posti[size_t(c)] = layout.field(campi[size_t(c)]);
+        byteRiga += posti[size_t(c)].width;
+    }
+    const int righe = 8;
+    for (const bool aTurno : {false, true}) {
+        // Cell (r, c): the field's whole width of one letter, or blanks on
+        // every third row and column by turns.
+        const auto valore = [&](int r, int c) {
+            if (aTurno && (r + c) % 3 == 2)
+                return QByteArray();
+            return QByteArray(posti[size_t(c)].width, char('A' + (r * 7 + c) % 26));
+        };
+        std::vector<QByteArray> schede;
+        for (int r = 0; r < righe; ++r) {
+            QByteArray scheda(layout.length, ' ');
+            for (int c = 0; c < kColonneElenco; ++c)
+                scheda.replace(posti[size_t(c)].offset, valore(r, c).size(), valore(r, c));
+            schede.push_back(scheda);
+        }
+        for (const bool leggibili : {true, false})
+            for (const int confine : {1, 3, 4, 7}) {
+                CelleElenco celle;
+                celle.riserva(righe, byteRiga);
+                std::optional<CelleElenco::Tratto> primo = celle.tratto(0, confine, byteRiga);
+                std::optional<CelleElenco::Tratto> secondo = celle.tratto(confine, righe, byteRiga);
+                ASSERT_TRUE(primo && secondo);
+                for (int r = confine; r < righe; ++r)
+                    secondo->scriviRiga(schede[size_t(r)].constData(), posti, byteRiga, leggibili);
+                for (int r = 0; r < confine; ++r)
+                    primo->scriviRiga(schede[size_t(r)].constData(), posti, byteRiga, leggibili);
+                std::vector<CelleElenco::Tratto> tratti{*primo, *secondo};
+                celle.unisci(tratti);
+                ASSERT_EQ(celle.rows(), righe);
+                for (int r = 0; r < righe; ++r)
+                    for (int c = 0; c < kColonneElenco; ++c)
+                        EXPECT_EQ(celle.cell(r, c), QString::fromLatin1(valore(r, c)))
+                            << aTurno << " " << leggibili << " " << confine << " " << r << " " << c;
+            }
+    }
+}
+
 TEST(ElencoArticoli, CountText)
 {
     EXPECT_EQ(testoConteggio(3), QStringLiteral(" Ci sono  3  articoli in magazzino "));
