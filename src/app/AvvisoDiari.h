@@ -1,10 +1,19 @@
 #pragma once
-// Tells the user of each record file that a journal was found for but not put
-// back, because the file is no longer the one the interrupted save left
-// (storage/Journal.h): one message box for each, shown from the event loop.
+// Tells the user what the files' layer found and could not mend by itself,
+// one message box for each, shown from the event loop:
+// - of each record file that a journal was found for but not put back,
+//   because the file is no longer the one the interrupted save left
+//   (storage/Journal.h);
+// - of each name of a file the program reads or writes where something else
+//   stands (a folder, a pipe, a device) or a link to nothing
+//   (storage::openRegular()).
 namespace app {
 
 // From now on, each journal that does not fit its file is told to the user.
 void avvisaDiariNonApplicati();
+
+// From now on, each file that is no file the program can use is told to the
+// user: one box for a name however many opens met it before the box came.
+void avvisaFileNonUtilizzabili();
 
 } // namespace app

@@ -29,6 +29,8 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     // Temporary files and journals that an interrupted write left behind;
     // a journal that no longer fits its file is told to the user.
     avvisaDiariNonApplicati();
+    // So is a name where something other than a file stands.
+    avvisaFileNonUtilizzabili();
     pulisciCartellaProgramma();
     platform::prepareDesktop(programIcon());
     ahead.finish();

@@ -78,9 +78,7 @@ frmCambiaPW::frmCambiaPW(QWidget *parent) : QWidget(parent)
     picGuida->setDesignPlace(6120, 3090);
     connect(picGuida, &platform::PictureButton::released, this, &frmCambiaPW::picGuida_MouseUp);
 
-    m_pwDark = app::readPasswordStore();
-    if (m_pwDark.trimmed().isEmpty()) {
-        frmPassword::reportMissingStore(this);
+    if (!frmPassword::readStore(this, &m_pwDark)) {
         m_unloaded = true; // the program ends: no log-in window comes back
         close();
         platform::endProgram();

@@ -11,6 +11,10 @@
 #include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
+#include "platform/core/FailureTexts.h"
+#include "storage/SafeWrite.h"
+
+#include <QDir>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,9 +100,7 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     connect(Timer1, &QTimer::timeout, this, &frmPassword::Timer1_Timer);
 
     // Form_Load: read the store; without it the program cannot go on.
-    m_pwDark = app::readPasswordStore();
-    if (m_pwDark.trimmed().isEmpty()) {
-        reportMissingStore(this);
+    if (!readStore(this, &m_pwDark)) {
         close();
         platform::endProgram();
         return;
@@ -106,6 +108,27 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
     m_loaded = true;
     Timer1->start();
     txtPW->setFocus();
+}
+
+bool frmPassword::readStore(QWidget *parent, QString *dark)
+{
+    // Looked at before it is read: a pipe or a folder at the store's name is
+    // named to the user, never waited on.
+    const QString store = app::passwordStorePath();
+    if (const storage::NotAFile why = storage::notAFileAt(store); why != storage::NotAFile::None) {
+        platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
+                             platform::failures::notAFileTitle(),
+                             platform::failures::notAFile(QDir::toNativeSeparators(store),
+                                                          why == storage::NotAFile::DanglingLink) +
+                                 QStringLiteral("\r\n\r\nIl programma verrà ora terminato."));
+        return false;
+    }
+    *dark = app::readPasswordStore();
+    if (dark->trimmed().isEmpty()) {
+        reportMissingStore(parent);
+        return false;
+    }
+    return true;
 }
 
 void frmPassword::cmdAccedi_Click()

@@ -38,6 +38,10 @@ public:
     static QStringList helpParagraphs();
     // The message shown when the store cannot be read; the program then ends.
     static void reportMissingStore(QWidget *parent);
+    // Reads the store into *dark. False, after the message that says why,
+    // when it cannot be read (missing, damaged, or no file the program can
+    // use, named then): the program then ends.
+    static bool readStore(QWidget *parent, QString *dark);
 
 public slots:
     void cmdAccedi_Click();

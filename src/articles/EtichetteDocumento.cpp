@@ -1,4 +1,5 @@
 #include "articles/EtichetteDocumento.h"
+#include "platform/PictureFile.h"
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -36,7 +37,7 @@ EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, dou
             return EsitoEtichette::ErroreImmagine;
     }
     QImage letta;
-    if (!storage::replaceFile(bmp, bytes) || !letta.load(bmp, "BMP"))
+    if (!storage::replaceFile(bmp, bytes) || (letta = platform::readPicture(bmp)).isNull())
         return EsitoEtichette::ErroreImmagine;
     if (!scriviDocumentoEtichette(documento, letta, larghezzaMm, altezzaMm, copie))
         return EsitoEtichette::ErroreDocumento;

@@ -11,6 +11,9 @@ namespace platform {
 // True and the picture when the file could be read; false otherwise, and
 // *picture is left alone.
 bool loadPicture(const QString &path, QImage *picture);
+// The picture in the file at path as stored (no turn from its camera data),
+// its format read from its content; a null picture when it cannot be read.
+QImage readPicture(const QString &path);
 
 // The filters of a picture chooser: bitmap, JPEG, GIF (formats Qt reads here),
 // every file.

@@ -1,4 +1,5 @@
 #include "printing/StampaFattura.h"
+#include "platform/PictureFile.h"
 
 #include "invoices/core/AliquoteIva.h"
 #include "invoices/frmFattura.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -97,8 +97,7 @@ void compilaFattura(Modulo &m, const frmFattura &f)
 
 QImage logoIntestazione()
 {
-    QImageReader reader(platform::programFile(QStringLiteral("Logo.bmp")));
-    return reader.read();
+    return platform::readPicture(platform::programFile(QStringLiteral("Logo.bmp")));
 }
 
 int numeroCopie(const QString &testo)

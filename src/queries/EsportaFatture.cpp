@@ -153,8 +153,8 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe,
     const bool chiuso = x->workbook_close(wb) == LXW_NO_ERROR;
     if (!ok || !chiuso)
         return false;
-    QFile scritto(temp);
-    if (!scritto.open(QIODevice::ReadOnly))
+    QFile scritto;
+    if (!storage::openRegular(scritto, temp, QIODevice::ReadOnly))
         return false;
     const QByteArray cartella = storage::zipReplaced(
         scritto.readAll(), {QStringLiteral("docProps/app.xml"), proprietaApplicazione()});

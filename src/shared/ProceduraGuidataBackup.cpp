@@ -1,6 +1,7 @@
 // The backup wizard: its first page (backup or restore) and its copy page.
 // Its texts are in ProceduraGuidataBackup_testi.cpp.
 #include "shared/ProceduraGuidataBackup.h"
+#include "storage/SafeWrite.h"
 
 #include "platform/ShellServices.h"
 #include "platform/Dialogs.h"
@@ -49,7 +50,7 @@ EsitoCopia copiaFile(const QString &da, const QString &a)
     const QFileInfo from(da), to(a);
     if (from.exists() && to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
         return EsitoCopia::StessoFile;
-    if (!from.isFile() || !QFile(da).open(QIODevice::ReadOnly))
+    if (QFile f; !storage::openRegular(f, da, QIODevice::ReadOnly))
         return EsitoCopia::Altro;
     if (storage::copyFile(da, a))
         return EsitoCopia::Fatto;

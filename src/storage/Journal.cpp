@@ -122,8 +122,8 @@ bool putBack(const QString &path, const Rollback &r, int recordLength)
 {
     if (!QFileInfo::exists(path))
         return true;
-    QFile file(path);
-    if (!openChecked(file, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (!openRegular(file, path, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return false;
     const int fd = file.handle();
     // Never past the file's end, never onto a file the write did not leave.
@@ -271,7 +271,10 @@ void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> ha
     g_notice = std::move(handler);
 }
 
-Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLength)
+namespace {
+
+// Recovers the record file at path from the journal beside it (see recoverJournal()).
+Recovery recoverBeside(const QString &path, Rollback *rollback, int recordLength)
 {
     const QString journal = journalPath(path);
     // Never through a link, never waiting on a pipe: only a regular file of
@@ -324,9 +327,22 @@ Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLengt
     return u.keptAs.isEmpty() ? Recovery::Unapplied : Recovery::Clean;
 }
 
-bool writeJournaled(QFile &file, qint64 at, QByteArrayView data)
+} // namespace
+
+Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLength)
 {
-    const QString path = file.fileName();
+    // A record file that is a link has its journal beside its target; one
+    // that an earlier version wrote beside the link is recovered first.
+    const QString file = resolvedFile(path);
+    if (file != path) {
+        if (const Recovery r = recoverBeside(path, rollback, recordLength); r != Recovery::Clean)
+            return r;
+    }
+    return recoverBeside(file, rollback, recordLength);
+}
+
+bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data)
+{
     Rollback pending;
     if (recoverJournal(path, &pending) != Recovery::Clean)
         return false;

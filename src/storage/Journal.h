@@ -101,7 +101,10 @@ enum class Recovery {
                  // left: read the file as it is, write nothing
 };
 
-// Recovers the record file at path (see above). On ReadThrough, *rollback
+// Recovers the record file at path (see above). A record file that is a
+// symbolic link is recovered from the journal beside its target, where its
+// writes put it (and first from one beside the link, where earlier versions
+// put it). On ReadThrough, *rollback
 // holds what a reader must see instead of the file's own bytes. recordLength,
 // when known, lets a format-1 journal be checked (see misfitOf()).
 Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLength = 0);
@@ -118,9 +121,10 @@ struct UnappliedJournal {
 void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> handler);
 
 // Writes data at byte position at (at most the file's length) of file, open
-// for writing and unbuffered, under a journal (see above). False on any
+// for writing and unbuffered from path (a link already resolved: see
+// resolvedFile()), under a journal beside path (see above). False on any
 // failure: the file then holds its old bytes and length, or a journal that
 // the next open rolls back.
-bool writeJournaled(QFile &file, qint64 at, QByteArrayView data);
+bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data);
 
 } // namespace storage

@@ -7,37 +7,41 @@
 
 namespace storage {
 
-RecordFile::RecordFile(const QString &path, int recordLength)
-    : m_path(path), m_length(recordLength), m_file(path)
-{
-}
+RecordFile::RecordFile(const QString &path, int recordLength) : m_path(path), m_length(recordLength) {}
 
 RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::open(bool createIfMissing)
 {
     close();
-    if (!createIfMissing && !QFileInfo::exists(m_path))
+    // A link is resolved once: the journal and every write go to its target.
+    m_target = resolvedFile(m_path);
+    if (const NotAFile why = notAFileAt(m_target); why != NotAFile::None) {
+        tellNotAFile(m_path, why);
         return false;
-    if (QFileInfo(m_path).isDir())
+    }
+    if (!createIfMissing && !QFileInfo::exists(m_target))
         return false;
     Rollback through;
     if (recoverJournal(m_path, &through, m_length) != Recovery::Clean)
         return false;
     // Unbuffered: a write that fails leaves nothing behind in a buffer that a
     // later flush or close could still put into the file.
-    return openChecked(m_file, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    return openRegular(m_file, m_target, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 bool RecordFile::openReadOnly()
 {
     close();
-    if (QFileInfo(m_path).isDir())
+    m_target = resolvedFile(m_path);
+    if (const NotAFile why = notAFileAt(m_target); why != NotAFile::None) {
+        tellNotAFile(m_path, why);
         return false;
+    }
     Rollback through;
     if (recoverJournal(m_path, &through, m_length) == Recovery::ReadThrough)
         m_through = through;
-    return m_file.open(QIODevice::ReadOnly);
+    return openRegular(m_file, m_target, QIODevice::ReadOnly);
 }
 
 void RecordFile::close()
@@ -82,7 +86,7 @@ bool RecordFile::write(qint64 n, const QByteArray &record)
     const qint64 whole = oldSize / m_length;
     if (record.size() != m_length || n < 1 || n > whole + 1)
         return false;
-    return writeJournaled(m_file, (n - 1) * m_length, record);
+    return writeJournaled(m_file, m_target, (n - 1) * m_length, record);
 }
 
 bool RecordFile::cutTo(qint64 length)
@@ -127,13 +131,15 @@ bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nu
 
 } // namespace
 
-bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName)
+bool deleteRecord(const QString &given, int recordLength, qint64 k, const QString &tempName)
 {
+    // A link's target is compacted, beside it: the link stays.
+    const QString path = resolvedFile(given);
     Rollback through;
-    if (recoverJournal(path, &through, recordLength) != Recovery::Clean)
+    if (recoverJournal(given, &through, recordLength) != Recovery::Clean)
         return false;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!openRegular(in, given, QIODevice::ReadOnly))
         return false;
     const qint64 count = in.size() / recordLength;
     if (k < 1 || k > count)
@@ -156,8 +162,8 @@ bool copyFile(const QString &from, const QString &to)
     // a torn record.
     Rollback through;
     const bool readThrough = recoverJournal(from, &through) == Recovery::ReadThrough;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!openRegular(in, from, QIODevice::ReadOnly))
         return false;
     const qint64 count = readThrough ? through.length(in.size()) : -1;
     return replaceFile(to, [&](QFile &out) { return copyBytes(in, out, count, readThrough ? &through : nullptr); });

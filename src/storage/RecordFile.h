@@ -13,6 +13,10 @@
 
 namespace storage {
 
+// A record file that is a symbolic link (a register kept in a shared folder)
+// is resolved at each open: its journal sits beside its target, and every
+// write goes there. A link to nothing, a folder or a pipe at its name is
+// refused (storage::openRegular()), and nothing is created.
 class RecordFile {
 public:
     RecordFile(const QString &path, int recordLength);
@@ -55,6 +59,7 @@ public:
 
 private:
     QString m_path;
+    QString m_target; // the file m_path names, a link resolved (see resolvedFile())
     int m_length;
     QFile m_file;
     // What a journal that could not be rolled back puts back, for reading.

@@ -1,5 +1,7 @@
 #include "storage/RecordScan.h"
 
+#include "storage/SafeWrite.h"
+
 #include "platform/core/Ansi.h"
 #include "platform/core/Processori.h"
 #include "platform/core/RunInParts.h"
@@ -81,15 +83,22 @@ struct OpenScan {
 // record), false for one that cannot be opened.
 bool openForScan(const QString &path, const RecordLayout &layout, QFile &file, OpenScan &s, bool *outcome)
 {
-    const QFileInfo info(path);
-    *outcome = !info.isDir() && !info.exists();
-    if (info.isDir() || !info.exists())
+    // A missing file holds no record; anything else that is not a regular
+    // file is refused, never waited on.
+    const NotAFile why = notAFileAt(path);
+    *outcome = why == NotAFile::None && !QFileInfo::exists(path);
+    if (why != NotAFile::None) {
+        tellNotAFile(path, why);
+        return false;
+    }
+    if (*outcome)
         return false;
     // A journal is rolled back first, or read through (see Journal.h).
     s.readThrough = recoverJournal(path, &s.through, layout.length) == Recovery::ReadThrough;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openRegular(file, path, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *outcome = false;
         return false;
+    }
     s.count = (s.readThrough ? s.through.length(file.size()) : file.size()) / layout.length;
     return true;
 }
@@ -185,8 +194,8 @@ PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts,
     d->handedOut.emplace(
         runs,
         [state = d.get()](int i) {
-            QFile f(state->path);
-            if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            QFile f;
+            if (openRegular(f, state->path, QIODevice::ReadOnly | QIODevice::Unbuffered))
                 state->read(f, i);
         },
         threads);

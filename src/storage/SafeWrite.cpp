@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <mutex>
 #include <utility>
 
 #include <cerrno>
@@ -155,11 +156,117 @@ void refuseWriteOpens() { g_seam.readOnly = true; }
 
 QStringList renamesNotSynced() { return g_seam.renamedIn; }
 
-bool openChecked(QFile &file, QIODevice::OpenMode mode)
+NotAFile notAFileAt(const QString &path)
 {
-    if (g_seam.readOnly && (mode & (QIODevice::WriteOnly | QIODevice::Append)))
+    const QByteArray name = nativeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return NotAFile::None; // nothing there
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+        return NotAFile::DanglingLink;
+    return S_ISREG(st.st_mode) ? NotAFile::None : NotAFile::Other;
+}
+
+namespace {
+std::mutex g_notAFileLock;
+std::function<void(const QString &, NotAFile)> g_notAFile;
+} // namespace
+
+void setNotAFileHandler(std::function<void(const QString &path, NotAFile why)> handler)
+{
+    const std::lock_guard<std::mutex> guard(g_notAFileLock);
+    g_notAFile = std::move(handler);
+}
+
+void tellNotAFile(const QString &path, NotAFile why)
+{
+    std::function<void(const QString &, NotAFile)> handler;
+    {
+        const std::lock_guard<std::mutex> guard(g_notAFileLock);
+        handler = g_notAFile;
+    }
+    if (handler && why != NotAFile::None)
+        handler(path, why);
+}
+
+bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, NotAFile *refused)
+{
+    if (refused)
+        *refused = NotAFile::None;
+    auto refuse = [&](NotAFile why) {
+        if (refused)
+            *refused = why;
+        tellNotAFile(path, why);
+        errno = EINVAL;
         return false;
-    return file.open(mode);
+    };
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly);
+    if (writes && g_seam.readOnly) {
+        errno = EROFS;
+        return false;
+    }
+    int flags = O_NONBLOCK | O_CLOEXEC;
+    if (!writes)
+        flags |= O_RDONLY;
+    else
+        flags |= (mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    // As QFile: write-only alone empties the file.
+    const bool truncate = (mode & QIODevice::Truncate) ||
+                          (writes && !(mode & (QIODevice::ReadOnly | QIODevice::Append | QIODevice::NewOnly)));
+    const bool mayCreate = writes && !(mode & QIODevice::ExistingOnly);
+    const QByteArray name = nativeName(path);
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 8; ++tries) {
+        if (!(mode & QIODevice::NewOnly)) {
+            fd = ::open(name.constData(), flags);
+            if (fd >= 0)
+                break;
+            if (errno != ENOENT) {
+                // A folder opened for writing, a pipe nobody reads, a socket.
+                const int err = errno;
+                if (notAFileAt(path) == NotAFile::Other)
+                    return refuse(NotAFile::Other);
+                errno = err;
+                return false;
+            }
+            if (notAFileAt(path) == NotAFile::DanglingLink)
+                return refuse(NotAFile::DanglingLink);
+            if (!mayCreate)
+                return false;
+        }
+        // Made new, never through a link; one made meanwhile by another
+        // process is opened as it is.
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (fd < 0 && (errno != EEXIST || (mode & QIODevice::NewOnly)))
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(NotAFile::Other);
+    }
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0 || (truncate && ::ftruncate(fd, 0) != 0) ||
+        !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return false;
+    }
+    return true;
+}
+
+QString resolvedFile(const QString &path)
+{
+    struct stat st;
+    if (::lstat(nativeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
 }
 
 bool writeAll(QFile &file, QByteArrayView data)
@@ -274,11 +381,17 @@ bool clearLeftover(const QString &path)
     return ::unlink(name.constData()) == 0;
 }
 
-bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build, const QString &tempName)
+bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build, const QString &tempName)
 {
+    // A link's target is replaced, and the link stays.
+    const QString target = resolvedFile(given);
+    if (const NotAFile why = notAFileAt(target); why != NotAFile::None) {
+        tellNotAFile(given, why);
+        return false;
+    }
     const QFileInfo info(target);
-    // A directory, or a file the user protected against writing, is never replaced.
-    if (info.isDir() || (info.exists() && !info.isWritable()))
+    // A file the user protected against writing is never replaced.
+    if (info.exists() && !info.isWritable())
         return false;
     const QDir dir = info.absoluteDir();
     if (!tempName.isEmpty() && dir.filePath(tempName) == info.absoluteFilePath())

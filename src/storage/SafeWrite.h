@@ -70,10 +70,44 @@ void beforeStep(IoStep step, int n, std::function<void()> action);
 // be lost by a power cut, so a writer that reports success leaves none.
 QStringList renamesNotSynced();
 
-// ------------------------------------------------------------ checked primitives
+// ------------------------------------------------------------ opening a file
 
-// Opens file in mode; every open for writing goes through here.
-bool openChecked(QFile &file, QIODevice::OpenMode mode);
+// Why something at a path is no file the program can use.
+enum class NotAFile {
+    None,         // a regular file, or nothing at all
+    Other,        // a folder, a pipe, a device, a socket: anything but a regular file
+    DanglingLink, // a symbolic link to nothing (or to a loop of links)
+};
+// What is at path, looked at without opening it (a pipe is never waited on).
+NotAFile notAFileAt(const QString &path);
+
+// Opens the file at path into file, in mode; every open of a file the program
+// reads or writes goes through here. Never waits: the open is non-blocking
+// (a pipe would block a plain open for ever, a device read without end), then
+// anything but a regular file is refused, and only then is the descriptor
+// made blocking and handed to file (which keeps no name of its own: the
+// caller holds the path). A link is followed to its file. A missing file is
+// created only where mode writes without ExistingOnly, and never through a
+// link to nothing. Every open for writing fails where the seam refuses them
+// (refuseWriteOpens()). On a refusal *refused (when given) says why and the
+// refusal is told (setNotAFileHandler()); otherwise it is NotAFile::None and
+// errno says why the open failed (ENOENT: nothing at path).
+bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, NotAFile *refused = nullptr);
+
+// The file that path names: path itself, or, for a symbolic link, the file at
+// the end of its links (an absolute path), so that a file replaced in one
+// rename is the link's target and the link stays a link. A link to nothing
+// comes back as it is, for the open to refuse.
+QString resolvedFile(const QString &path);
+
+// Called for each refusal of something that is not a file the program can
+// use (from the thread that met it): its path as the program named it, and
+// why. None by default.
+void setNotAFileHandler(std::function<void(const QString &path, NotAFile why)> handler);
+// Tells the handler about path (for a refusal found without an open).
+void tellNotAFile(const QString &path, NotAFile why);
+
+// ------------------------------------------------------------ checked primitives
 
 // Writes all of data at the current position; false on any short write.
 bool writeAll(QFile &file, QByteArrayView data);
@@ -107,6 +141,10 @@ bool lockForWriting(QFile &file);
 
 // ------------------------------------------------------------ replacing a file
 
+// A target that is a symbolic link is resolved first (resolvedFile()): its
+// final target is replaced, beside it, and the link stays; a link to nothing,
+// a folder, a pipe or anything else that is not a regular file is refused
+// and told (setNotAFileHandler()), and nothing is created.
 // Builds the new content through build(), which writes into the open temporary
 // file with writeAll() and returns false to give up. tempName, when given, is
 // the temporary file's name in the target's folder (one that a killed write

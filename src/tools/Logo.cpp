@@ -1,4 +1,5 @@
 #include "tools/Logo.h"
+#include "platform/PictureFile.h"
 
 #include "platform/Dialogs.h"
 #include "platform/core/ProgramFolder.h"
@@ -7,7 +8,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -33,8 +33,7 @@ QString percorsoLogo() { return platform::programFile(QStringLiteral("Logo.bmp")
 
 QImage leggiImmagine(const QString &path)
 {
-    QImageReader reader(path);
-    return reader.read();
+    return platform::readPicture(path);
 }
 
 QImage immagineLogo(const QImage &picture)
@@ -73,9 +72,10 @@ bool salvaLogo(QWidget *parent, const QImage &image)
 
 bool logoContiene(const QImage &image)
 {
-    QFile file(percorsoLogo());
+    QFile file;
     const QByteArray bytes = bitmap24(image);
-    return !bytes.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() == bytes.size() &&
+    return !bytes.isEmpty() && storage::openRegular(file, percorsoLogo(), QIODevice::ReadOnly) &&
+           file.size() == bytes.size() &&
            file.readAll() == bytes;
 }
 

@@ -4,6 +4,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
 #include "app/frmVardelio.h"
+#include "support/NotAFile.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using testenv::visibleWindow;
 
@@ -66,6 +69,21 @@ protected:
         }
         testenv::closeAllWindows();
         return opened;
+    }
+    // Opens the log-in window on a store it cannot use: the window is not
+    // loaded, one critical box is shown and the program ends.
+    void loginEndsTheProgram()
+    {
+        hooks.messages.clear();
+        hooks.ended = false;
+        hooks.expectEnd();
+        hooks.answer(platform::Answer::Ok);
+        auto *login = new frmPassword;
+        EXPECT_FALSE(login->loaded());
+        EXPECT_TRUE(hooks.ended);
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_TRUE(hooks.lastText().endsWith(QStringLiteral("\r\n\r\nIl programma verrà ora terminato.")));
     }
 };
 
@@ -116,17 +134,40 @@ TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        hooks.messages.clear();
-        hooks.ended = false;
-        hooks.expectEnd();
-        hooks.answer(platform::Answer::Ok);
-        auto *login = new frmPassword;
-        EXPECT_FALSE(login->loaded());
-        EXPECT_TRUE(hooks.ended);
-        ASSERT_EQ(hooks.messages.size(), 1u);
-        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        loginEndsTheProgram();
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
-        EXPECT_TRUE(hooks.lastText().endsWith(QStringLiteral("\r\n\r\nIl programma verrà ora terminato.")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Something other than a file at the store's name (a pipe, a folder, a link
+// to a device or to nothing): the start-up names it and ends, never waiting
+// on it. A read that waits on the pipe is let go and remembered, so that the
+// test fails rather than hangs.
+TEST_F(LoginTest, WhatStandsAtTheStoresNameIsNamedAndTheProgramEnds)
+{
+    const QString store = app::passwordStorePath();
+    const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("altrove/unins000.dll"));
+    for (const auto &kind : testenv::kNotAFiles) {
+        SCOPED_TRACE(kind.name);
+        QDir(store).removeRecursively();
+        QFile::remove(store);
+        ASSERT_TRUE(testenv::makeNotAFile(kind.kind, store, nowhere));
+        std::optional<testenv::PipeWatch> watch;
+        if (kind.kind == testenv::NotAFileKind::Pipe)
+            watch.emplace(store);
+        loginEndsTheProgram();
+        if (watch)
+            EXPECT_FALSE(watch->waitedOn()) << "the start-up waited on the pipe";
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File non utilizzabile"));
+        EXPECT_TRUE(hooks.lastText().startsWith(
+            QStringLiteral("Il file \"%1\" ").arg(QDir::toNativeSeparators(store))))
+            << qPrintable(hooks.lastText());
+        EXPECT_TRUE(hooks.lastText().contains(kind.kind == testenv::NotAFileKind::DanglingLink
+                                                  ? QStringLiteral("collegamento a un file che non esiste")
+                                                  : QStringLiteral("non è un file che il programma possa usare")))
+            << qPrintable(hooks.lastText());
+        EXPECT_TRUE(testenv::stillThere(kind.kind, store));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -218,12 +259,12 @@ TEST_F(LoginTest, FailedWriteIsReportedAndOldPasswordStays)
     EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
     EXPECT_NE(hooks.lastText(), QStringLiteral("Password aggiornata con successo."));
     EXPECT_TRUE(change->isVisible());
-    // With the store gone, the log-in that comes back on closing says so, and
-    // the program ends.
+    // With a folder at the store's name, the log-in that comes back on
+    // closing names it, and the program ends.
     hooks.answer(platform::Answer::Ok);
     hooks.expectEnd();
     testenv::closeAllWindows();
-    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File non utilizzabile"));
 }
 
 TEST_F(LoginTest, EveryFailedStoreWriteKeepsTheOldPassword)

@@ -1,4 +1,5 @@
 #include "app/core/GuidaPdf.h"
+#include "storage/SafeWrite.h"
 
 #include <QFile>
 
@@ -91,8 +92,8 @@ bool pdfIntero(QByteArrayView b)
 
 bool guidaIntegra(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!storage::openRegular(f, path, QIODevice::ReadOnly))
         return false;
     return pdfIntero(f.readAll());
 }

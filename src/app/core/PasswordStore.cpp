@@ -1,4 +1,5 @@
 #include "app/core/PasswordStore.h"
+#include "storage/SafeWrite.h"
 
 #include "platform/core/Ansi.h"
 #include "platform/core/SettingsKeys.h"
@@ -103,8 +104,8 @@ bool installFirstAccessStore(const QString &folder)
         // A store that cannot be read is never overwritten; one that holds a
         // password is left as it is. An empty store (a write that a full disk
         // cut short) or one without the key gets the first-access password.
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        QFile f;
+        if (!storage::openRegular(f, path, QIODevice::ReadOnly))
             return false;
         f.close();
         if (!platform::readSetting(path, platform::settings::kPasswordStore).isEmpty())

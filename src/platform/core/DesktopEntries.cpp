@@ -1,4 +1,5 @@
 #include "platform/core/DesktopEntries.h"
+#include "storage/SafeWrite.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,8 +33,8 @@ QStringList applicationFolders()
 QHash<QString, QString> readEntry(const QString &path)
 {
     QHash<QString, QString> keys;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile f;
+    if (!storage::openRegular(f, path, QIODevice::ReadOnly | QIODevice::Text))
         return keys;
     QTextStream in(&f);
     bool inGroup = false;

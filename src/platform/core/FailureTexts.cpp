@@ -74,6 +74,24 @@ QString archiveProtected()
     return QStringLiteral("Accertarsi che il file di archivio non abbia attributi di protezione.");
 }
 
+QString notAFileTitle() { return QStringLiteral("File non utilizzabile"); }
+
+QString notAFile(const QString &path, bool danglingLink)
+{
+    if (danglingLink)
+        return QStringLiteral("Il file \"%1\" è un collegamento a un file che non esiste: il programma non lo "
+                              "usa e non crea nessun file al suo posto.")
+                   .arg(path) +
+               kParagraph +
+               QStringLiteral("Ripristinare il file a cui il collegamento rimanda, oppure eliminare il "
+                              "collegamento.");
+    return QStringLiteral("Il file \"%1\" non è un file che il programma possa usare: con quel nome c'è una "
+                          "cartella, una pipe o un dispositivo.")
+               .arg(path) +
+           kParagraph +
+           QStringLiteral("Spostare o rinominare ciò che occupa quel nome, poi riprovare.");
+}
+
 QString invoiceNotDeleted(const QString &archive)
 {
     return QStringLiteral("Il sistema non permette di cancellare i dati.") + kParagraph +

@@ -41,6 +41,13 @@ QString tailNotSetAside(const QString &consequence);
 // paragraph (`archiveProtected()` when nothing more is known).
 QString cardNotDeleted(const QString &reason);
 QString archiveProtected();
+// Something at the name of a file the program reads or writes that is no
+// file it can use (a folder, a pipe, a device), or a link to a file that does
+// not exist: nothing was read or written there. `path` names it as the user
+// should find it; the title is "File non utilizzabile".
+QString notAFileTitle();
+QString notAFile(const QString &path, bool danglingLink);
+
 // An invoice could not be deleted from the year archive named by `archive`
 // (its path as the editor holds it).
 QString invoiceNotDeleted(const QString &archive);

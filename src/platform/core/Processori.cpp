@@ -1,4 +1,5 @@
 #include "platform/core/Processori.h"
+#include "storage/SafeWrite.h"
 
 #include <QFile>
 #include <QList>
@@ -36,8 +37,9 @@ int groupProcessors(const QString &root, QByteArrayView processCgroup)
         return 0;
     int minimo = 0;
     for (;;) {
-        QFile f(root + QString::fromUtf8(percorso) + QStringLiteral("/cpu.max"));
-        if (f.open(QIODevice::ReadOnly))
+        QFile f;
+        if (storage::openRegular(f, root + QString::fromUtf8(percorso) + QStringLiteral("/cpu.max"),
+                                 QIODevice::ReadOnly))
             if (const int n = quotaProcessors(f.read(256)); n > 0)
                 minimo = minimo == 0 ? n : std::min(minimo, n);
         if (percorso == "/")
@@ -54,8 +56,8 @@ namespace {
 int processorsAllowedByGroup()
 {
     static const int n = [] {
-        QFile f(QStringLiteral("/proc/self/cgroup"));
-        if (!f.open(QIODevice::ReadOnly))
+        QFile f;
+        if (!storage::openRegular(f, QStringLiteral("/proc/self/cgroup"), QIODevice::ReadOnly))
             return 0;
         return groupProcessors(QStringLiteral("/sys/fs/cgroup"), f.read(64 * 1024));
     }();

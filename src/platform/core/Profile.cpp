@@ -12,8 +12,8 @@ namespace {
 
 QList<QByteArray> readLines(const QString &path, bool *ok)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!storage::openRegular(f, path, QIODevice::ReadOnly)) {
         *ok = false;
         return {};
     }
