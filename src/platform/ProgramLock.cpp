@@ -94,7 +94,10 @@ int FolderLock::take()
             ::close(fd);
             return kNotAFile;
         }
-        m_file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+        if (!m_file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return EIO;
+        }
         if (!storage::lockForWriting(m_file)) {
             m_file.close();
             m_outcome = Outcome::InUse;

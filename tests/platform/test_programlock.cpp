@@ -238,6 +238,27 @@ TEST_F(ProgramLock, AFullDiskStopsTheStartUntilSpaceIsFreed)
     }
 }
 
+// The lock's owner is written through the write seam: a write that fails
+// (a failing disk) stops the start, says so, and leaves no lock file behind;
+// the next start holds the folder.
+TEST_F(ProgramLock, AFailedWriteOfTheLockStopsTheStartAndLeavesNothing)
+{
+    for (const bool shortWrite : {false, true}) {
+        SCOPED_TRACE(shortWrite);
+        storage::failNth(storage::IoStep::Write, 1, shortWrite);
+        hooks.answer(platform::Answer::Ok);
+        EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+        EXPECT_EQ(storage::ioCount(storage::IoStep::Write), 1);
+        storage::clearFault();
+        EXPECT_EQ(hooks.lastText(),
+                  rifiuto(folder.path(), QStringLiteral("il disco ha dato un errore di scrittura"),
+                          QStringLiteral("Verificare il disco, poi avviare di nuovo il programma.")));
+        EXPECT_FALSE(QFile::exists(lockFile()));
+        const FolderLock lock(folder.path());
+        EXPECT_EQ(lock.outcome(), FolderLock::Outcome::Held);
+    }
+}
+
 // Something else that is not a file under the lock's name is never opened
 // (a FIFO would hang the start for good): the start is refused and says so.
 TEST_F(ProgramLock, AFifoInTheLockFilesPlaceNeverHangsTheStart)
@@ -364,7 +385,7 @@ char letterOf(FolderLock::Outcome o)
 // abandoned.
 TEST_F(ProgramLock, CopiesStartedAtTheSameInstantNeverBothHoldTheFolder)
 {
-    constexpr int kRounds = 400, kCopies = 3;
+    constexpr int kRounds = 600, kCopies = 3;
     struct Rounds {
         Barrier barrier{kCopies};
         char outcome[kRounds][kCopies] = {};
@@ -396,7 +417,7 @@ TEST_F(ProgramLock, CopiesStartedAtTheSameInstantNeverBothHoldTheFolder)
 // that removed file beside the next copy's new one.
 TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverHoldTheFolderOneAtATime)
 {
-    constexpr int kCopies = 4, kStarts = 400;
+    constexpr int kCopies = 4, kStarts = 1000;
     struct Count {
         Barrier barrier{kCopies};
         std::atomic<int> holding{0}, most{0}, taken{0};

@@ -398,13 +398,12 @@ TEST_F(JournalFileTest, AJournalOfLyingNumbersIsSetAsideWithoutOverflow)
         if (l.format == 1) {
             put(journal, journalOfFormat1(QStringLiteral("Clienti.edb"), l.oldLength, l.offset, l.oldBytes));
         } else {
-            Rollback r;
-            r.oldLength = l.oldLength;
-            r.offset = l.offset;
-            r.oldBytes = l.oldBytes;
-            r.newBytes = l.newBytes;
-            r.newChecksum = crc32(l.newBytes);
-            r.newLength = l.newLength;
+            const Rollback r{.oldLength = l.oldLength,
+                             .offset = l.offset,
+                             .oldBytes = l.oldBytes,
+                             .newBytes = l.newBytes,
+                             .newChecksum = crc32(l.newBytes),
+                             .newLength = l.newLength};
             put(journal, encodeJournal(QStringLiteral("Clienti.edb"), r));
         }
         Rollback back;
