@@ -11,6 +11,7 @@
 #include "app/core/GuidaPdf.h"
 #include "app/core/PasswordStore.h"
 #include "platform/Printer.h"
+#include "platform/core/FileErrors.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +33,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (!app::installFirstAccessStore(folder)) {
-        std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n", qPrintable(folder));
+        // Why, in the words every failed write of a file of the user's gets
+        // (the store is a few lines: under one kilobyte).
+        const QString cause =
+            platform::writeFailureCause(QDir(folder).filePath(QString::fromLatin1(app::kPasswordStoreFile)), 1024);
+        std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n\n%s\n", qPrintable(folder),
+                     qPrintable(cause));
         return 1;
     }
     int status = 0;

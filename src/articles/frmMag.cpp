@@ -15,6 +15,7 @@
 #include "platform/core/Numbers.h"
 #include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
+#include "storage/RecordArchive.h"
 #include "shared/core/Schede.h"
 
 #include <QApplication>
@@ -254,8 +255,10 @@ bool frmMag::datiCompleti()
 void frmMag::erroreSalvataggio()
 {
     QApplication::beep();
+    // A folder at the name of the file's journal stops every save: named.
     avviso(int(platform::Icon::None), platform::failures::errorTitle(),
-           platform::failures::articleCardNotSaved());
+           platform::failures::articleCardNotSaved(
+               platform::failures::recordNotWrittenCause(storage::programFilePath(kLayoutArticolo))));
 }
 
 // The rate as stored, the split and the value where they are missing, and

@@ -14,6 +14,7 @@
 #include "platform/ShellServices.h"
 #include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
+#include "storage/RecordArchive.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -160,7 +161,8 @@ void frmScheda::cmdSalva_Click()
         QApplication::beep();
         platform::messageBox(this, platform::Icon::None, platform::Buttons::Ok,
                              platform::failures::errorTitle(),
-                             platform::failures::customerCardNotSaved());
+                             platform::failures::customerCardNotSaved(platform::failures::recordNotWrittenCause(
+                                 storage::programFilePath(kLayoutCliente))));
         return;
     }
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,

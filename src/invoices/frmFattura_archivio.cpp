@@ -167,12 +167,12 @@ void frmFattura::cmdSalva_Click()
         return;
     }
 
-    auto fallita = [this](ArchivioAnnuale &a) {
+    auto fallita = [this, &path](ArchivioAnnuale &a) {
         a.chiudi();
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::errorTitle(),
-                             platform::failures::yearArchiveNotSaved());
+                             platform::failures::yearArchiveNotSaved(platform::failures::recordNotWrittenCause(path)));
     };
     const QString data = QStringLiteral("%1 del %2/%3/%4")
                              .arg(txtNumFatt->text().trimmed(), txtGiorno->currentText().trimmed(),

@@ -6,33 +6,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QSysInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-// Whether a running process holds the lock file. The holder keeps an
-// exclusive lock on the open file for as long as it runs, and the system
-// drops it when the process ends however it ends: a shared lock is refused
-// only while the holder runs, on this computer or on another sharing the folder.
-bool heldByRunningProcess(const QString &path)
-{
-    // Never waits on the open: something that is not a file (a FIFO) may
-    // have the lock's name.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0)
-        return false; // gone meanwhile
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-}
 
 // Whether anything can be written in folder: false only for a read-only file
 // system or a folder the user may not write into.
@@ -43,44 +26,110 @@ bool writableFolder(const QString &folder)
     return errno != EROFS && errno != EACCES && errno != EPERM;
 }
 
-// Creates and writes a small file beside the lock as the lock itself is
-// written, then removes it: 0 when that works, the system's error otherwise.
-int probeWrite(const QString &lockPath)
-{
-    const QByteArray probe = QFile::encodeName(storage::ownTempPath(lockPath));
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    const QByteArray content(128, '0');
-    int err = 0;
-    if (::write(fd, content.constData(), size_t(content.size())) != content.size())
-        err = errno != 0 ? errno : ENOSPC;
-    else if (::fsync(fd) != 0)
-        err = errno;
-    ::close(fd);
-    ::unlink(probe.constData());
-    return err;
-}
-
 // True when something that is not a regular file has path's name; *folder
 // then says whether it is a folder.
-bool notAFile(const QString &path, bool *folder = nullptr)
+bool notAFile(const QString &path, bool *folder)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return false;
-    if (folder)
-        *folder = S_ISDIR(st.st_mode);
+    *folder = S_ISDIR(st.st_mode);
     return true;
 }
 
+// Whether name still names the file open on fd: not removed, nor replaced by
+// another file (or a link) since it was opened.
+bool namesOpenFile(const QByteArray &name, int fd)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::lstat(name.constData(), &named) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// The name of this program's executable, as the system gives it for a
+// running process.
+QByteArray executableName()
+{
+    char target[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target - 1);
+    if (n <= 0)
+        return QByteArray();
+    const QByteArray path(target, n);
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// What the lock file holds: its owner in the lines QLockFile writes (process
+// id, executable's name, host name, machine and boot identifiers). A version
+// of the program that took the folder through QLockFile reads them, sees a
+// running owner and leaves the file alone; the owner of a file that a killed
+// copy left is gone, and such a version takes it over.
+QByteArray ownerLines()
+{
+    return QByteArray::number(qint64(::getpid())) + '\n' + executableName() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+// The sentinel of take() for something at the lock's name that is not a
+// regular file.
+constexpr int kNotAFile = -1;
+
 } // namespace
 
-void FolderLock::findCause(const QString &path)
+int FolderLock::take()
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    // Each new try follows a copy that closed, and removed its file, between
+    // this copy's open and its lock: a bounded number is far more than real
+    // starts and closes ever give.
+    for (int tries = 0; tries < 64; ++tries) {
+        // Never waits on the open, never follows a link, never takes a
+        // terminal: a FIFO or a device may have the lock's name.
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                              0644);
+        if (fd < 0)
+            return errno;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return kNotAFile;
+        }
+        if (!m_file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return EIO;
+        }
+        if (!storage::lockForWriting(m_file)) {
+            m_file.close();
+            m_outcome = Outcome::InUse;
+            return 0;
+        }
+        if (!namesOpenFile(name, fd)) {
+            // Removed by the copy that held it, or replaced: the lock on it
+            // holds nothing.
+            m_file.close();
+            continue;
+        }
+        // The owner replaces what a killed copy left (freeing its room first,
+        // as a full disk needs).
+        errno = 0;
+        if (::ftruncate(fd, 0) != 0 || !storage::writeAll(m_file, ownerLines())) {
+            const int err = errno != 0 ? errno : EIO;
+            ::unlink(name.constData()); // held: the file is this copy's
+            m_file.close();
+            return err;
+        }
+        m_outcome = Outcome::Held;
+        return 0;
+    }
+    m_outcome = Outcome::InUse; // copies keep taking and leaving the folder
+    return 0;
+}
+
+void FolderLock::findCause(int err)
 {
     const QString name = QString::fromLatin1(storage::kLockFileName);
     bool dir = false;
-    if (notAFile(path, &dir)) {
+    if (notAFile(m_path, &dir)) {
         m_cause = (dir ? QStringLiteral("al suo posto, nella cartella del programma, c'è una cartella "
                                         "con lo stesso nome")
                        : QStringLiteral("al suo posto, nella cartella del programma, c'è un oggetto "
@@ -90,53 +139,31 @@ void FolderLock::findCause(const QString &path)
                        .arg(name);
         return;
     }
-    const int err = probeWrite(path);
     if (err == ENOSPC || err == EDQUOT) {
         m_cause = QStringLiteral("il disco è pieno");
         m_remedy = QStringLiteral("Liberare spazio sul disco, poi avviare di nuovo il programma.");
-    } else if (err == EIO) {
+        return;
+    }
+    if (err == EIO) {
         m_cause = QStringLiteral("il disco ha dato un errore di scrittura");
         m_remedy = QStringLiteral("Verificare il disco, poi avviare di nuovo il programma.");
-    } else if (err == 0 && m_lock->tryLock(0)) {
-        // The space or the right came back meanwhile.
-        m_outcome = Outcome::Held;
-    } else {
-        m_cause = err == 0 ? QStringLiteral("il sistema non l'ha permesso")
-                           : QStringLiteral("il sistema ha dato l'errore n. %1 (%2)")
-                                 .arg(err)
-                                 .arg(QString::fromLocal8Bit(std::strerror(err)));
-        m_remedy = QStringLiteral("Verificare che la cartella del programma sia utilizzabile, poi "
-                                  "avviare di nuovo il programma.");
+        return;
     }
+    m_cause = err == EACCES || err == EPERM || err == EROFS
+                  ? QStringLiteral("il sistema non l'ha permesso")
+                  : QStringLiteral("il sistema ha dato l'errore n. %1 (%2)")
+                        .arg(err)
+                        .arg(QString::fromLocal8Bit(std::strerror(err)));
+    m_remedy = QStringLiteral("Verificare che la cartella del programma sia utilizzabile, poi "
+                              "avviare di nuovo il programma.");
 }
 
 FolderLock::FolderLock(const QString &folder)
-    : m_lock(std::make_unique<QLockFile>(joinPath(folder, QString::fromLatin1(storage::kLockFileName))))
+    : m_path(joinPath(folder, QString::fromLatin1(storage::kLockFileName)))
 {
-    // The lock lasts the whole run: never stale by its age, only when the
-    // process that took it is gone.
-    m_lock->setStaleLockTime(0);
-    // Something that is not a file under the lock's name (a folder, a FIFO,
-    // a link) is never opened: reading a FIFO would wait for ever.
-    const QString path = joinPath(folder, QString::fromLatin1(storage::kLockFileName));
-    const bool other = notAFile(path);
-    if (!other && m_lock->tryLock(0)) {
-        m_outcome = Outcome::Held;
+    const int err = take();
+    if (err == 0)
         return;
-    }
-    if (!other && m_lock->error() == QLockFile::LockFailedError) {
-        // QLockFile removes a lock whose process is gone from this computer;
-        // what is left is a live lock, a stale one it could not remove (a
-        // read-only folder) or one taken on another computer.
-        if (heldByRunningProcess(path)) {
-            m_outcome = Outcome::InUse;
-            return;
-        }
-        if (m_lock->removeStaleLockFile() && m_lock->tryLock(0)) {
-            m_outcome = Outcome::Held;
-            return;
-        }
-    }
     // A folder where nothing can be written: two copies there can only read,
     // so this one runs without a lock and lets the user read. A folder that
     // can be written must be held, or two copies could write one archive.
@@ -145,10 +172,21 @@ FolderLock::FolderLock(const QString &folder)
         return;
     }
     m_outcome = Outcome::Refused;
-    findCause(path);
+    findCause(err);
 }
 
-FolderLock::~FolderLock() = default;
+FolderLock::~FolderLock()
+{
+    // Removed only while this copy still holds its lock, and only when the
+    // name is still its file: a copy that opened the file meanwhile finds it
+    // removed once the lock is free, and takes the name again.
+    if (m_outcome == Outcome::Held) {
+        const QByteArray name = QFile::encodeName(m_path);
+        if (namesOpenFile(name, m_file.handle()))
+            ::unlink(name.constData());
+    }
+    m_file.close();
+}
 
 std::unique_ptr<FolderLock> lockProgramFolder()
 {

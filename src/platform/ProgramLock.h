@@ -7,10 +7,16 @@
 // nothing can be written (read-only) runs without a lock, as two copies there
 // can only read; a writable folder whose lock cannot be made (a full disk, a
 // folder in the lock file's place) does not start: it is told why.
+//
+// The lock is the system's own lock on one fixed file, ".bolmeris.lock",
+// opened (created when missing, never exclusively) and locked: no copy ever
+// judges another's file abandoned and removes it, so two copies that start at
+// the same instant cannot both hold it. Only the copy that holds the lock
+// removes the file, when it closes, and a copy that finds its locked file
+// removed or replaced meanwhile takes the one at the name again.
+#include <QFile>
 #include <QString>
 #include <memory>
-
-class QLockFile;
 
 namespace platform {
 
@@ -24,6 +30,8 @@ public:
     };
     explicit FolderLock(const QString &folder);
     ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
     Outcome outcome() const { return m_outcome; }
     // Refused: why the lock could not be made, and what the user can do about
     // it, in Italian ("il disco è pieno", "Liberare spazio sul disco...").
@@ -31,11 +39,14 @@ public:
     QString remedy() const { return m_remedy; }
 
 private:
-    // Why a writable folder took no lock at path (or the lock, when a second
-    // try works).
-    void findCause(const QString &path);
+    // Opens and locks the file at m_path and writes its owner into it: 0 with
+    // the outcome set (Held, InUse), otherwise the system's error.
+    int take();
+    // Why a writable folder took no lock, from the system's error err.
+    void findCause(int err);
 
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    QFile m_file; // the lock file, open and locked while Held
     Outcome m_outcome = Outcome::Unlocked;
     QString m_cause, m_remedy;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,9 +73,11 @@ bool readAt(int fd, qint64 at, qint64 size, QByteArray *out)
 // The check of misfitOf() on the open file fd.
 Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
 {
-    const qint64 oldEnd = r.offset + r.oldBytes.size();
-    if (r.oldLength < 0 || r.offset < 0 || r.offset > r.oldLength || oldEnd > r.oldLength)
+    // The journal's numbers are checked before any sum of them: a journal
+    // with a right checksum may still hold any number.
+    if (r.oldLength < 0 || r.offset < 0 || r.offset > r.oldLength || r.oldBytes.size() > r.oldLength - r.offset)
         return Misfit::Inconsistent;
+    const qint64 oldEnd = r.offset + r.oldBytes.size();
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return Misfit::LengthDiffers;
@@ -93,11 +96,12 @@ Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
             return Misfit::LengthDiffers;
         if (recordLength <= 0)
             return Misfit::Unchecked;
-        return size <= r.offset + recordLength ? Misfit::None : Misfit::LengthDiffers;
+        return size - r.offset <= recordLength ? Misfit::None : Misfit::LengthDiffers;
     }
+    if (r.newBytes.size() < r.oldBytes.size() || r.newBytes.size() > std::numeric_limits<qint64>::max() - r.offset)
+        return Misfit::Inconsistent;
     const qint64 newEnd = r.offset + r.newBytes.size();
-    if (r.newBytes.size() < r.oldBytes.size() || r.newLength != qMax(r.oldLength, newEnd) ||
-        crc32(r.newBytes) != r.newChecksum)
+    if (r.newLength != qMax(r.oldLength, newEnd) || crc32(r.newBytes) != r.newChecksum)
         return Misfit::Inconsistent;
     if (size < r.oldLength || size > r.newLength)
         return Misfit::LengthDiffers;
@@ -161,11 +165,12 @@ bool isOtherThanFile(const QString &path)
 }
 
 // Moves a journal that does not fit its file aside, under a free name;
-// empty when it cannot be moved (a read-only folder).
+// empty when it cannot be moved (a read-only folder). The journals set aside
+// before never use up the names: the first free number is taken.
 QString setAside(const QString &journal, const QString &file)
 {
     const QString base = unappliedJournalPath(file);
-    for (int n = 1; n < 100; ++n) {
+    for (qint64 n = 1;; ++n) {
         const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
         if (renameNoReplace(journal, name)) {
             syncFolder(folderOf(journal));
@@ -185,6 +190,12 @@ QString journalPath(const QString &recordFile)
     return info.dir().filePath(QLatin1Char('.') + info.fileName() + kJournalSuffix);
 }
 
+bool journalNameTaken(const QString &recordFile)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(journalPath(recordFile)).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool isJournalName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kJournalSuffix) &&
@@ -200,8 +211,13 @@ QString journaledFile(const QString &journal)
 
 void Rollback::overlay(char *block, qint64 at, qint64 size) const
 {
+    // The offset is compared before it is added to: past the block (or
+    // lying) it puts nothing.
+    const qint64 end = at + size;
+    if (offset < 0 || offset >= end)
+        return;
     const qint64 from = qMax(at, offset);
-    const qint64 to = qMin(at + size, offset + qint64(oldBytes.size()));
+    const qint64 to = qMin(end, offset + qint64(oldBytes.size()));
     if (from < to)
         std::copy(oldBytes.constData() + (from - offset), oldBytes.constData() + (to - offset), block + (from - at));
 }

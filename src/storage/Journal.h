@@ -51,6 +51,9 @@ namespace storage {
 
 // The journal beside a record file.
 QString journalPath(const QString &recordFile);
+// True when a folder has the name of recordFile's journal: no write of the
+// file can be journaled (nor done) until it is gone.
+bool journalNameTaken(const QString &recordFile);
 // True for a file name of the journals' naming.
 bool isJournalName(const QString &fileName);
 // The record file that the journal at path belongs to.

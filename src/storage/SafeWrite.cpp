@@ -315,8 +315,16 @@ bool renameOver(const QString &from, const QString &to)
 
 bool renameNoReplace(const QString &from, const QString &to)
 {
-    if (injected(IoStep::Rename) || g_seam.readOnly)
+    // A refusal of the seam leaves the error a device or a read-only disk
+    // would, never one of an earlier call.
+    if (injected(IoStep::Rename)) {
+        errno = EIO;
         return false;
+    }
+    if (g_seam.readOnly) {
+        errno = EROFS;
+        return false;
+    }
     const QByteArray f = nativeName(from), t = nativeName(to);
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
         return true;

@@ -89,6 +89,7 @@ quint32 get32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quin
 struct Central {
     qsizetype at, length; // the entry's record in the central directory
     quint32 offset;       // its local header
+    quint32 packedSize;   // its data's size in the archive
     QString name;
 };
 
@@ -126,18 +127,36 @@ QByteArray zipReplaced(const QByteArray &zip, const ZipEntry &entry)
         const quint32 offset = get32(zip, at + 42);
         if (offset == 0xFFFFFFFF || offset >= start || at + length > end)
             return {};
-        entries.append({at, length, offset, QString::fromUtf8(zip.mid(at + 46, get16(zip, at + 28)))});
+        entries.append({at, length, offset, get32(zip, at + 20),
+                        QString::fromUtf8(zip.mid(at + 46, get16(zip, at + 28)))});
         at += length;
     }
     // Each file's local part runs to the next one's, or to the directory.
     QList<quint32> offsets;
-    for (const Central &c : entries)
+    QList<QString> names;
+    for (const Central &c : entries) {
         offsets.append(c.offset);
+        names.append(c.name);
+    }
     std::sort(offsets.begin(), offsets.end());
+    std::sort(names.begin(), names.end());
+    // A damaged archive may list one file twice, or parts that overlap: each
+    // would be copied once for every listing, and the archive multiplied.
+    if (std::adjacent_find(offsets.cbegin(), offsets.cend()) != offsets.cend() ||
+        std::adjacent_find(names.cbegin(), names.cend()) != names.cend())
+        return {};
     auto partEnd = [&](quint32 offset) {
         const auto next = std::upper_bound(offsets.cbegin(), offsets.cend(), offset);
         return next == offsets.cend() ? start : *next;
     };
+    for (const Central &c : entries) {
+        // The local header and the data it announces end within the part.
+        const qsizetype local = c.offset;
+        if (local + 30 > partEnd(c.offset) || get32(zip, local) != 0x04034b50 ||
+            local + 30 + get16(zip, local + 26) + get16(zip, local + 28) + qsizetype(c.packedSize) >
+                partEnd(c.offset))
+            return {};
+    }
     QByteArray out, directory;
     bool found = false;
     for (const Central &c : entries) {

@@ -93,6 +93,23 @@ TEST_F(GuidaTest, TheSetUpOnAFullDiskFailsAndLeavesNoGuide)
               QStringList());
 }
 
+// On a full disk the set-up says why the password store was not written, as
+// it does for the guide (needs root to mount a small tmpfs).
+TEST_F(GuidaTest, TheSetUpOnAFullDiskSaysWhyThePasswordStoreIsNotWritten)
+{
+    testenv::SmallFilesystem disk;
+    if (!disk.mount("64k"))
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    disk.fill();
+    const testenv::EsitoSetup e = setup(disk.path());
+    EXPECT_NE(e.status, 0);
+    EXPECT_TRUE(e.errori.startsWith(QStringLiteral("Impossibile scrivere il file della password in %1.\n\n"
+                                                   "Sul disco non c'è spazio sufficiente (occorrono 1 KB, "
+                                                   "ne restano 0 KB).")
+                                        .arg(disk.path())))
+        << e.errori.toStdString();
+}
+
 // The same through the write seam, in the process: every failed step of the
 // guide's write is told and leaves the path as it was.
 TEST_F(GuidaTest, EveryFailedWriteOfTheGuideLeavesThePathAsItWas)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -118,6 +119,30 @@ TEST_F(SchedaTest, FailedSaveSaysSoAndKeepsTheCardNew)
     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::None);
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     EXPECT_EQ(w->txtCog->text(), QStringLiteral("Rossi"));
+}
+
+// A folder at the name of the file's journal stops every save of the file:
+// the failure names it, and once it is gone the card is saved.
+TEST_F(SchedaTest, AFolderAtTheJournalsNameIsNamedWhenTheSaveFails)
+{
+    const QString journal = folder.file(QStringLiteral(".Clienti.edb.bolmeris-journal"));
+    ASSERT_TRUE(QDir().mkdir(journal));
+    riempi(QStringLiteral("Rossi"), QStringLiteral("Mario"));
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
+    EXPECT_EQ(hooks.lastText(),
+              QStringLiteral("Il sistema non permette di salvare i dati.\r\n\r\nAccanto al file di archivio "
+                             "c'è una cartella di nome \".Clienti.edb.bolmeris-journal\", il nome del file che il "
+                             "programma scrive a ogni salvataggio per proteggere i dati. Rimuovere o rinominare "
+                             "la cartella, poi salvare di nuovo."));
+    EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
+    EXPECT_EQ(cognomi(), QStringList{QStringLiteral("Rossi")});
 }
 
 TEST_F(SchedaTest, BrowsingClampsAndAnEmptyFileSaysSo)

@@ -9,10 +9,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QThread>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using platform::FolderLock;
@@ -226,6 +238,27 @@ TEST_F(ProgramLock, AFullDiskStopsTheStartUntilSpaceIsFreed)
     }
 }
 
+// The lock's owner is written through the write seam: a write that fails
+// (a failing disk) stops the start, says so, and leaves no lock file behind;
+// the next start holds the folder.
+TEST_F(ProgramLock, AFailedWriteOfTheLockStopsTheStartAndLeavesNothing)
+{
+    for (const bool shortWrite : {false, true}) {
+        SCOPED_TRACE(shortWrite);
+        storage::failNth(storage::IoStep::Write, 1, shortWrite);
+        hooks.answer(platform::Answer::Ok);
+        EXPECT_EQ(platform::lockProgramFolder(), nullptr);
+        EXPECT_EQ(storage::ioCount(storage::IoStep::Write), 1);
+        storage::clearFault();
+        EXPECT_EQ(hooks.lastText(),
+                  rifiuto(folder.path(), QStringLiteral("il disco ha dato un errore di scrittura"),
+                          QStringLiteral("Verificare il disco, poi avviare di nuovo il programma.")));
+        EXPECT_FALSE(QFile::exists(lockFile()));
+        const FolderLock lock(folder.path());
+        EXPECT_EQ(lock.outcome(), FolderLock::Outcome::Held);
+    }
+}
+
 // Something else that is not a file under the lock's name is never opened
 // (a FIFO would hang the start for good): the start is refused and says so.
 TEST_F(ProgramLock, AFifoInTheLockFilesPlaceNeverHangsTheStart)
@@ -240,4 +273,202 @@ TEST_F(ProgramLock, AFifoInTheLockFilesPlaceNeverHangsTheStart)
                                      "lo stesso nome che non è un file"),
                       QStringLiteral("Rimuovere o rinominare \".bolmeris.lock\" nella cartella del "
                                      "programma, poi avviare di nuovo il programma.")));
+}
+
+namespace {
+
+// Memory that forked copies of this process share, holding one T.
+template <typename T>
+class Shared {
+public:
+    Shared()
+    {
+        void *m = ::mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        m_t = m == MAP_FAILED ? nullptr : new (m) T();
+    }
+    ~Shared()
+    {
+        if (m_t) {
+            m_t->~T();
+            ::munmap(m_t, sizeof(T));
+        }
+    }
+    Shared(const Shared &) = delete;
+    Shared &operator=(const Shared &) = delete;
+    T *operator->() const { return m_t; }
+    explicit operator bool() const { return m_t != nullptr; }
+
+private:
+    T *m_t = nullptr;
+};
+
+// A barrier for forked copies: each waits until all of them have come, then
+// all go on at the same instant.
+class Barrier {
+public:
+    explicit Barrier(unsigned copies)
+    {
+        pthread_barrierattr_t a;
+        pthread_barrierattr_init(&a);
+        pthread_barrierattr_setpshared(&a, PTHREAD_PROCESS_SHARED);
+        pthread_barrier_init(&m_barrier, &a, copies);
+        pthread_barrierattr_destroy(&a);
+    }
+    ~Barrier() { pthread_barrier_destroy(&m_barrier); }
+    void wait() { pthread_barrier_wait(&m_barrier); }
+
+private:
+    pthread_barrier_t m_barrier;
+};
+
+// Runs `copies` copies of this process, forked, each running part(copy) and
+// ending; waits for every one to end, within a hang limit far above any real
+// run. True when each ended of itself with status 0.
+bool runCopies(int copies, const std::function<void(int copy)> &part)
+{
+    // Each copy holds the write end of `running` until it ends, however it
+    // ends: the read end reads the end of file once all have ended.
+    int running[2];
+    if (::pipe2(running, O_CLOEXEC) != 0)
+        return false;
+    std::vector<pid_t> children;
+    for (int i = 0; i < copies; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(running[0]);
+            part(i);
+            ::_exit(0);
+        }
+        if (pid > 0)
+            children.push_back(pid);
+    }
+    ::close(running[1]);
+    bool ended = false;
+    for (;;) {
+        pollfd p{running[0], POLLIN, 0};
+        const int r = ::poll(&p, 1, 60000);
+        if (r < 0 && errno == EINTR)
+            continue;
+        char c;
+        ended = r > 0 && ::read(running[0], &c, 1) == 0;
+        break;
+    }
+    ::close(running[0]);
+    bool ok = ended && int(children.size()) == copies;
+    for (const pid_t pid : children) {
+        if (!ended)
+            ::kill(pid, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return ok;
+}
+
+char letterOf(FolderLock::Outcome o)
+{
+    switch (o) {
+    case FolderLock::Outcome::Held: return 'H';
+    case FolderLock::Outcome::InUse: return 'I';
+    case FolderLock::Outcome::Unlocked: return 'U';
+    case FolderLock::Outcome::Refused: return 'R';
+    }
+    return '?';
+}
+
+} // namespace
+
+// Copies started at the same instant on one folder, round after round on a
+// new folder: exactly one holds it, the others are told another copy runs,
+// whatever the timing; a lock file that one has just made is never taken for
+// abandoned.
+TEST_F(ProgramLock, CopiesStartedAtTheSameInstantNeverBothHoldTheFolder)
+{
+    constexpr int kRounds = 600, kCopies = 3;
+    struct Rounds {
+        Barrier barrier{kCopies};
+        char outcome[kRounds][kCopies] = {};
+    };
+    Shared<Rounds> shared;
+    ASSERT_TRUE(shared);
+    QList<QString> folders;
+    for (int round = 0; round < kRounds; ++round) {
+        folders.append(folder.file(QStringLiteral("giro%1").arg(round)));
+        ASSERT_TRUE(QDir().mkpath(folders.last()));
+    }
+    ASSERT_TRUE(runCopies(kCopies, [&](int copy) {
+        for (int round = 0; round < kRounds; ++round) {
+            shared->barrier.wait(); // all start at once
+            const FolderLock lock(folders[round]);
+            shared->outcome[round][copy] = letterOf(lock.outcome());
+            shared->barrier.wait(); // each keeps what it took until all have tried
+        }
+    }));
+    for (int round = 0; round < kRounds; ++round) {
+        const QByteArray got(shared->outcome[round], kCopies);
+        ASSERT_EQ(got.count('H'), 1) << "round " << round << ": " << got.constData();
+        ASSERT_EQ(got.count('I'), kCopies - 1) << "round " << round << ": " << got.constData();
+    }
+}
+
+// Copies that start and close over and over on one folder: a copy that
+// opened the lock file just as the holder closed, and removed it, never holds
+// that removed file beside the next copy's new one.
+TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverHoldTheFolderOneAtATime)
+{
+    constexpr int kCopies = 4, kStarts = 1000;
+    struct Count {
+        Barrier barrier{kCopies};
+        std::atomic<int> holding{0}, most{0}, taken{0};
+    };
+    static_assert(std::atomic<int>::is_always_lock_free);
+    Shared<Count> shared;
+    ASSERT_TRUE(shared);
+    const QString where = folder.path();
+    ASSERT_TRUE(runCopies(kCopies, [&](int) {
+        shared->barrier.wait();
+        for (int i = 0; i < kStarts; ++i) {
+            const FolderLock lock(where);
+            if (lock.outcome() != FolderLock::Outcome::Held)
+                continue;
+            const int now = ++shared->holding;
+            int most = shared->most.load();
+            while (now > most && !shared->most.compare_exchange_weak(most, now)) {
+            }
+            ++shared->taken;
+            sched_yield();
+            --shared->holding;
+        }
+    }));
+    EXPECT_EQ(shared->most.load(), 1);
+    EXPECT_GT(shared->taken.load(), 0);
+    EXPECT_FALSE(QFile::exists(lockFile())) << "the last copy to close removes it";
+}
+
+// A version of the program that takes the folder through QLockFile reads the
+// lock file's owner: while a copy holds the folder it sees a running owner
+// and leaves the file alone; a file that a killed copy left it takes over.
+TEST_F(ProgramLock, AnOlderVersionSeesTheOwnerWhileItRuns)
+{
+    {
+        const FolderLock lock(folder.path());
+        ASSERT_EQ(lock.outcome(), FolderLock::Outcome::Held);
+        QLockFile older(lockFile());
+        older.setStaleLockTime(0);
+        EXPECT_FALSE(older.tryLock(0));
+        EXPECT_EQ(older.error(), QLockFile::LockFailedError);
+        qint64 pid = 0;
+        QString host, name;
+        ASSERT_TRUE(older.getLockInfo(&pid, &host, &name));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        EXPECT_EQ(name, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        EXPECT_TRUE(QFile::exists(lockFile()));
+    }
+    OtherCopy killed;
+    ASSERT_TRUE(killed.start(folder.path()));
+    killed.kill();
+    QLockFile older(lockFile());
+    older.setStaleLockTime(0);
+    EXPECT_TRUE(older.tryLock(0));
 }

@@ -5,6 +5,7 @@
 // once. The journal's bytes are pinned, in this format and in the one before.
 #include "customers/core/RecordCliente.h"
 #include "shared/core/Schede.h"
+#include "storage/Checksum.h"
 #include "storage/Journal.h"
 #include "storage/RecordArchive.h"
 #include "storage/RecordFile.h"
@@ -16,6 +17,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <limits>
 #include <span>
 
 using namespace storage;
@@ -364,6 +366,111 @@ TEST_F(JournalFileTest, AFormat1AppendWaitsForTheRecordLength)
     EXPECT_FALSE(QFile::exists(journal));
     EXPECT_EQ(contentOf(path), before);
     EXPECT_TRUE(told.empty());
+}
+
+// A journal whose checksum is right may still hold any number: offsets and
+// lengths near the largest 64-bit number are refused, never summed past it.
+TEST_F(JournalFileTest, AJournalOfLyingNumbersIsSetAsideWithoutOverflow)
+{
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    struct Lie {
+        const char *name;
+        int format;
+        qint64 oldLength, offset;
+        QByteArray oldBytes, newBytes;
+        qint64 newLength;
+        Misfit why;
+    };
+    const Lie lies[] = {
+        {"old bytes past the largest offset", 2, kMost, kMost - 2, "abcdefgh", "ABCDEFGH", kMost, Misfit::Inconsistent},
+        {"new bytes at the largest offset", 2, kMost, kMost, "", "ABCDEFGH", kMost, Misfit::OffsetBeyondEnd},
+        {"old bytes past the old length", 2, 100, 90, QByteArray(20, 'o'), QByteArray(20, 'n'), 110,
+         Misfit::Inconsistent},
+        {"format before, old bytes past the largest offset", 1, kMost, kMost - 1, "xyz", "", 0,
+         Misfit::Inconsistent},
+    };
+    const QByteArray before = cards(10);
+    for (const Lie &l : lies) {
+        SCOPED_TRACE(l.name);
+        QFile::remove(aside);
+        told.clear();
+        put(path, before);
+        if (l.format == 1) {
+            put(journal, journalOfFormat1(QStringLiteral("Clienti.edb"), l.oldLength, l.offset, l.oldBytes));
+        } else {
+            const Rollback r{.oldLength = l.oldLength,
+                             .offset = l.offset,
+                             .oldBytes = l.oldBytes,
+                             .newBytes = l.newBytes,
+                             .newChecksum = crc32(l.newBytes),
+                             .newLength = l.newLength};
+            put(journal, encodeJournal(QStringLiteral("Clienti.edb"), r));
+        }
+        Rollback back;
+        ASSERT_TRUE(decodeJournal(contentOf(journal), QStringLiteral("Clienti.edb"), &back));
+        EXPECT_EQ(misfitOf(back, path), l.why);
+
+        cleanUpFolder(folder.path());
+        EXPECT_EQ(contentOf(path), before);
+        EXPECT_FALSE(QFile::exists(journal));
+        EXPECT_TRUE(QFile::exists(aside));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].why, l.why);
+    }
+}
+
+// A reader's overlay of the old bytes puts them only where they fall in its
+// block, whatever the offset.
+TEST(JournalOverlay, PutsTheOldBytesOnlyWhereTheyFallInTheBlock)
+{
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    const struct {
+        qint64 offset;
+        QByteArray oldBytes;
+        qint64 at;
+        QByteArray block;
+    } cases[] = {
+        {4, "abc", 0, "xxxxabcxxxxxxxxx"},
+        {4, "abcdefgh", 8, "efghxxxxxxxxxxxx"},
+        {30, "abc", 0, "xxxxxxxxxxxxxxxx"},
+        {kMost - 1, "abc", 0, "xxxxxxxxxxxxxxxx"},
+        {kMost - 1, "abc", kMost - 16, "xxxxxxxxxxxxxxxx"},
+        {kMost, "abc", kMost - 16, "xxxxxxxxxxxxxxxx"},
+        {-1, "abc", 0, "xxxxxxxxxxxxxxxx"},
+    };
+    for (const auto &c : cases) {
+        Rollback r;
+        r.offset = c.offset;
+        r.oldBytes = c.oldBytes;
+        QByteArray block(16, 'x');
+        r.overlay(block.data(), c.at, block.size());
+        EXPECT_EQ(block, c.block) << c.offset << " " << c.at;
+    }
+}
+
+// Journals set aside earlier never use up the names: after a hundred of one
+// file, the next is kept under a further name, told as such, and the file is
+// saved as any other.
+TEST_F(JournalFileTest, AJournalIsSetAsideWhateverNumberCameBefore)
+{
+    const QByteArray before = cards(10);
+    for (int n = 1; n <= 120; ++n)
+        put(n == 1 ? aside : aside + QStringLiteral("-%1").arg(n), "diario di prima");
+    killedSave(before, 3);
+    const QByteArray journalBytes = contentOf(journal);
+    const QByteArray other = cards(15, 'A');
+    put(path, other);
+
+    cleanUpFolder(folder.path());
+    EXPECT_FALSE(QFile::exists(journal));
+    const QString next = aside + QStringLiteral("-121");
+    EXPECT_EQ(contentOf(next), journalBytes);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].keptAs, next);
+    EXPECT_EQ(contentOf(path), other);
+    RecordArchive a(path, kL);
+    ASSERT_TRUE(a.open());
+    EXPECT_EQ(a.writeBytes(1, cards(1, 'Q')), Outcome::Done);
 }
 
 } // namespace

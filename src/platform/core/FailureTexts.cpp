@@ -1,5 +1,9 @@
 #include "platform/core/FailureTexts.h"
 
+#include "storage/Journal.h"
+
+#include <QFileInfo>
+
 namespace platform::failures {
 
 namespace {
@@ -41,17 +45,34 @@ QString documentNotWritten(const QString &lead, const QString &path)
                           "che il disco non sia pieno.");
 }
 
-QString yearArchiveNotSaved()
+QString yearArchiveNotSaved(const QString &cause)
 {
     return systemRefusesSave(true) + kParagraphLf +
-           QStringLiteral("Accertarsi che il file di archivio relativo all'anno solare selezionato "
-                          "sia presente nella directory del programma e che non abbia attributi di "
-                          "protezione.");
+           (cause.isEmpty() ? QStringLiteral("Accertarsi che il file di archivio relativo all'anno solare "
+                                             "selezionato sia presente nella directory del programma e che "
+                                             "non abbia attributi di protezione.")
+                            : cause);
 }
 
-QString customerCardNotSaved() { return systemRefusesSave(false) + kParagraph + archiveProtected(); }
+QString customerCardNotSaved(const QString &cause)
+{
+    return systemRefusesSave(false) + kParagraph + (cause.isEmpty() ? archiveProtected() : cause);
+}
 
-QString articleCardNotSaved() { return systemRefusesSave(true) + kParagraph + archiveProtected(); }
+QString articleCardNotSaved(const QString &cause)
+{
+    return systemRefusesSave(true) + kParagraph + (cause.isEmpty() ? archiveProtected() : cause);
+}
+
+QString recordNotWrittenCause(const QString &path)
+{
+    if (!storage::journalNameTaken(path))
+        return QString();
+    return QStringLiteral("Accanto al file di archivio c'è una cartella di nome \"%1\", il nome del file "
+                          "che il programma scrive a ogni salvataggio per proteggere i dati. Rimuovere o "
+                          "rinominare la cartella, poi salvare di nuovo.")
+        .arg(QFileInfo(storage::journalPath(path)).fileName());
+}
 
 QString changesNotSaved() { return QStringLiteral("Impossibile salvare le modifiche."); }
 

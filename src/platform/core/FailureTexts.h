@@ -24,10 +24,14 @@ QString settingNotSaved(const QString &what, const QString &fileName);
 QString documentNotWritten(const QString &lead, const QString &path);
 
 // The save of an invoice into the year archive failed.
-QString yearArchiveNotSaved();
+QString yearArchiveNotSaved(const QString &cause = QString());
 // The save of a customer's card / an article's card failed.
-QString customerCardNotSaved();
-QString articleCardNotSaved();
+QString customerCardNotSaved(const QString &cause = QString());
+QString articleCardNotSaved(const QString &cause = QString());
+// Why a write of the record file at `path` failed, when the program can
+// tell (a folder in the place of the file's journal), as the paragraph that
+// takes the advice's place in the three texts above; empty otherwise.
+QString recordNotWrittenCause(const QString &path);
 // A stored invoice or card whose record is no longer in its file (the file
 // shortened by another program): the changes are not saved.
 QString changesNotSaved();

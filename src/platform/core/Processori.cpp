@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 #include <algorithm>
+#include <limits>
 
 #if defined(Q_OS_LINUX)
 #include <sched.h>
@@ -22,7 +23,10 @@ int quotaProcessors(QByteArrayView cpuMax)
     const qint64 periodo = parti[1].toLongLong(&okPeriodo);
     if (!okQuota || !okPeriodo || quota <= 0 || periodo <= 0)
         return 0;
-    return int(std::max<qint64>(1, (quota + periodo - 1) / periodo));
+    // Rounded up without a sum that could pass the largest number, and kept
+    // within an int: a quota far above any machine is as good as none.
+    const qint64 periodi = quota / periodo + (quota % periodo != 0 ? 1 : 0);
+    return int(std::clamp<qint64>(periodi, 1, std::numeric_limits<int>::max()));
 }
 
 int groupProcessors(const QString &root, QByteArrayView processCgroup)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sched.h>
 
 using namespace platform;
@@ -44,7 +45,15 @@ TEST(Processori, ReadsAQuotaOfProcessorTime)
         int processori;
     } casi[] = {{"max 100000\n", 0},   {"200000 100000\n", 2}, {"150000 100000", 2}, {"50000 100000", 1},
                 {"800000 100000", 8}, {"", 0},                {"max", 0},           {"0 100000", 0},
-                {"abc 100000", 0},    {"100000 0", 0}};
+                {"abc 100000", 0},    {"100000 0", 0},
+                // Near the largest 64-bit number: rounded up without passing
+                // it, and no more than an int holds.
+                {"9223372036854775807 100000", std::numeric_limits<int>::max()},
+                {"9223372036854775807 2", std::numeric_limits<int>::max()},
+                {"9223372036854775807 9223372036854775807", 1},
+                {"9223372036854775806 9223372036854775807", 1},
+                {"9223372036854775807 4611686018427387904", 2},
+                {"214748364800000 100000", std::numeric_limits<int>::max()}};
     for (const auto &c : casi)
         EXPECT_EQ(quotaProcessors(QByteArrayView(c.cpuMax)), c.processori) << c.cpuMax;
 }
