@@ -124,9 +124,10 @@ void installFailingHooks()
     platform::setEndHook([] { ADD_FAILURE() << "unexpected program end"; });
     platform::setPrintToPdfFile(QString());
     // No test reaches the machine's own print queues, and each starts on the
-    // default printer.
+    // default printer with no earlier job's failure to tell.
     platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
     platform::resetCurrentPrinter();
+    platform::forgetPrintFailure();
 }
 
 void Hooks::expectModal(const QString &name, int result) { m_modals.push_back({name, result, {}}); }
@@ -160,6 +161,7 @@ Hooks::Hooks()
     platform::clearProgramEnded();
     platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
     platform::resetCurrentPrinter();
+    platform::forgetPrintFailure();
     platform::setMessageHook([this](const platform::MessageRecord &m) {
         messages.push_back(m);
         if (!m_answers.empty()) {
