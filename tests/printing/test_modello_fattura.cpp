@@ -7,6 +7,7 @@
 #include "printing/StampaFattura.h"
 #include "printing/frmPrnFattura01.h"
 #include "printing/frmStampaFatt.h"
+#include "support/LimiteBlocco.h"
 
 #include <QDir>
 #include <QPainter>
@@ -48,7 +49,7 @@ QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(30000);
+    testenv::attendiFine(p);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
