@@ -1,6 +1,8 @@
 // The build needs the spreadsheet library: without it the project does not
 // configure, and says which library is missing (a program built without it
 // could only fail every export).
+#include "support/LimiteBlocco.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,7 +25,7 @@ TEST(Build, RefusesToConfigureWithoutTheSpreadsheetLibrary)
             {QStringLiteral("-S"), QStringLiteral(BOLMERIS_SOURCE_DIR), QStringLiteral("-B"),
              dir.filePath(QStringLiteral("build")), QStringLiteral("-DBOLMERIS_TESTS=OFF"),
              QStringLiteral("-DBOLMERIS_BENCH=OFF")});
-    ASSERT_TRUE(p.waitForFinished(50000));
+    ASSERT_TRUE(testenv::attendiFine(p));
     const QString out = QString::fromUtf8(p.readAll());
     EXPECT_NE(p.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("xlsxwriter"))) << out.toStdString();

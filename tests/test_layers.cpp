@@ -2,6 +2,8 @@
 // plain logic names no Qt module but QtCore. It runs over a small tree of its
 // own here, and as a step of a real build, which it stops before the core
 // library compiles.
+#include "support/LimiteBlocco.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,15 +28,13 @@ struct Esito {
     QString output;
 };
 
-Esito run(const QString &program, const QStringList &args, int timeoutMs = 30000)
+Esito run(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
     Esito r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
+    if (!testenv::attendiFine(p)) {
         r.output = QStringLiteral("did not finish");
         return r;
     }
@@ -153,11 +153,11 @@ TEST(LayerCheck, TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
     writeFile(source, "#include <QtWidgets/QWidget>\n" + body);
 
     const QString build = root + QStringLiteral("/build");
-    const Esito configured = run(QStringLiteral(BOLMERIS_CMAKE), {QStringLiteral("-S"), root, QStringLiteral("-B"), build}, 60000);
+    const Esito configured = run(QStringLiteral(BOLMERIS_CMAKE), {QStringLiteral("-S"), root, QStringLiteral("-B"), build});
     ASSERT_EQ(configured.code, 0) << configured.output.toStdString();
 
     const QStringList buildArgs{QStringLiteral("--build"), build};
-    const Esito refused = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs, 60000);
+    const Esito refused = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs);
     EXPECT_NE(refused.code, 0) << refused.output.toStdString();
     EXPECT_TRUE(refused.output.contains(
         QStringLiteral("layer: invoices/core/Importi.cpp includes <QtWidgets/QWidget> (plain logic uses QtCore only)")))
@@ -167,7 +167,7 @@ TEST(LayerCheck, TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
 
     // Once the include is gone the same build goes through.
     writeFile(source, body);
-    const Esito built = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs, 60000);
+    const Esito built = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs);
     EXPECT_EQ(built.code, 0) << built.output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(build + QStringLiteral("/libnucleo.a")));
 }

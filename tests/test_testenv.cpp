@@ -2,6 +2,7 @@
 // test did not say it expects fails the test; what it expects passes; an
 // expectation that never comes fails it too.
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "support/TestEnv.h"
 
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -251,6 +253,31 @@ TEST(TestHooks, TheDesktopsAnswerIsTheOneExpected)
         EXPECT_EQ(h.started, std::vector<QString>{QStringLiteral("galculator")});
     });
     EXPECT_TRUE(g.empty()) << elenco(g);
+}
+
+// Each test starts where a user's first print would: the default printer,
+// and no earlier job's unwritten file that a failing printer's message tells
+// instead of its own.
+TEST(TestHooks, EachTestStartsWithNoEarlierPrintFailure)
+{
+    QTemporaryDir dir;
+    {
+        testenv::Hooks h;
+        platform::setSystemPrintersHook(
+            [] { return platform::SystemPrinters{{QStringLiteral("Ufficio")}, QString()}; });
+        ASSERT_TRUE(platform::ImpostaStampante(QStringLiteral("Ufficio")));
+        platform::PrintJob job(QStringLiteral("Elenco"), platform::pdfPrinterName(), 1,
+                               dir.filePath(QStringLiteral("manca/elenco.pdf")));
+        job.printLine(QStringLiteral("Elenco"));
+        EXPECT_FALSE(job.endDoc());
+        EXPECT_FALSE(platform::printFileFailureText().isEmpty());
+    }
+    testenv::Hooks h;
+    EXPECT_EQ(platform::currentPrinterName(), platform::pdfPrinterName());
+    EXPECT_EQ(platform::printFileFailureText(), QString());
+    EXPECT_EQ(platform::printFailureText(), QStringLiteral("Si è verificato un errore durante l'operazione di "
+                                                           "stampa.\r\n\r\nAccertarsi che la stampante sia "
+                                                           "configurata correttamente."));
 }
 
 } // namespace

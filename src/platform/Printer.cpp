@@ -147,6 +147,7 @@ bool ImpostaStampante(const QString &name)
 void setSystemPrintersHook(std::function<SystemPrinters()> hook) { g_systemPrinters = std::move(hook); }
 void setQueueHook(std::function<bool(const QueueJob &)> hook) { g_queueHook = std::move(hook); }
 void resetCurrentPrinter() { g_currentPrinter.clear(); }
+void forgetPrintFailure() { g_lastFileFailure.clear(); }
 
 void setPrintToPdfFile(const QString &path) { g_pdfFile = path; }
 QString printToPdfFile() { return g_pdfFile; }

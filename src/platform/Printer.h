@@ -62,6 +62,10 @@ struct QueueJob {
 // queue took the job (empty hook: the real queues).
 void setQueueHook(std::function<bool(const QueueJob &)> hook);
 void resetCurrentPrinter();
+// Tests: no earlier job's unwritten file left for printFailureText() to tell
+// (a job clears it when it starts; a test that draws on a recording surface
+// starts none).
+void forgetPrintFailure();
 
 // Tests and headless hosts: every job goes into this PDF file (empty: off).
 void setPrintToPdfFile(const QString &path);

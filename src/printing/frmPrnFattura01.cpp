@@ -175,9 +175,7 @@ Controllo linea(const Linea &l)
     return c;
 }
 
-} // namespace
-
-QImage logoDiProgetto()
+QImage disegnaLogoDiProgetto()
 {
     QImage image(99, 94, QImage::Format_RGB32);
     image.fill(QColor(0xC0, 0xC0, 0xC0));
@@ -199,6 +197,18 @@ QImage logoDiProgetto()
     p.drawText(square, Qt::AlignCenter, QString(QChar(0x20AC)));
     p.end();
     return image.convertToFormat(QImage::Format_Indexed8);
+}
+
+} // namespace
+
+QImage logoDiProgetto()
+{
+    // Drawn once and kept. Qt's drawing of the sign's edges follows the sizes
+    // the same face was last drawn at (a button's letter, a window's text), so
+    // a fresh drawing can differ by a shade from the one before: the box, the
+    // Logo.bmp its close writes and the print would not hold one picture.
+    static const QImage logo = disegnaLogoDiProgetto();
+    return logo;
 }
 
 Modulo frmPrnFattura01()

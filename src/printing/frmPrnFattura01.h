@@ -10,7 +10,8 @@ namespace printing {
 Modulo frmPrnFattura01();
 
 // The logo box's design picture: a violet-blue euro sign on a teal square
-// with a light-grey bevelled edge, 99 x 94 pixels, 256 colours.
+// with a light-grey bevelled edge, 99 x 94 pixels, 256 colours; drawn once
+// a run, so every call gives the same picture.
 QImage logoDiProgetto();
 
 } // namespace printing

@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/VoceMenu.h"
 #include "platform/Desktop.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ QString verdetto(const QString &path)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("desktop-file-validate"), {path});
-    if (!p.waitForFinished(20000))
+    if (!testenv::attendiFine(p))
         return QStringLiteral("desktop-file-validate non avviato");
     const QString out = QString::fromUtf8(p.readAll()).trimmed();
     return p.exitCode() == 0 ? out : out + QStringLiteral(" (uscita %1)").arg(p.exitCode());

@@ -13,6 +13,7 @@
 #include "platform/SyncedLists.h"
 #include "printing/RigheAColonne.h"
 #include "shared/core/Ricerca.h"
+#include "support/LimiteBlocco.h"
 #include "support/Windows.h"
 
 #include <QApplication>
@@ -345,7 +346,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {file});
-        p.waitForFinished(30000);
+        testenv::attendiFine(p);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     static bool orizzontale(const QString &file)

@@ -5,6 +5,7 @@
 #include "articles/frmMag.h"
 #include "platform/PictureFile.h"
 #include "platform/Printer.h"
+#include "support/LimiteBlocco.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -215,7 +216,7 @@ TEST_F(FotoStampa, PhotoPrintsAtItsOwnSizeUnderTheTitle)
     EXPECT_TRUE(testenv::pdfText(pdf()).contains(QStringLiteral("Foto articolo A1")));
     QProcess elenco;
     elenco.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()});
-    elenco.waitForFinished(10000);
+    testenv::attendiFine(elenco);
     const QStringList righe = QString::fromUtf8(elenco.readAllStandardOutput()).split(u'\n');
     ASSERT_GE(righe.size(), 3);
     const QStringList campi = righe.at(2).simplified().split(u' ');

@@ -5,6 +5,7 @@
 #include "articles/frmMag.h"
 #include "platform/Shell.h"
 #include "storage/SafeWrite.h"
+#include "support/LimiteBlocco.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -30,7 +31,7 @@ QString contenuto(const QString &odt, const QString &file = QStringLiteral("cont
 {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, file});
-    unzip.waitForFinished(10000);
+    testenv::attendiFine(unzip);
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
@@ -402,18 +403,16 @@ TEST(Ean13Label, EveryCopyShowsInTheWordProcessor)
                                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                            QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path()} +
                                   documenti.mid(0, 2));
-    if (!conversione.waitForFinished(40000)) {
-        conversione.kill();
-        conversione.waitForFinished();
-        GTEST_SKIP() << "the word processor did not finish in time: the frames' names were checked";
-    }
+    // However long the word processor takes, the pages are checked.
+    ASSERT_TRUE(testenv::attendiFine(conversione))
+        << "the word processor hung: " << QString::fromUtf8(conversione.readAll()).toStdString();
     for (qsizetype i = 0; i < 2; ++i) {
         QString pdf = documenti.at(i);
         pdf.replace(QStringLiteral(".odt"), QStringLiteral(".pdf"));
         ASSERT_TRUE(QFile::exists(pdf)) << QString::fromUtf8(conversione.readAll()).toStdString();
         QProcess elenco;
         elenco.start(pdfimages, {QStringLiteral("-list"), pdf});
-        ASSERT_TRUE(elenco.waitForFinished(10000));
+        ASSERT_TRUE(testenv::attendiFine(elenco));
         // Two heading lines, then a line for each picture shown on a page.
         const QStringList righe =
             QString::fromUtf8(elenco.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

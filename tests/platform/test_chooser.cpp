@@ -4,6 +4,7 @@
 #include "app/frmChkDate.h"
 #include "platform/core/Locale.h"
 #include "platform/Dialogs.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractItemModel>
@@ -52,19 +53,36 @@ TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
         ASSERT_NE(tree, nullptr);
         ASSERT_TRUE(tree->isVisible()) << "detail view";
         QAbstractItemModel *m = tree->model();
-        for (int i = 0; i < 200 && m->rowCount(tree->rootIndex()) < 2; ++i)
-            QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m->rowCount(tree->rootIndex()) >= 2; }, testenv::kLimiteBlocco));
         ASSERT_EQ(m->rowCount(tree->rootIndex()), 2);
-        QTest::qWait(50);
         QMap<QString, int> riga;
         for (int r = 0; r < 2; ++r)
             riga.insert(m->index(r, 0, tree->rootIndex()).data().toString(), r);
         auto cella = [&](const char *nome, int colonna) {
             return m->index(riga.value(QString::fromLatin1(nome)), colonna, tree->rootIndex()).data().toString();
         };
+        QHeaderView *h = tree->header();
+        // The widest text of a column, as the view draws it.
+        auto largo = [&](int c) {
+            int l = tree->fontMetrics().horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < m->rowCount(tree->rootIndex()); ++r)
+                l = qMax(l, tree->fontMetrics().horizontalAdvance(m->index(r, c, tree->rootIndex()).data().toString()));
+            return l;
+        };
+        auto colonneIntere = [&] {
+            for (int c = 1; c < h->count(); ++c)
+                if (h->sectionSize(c) < largo(c))
+                    return false;
+            return true;
+        };
+        const QString data = QLocale(QLocale::Italian, QLocale::Italy).toString(kModifica, QLocale::ShortFormat);
+        // The view fills its cells and fits its columns to them after it is shown.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return cella("Archivi", 2) == QStringLiteral("Cartella") && cella("Fatture_2014.xlsx", 3) == data &&
+                         colonneIntere(); },
+            testenv::kLimiteBlocco));
         EXPECT_EQ(cella("Archivi", 2), QStringLiteral("Cartella"));
-        EXPECT_EQ(cella("Fatture_2014.xlsx", 3),
-                  QLocale(QLocale::Italian, QLocale::Italy).toString(kModifica, QLocale::ShortFormat));
+        EXPECT_EQ(cella("Fatture_2014.xlsx", 3), data);
         for (int c = 0; c < 4; ++c)
             EXPECT_NE(m->headerData(c, Qt::Horizontal).toString(),
                       QStringList({"Name", "Size", "Type", "Date Modified"}).at(c));
@@ -72,18 +90,11 @@ TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
         // Every column shows its widest text whole, within the view.
         EXPECT_LE(d->width(), 1024 - 40);
         EXPECT_LE(d->height(), 768 - 60);
-        QHeaderView *h = tree->header();
         int totale = 0;
         for (int c = 0; c < h->count(); ++c) {
             totale += h->sectionSize(c);
-            if (c == 0)
-                continue;
-            // The widest text of the column, as the view draws it.
-            int largo = tree->fontMetrics().horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
-            for (int r = 0; r < m->rowCount(tree->rootIndex()); ++r)
-                largo = qMax(largo, tree->fontMetrics().horizontalAdvance(
-                                        m->index(r, c, tree->rootIndex()).data().toString()));
-            EXPECT_GE(h->sectionSize(c), largo) << c;
+            if (c > 0)
+                EXPECT_GE(h->sectionSize(c), largo(c)) << c;
         }
         EXPECT_GE(h->sectionSize(0), 200);
         EXPECT_LE(totale, tree->viewport()->width());
@@ -170,7 +181,7 @@ TEST(FileChooser, DatesAndSizesAreItalianWhateverTheDesktopsLanguage)
         p.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
                  QStringLiteral("--gtest_filter=FileChooser.DISABLED_SystemDatesAndNumbersInItalian")});
-        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_TRUE(testenv::attendiFine(p));
         const QString out = QString::fromUtf8(p.readAll());
         EXPECT_EQ(p.exitCode(), 0) << c.env.join(u' ').toStdString() << "\n" << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();

@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "printing/StampaCasellaTesto.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -91,8 +92,8 @@ protected:
     QStringList openedLinks()
     {
         // The opener runs detached: wait for it to write.
-        for (int i = 0; i < 500 && !QFile::exists(opened); ++i)
-            QTest::qWait(20);
+        if (!QTest::qWaitFor([&] { return QFile::exists(opened); }, testenv::kLimiteBlocco))
+            return {};
         QFile f(opened);
         if (!f.open(QIODevice::ReadOnly))
             return {};

@@ -2,6 +2,7 @@
 // which may keep the window open, or Esc does nothing at all; a modal loop
 // still ends rejected.
 #include "platform/Dialog.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ TEST(Dialog, ClosedModalWindowGivesTheKeyboardBackToItsCaller)
     };
     hooks.expectModal(QStringLiteral("platform::Dialog"));
     EXPECT_EQ(platform::execModal(&finestra), int(QDialog::Rejected));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &chiamante; }, testenv::kLimiteBlocco));
     EXPECT_EQ(QApplication::activeWindow(), &chiamante);
     // The keys go where the desktop sends them: to the window with the focus.
     for (Qt::Key k : {Qt::Key_O, Qt::Key_K}) {

@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/Pictures.h"
 #include "summaries/Immagini.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -102,7 +103,7 @@ TEST(HiDpi, PicturesAreSharpAtScaleFactorTwo)
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_also_run_disabled_tests"),
              QStringLiteral("--gtest_filter=HiDpi.DISABLED_PicturesAtTheScreensRatio")});
-    ASSERT_TRUE(p.waitForFinished(50000));
+    ASSERT_TRUE(testenv::attendiFine(p));
     const QString out = QString::fromUtf8(p.readAll());
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();

@@ -6,6 +6,7 @@
 #include "platform/FoglioDiCalcolo.h"
 #include "platform/LateLibrary.h"
 #include "platform/Printer.h"
+#include "support/LimiteBlocco.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -57,7 +58,7 @@ QStringList needed(const QString &executable)
 {
     QProcess p;
     p.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral("-W"), executable});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!testenv::attendiFine(p) || p.exitCode() != 0)
         return {};
     QStringList names;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))

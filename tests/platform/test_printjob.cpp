@@ -3,6 +3,7 @@
 // whole or not at all, a failure told with the file and its cause.
 #include "platform/Printer.h"
 #include "printing/RigheAColonne.h"
+#include "support/LimiteBlocco.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
@@ -22,7 +23,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {file});
-        p.waitForFinished(30000);
+        testenv::attendiFine(p);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 };

@@ -2,6 +2,7 @@
 #include "platform/ProgramLock.h"
 #include "platform/core/ProgramFolder.h"
 #include "storage/SafeWrite.h"
+#include "support/LimiteBlocco.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
@@ -45,7 +46,7 @@ public:
         m_process.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--gtest_filter=ProgramLockHolder.*")});
         QByteArray out;
-        while (!out.contains("LOCK-HELD") && m_process.waitForReadyRead(20000))
+        while (!out.contains("LOCK-HELD") && m_process.waitForReadyRead(testenv::kLimiteBlocco))
             out += m_process.readAllStandardOutput();
         return out.contains("LOCK-HELD");
     }

@@ -7,6 +7,7 @@
 #include "printing/StampaFattura.h"
 #include "printing/frmPrnFattura01.h"
 #include "printing/frmStampaFatt.h"
+#include "support/LimiteBlocco.h"
 
 #include <QDir>
 #include <QPainter>
@@ -48,7 +49,7 @@ QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(30000);
+    testenv::attendiFine(p);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -237,6 +238,27 @@ TEST_F(ModelloFattura, LogoBoxHoldsTheLogoAtItsOwnSizeOnWhite)
     ASSERT_EQ(logo.image.size(), QSize(248, 149));
     EXPECT_EQ(logo.image.pixelColor(10, 10), QColor(Qt::red));
     EXPECT_EQ(logo.image.pixelColor(60, 10), QColor(Qt::white)); // beside it: the background
+}
+
+// The design logo is one picture whatever the program drew before it: the
+// sign's face drawn at other sizes (a button's letter, a window's text)
+// between two calls changes nothing, so the logo window's box, the Logo.bmp
+// its close writes and the print agree.
+TEST(LogoDiProgetto, IsOnePictureWhateverWasDrawnBefore)
+{
+    const QImage primo = logoDiProgetto();
+    for (int lato : {12, 28, 36, 80, 120}) {
+        QImage altro(300, 160, QImage::Format_ARGB32_Premultiplied);
+        altro.fill(Qt::transparent);
+        QPainter p(&altro);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(lato);
+        p.setFont(f);
+        p.drawText(altro.rect(), Qt::AlignCenter, QStringLiteral("G \u20AC"));
+        p.end();
+        EXPECT_EQ(logoDiProgetto(), primo) << lato;
+    }
 }
 
 // A new user's walk: 20 lines, a withholding and a logo, printed on the PDF

@@ -4,6 +4,7 @@
 #include "queries/FattureFixture.h"
 #include "queries/frmToExcel01.h"
 #include "storage/SafeWrite.h"
+#include "support/LimiteBlocco.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ QByteArray unzipped(const QString &zip, const QString &member)
 {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
-    p.waitForFinished(10000);
+    testenv::attendiFine(p);
     return p.readAllStandardOutput();
 }
 
@@ -240,7 +241,7 @@ TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
     QProcess prova;
     prova.setProcessChannelMode(QProcess::MergedChannels);
     prova.start(QStringLiteral("unzip"), {QStringLiteral("-t"), target});
-    ASSERT_TRUE(prova.waitForFinished(10000));
+    ASSERT_TRUE(testenv::attendiFine(prova));
     EXPECT_TRUE(prova.readAll().contains("No errors detected"));
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("17"));
 }
@@ -263,7 +264,8 @@ TEST_F(EsportaTest, WorkbookReadsBackInTheSpreadsheetProgram)
                                     QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
                                 QStringLiteral("--outdir"), dir.path(), target});
-    ASSERT_TRUE(conversione.waitForFinished(50000));
+    ASSERT_TRUE(testenv::attendiFine(conversione))
+        << "the spreadsheet program hung: " << QString::fromUtf8(conversione.readAll()).toStdString();
     QFile csv(dir.filePath(QStringLiteral("Fatture_2014.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << QString::fromUtf8(conversione.readAll()).toStdString();
     const QList<QByteArray> righe = csv.readAll().split('\n');
@@ -634,7 +636,7 @@ TEST_F(EsportaTest, WhileTheWorkbookIsWrittenTheWindowIsDrawnAndCountsTheRows)
         const int prima = disegni.n;
         QElapsedTimer t;
         t.start();
-        while (x.txtEsportati->text() == QLatin1String("0") && t.elapsed() < 10000)
+        while (x.txtEsportati->text() == QLatin1String("0") && t.elapsed() < testenv::kLimiteBlocco)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         contati = x.txtEsportati->text().toLongLong();
         QCoreApplication::processEvents();

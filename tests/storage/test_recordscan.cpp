@@ -4,6 +4,7 @@
 
 #include "platform/core/Ansi.h"
 #include "platform/core/Processori.h"
+#include "support/LimiteBlocco.h"
 #include "support/UnProcessore.h"
 
 #include <QFile>
@@ -267,7 +268,7 @@ TEST_F(ScanTest, AStartedScanReadsWithTheThreadsItIsGiven)
             lettoDa[size_t(p.index)] = std::this_thread::get_id();
             visti.fetch_add(1);
         }), c.threads);
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(c.readAhead ? 10 : 0);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(c.readAhead ? testenv::kLimiteBlocco : 0);
         while (visti.load() < 2000 && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

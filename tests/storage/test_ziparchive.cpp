@@ -2,6 +2,7 @@
 // its checksums hold; the first file starts right after its header, as an
 // OpenDocument package's "mimetype" must.
 #include "storage/ZipArchive.h"
+#include "support/LimiteBlocco.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,7 +17,7 @@ QString unzip(const QStringList &args)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("unzip"), args);
-    p.waitForFinished(10000);
+    testenv::attendiFine(p);
     return p.exitCode() == 0 ? QString::fromUtf8(p.readAll()) : QStringLiteral("FAILED ") + QString::fromUtf8(p.readAll());
 }
 
@@ -50,7 +51,7 @@ TEST(ZipArchive, UnzipReadsEveryFileBack)
     for (const storage::ZipEntry &v : voci) {
         QProcess p;
         p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, v.name});
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(testenv::attendiFine(p));
         EXPECT_EQ(p.readAllStandardOutput(), v.bytes) << v.name.toStdString();
     }
 }

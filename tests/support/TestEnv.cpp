@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "support/LimiteBlocco.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -124,9 +125,10 @@ void installFailingHooks()
     platform::setEndHook([] { ADD_FAILURE() << "unexpected program end"; });
     platform::setPrintToPdfFile(QString());
     // No test reaches the machine's own print queues, and each starts on the
-    // default printer.
+    // default printer with no earlier job's failure to tell.
     platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
     platform::resetCurrentPrinter();
+    platform::forgetPrintFailure();
 }
 
 void Hooks::expectModal(const QString &name, int result) { m_modals.push_back({name, result, {}}); }
@@ -160,6 +162,7 @@ Hooks::Hooks()
     platform::clearProgramEnded();
     platform::setSystemPrintersHook([] { return platform::SystemPrinters{}; });
     platform::resetCurrentPrinter();
+    platform::forgetPrintFailure();
     platform::setMessageHook([this](const platform::MessageRecord &m) {
         messages.push_back(m);
         if (!m_answers.empty()) {
@@ -279,7 +282,7 @@ EsitoSetup eseguiSetup(const QString &cartella, const QString &casa)
     env.remove(QStringLiteral("XDG_DATA_HOME"));
     p.setProcessEnvironment(env);
     p.start(setup, {cartella});
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(testenv::attendiFine(p));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
@@ -288,7 +291,7 @@ QString pdfText(const QString &pdfPath)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
+    if (!testenv::attendiFine(p))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -298,7 +301,7 @@ std::vector<PdfWord> pdfWords(const QString &pdfPath)
     std::vector<PdfWord> words;
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
+    if (!testenv::attendiFine(p))
         return words;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression re(QStringLiteral(
