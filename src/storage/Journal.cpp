@@ -212,12 +212,13 @@ QString journaledFile(const QString &journal)
 void Rollback::overlay(char *block, qint64 at, qint64 size) const
 {
     // The offset is compared before it is added to: past the block (or
-    // lying) it puts nothing.
+    // lying) it puts nothing, and its old bytes end at the block's end at
+    // the latest.
     const qint64 end = at + size;
     if (offset < 0 || offset >= end)
         return;
     const qint64 from = qMax(at, offset);
-    const qint64 to = qMin(end, offset + qint64(oldBytes.size()));
+    const qint64 to = oldBytes.size() < end - offset ? offset + oldBytes.size() : end;
     if (from < to)
         std::copy(oldBytes.constData() + (from - offset), oldBytes.constData() + (to - offset), block + (from - at));
 }

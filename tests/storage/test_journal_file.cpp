@@ -434,7 +434,7 @@ TEST(JournalOverlay, PutsTheOldBytesOnlyWhereTheyFallInTheBlock)
         {4, "abcdefgh", 8, "efghxxxxxxxxxxxx"},
         {30, "abc", 0, "xxxxxxxxxxxxxxxx"},
         {kMost - 1, "abc", 0, "xxxxxxxxxxxxxxxx"},
-        {kMost - 1, "abc", kMost - 16, "xxxxxxxxxxxxxxxx"},
+        {kMost - 1, "abc", kMost - 16, "xxxxxxxxxxxxxxxa"},
         {kMost, "abc", kMost - 16, "xxxxxxxxxxxxxxxx"},
         {-1, "abc", 0, "xxxxxxxxxxxxxxxx"},
     };
