@@ -29,8 +29,9 @@ void markFocus(QPainter *painter, const QRect &r, const QColor &colour)
 }
 
 // The desktop's style, with a dotted rectangle inside the button or list box
-// that has the focus (some styles mark a button only by a faint outline, a
-// list box and a picture button not at all).
+// that has the focus and round the slider of a scroll bar that has it (some
+// styles mark a button only by a faint outline, a list box, a scroll bar and a
+// picture button not at all).
 class FocusMarkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -42,11 +43,18 @@ public:
             return;
         markFocus(painter, option->rect.adjusted(4, 4, -5, -5), option->palette.color(QPalette::ButtonText));
     }
-    // A list box the user cannot type into: the mark around its text.
+    // A scroll bar: the mark on its slider. A list box the user cannot type
+    // into: the mark around its text.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            const QRect slider = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
+            if (slider.width() > 6 && slider.height() > 6)
+                markFocus(painter, slider.adjusted(2, 2, -3, -3), option->palette.color(QPalette::ButtonText));
+            return;
+        }
         const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
         if (control != CC_ComboBox || !combo || combo->editable || !(option->state & State_HasFocus))
             return;
