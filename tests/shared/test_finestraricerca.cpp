@@ -7,6 +7,7 @@
 #include "customers/ClientiFixture.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
+#include "invoices/frmFattura.h"
 #include "platform/Forms.h"
 #include "shared/FinestraRicerca.h"
 
@@ -38,9 +39,12 @@ TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
     };
     customers::frmScheda schedaCliente;
     articles::frmMag schedaArticolo;
+    frmFattura fattura;
     const Caso casi[] = {
         {"frmFindInviata", "txtFindCog", "ross",
          [&] { return std::make_unique<shared::FinestraRicerca>(customers::parametriTrovaCliente(&schedaCliente)); }},
+        {"frmImpClienti02", "txtFindCog", "ross",
+         [&] { return std::make_unique<shared::FinestraRicerca>(customers::parametriImportaCliente(&fattura)); }},
         {"frmFindArticolo", "txtFindQual", "a",
          [&] { return std::make_unique<shared::FinestraRicerca>(articles::parametriTrovaArticolo(&schedaArticolo)); }},
     };
