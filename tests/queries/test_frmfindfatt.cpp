@@ -3,6 +3,7 @@
 #include "queries/core/ElencoFatture.h"
 #include "queries/FattureFixture.h"
 #include "queries/frmFindFatt.h"
+#include "support/Tastiera.h"
 
 #include <QDir>
 #include <QItemSelectionModel>
@@ -184,6 +185,32 @@ TEST_F(RicercaFattureTest, HintShowsForALineChosenByKeys)
     ASSERT_NO_FATAL_FAILURE(finoAllaLista(f));
     QTest::keyClick(f.windowHandle(), Qt::Key_Down);
     EXPECT_TRUE(f.lblClick->isVisible());
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// The list that Tab reaches with no line chosen shows where the focus is, on
+// its first line or, empty, round its inside, choosing nothing; the first
+// Down chooses the first line.
+TEST_F(RicercaFattureTest, ListShowsTheFocusBeforeALineIsChosen)
+{
+    for (int quante : {2, 0}) {
+        SCOPED_TRACE(quante);
+        QList<QByteArray> records;
+        if (quante > 0)
+            records = {fatture::fattura("Bianchi", "Anna", "", "1"), fatture::fattura("Rossi", "Mario", "", "2")};
+        scrivi(records);
+        frmFindFatt f(w);
+        ASSERT_NO_FATAL_FAILURE(mostra(f));
+        ASSERT_NO_FATAL_FAILURE(finoAllaLista(f));
+        QCoreApplication::processEvents();
+        EXPECT_GT(testenv::pixelDelFuoco(f.List1), 20);
+        EXPECT_FALSE(f.List1->currentIndex().isValid());
+        QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+        if (quante > 0)
+            EXPECT_TRUE(f.rigaSelezionata().startsWith(QStringLiteral("Bianchi Anna")));
+        else
+            EXPECT_TRUE(f.rigaSelezionata().isEmpty());
+    }
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Forms.h"
 #include "shared/FinestraRicerca.h"
+#include "support/Tastiera.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,6 +70,9 @@ TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
         ASSERT_TRUE(w->lstTrovati->hasFocus());
         EXPECT_EQ(w->rigaSelezionata(), -1);
         EXPECT_TRUE(w->lblFaiClic->isHidden());
+        // The focus shows, on the first line, which is not chosen.
+        EXPECT_GT(testenv::pixelDelFuoco(w->lstTrovati), 20);
+        EXPECT_FALSE(w->lstTrovati->currentIndex().isValid());
         QTest::keyClick(w->lstTrovati, Qt::Key_Down); // the first Down: the first line
         EXPECT_EQ(w->rigaSelezionata(), 0);
         EXPECT_FALSE(w->lblFaiClic->isHidden());
