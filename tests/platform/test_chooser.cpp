@@ -246,7 +246,7 @@ TEST(FileChooser, TypedPathAndEnterChooseItWhileAnotherWindowIsActive)
         }
         EXPECT_TRUE(completato) << "the completion list was shown while typing";
         QTest::keyClick(d->windowHandle(), Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, 10000)) << "the chooser stayed open";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, testenv::kLimiteBlocco)) << "the chooser stayed open";
         EXPECT_EQ(d->result(), int(QDialog::Accepted));
         EXPECT_EQ(d->selectedFiles().join(u'|').toStdString(), percorso.toStdString());
     }
