@@ -15,7 +15,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTransform>
 #include <algorithm>
 #include <map>
 #include <cmath>
@@ -33,31 +32,6 @@ QFont boldFont(const QString &family, double px)
 } // namespace
 
 namespace {
-// The emblem's letter, outlined once at one size with the line box it sits
-// in: each size of the emblem fills it scaled, so the font is loaded at one
-// size only, not at each of the icon's sizes and the banner's.
-struct Letter {
-    QPainterPath outline; // baseline at 0, from the left of its advance
-    double advance = 0, ascent = 0, descent = 0;
-};
-
-const Letter &emblemLetter()
-{
-    static const Letter letter = [] {
-        constexpr int kSize = 256;
-        const QFont font = boldFont(QStringLiteral("Liberation Serif"), kSize);
-        const QFontMetricsF m(font);
-        Letter l;
-        l.outline.addText(0, 0, font, QStringLiteral("B"));
-        l.advance = m.horizontalAdvance(QStringLiteral("B")) / kSize;
-        l.ascent = m.ascent() / kSize;
-        l.descent = m.descent() / kSize;
-        l.outline = QTransform::fromScale(1.0 / kSize, 1.0 / kSize).map(l.outline);
-        return l;
-    }();
-    return letter;
-}
-
 // The emblem: a white "B" on a blue rounded square.
 void drawEmblem(QPainter &p, const QRectF &emblem)
 {
@@ -68,18 +42,11 @@ void drawEmblem(QPainter &p, const QRectF &emblem)
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(emblem, e / 5.0, e / 5.0);
-    // The letter centred as a line of text would be: its advance across,
-    // its line box (ascent and descent) down.
-    const Letter &letter = emblemLetter();
-    const double px = std::max(1, int(e * 0.7));
-    const double left = emblem.x() + (emblem.width() - letter.advance * px) / 2.0;
-    const double baseline = emblem.y() + (emblem.height() - (letter.ascent + letter.descent) * px) / 2.0 +
-                            letter.ascent * px;
-    QTransform place;
-    place.translate(left, baseline);
-    place.scale(px, px);
-    p.setBrush(Qt::white);
-    p.drawPath(place.map(letter.outline));
+    // The letter as the font draws it at the emblem's size, hinted to the
+    // pixels as the desktop hints text.
+    p.setPen(Qt::white);
+    p.setFont(boldFont(QStringLiteral("Liberation Serif"), e * 0.7));
+    p.drawText(emblem, Qt::AlignCenter, QStringLiteral("B"));
 }
 } // namespace
 

@@ -265,18 +265,26 @@ void frmVardelio::lblEmail_MouseUp()
                                makerEmail(), QString());
     QApplication::restoreOverrideCursor();
     if (!ok)
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Invio e-mail non riuscito"),
-                             QStringLiteral("Non è stato possibile individuare il software predefinito "
-                                            "per la gestione della posta elettronica."));
+        nessunProgramma(QStringLiteral("Invio e-mail non riuscito"),
+                        QStringLiteral("per la gestione della posta elettronica"));
 }
 
 void frmVardelio::lblWeb_MouseUp()
 {
     platform::setForeground(lblWeb, platform::kNavy);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    platform::openUrl(QUrl(makerWeb()));
+    const bool ok = platform::openUrl(QUrl(makerWeb()));
     QApplication::restoreOverrideCursor();
+    if (!ok)
+        nessunProgramma(QStringLiteral("Apertura del sito non riuscita"),
+                        QStringLiteral("per la navigazione in Internet"));
+}
+
+void frmVardelio::nessunProgramma(const QString &titolo, const QString &perCosa)
+{
+    platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok, titolo,
+                         QStringLiteral("Non è stato possibile individuare il software predefinito ") +
+                             perCosa + QLatin1Char('.'));
 }
 
 frmVardelio *showMainMenu()

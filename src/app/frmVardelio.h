@@ -63,6 +63,9 @@ protected:
 
 private:
     void closeMenu();
+    // A link's hand-over failed: tells which kind of program the desktop lacks
+    // ("per la gestione della posta elettronica").
+    void nessunProgramma(const QString &titolo, const QString &perCosa);
     QPixmap m_tile;
     double m_flashLeft = 10260;
 };

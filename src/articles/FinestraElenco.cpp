@@ -71,36 +71,49 @@ ModelloElenco listino(bool perTipo)
     return m;
 }
 
-// The banner: the list's name in large letters over "completo" or
-// "parziale", between two pictures of what it lists.
+// The banner as its design lays it out on 11310 x 1770 twips: the list's
+// name in large letters over "completo" or "parziale", between two pictures of
+// what it lists. It is drawn at the size and pixel ratio it is shown at, the
+// design stretched across and down to that size as a picture filling the
+// banner is; each picture is drawn at the size it takes there, so it keeps
+// every edge.
 QPixmap banner(const ModelloElenco &m, QSize size, qreal scala)
 {
+    constexpr double kLargo = 11310, kAlto = 1770;
     const bool inv = m.elenco == Elenco::Inventario;
     QPixmap pm(size * scala);
     pm.setDevicePixelRatio(scala);
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const int h = size.height();
-    // Boxes and shelves for the inventory, two coins for the price list: the
-    // pictures of the menus' buttons.
-    const int alto = h - 12, largo = inv ? alto * 4 / 3 : alto;
-    const QSize misura(int(largo * 2), int(alto * 2));
-    const QString sinistra = inv ? QStringLiteral("foto scatole") : QStringLiteral("due euro");
-    const QString destra = inv ? QStringLiteral("foto magazzino") : QStringLiteral("un euro");
-    p.drawPixmap(QRect(12, 6, largo, alto), platform::picture(sinistra, misura));
-    p.drawPixmap(QRect(size.width() - 12 - largo, 6, largo, alto), platform::picture(destra, misura));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double sx = size.width() / kLargo, sy = size.height() / kAlto;
+    // A place of the design, in twips, in whole pixels of the banner as shown.
+    const auto posto = [&](double l, double t, double w, double h) {
+        const QPoint a(qRound(l * sx), qRound(t * sy));
+        return QRect(a, QPoint(qRound((l + w) * sx), qRound((t + h) * sy)) - QPoint(1, 1));
+    };
+    // Boxes and shelves for the inventory, two coins for the price list (the
+    // pictures of the menus' buttons), 180 twips in from the ends, 90 down.
+    const double largo = inv ? 2115 : 1590;
+    const QRect sinistra = posto(180, 90, largo, 1590), destra = posto(kLargo - 180 - largo, 90, largo, 1590);
+    p.drawPixmap(sinistra.topLeft(),
+                 platform::picture(inv ? QStringLiteral("foto scatole") : QStringLiteral("due euro"), sinistra.size()));
+    p.drawPixmap(destra.topLeft(),
+                 platform::picture(inv ? QStringLiteral("foto magazzino") : QStringLiteral("un euro"), destra.size()));
+    // The words in twips, stretched as the design is.
+    p.scale(sx, sy);
     QFont grande = platform::makeFont(QStringLiteral("Times New Roman"), 1, true);
-    grande.setPixelSize(h * 45 / 100);
+    grande.setPixelSize(795);
     p.setFont(grande);
     p.setPen(inv ? QColor(192, 0, 0) : QColor(128, 0, 0));
     const QString nome = inv ? QStringLiteral("Inventario") : QStringLiteral("Listino prezzi");
-    p.drawText(QRect(0, h * 6 / 100, size.width(), h * 55 / 100), Qt::AlignCenter, nome);
+    p.drawText(QRectF(0, 105, kLargo, 960), Qt::AlignCenter, nome);
     QFont piccolo = platform::makeFont(QStringLiteral("Verdana"), 1, true);
-    piccolo.setPixelSize(h * 20 / 100);
+    piccolo.setPixelSize(345);
     p.setFont(piccolo);
     p.setPen(inv ? QColor(0, 0, 192) : QColor(128, 0, 0));
-    p.drawText(QRect(0, h * 62 / 100, size.width(), h * 30 / 100), Qt::AlignCenter, m.parolaBanner);
+    p.drawText(QRectF(0, 1095, kLargo, 525), Qt::AlignCenter, m.parolaBanner);
     return pm;
 }
 

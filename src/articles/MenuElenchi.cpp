@@ -73,7 +73,7 @@ void riempi(QLabel *l, const QString &meaning) { l->setPixmap(platform::picture(
 void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(20))); }
 
 // The type list: taking the focus it makes no type current, so the first
-// Down chooses the first type.
+// Down chooses the first type; the focus shows on the type that Down chooses.
 class ListaTipologie : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -83,6 +83,11 @@ protected:
     {
         QListWidget::focusInEvent(e);
         platform::forgetUnchosenCurrent(this);
+    }
+    void paintEvent(QPaintEvent *e) override
+    {
+        QListWidget::paintEvent(e);
+        platform::markFocusWithoutCurrent(this, moveCursor(MoveNext, Qt::NoModifier));
     }
 };
 

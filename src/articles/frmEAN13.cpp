@@ -40,6 +40,9 @@ QScrollBar *barra(QWidget *parent, const QString &nome, int massimo, double l, d
 {
     auto *b = new QScrollBar(Qt::Horizontal, parent);
     b->setObjectName(nome);
+    // A size is chosen from the keyboard too: Tab reaches the bar, the arrows,
+    // Page Up and Down, Home and End move it.
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setRange(1, massimo);
     b->setPageStep(10);
     b->setSingleStep(1);
@@ -156,6 +159,8 @@ frmEAN13::frmEAN13(QWidget *parent)
     platform::paintOnFocus(txtCopie);
     numeroCodice->installEventFilter(this);
     txtCopie->installEventFilter(this);
+    barraLarghezzaCodice->installEventFilter(this);
+    barraAltezzaCodice->installEventFilter(this);
     platform::keepBoxesSingleLine(this);
 
     connect(barraLarghezzaCodice, &QScrollBar::valueChanged, this,
@@ -372,6 +377,9 @@ void frmEAN13::txtCopie_LostFocus()
 
 bool frmEAN13::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == barraLarghezzaCodice || watched == barraAltezzaCodice))
+        return barra_KeyDown(static_cast<QScrollBar *>(watched), static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::KeyPress) {
         const int c = platform::keyAscii(static_cast<QKeyEvent *>(event));
         if (c >= 0) {
@@ -384,6 +392,22 @@ bool frmEAN13::eventFilter(QObject *watched, QEvent *event)
         txtCopie_LostFocus();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool frmEAN13::barra_KeyDown(QScrollBar *barra, const QKeyEvent *k)
+{
+    // Qt's scroll bar steps its value up on Left and down on Right, the
+    // reverse of its arrows: Left and Right here move the bar as the mouse
+    // on its arrows does. Up, Down, Page Up and Down, Home and End are Qt's
+    // own, which move it as the desktop's scroll bars do.
+    if (k->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) {
+        barra->triggerAction(k->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                      : QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+    return false;
 }
 
 void mostraCodiceABarre(QWidget *parent, const QString &codice)

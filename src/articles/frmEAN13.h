@@ -8,6 +8,7 @@
 #include "platform/FixedDialog.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -76,6 +77,8 @@ private:
     bool numeroCodice_KeyPress(int c);
     bool txtCopie_KeyPress(int c);
     void txtCopie_LostFocus();
+    // The keys of a size bar; true when taken.
+    bool barra_KeyDown(QScrollBar *barra, const QKeyEvent *k);
 };
 
 // The card window's bar-code button: the code box receives the text as it is

@@ -126,8 +126,7 @@ void frmFattura::cmdTools_Click() { close(); }
 void frmFattura::cmdCalc_Click()
 {
     // The desktop's calculator, found as its menus find it.
-    const std::optional<platform::DesktopCommand> calcolatrice =
-        platform::findApplication(QStringLiteral("Calculator"));
+    const std::optional<platform::DesktopCommand> calcolatrice = platform::findCalculator();
     if (calcolatrice && platform::startProgram(calcolatrice->program, calcolatrice->arguments))
         return;
     QApplication::beep();

@@ -29,8 +29,9 @@ void markFocus(QPainter *painter, const QRect &r, const QColor &colour)
 }
 
 // The desktop's style, with a dotted rectangle inside the button or list box
-// that has the focus (some styles mark a button only by a faint outline, a
-// list box and a picture button not at all).
+// that has the focus, round the slider of a scroll bar that has it and inside
+// a list row's focus mark (some styles mark a button or a row only by a faint
+// outline, a list box, a scroll bar and a picture button not at all).
 class FocusMarkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -42,11 +43,33 @@ public:
             return;
         markFocus(painter, option->rect.adjusted(4, 4, -5, -5), option->palette.color(QPalette::ButtonText));
     }
-    // A list box the user cannot type into: the mark around its text.
+    // A row of a list: the mark inside the style's own, in the row's text
+    // colour (the style's alone, a tint of the selection colour, hardly
+    // shows on a dark list).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_FrameFocusRect || !(option->state & State_Item) || option->rect.width() < 4 ||
+            option->rect.height() < 4)
+            return;
+        const QPalette::ColorGroup group = (option->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        markFocus(painter, option->rect.adjusted(1, 1, -2, -2),
+                  option->palette.color(group, (option->state & State_Selected) ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
+    }
+    // A scroll bar: the mark on its slider. A list box the user cannot type
+    // into: the mark around its text.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            const QRect slider = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
+            if (slider.width() > 6 && slider.height() > 6)
+                markFocus(painter, slider.adjusted(2, 2, -3, -3), option->palette.color(QPalette::ButtonText));
+            return;
+        }
         const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
         if (control != CC_ComboBox || !combo || combo->editable || !(option->state & State_HasFocus))
             return;

@@ -3,8 +3,9 @@
 // object exists and before the first window: the program's name for the
 // desktop (its window class and its launcher's name) and the icon every window
 // carries, Qt's own dialogs and menus in Italian (texts, dates and numbers),
-// a style that marks the focused button visibly, the program's own light
-// palette, and Enter pressing the focused button in every window.
+// a style that marks the focused button, scroll bar and list row visibly, the
+// program's own light palette, and Enter pressing the focused button in every
+// window.
 //
 // No display name is set: Qt would append it to every window title, and each
 // title is the window's caption exactly.

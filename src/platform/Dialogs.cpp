@@ -3,14 +3,18 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/FailureTexts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -137,6 +141,47 @@ void keepQtStateInProgramFolder()
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, programFolder());
 }
+
+// Qt's chooser selects in its list every file or folder the typed name passes
+// through ("/", "/home", ... on the way to an absolute path) and drops the
+// one before only while the name box has the application's focus. Keys reach
+// the box while Qt counts another window as the active one: real typing under
+// a window manager, where the completion list takes the keyboard and the
+// chooser's window is told it lost the focus. The folders then stayed
+// selected out of sight; Enter, Enter on a file of the list and "Apri" took
+// the first of them, emptied the box and left the chooser open for good.
+// So a key for the name box makes the chooser the active window first, and
+// Qt's own rule follows the typing again.
+class TypingActivates : public QObject {
+public:
+    TypingActivates(QFileDialog *chooser, QLineEdit *box) : QObject(chooser), m_chooser(chooser), m_box(box) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && m_chooser->isVisible() && m_chooser->focusWidget() == m_box &&
+            !m_box->hasFocus()) {
+            QApplication::setActiveWindow(m_chooser);
+            m_box->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QFileDialog *m_chooser;
+    QLineEdit *m_box;
+};
+
+void activateOnTyping(QFileDialog *d)
+{
+    auto *box = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!box)
+        return;
+    auto *filter = new TypingActivates(d, box);
+    box->installEventFilter(filter);
+    // With the completion list open, the keys go to the list, which hands
+    // them to the box.
+    if (box->completer() && box->completer()->popup())
+        box->completer()->popup()->installEventFilter(filter);
+}
 } // namespace
 
 QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
@@ -172,6 +217,7 @@ QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &ti
         for (int c = 1; c < header->count(); ++c)
             header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     }
+    activateOnTyping(d);
     return d;
 }
 

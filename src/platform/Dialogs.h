@@ -42,7 +42,8 @@ QString existingFolder(QWidget *parent, const QString &title, const QString &fol
 // The chooser the three show: Qt's own (never the desktop's, which speaks the
 // desktop's language), in Italian, in detail view, sized to fit a 1024 x 768
 // screen with its name column taking the room the size, type and date
-// columns leave. The caller owns it.
+// columns leave. A key typed into its name box makes it the active window,
+// so that a typed name or path and Enter choose it. The caller owns it.
 enum class ChooserKind { Open, Save, Folder };
 QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
                             const QString &path, const QString &filter);

@@ -305,15 +305,23 @@ void LongList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFla
 void LongList::paintEvent(QPaintEvent *e)
 {
     const int n = rows();
-    if (n <= 0 || !itemDelegate())
+    if (n <= 0 || !itemDelegate()) {
+        markFocusWithoutCurrent(this, QModelIndex());
         return;
+    }
+    paintRows(e->rect(), n);
+    markFocusWithoutCurrent(this, firstChoice());
+}
+
+void LongList::paintRows(const QRect &area, int n)
+{
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     QStylePainter painter(viewport());
     const int h = rowHeight();
     const int off = verticalOffset();
-    const int first = std::max(0, (e->rect().top() + off) / h);
-    const int last = std::min(n - 1, (e->rect().bottom() + off) / h);
+    const int first = std::max(0, (area.top() + off) / h);
+    const int last = std::min(n - 1, (area.bottom() + off) / h);
 
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();

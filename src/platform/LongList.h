@@ -40,6 +40,8 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    // The rows that `area` of the viewport shows, `n` rows in all.
+    void paintRows(const QRect &area, int n);
     int rows() const;
     // The row at contents height y, -1 past either end.
     int rowAt(int y) const;

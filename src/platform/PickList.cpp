@@ -1,6 +1,8 @@
 #include "platform/PickList.h"
 
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyleOption>
 
 namespace platform {
 
@@ -11,10 +13,38 @@ void forgetUnchosenCurrent(QAbstractItemView *view)
         s->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
+void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first)
+{
+    QWidget *viewport = view->viewport();
+    if (!(view->hasFocus() || viewport->hasFocus()) || view->currentIndex().isValid())
+        return;
+    const QRect inside = viewport->rect();
+    // The row as the list paints it: as wide as the list at most.
+    QRect row = first.isValid() ? view->visualRect(first) : QRect();
+    row.setWidth(std::min(row.width(), inside.width()));
+    // The mark as the style draws it on the current row that has the focus.
+    QStyleOptionFocusRect option;
+    option.initFrom(view);
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    option.state &= ~QStyle::State_MouseOver;
+    const QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    option.backgroundColor = option.palette.color(group, QPalette::Window);
+    option.rect = row.isValid() && inside.contains(row) ? row : inside;
+    QPainter painter(viewport);
+    view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, view);
+}
+
 void PickList::focusInEvent(QFocusEvent *e)
 {
     QListView::focusInEvent(e);
     forgetUnchosenCurrent(this);
+}
+
+void PickList::paintEvent(QPaintEvent *e)
+{
+    QListView::paintEvent(e);
+    markFocusWithoutCurrent(this, firstChoice());
 }
 
 } // namespace platform

@@ -5,6 +5,12 @@
 // selected keeps no current row when it takes the focus, so the first Down
 // selects the first row; a window acts on the selection (selectionChanged),
 // never on the current row.
+//
+// With the focus and no current row the list still shows where the focus is:
+// the style's focus mark on the row the first Down will choose, as Qt's list
+// marks the current row that has the focus, the row neither current nor
+// chosen; or round the list's inside when that row is out of view or there is
+// none.
 #include <QListView>
 
 namespace platform {
@@ -13,12 +19,21 @@ namespace platform {
 // with nothing selected, the view keeps no current row.
 void forgetUnchosenCurrent(QAbstractItemView *view);
 
+// What a PickList paints after its rows, for a list of another kind: with the
+// focus and no current row, the focus mark on `first` (the row the view's
+// moveCursor gives with no current row) or round the view's inside. Called
+// from the view's paintEvent.
+void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first);
+
 class PickList : public QListView {
 public:
     using QListView::QListView;
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    // The row the first Down chooses while no row is current.
+    QModelIndex firstChoice() { return moveCursor(MoveNext, Qt::NoModifier); }
 };
 
 } // namespace platform

@@ -115,7 +115,8 @@ void frmFindFatt::costruisciLista()
     m_model = new shared::ModelloRighe(this);
     List1->setModel(m_model);
     place(List1, 240, 2520, 7335, 2040);
-    connect(List1, &QListView::clicked, this, &frmFindFatt::List1_Click);
+    // A line chosen by the mouse, by the keys or by the find box shows the hint.
+    shared::allaScelta(List1, this, [this] { List1_Click(); });
     connect(List1, &QListView::doubleClicked, this, &frmFindFatt::List1_DblClick);
     List1->installEventFilter(this); // Enter on a line recalls it
 }

@@ -188,8 +188,7 @@ void FinestraRicerca::costruisciElenco()
     place(lstTrovati, 120, 2040, 6255, 2400);
     // A line becomes selected by the mouse, by the keys or by the find box:
     // each runs the selection's handling (a window may refine it).
-    connect(lstTrovati->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &FinestraRicerca::lstTrovati_Click);
+    allaScelta(lstTrovati, this, [this] { lstTrovati_Click(); });
     connect(lstTrovati, &QListView::doubleClicked, this, &FinestraRicerca::richiama);
 }
 
@@ -318,11 +317,7 @@ void FinestraRicerca::txtCerca_Change()
     lblFaiClic->setVisible(i >= 0);
 }
 
-void FinestraRicerca::lstTrovati_Click()
-{
-    if (rigaSelezionata() >= 0)
-        lblFaiClic->show();
-}
+void FinestraRicerca::lstTrovati_Click() { lblFaiClic->show(); }
 
 void FinestraRicerca::cmdIndietro_Click()
 {

@@ -128,8 +128,8 @@ public slots:
     // The recall of the selected line (double click, Enter in the find box).
     virtual void richiama();
     virtual void txtCerca_Change();
-    // A line's selection changed, by the mouse, the keys or the find box: the
-    // hint "Fare doppio clic sulla voce selezionata" shows for a selected line.
+    // A line became selected, by the mouse, the keys or the find box: the
+    // hint "Fare doppio clic sulla voce selezionata" shows.
     virtual void lstTrovati_Click();
     void cmdIndietro_Click();
     void cmdStampa_Click();

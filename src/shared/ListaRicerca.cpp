@@ -47,6 +47,15 @@ void preparaLista(QListView *lista, const QString &nome, const QString &nomeAcce
     lista->viewport()->installEventFilter(filtro);
 }
 
+void allaScelta(QListView *lista, QObject *contesto, std::function<void()> azione)
+{
+    QObject::connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, contesto,
+                     [lista, azione = std::move(azione)] {
+                         if (rigaSelezionata(lista) >= 0)
+                             azione();
+                     });
+}
+
 int rigaSelezionata(const QListView *lista)
 {
     const QModelIndexList sel = lista->selectionModel()->selectedIndexes();

@@ -1,13 +1,16 @@
 #pragma once
 // The list of a search window (the search windows of the shared design and
 // the invoice search): the selected line, a line selected by code (the find
-// box), find as you type, and the whole line under the pointer as tooltip.
-// The windows keep their own hints; these keep the list's part alike.
+// box), a line becoming selected, find as you type, and the whole line under
+// the pointer as tooltip. The windows keep their own hints; these keep the
+// list's part alike.
 #include "shared/core/Ricerca.h"
 
 #include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QColor;
 class QFont;
@@ -38,6 +41,12 @@ private:
 // `filtro` (for the tooltip of the line under it).
 void preparaLista(QListView *lista, const QString &nome, const QString &nomeAccessibile,
                   const QFont &font, const QColor &fondo, QObject *filtro);
+
+// Runs `azione` whenever a line of `lista` becomes selected, whether by the
+// mouse, by the keys or by the find box (a selection cleared runs nothing):
+// what a window does for a chosen line, its hint shown, is done alike for
+// each. The list has its model already.
+void allaScelta(QListView *lista, QObject *contesto, std::function<void()> azione);
 
 // The selected line's index, -1 for none.
 int rigaSelezionata(const QListView *lista);

@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using printing::StampaCasellaTesto;
@@ -294,8 +296,8 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
     EXPECT_EQ(shown[1], QStringLiteral("frmInfo"));
     EXPECT_EQ(shown[2], QStringLiteral("frmInfoFatture"));
 
-    // The web link hands over the maker's site and reports nothing, even on failure.
-    hooks.expectHandOver(QStringLiteral("https://"), false);
+    // The web link hands over the maker's site; opened, it says nothing.
+    hooks.expectHandOver(QStringLiteral("https://"), true);
     EXPECT_TRUE(testenv::clicca(&m, "lblWeb"));
     ASSERT_EQ(hooks.urls.size(), 1u);
     EXPECT_EQ(hooks.urls[0].scheme(), QStringLiteral("https"));
@@ -315,6 +317,48 @@ TEST_F(MainMenuTest, HelpAboutAndLinks)
     ASSERT_EQ(hooks.urls.size(), 3u);
     EXPECT_EQ(hooks.urls[2].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(hooks.messages.size(), 2u);
+}
+
+// A desktop with no program for web pages: the web link says so, by the mouse
+// on its label or its picture and by the keys on its label, as the mail link
+// does for a missing mail program.
+TEST_F(MainMenuTest, WebLinkWithNoBrowserSaysSo)
+{
+    frmVardelio m;
+    m.show();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    struct Via {
+        const char *how;
+        std::function<void()> follow;
+    };
+    const std::vector<Via> vie{
+        {"click on the label", [&] { QTest::mouseClick(m.lblWeb, Qt::LeftButton); }},
+        {"click on the picture", [&] { QTest::mouseClick(m.imgWeb, Qt::LeftButton); }},
+        {"Enter on the label", [&] {
+             m.lblWeb->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(m.lblWeb, Qt::Key_Return);
+         }},
+        {"Space on the label", [&] {
+             m.lblWeb->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(m.lblWeb, Qt::Key_Space);
+         }},
+    };
+    for (const Via &via : vie) {
+        SCOPED_TRACE(via.how);
+        hooks.messages.clear();
+        hooks.expectHandOver(frmVardelio::makerWeb(), false);
+        hooks.answer(platform::Answer::Ok);
+        via.follow();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(hooks.messages[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Apertura del sito non riuscita"));
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato possibile individuare il software "
+                                                   "predefinito per la navigazione in Internet."));
+        EXPECT_EQ(m.lblWeb->palette().color(QPalette::WindowText), QColor(platform::kNavy));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)

@@ -14,6 +14,7 @@
 #include "printing/RigheAColonne.h"
 #include "shared/core/Ricerca.h"
 #include "support/LimiteBlocco.h"
+#include "support/Tastiera.h"
 #include "support/Windows.h"
 
 #include <QApplication>
@@ -179,6 +180,40 @@ TEST_F(ElenchiTest, TheKeyboardActsOnlyOnARowItSelects)
     QTest::keyClick(w.lista(1), Qt::Key_Down);
     EXPECT_EQ(w.liste->currentRow(), 1);
     EXPECT_TRUE(hooks.messages.empty());
+}
+
+// A column list that Tab reaches with no row chosen shows where the focus is,
+// on the first row, without choosing it; the first Down chooses the first row.
+// The four windows: inventory and price list, whole and of one type.
+TEST_F(ElenchiTest, ListsShowTheFocusBeforeARowIsChosen)
+{
+    for (Elenco e : {Elenco::Inventario, Elenco::Listino})
+        for (const std::optional<QString> &tipo : {std::optional<QString>(), std::optional<QString>(QStringLiteral("vini"))}) {
+            SCOPED_TRACE(std::to_string(int(e)) + " " + tipo.value_or(QStringLiteral("tutti")).toStdString());
+            FinestraElenco w(e, tipo);
+            ASSERT_TRUE(apriComeUnUtente(w));
+            w.cmdStampa->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 12 && !qobject_cast<QListView *>(QApplication::focusWidget()); ++i)
+                QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+            auto *l = qobject_cast<QListView *>(QApplication::focusWidget());
+            ASSERT_NE(l, nullptr);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.liste->currentRow(), -1);
+            EXPECT_FALSE(l->currentIndex().isValid());
+            EXPECT_GT(testenv::pixelDelFuoco(l), 20);
+            EXPECT_FALSE(l->currentIndex().isValid());
+            EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+            // The whole inventory holds a value that is no number: a row
+            // chosen there says, for each list, that it cannot total.
+            const bool senzaTotale = e == Elenco::Inventario && !tipo;
+            if (senzaTotale)
+                hooks.answer(platform::Answer::Ok, kColonneElenco);
+            QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+            EXPECT_EQ(w.liste->currentRow(), 0);
+            EXPECT_EQ(hooks.pending(), 0u);
+            EXPECT_EQ(hooks.messages.size(), senzaTotale ? size_t(kColonneElenco) : 0u);
+            hooks.messages.clear();
+        }
 }
 
 // After a removal nothing is selected: tabbing back into the lists leaves the

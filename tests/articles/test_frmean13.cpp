@@ -7,6 +7,7 @@
 #include "storage/SafeWrite.h"
 #include "support/LimiteBlocco.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -187,6 +188,67 @@ TEST_F(Ean13Window, EnterOnTheCheckBoxCreatesNothing)
     w.numeroCodice->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.windowHandle(), Qt::Key_Return);
     EXPECT_FALSE(w.lavagna->isHidden());
+}
+
+// The label's sizes are set from the keyboard: Tab reaches the width bar
+// after the code box's commands, then the height bar; each shows the focus on
+// its slider, carries its caption as its name, and answers the arrows, Page Up
+// and Down, Home and End as the mouse moves it: the label's size follows and a
+// drawn label is cleared.
+TEST_F(Ean13Window, SizesAreSetFromTheKeyboard)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Barra {
+        QScrollBar *barra;
+        QLabel *etichetta;
+        const char *nome;
+        int minimo, massimo;
+    };
+    const Barra barre[] = {
+        {w.barraLarghezzaCodice, w.lblLarghezzaCodice, "Larghezza", 20, 80},
+        {w.barraAltezzaCodice, w.lblAltezzaCodice, "Altezza", 10, 50},
+    };
+    const struct {
+        Qt::Key tasto;
+        int passo; // from the smallest size; -1: the largest
+    } tasti[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1},  {Qt::Key_PageDown, 11},
+                 {Qt::Key_Down, 12}, {Qt::Key_Up, 11},   {Qt::Key_PageUp, 1}, {Qt::Key_End, -1},
+                 {Qt::Key_Home, 0}};
+    w.aggiungiNumero->setFocus(Qt::TabFocusReason);
+    for (const Barra &b : barre) {
+        SCOPED_TRACE(b.nome);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), b.barra);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b.barra);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(b.nome));
+        // The focus shows: the bar with the focus is drawn otherwise than without.
+        const QImage conFuoco = b.barra->grab().toImage();
+        b.barra->clearFocus();
+        const QImage senzaFuoco = b.barra->grab().toImage();
+        EXPECT_NE(conFuoco, senzaFuoco);
+        b.barra->setFocus(Qt::TabFocusReason);
+        for (const auto &t : tasti) {
+            crea(QStringLiteral("1234567890128"));
+            ASSERT_FALSE(w.lavagna->isHidden());
+            b.barra->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.windowHandle(), t.tasto);
+            const int atteso = t.passo < 0 ? b.massimo : b.minimo + t.passo;
+            EXPECT_EQ(b.etichetta->text(), QString::number(atteso)) << t.tasto;
+            EXPECT_TRUE(w.lavagna->isHidden()) << t.tasto;
+            const MisureEtichetta m = w.misure();
+            EXPECT_EQ(w.lavagna->misure().larghezza, m.larghezza);
+            EXPECT_EQ(w.lavagna->misure().altezza, m.altezza);
+        }
+        QTest::keyClick(w.windowHandle(), Qt::Key_End);
+    }
+    EXPECT_EQ(w.misure().larghezza, 80);
+    EXPECT_EQ(w.misure().altezza, 50);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdGuida);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 TEST_F(Ean13Window, CardHandsItsBarCodeUntrimmedCutTo13)

@@ -3,6 +3,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Printer.h"
 #include "storage/SafeWrite.h"
+#include "support/Tastiera.h"
 #include "support/WriteFaults.h"
 
 #include <QApplication>
@@ -476,6 +477,30 @@ TEST_F(ImportaArticoloTest, EnterOnTheListOrAnOptionImportsNothing)
     EXPECT_EQ(bytesOf(percorsoArchivio()), prima);
     for (int i = 1; i <= frmFattura::kLines; ++i)
         EXPECT_TRUE(f.txtArt[i]->text().isEmpty()) << i;
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// The list that Tab reaches with no line chosen shows where the focus is, on
+// its first line, choosing nothing; the first Down chooses the first line.
+TEST_F(ImportaArticoloTest, ListShowsTheFocusBeforeALineIsChosen)
+{
+    frmFattura f;
+    frmImpArt w(&f, &f);
+    cerca(w, 0, QStringLiteral("a"));
+    ASSERT_GT(w.righe().size(), 1);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtCerca->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12 && !w.lstTrovati->hasFocus(); ++i)
+        QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(w.lstTrovati->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.rigaSelezionata(), -1);
+    EXPECT_GT(testenv::pixelDelFuoco(w.lstTrovati), 20);
+    EXPECT_FALSE(w.lstTrovati->currentIndex().isValid());
+    QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(w.rigaSelezionata(), 0);
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 

@@ -252,6 +252,31 @@ TEST_F(MenuTest, EveryListOpensFromTheKeyboard)
     }
 }
 
+// The menu opens on its type list with no type chosen: the list shows the
+// focus on its first type without choosing it, and the first Down chooses it.
+TEST_F(MenuTest, TheTypeListShowsTheFocusBeforeATypeIsChosen)
+{
+    tipi({"Viti", "Chiodi"});
+    for (Elenco e : kMenus) {
+        auto m = menu(e);
+        m->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+        ASSERT_EQ(QApplication::focusWidget(), m->lstTipologia);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m->lstTipologia->currentIndex().isValid());
+        EXPECT_GT(testenv::pixelDelFuoco(m->lstTipologia), 20);
+        // Reached again by Tab, the same.
+        m->picParziale->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), m->lstTipologia);
+        EXPECT_GT(testenv::pixelDelFuoco(m->lstTipologia), 20);
+        EXPECT_TRUE(m->tipologiaSelezionata().isEmpty());
+        QTest::keyClick(m->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(m->tipologiaSelezionata(), QStringLiteral("Chiodi"));
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
 TEST_F(MenuTest, HelpShowsTheListsTopic)
 {
     for (Elenco e : kMenus) {

@@ -49,4 +49,23 @@ TEST_F(Calcolatrice, AFailedStartIsSaid)
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Non è stato possibile avviare la calcolatrice del computer."));
 }
 
+TEST_F(Calcolatrice, StartsACalculatorThatSaysSoOnlyByItsName)
+{
+    // galculator lists itself under "Utility" only; the office suite's
+    // spreadsheet, installed too, is not a calculator.
+    const QString programma = desktop.program(QStringLiteral("galculator"));
+    desktop.entry(desktop.system(2), QStringLiteral("galculator.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Galculator\nGenericName=Scientific calculator\n"
+                  "GenericName[it]=Calcolatrice scientifica\nExec=" + programma.toUtf8() +
+                      "\nCategories=Utility;\n");
+    desktop.entry(desktop.system(1), QStringLiteral("libreoffice-calc.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=LibreOffice Calc\nExec=" +
+                      desktop.program(QStringLiteral("localc")).toUtf8() + " %U\nCategories=Office;Spreadsheet;\n");
+    hooks.expectStart(programma);
+    EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
+    ASSERT_EQ(hooks.started.size(), 1u);
+    EXPECT_EQ(hooks.started.front(), programma);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
 } // namespace

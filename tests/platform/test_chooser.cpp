@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QAbstractItemModel>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QFileInfo>
 #include <QProcess>
@@ -188,4 +190,67 @@ TEST(FileChooser, DatesAndSizesAreItalianWhateverTheDesktopsLanguage)
     }
 }
 
+// A name or path typed into the chooser and Enter choose it, in every kind of
+// chooser, also when Qt counts another window as active while the keys reach
+// the chooser (real typing under a window manager: the completion list takes
+// the keyboard and the chooser is told it lost the focus). The chooser used
+// to keep every folder the typed path passed through ("/", "/tmp", ...)
+// selected out of sight: Enter emptied the name box, "Apri" went grey and
+// the chooser stayed, and only the mouse could leave it.
+TEST(FileChooser, TypedPathAndEnterChooseItWhileAnotherWindowIsActive)
+{
+    struct Caso {
+        platform::ChooserKind kind;
+        const char *filter;
+        const char *typed; // in the program folder, typed as an absolute path
+    };
+    const Caso casi[] = {
+        {platform::ChooserKind::Open, "Anno solare (*.iva)", "2026.iva"},
+        {platform::ChooserKind::Save, "Documento PDF (*.pdf)", "Stampa.pdf"},
+        {platform::ChooserKind::Folder, "", "Foto"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.typed);
+        testenv::Hooks hooks;
+        testenv::ProgramFolder folder;
+        {
+            QFile archivio(folder.file(QStringLiteral("2026.iva")));
+            ASSERT_TRUE(archivio.open(QIODevice::WriteOnly));
+            archivio.write(QByteArray(3708, ' '));
+        }
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Foto")));
+        std::unique_ptr<QFileDialog> d(platform::newFileChooser(nullptr, c.kind, QStringLiteral("Scelta"),
+                                                                folder.path(), QString::fromLatin1(c.filter)));
+        hooks.expectModal(QStringLiteral("QFileDialog")); // shown here, driven by keys
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        auto *box = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->hasFocus());
+        ASSERT_NE(box->completer(), nullptr);
+
+        // Another window becomes the active one; the keys still reach the
+        // chooser's window, to its completion list when that is open and to
+        // the name box otherwise, one at a time as a user types them.
+        QWidget altra;
+        altra.resize(60, 40);
+        altra.show();
+        altra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+        const QString percorso = folder.file(QString::fromLatin1(c.typed));
+        bool completato = false;
+        for (const QChar ch : percorso) {
+            QTest::keyClick(d->windowHandle(), char(ch.unicode()));
+            QTest::qWait(10);
+            completato = completato || box->completer()->popup()->isVisible();
+        }
+        EXPECT_TRUE(completato) << "the completion list was shown while typing";
+        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, testenv::kLimiteBlocco)) << "the chooser stayed open";
+        EXPECT_EQ(d->result(), int(QDialog::Accepted));
+        EXPECT_EQ(d->selectedFiles().join(u'|').toStdString(), percorso.toStdString());
+    }
+}
+
 } // namespace
+

@@ -12,14 +12,13 @@
 #include "platform/Canvas.h"
 #include "platform/Pictures.h"
 #include "summaries/Immagini.h"
-#include "support/LimiteBlocco.h"
+#include "support/RapportoDue.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProcess>
 #include <functional>
 #include <memory>
 
@@ -94,19 +93,7 @@ TEST(HiDpi, DISABLED_PicturesAtTheScreensRatio)
 
 TEST(HiDpi, PicturesAreSharpAtScaleFactorTwo)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_also_run_disabled_tests"),
-             QStringLiteral("--gtest_filter=HiDpi.DISABLED_PicturesAtTheScreensRatio")});
-    ASSERT_TRUE(testenv::attendiFine(p));
-    const QString out = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    testenv::eseguiARapportoDue(QStringLiteral("HiDpi.DISABLED_PicturesAtTheScreensRatio"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A long list answers keys, clicks and scrolling, and paints, exactly as a
 // pick list (a Qt list) of one-line rows that has placed every row; and it
-// shows its first page of 50,000 rows on its first paint.
+// shows its first page of 50,000 rows on its first paint. Both show the focus
+// they take with no row chosen as Qt's list shows its focused current row.
 #include "platform/LongList.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -176,6 +179,10 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         {"a list turned off", 40, 2, 0, false, true},
         {"a dark palette, a row selected", 40, 3, 0, false, false, true},
         {"a dark palette, the row with the focus", 40, 5, 0, true, false, true},
+        {"the focus, no row chosen", 40, -1, 0, true},
+        {"the focus, no row chosen, scrolled from the first", 400, -1, 115, true},
+        {"the focus, no rows", 0, -1, 0, true},
+        {"a dark palette, the focus, no row chosen", 40, -1, 0, true, false, true},
     };
     for (const Caso &k : casi) {
         Coppia c(k.righe, 160);
@@ -202,6 +209,110 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
             immagini[i++] = immagine(l);
         }
         EXPECT_EQ(immagini[0], immagini[1]) << k.nome;
+    }
+}
+
+QPalette tavolozzaScura()
+{
+    QPalette p(QColor(53, 53, 53));
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return p;
+}
+
+// The pixels that differ between two pictures of one size, and by how much
+// at most (the largest difference of a colour channel).
+struct Differenza {
+    int pixel = 0;
+    int contrasto = 0;
+};
+Differenza differenza(const QImage &a, const QImage &b)
+{
+    Differenza d;
+    if (a.size() != b.size())
+        return {a.width() * a.height(), 255};
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p == q)
+                continue;
+            ++d.pixel;
+            d.contrasto = std::max({d.contrasto, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+        }
+    return d;
+}
+
+// A pick list (a long one too) that Tab reaches with no row chosen marks the
+// focus on the row the first Down will choose exactly as Qt's list marks the
+// current row that has the focus, yet keeps no current row; under a dark
+// palette as under the program's own. Scrolled away from that row, or empty,
+// it marks the list's inside. The first Down chooses the first row.
+TEST(PickList, ShowsTheFocusWithNoRowChosen)
+{
+    struct Caso {
+        const char *nome;
+        int righe;
+        int cima = 0;
+        bool scura = false;
+    };
+    const Caso casi[] = {
+        {"rows", 40},
+        {"a dark palette", 40, 0, true},
+        {"scrolled from the first row", 400, 115},
+        {"no rows", 0},
+        {"no rows, a dark palette", 0, 0, true},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        QStringListModel modello(righe(k.righe));
+        QWidget finestra;
+        finestra.resize(600, 160);
+        QListView *liste[] = {new platform::LongList(&finestra), new platform::PickList(&finestra),
+                              new QListView(&finestra)};
+        for (int i = 0; i < 3; ++i) {
+            QListView *l = liste[i];
+            l->setModel(&modello);
+            l->setUniformItemSizes(true);
+            l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->setGeometry(200 * i, 0, 200, 160);
+            if (k.scura)
+                l->setPalette(tavolozzaScura());
+        }
+        finestra.show();
+        finestra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        QListView *qt = liste[2];
+        // Qt's own list, its first row current and with the focus, as it
+        // makes it when it takes the focus.
+        qt->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (k.righe > 0)
+            ASSERT_EQ(qt->currentIndex().row(), 0);
+        const QImage qtConFuoco = immagine(qt);
+        for (QListView *l : {liste[0], liste[1]}) {
+            l->verticalScrollBar()->setValue(k.cima);
+            QCoreApplication::processEvents();
+            const QImage senzaFuoco = immagine(l);
+            l->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(l->hasFocus());
+            EXPECT_FALSE(l->currentIndex().isValid());
+            const QImage conFuoco = immagine(l);
+            const Differenza d = differenza(conFuoco, senzaFuoco);
+            // A mark a user sees: a row's outline at least, well apart in
+            // colour from what lies under it.
+            EXPECT_GE(d.pixel, 2 * l->viewport()->width() - 20) << (l == liste[0] ? "long" : "pick");
+            EXPECT_GE(d.contrasto, 128) << (l == liste[0] ? "long" : "pick");
+            if (k.righe > 0 && k.cima == 0)
+                EXPECT_EQ(conFuoco, qtConFuoco) << (l == liste[0] ? "long" : "pick");
+            QTest::keyClick(l, Qt::Key_Down);
+            EXPECT_EQ(l->currentIndex().row(), k.righe > 0 ? 0 : -1);
+            EXPECT_EQ(l->selectionModel()->isRowSelected(0), k.righe > 0);
+        }
     }
 }
 

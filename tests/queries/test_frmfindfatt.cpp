@@ -3,6 +3,7 @@
 #include "queries/core/ElencoFatture.h"
 #include "queries/FattureFixture.h"
 #include "queries/frmFindFatt.h"
+#include "support/Tastiera.h"
 
 #include <QDir>
 #include <QItemSelectionModel>
@@ -46,6 +47,21 @@ protected:
         ASSERT_TRUE(fatture::scriviArchivio(archive, records, coda));
     }
     static QString linea(const QByteArray &r, Modo m, qint64 n) { return rigaFattura(m, r, n); }
+    // The window on screen and active, as a user has it.
+    static void mostra(frmFindFatt &f)
+    {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+    // From the find box, Tab until the list has the focus.
+    static void finoAllaLista(frmFindFatt &f)
+    {
+        f.Text1->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8 && !f.List1->hasFocus(); ++i)
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(f.List1->hasFocus());
+    }
 };
 
 TEST_F(RicercaFattureTest, ListsOfEachModeAndButtonStates)
@@ -130,19 +146,72 @@ TEST_F(RicercaFattureTest, FirstDownChoosesTheFirstLine)
         SCOPED_TRACE(a.size());
         scrivi(a);
         frmFindFatt f(w);
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.Text1->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 8 && !f.List1->hasFocus(); ++i)
-            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
-        ASSERT_TRUE(f.List1->hasFocus());
+        ASSERT_NO_FATAL_FAILURE(mostra(f));
+        ASSERT_NO_FATAL_FAILURE(finoAllaLista(f));
         EXPECT_TRUE(f.rigaSelezionata().isEmpty());
         EXPECT_FALSE(f.List1->currentIndex().isValid());
         QTest::keyClick(f.windowHandle(), Qt::Key_Down);
         EXPECT_TRUE(f.rigaSelezionata().startsWith(QStringLiteral("Bianchi Anna"))) << f.rigaSelezionata().toStdString();
     }
     EXPECT_TRUE(hooks.messages.empty());
+}
+
+// The hint "Fare doppio clic sulla voce selezionata" shows for a line chosen
+// by the keys as for one chosen by the mouse or the find box, and goes when
+// the find box leaves none chosen.
+TEST_F(RicercaFattureTest, HintShowsForALineChosenByKeys)
+{
+    scrivi({fatture::fattura("Bianchi", "Anna", "", "1"), fatture::fattura("Rossi", "Mario", "", "2"),
+            fatture::fattura("Verdi", "Gino", "", "3")});
+    frmFindFatt f(w);
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
+    ASSERT_NO_FATAL_FAILURE(finoAllaLista(f));
+    EXPECT_TRUE(f.lblClick->isHidden()); // the focus chose nothing
+    const struct {
+        Qt::Key tasto;
+        const char *riga;
+    } passi[] = {{Qt::Key_Down, "Bianchi Anna"}, {Qt::Key_End, "Verdi Gino"}, {Qt::Key_Up, "Rossi Mario"},
+                 {Qt::Key_Home, "Bianchi Anna"}};
+    for (const auto &p : passi) {
+        QTest::keyClick(f.windowHandle(), p.tasto);
+        EXPECT_TRUE(f.rigaSelezionata().startsWith(QString::fromLatin1(p.riga))) << p.riga;
+        EXPECT_TRUE(f.lblClick->isVisible()) << p.riga;
+    }
+    // The find box that chooses nothing hides it; the keys show it again.
+    f.Text1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.Text1, QStringLiteral("zz"));
+    EXPECT_TRUE(f.rigaSelezionata().isEmpty());
+    EXPECT_TRUE(f.lblClick->isHidden());
+    ASSERT_NO_FATAL_FAILURE(finoAllaLista(f));
+    QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+    EXPECT_TRUE(f.lblClick->isVisible());
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// The list that Tab reaches with no line chosen shows where the focus is, on
+// its first line or, empty, round its inside, choosing nothing; the first
+// Down chooses the first line.
+TEST_F(RicercaFattureTest, ListShowsTheFocusBeforeALineIsChosen)
+{
+    for (int quante : {2, 0}) {
+        SCOPED_TRACE(quante);
+        QList<QByteArray> records;
+        if (quante > 0)
+            records = {fatture::fattura("Bianchi", "Anna", "", "1"), fatture::fattura("Rossi", "Mario", "", "2")};
+        scrivi(records);
+        frmFindFatt f(w);
+        ASSERT_NO_FATAL_FAILURE(mostra(f));
+        ASSERT_NO_FATAL_FAILURE(finoAllaLista(f));
+        QCoreApplication::processEvents();
+        EXPECT_GT(testenv::pixelDelFuoco(f.List1), 20);
+        EXPECT_FALSE(f.List1->currentIndex().isValid());
+        QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+        if (quante > 0)
+            EXPECT_TRUE(f.rigaSelezionata().startsWith(QStringLiteral("Bianchi Anna")));
+        else
+            EXPECT_TRUE(f.rigaSelezionata().isEmpty());
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 TEST_F(RicercaFattureTest, FindAsYouTypeAndTooltip)

@@ -7,8 +7,10 @@
 #include "customers/ClientiFixture.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
+#include "invoices/frmFattura.h"
 #include "platform/Forms.h"
 #include "shared/FinestraRicerca.h"
+#include "support/Tastiera.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,9 +40,12 @@ TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
     };
     customers::frmScheda schedaCliente;
     articles::frmMag schedaArticolo;
+    frmFattura fattura;
     const Caso casi[] = {
         {"frmFindInviata", "txtFindCog", "ross",
          [&] { return std::make_unique<shared::FinestraRicerca>(customers::parametriTrovaCliente(&schedaCliente)); }},
+        {"frmImpClienti02", "txtFindCog", "ross",
+         [&] { return std::make_unique<shared::FinestraRicerca>(customers::parametriImportaCliente(&fattura)); }},
         {"frmFindArticolo", "txtFindQual", "a",
          [&] { return std::make_unique<shared::FinestraRicerca>(articles::parametriTrovaArticolo(&schedaArticolo)); }},
     };
@@ -65,6 +70,9 @@ TEST_F(SuggerimentoTest, TheHintFollowsTheSelectionWhateverMakesIt)
         ASSERT_TRUE(w->lstTrovati->hasFocus());
         EXPECT_EQ(w->rigaSelezionata(), -1);
         EXPECT_TRUE(w->lblFaiClic->isHidden());
+        // The focus shows, on the first line, which is not chosen.
+        EXPECT_GT(testenv::pixelDelFuoco(w->lstTrovati), 20);
+        EXPECT_FALSE(w->lstTrovati->currentIndex().isValid());
         QTest::keyClick(w->lstTrovati, Qt::Key_Down); // the first Down: the first line
         EXPECT_EQ(w->rigaSelezionata(), 0);
         EXPECT_FALSE(w->lblFaiClic->isHidden());

@@ -10,6 +10,7 @@
 #include "invoices/core/RecordFattura.h"
 #include "platform/Printer.h"
 #include "platform/SyncedLists.h"
+#include "support/Tastiera.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -263,6 +264,28 @@ protected:
         QTest::keyClick(w->cboMese, Qt::Key_Down);
         EXPECT_EQ(w->cboMese->currentIndex(), indice);
     }
+    // Page 4 on screen, active, listing the 64 invoices of one customer: the
+    // archive's own and 60 more, more than the lists show at once.
+    void finoAllaListaLunga()
+    {
+        {
+            QFile f(archivio);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            for (int n = 0; n < 60; ++n) {
+                Cliente c = kClienti[2];
+                const QByteArray numero = QByteArray::number(100 + n);
+                c.numero = numero.constData();
+                f.write(record(c));
+            }
+        }
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        finoAPagina3(true);
+        QTest::keyClicks(w->txtCodice, QStringLiteral("RSSMRA80A01H501U"));
+        QTest::mouseClick(w->cmdAvanti, Qt::LeftButton);
+        ASSERT_EQ(w->liste->rowCount(), 64);
+    }
     void finoAPagina3(bool annuale)
     {
         hooks.files.push_back(archivio);
@@ -391,23 +414,7 @@ TEST_F(WizardTest, KeyBoxesFocusAndOnlyAClickIntoTheVatBoxSelectsItsOption)
 // focus into them: no row is selected and none is brought into view.
 TEST_F(WizardTest, ListsTakingTheFocusKeepTheirPlaceAndSelectNothing)
 {
-    {
-        QFile f(archivio);
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        for (int n = 0; n < 60; ++n) {
-            Cliente c = kClienti[2];
-            const QByteArray numero = QByteArray::number(100 + n);
-            c.numero = numero.constData();
-            f.write(record(c));
-        }
-    }
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    finoAPagina3(true);
-    QTest::keyClicks(w->txtCodice, QStringLiteral("RSSMRA80A01H501U"));
-    QTest::mouseClick(w->cmdAvanti, Qt::LeftButton);
-    ASSERT_EQ(w->liste->rowCount(), 64);
+    ASSERT_NO_FATAL_FAILURE(finoAllaListaLunga());
     QCoreApplication::processEvents();
     QScrollBar *barra = w->liste->list(ColTotRA)->verticalScrollBar();
     ASSERT_TRUE(barra->isVisible());
@@ -430,6 +437,31 @@ TEST_F(WizardTest, ListsTakingTheFocusKeepTheirPlaceAndSelectNothing)
     EXPECT_EQ(w->liste->list(ColNumFatt)->currentIndex().row(), cima + 2);
     EXPECT_EQ(w->liste->topRow(), cima);
     EXPECT_TRUE(hooks.messages.empty());
+}
+
+// Page 4's lists show where the focus is when Tab reaches them with no row
+// chosen: on the first row, or round the list when it is scrolled away from
+// it; nothing is chosen, and the first Down chooses the first row.
+TEST_F(WizardTest, ListsShowTheFocusBeforeARowIsChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(finoAllaListaLunga());
+    ASSERT_EQ(w->pagina(), 4);
+    for (bool scorsa : {false, true}) {
+        SCOPED_TRACE(scorsa ? "scrolled" : "at the top");
+        w->liste->list(ColTotRA)->verticalScrollBar()->setValue(scorsa ? 30 : 0);
+        w->cmdCalcola->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 20 && !w->liste->list(ColNumFatt)->hasFocus(); ++i)
+            QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QListView *l = w->liste->list(ColNumFatt);
+        ASSERT_TRUE(l->hasFocus());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->liste->currentRow(), -1);
+        EXPECT_GT(testenv::pixelDelFuoco(l), 20);
+        EXPECT_FALSE(l->currentIndex().isValid());
+    }
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(w->liste->currentRow(), 0);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 TEST_F(WizardTest, TotalsPrintAndFailures)

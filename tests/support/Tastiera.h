@@ -1,6 +1,7 @@
 #pragma once
 // Walking a window with the keyboard in tests, and leaving the screen clear.
 #include <QApplication>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -56,6 +57,23 @@ inline QList<QWidget *> giroTab(QWidget *window)
         visti.append(ora);
     }
     return visti;
+}
+
+// How many pixels of `lista`, which has the focus, are drawn otherwise than
+// without it (its focus mark). The focus goes back to it as Tab gives it.
+inline int pixelDelFuoco(QWidget *lista)
+{
+    const QImage con = lista->grab().toImage();
+    lista->clearFocus();
+    const QImage senza = lista->grab().toImage();
+    lista->setFocus(Qt::TabFocusReason);
+    if (con.size() != senza.size())
+        return con.width() * con.height();
+    int diversi = 0;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x)
+            diversi += con.pixel(x, y) != senza.pixel(x, y);
+    return diversi;
 }
 
 // The object names of `ws`, in order.

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -29,7 +30,8 @@ QStringList applicationFolders()
 }
 
 // The keys of an entry's [Desktop Entry] group, with the string escapes of
-// desktop entries undone (\s \n \t \r \\). Localised keys are left out.
+// desktop entries undone (\s \n \t \r \\). Localised keys keep their
+// locale ("Name[it]").
 QHash<QString, QString> readEntry(const QString &path)
 {
     QHash<QString, QString> keys;
@@ -50,7 +52,7 @@ QHash<QString, QString> readEntry(const QString &path)
         if (!inGroup || eq <= 0)
             continue;
         const QString key = line.left(eq).trimmed();
-        if (key.contains(QLatin1Char('[')) || keys.contains(key))
+        if (keys.contains(key))
             continue;
         const QString raw = line.mid(eq + 1).trimmed();
         QString value;
@@ -86,6 +88,94 @@ bool installed(const QString &program)
         return fi.isFile() && fi.isExecutable();
     }
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+// The values of `key` an Italian desktop shows: the plain one and those of
+// the Italian locales ("Name[it]", "Name[it_IT]", "Name[it_CH@euro]").
+QStringList italianValues(const QHash<QString, QString> &e, const QString &key)
+{
+    QStringList values;
+    for (auto it = e.cbegin(); it != e.cend(); ++it) {
+        const QString &k = it.key();
+        if (k == key)
+            values.append(it.value());
+        else if (k.startsWith(key + QStringLiteral("[it")) && k.endsWith(QLatin1Char(']'))) {
+            const QChar after = k.at(key.size() + 3);
+            if (after == QLatin1Char(']') || after == QLatin1Char('_') || after == QLatin1Char('@'))
+                values.append(it.value());
+        }
+    }
+    return values;
+}
+
+QStringList categories(const QHash<QString, QString> &e)
+{
+    return e.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// Does the entry's name, generic name or keywords, in English or Italian, say
+// it is a calculator? A word "calc", or one beginning "calculator" or
+// "calcolatric" ("Scientific Calculator", "Calcolatrice", "KCalc"'s keyword
+// "calc"); a word of another kind that starts alike ("calcolo", "calcurse")
+// does not count.
+bool saysCalculator(const QHash<QString, QString> &e)
+{
+    for (const char *key : {"Name", "GenericName", "Keywords"})
+        for (const QString &text : italianValues(e, QString::fromLatin1(key))) {
+            QString word;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && text.at(i).isLetter()) {
+                    word += text.at(i).toLower();
+                    continue;
+                }
+                if (word == QLatin1String("calc") || word.startsWith(QLatin1String("calculator")) ||
+                    word.startsWith(QLatin1String("calcolatric")))
+                    return true;
+                word.clear();
+            }
+        }
+    return false;
+}
+
+// The first installed application, in the order the header gives, whose entry
+// `fits`.
+std::optional<DesktopCommand> findFirst(const std::function<bool(const QHash<QString, QString> &)> &fits)
+{
+    QSet<QString> seen; // the entries' names met in earlier folders
+    for (const QString &folder : applicationFolders()) {
+        QStringList ids;
+        QHash<QString, QString> paths;
+        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // An entry's name: its path below the folder, "/" written "-".
+            QString id = path.mid(folder.size() + 1);
+            id.replace(QLatin1Char('/'), QLatin1Char('-'));
+            ids.append(id);
+            paths.insert(id, path);
+        }
+        ids.sort();
+        for (const QString &id : ids) {
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            const QHash<QString, QString> e = readEntry(paths.value(id));
+            if (e.value(QStringLiteral("Type")) != QLatin1String("Application") ||
+                isTrue(e.value(QStringLiteral("Hidden"))) || isTrue(e.value(QStringLiteral("NoDisplay"))))
+                continue;
+            if (!fits(e))
+                continue;
+            const QString tryExec = e.value(QStringLiteral("TryExec"));
+            if (!tryExec.isEmpty() && !installed(tryExec))
+                continue;
+            QStringList command = execCommand(e.value(QStringLiteral("Exec")));
+            if (command.isEmpty() || !installed(command.first()))
+                continue;
+            const QString program = command.takeFirst();
+            return DesktopCommand{program, command};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,41 +226,18 @@ QStringList execCommand(const QString &exec)
 
 std::optional<DesktopCommand> findApplication(const QString &category)
 {
-    QSet<QString> seen; // the entries' names met in earlier folders
-    for (const QString &folder : applicationFolders()) {
-        QStringList ids;
-        QHash<QString, QString> paths;
-        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            // An entry's name: its path below the folder, "/" written "-".
-            QString id = path.mid(folder.size() + 1);
-            id.replace(QLatin1Char('/'), QLatin1Char('-'));
-            ids.append(id);
-            paths.insert(id, path);
-        }
-        ids.sort();
-        for (const QString &id : ids) {
-            if (seen.contains(id))
-                continue;
-            seen.insert(id);
-            const QHash<QString, QString> e = readEntry(paths.value(id));
-            if (e.value(QStringLiteral("Type")) != QLatin1String("Application") ||
-                isTrue(e.value(QStringLiteral("Hidden"))) || isTrue(e.value(QStringLiteral("NoDisplay"))))
-                continue;
-            if (!e.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(category))
-                continue;
-            const QString tryExec = e.value(QStringLiteral("TryExec"));
-            if (!tryExec.isEmpty() && !installed(tryExec))
-                continue;
-            QStringList command = execCommand(e.value(QStringLiteral("Exec")));
-            if (command.isEmpty() || !installed(command.first()))
-                continue;
-            const QString program = command.takeFirst();
-            return DesktopCommand{program, command};
-        }
-    }
-    return std::nullopt;
+    return findFirst([&](const QHash<QString, QString> &e) { return categories(e).contains(category); });
+}
+
+std::optional<DesktopCommand> findCalculator()
+{
+    if (auto calculator = findApplication(QStringLiteral("Calculator")))
+        return calculator;
+    return findFirst([](const QHash<QString, QString> &e) {
+        const QStringList kinds = categories(e);
+        return !kinds.contains(QLatin1String("Spreadsheet")) && !kinds.contains(QLatin1String("Office")) &&
+               saysCalculator(e);
+    });
 }
 
 } // namespace platform

@@ -23,6 +23,13 @@ struct DesktopCommand {
 // Categories ("Calculator"); entries of one folder in the order of their names.
 std::optional<DesktopCommand> findApplication(const QString &category);
 
+// The desktop's calculator: the first installed application of the
+// "Calculator" category; when there is none, the first whose name, generic
+// name or keywords (plain or in Italian) say it is a calculator, as small
+// calculators that list themselves only under "Utility" do. An office
+// spreadsheet (category "Spreadsheet" or "Office", "LibreOffice Calc") never is.
+std::optional<DesktopCommand> findCalculator();
+
 // The command line of an entry's Exec value, as the desktop runs it with no
 // file: words split at blanks outside double quotes, the quoting and its
 // backslashes undone, the file and URL field codes (%f %F %u %U, and the

@@ -1,4 +1,5 @@
-// Finding an installed application by its category, as the desktop's menus
+// Finding an installed application by its category (the calculator also by
+// its name), as the desktop's menus
 // do, and the command line of a desktop entry.
 #include "platform/core/DesktopEntries.h"
 #include "support/DesktopEntries.h"
@@ -104,6 +105,112 @@ TEST(DesktopEntries, FindsTheFirstInstalledApplicationOfACategory)
         ASSERT_TRUE(trovato.has_value()) << c.nome;
         EXPECT_EQ(QFileInfo(trovato->program).fileName(), QString::fromLatin1(c.trovato)) << c.nome;
         EXPECT_EQ(trovato->arguments, c.argomenti) << c.nome;
+    }
+}
+
+// An entry with only the keys given besides its type and program.
+QByteArray voceCon(const QString &exec, const char *chiavi)
+{
+    return QByteArray("[Desktop Entry]\nType=Application\nExec=") + exec.toUtf8() + "\n" + chiavi;
+}
+
+TEST(DesktopEntries, FindsTheCalculatorByItsKindOrItsName)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(const testenv::DesktopOfItsOwn &)> installa;
+        const char *trovato; // the program's file name, empty for none
+    };
+    const auto calc = [](const testenv::DesktopOfItsOwn &d, const char *nome) { return d.program(QString::fromLatin1(nome)); };
+    const Caso casi[] = {
+        {"nothing installed", [](const testenv::DesktopOfItsOwn &) {}, ""},
+        {"galculator, listed under Utility only",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(2), QStringLiteral("galculator.desktop"),
+                     voceCon(calc(d, "galculator"), "Name=Galculator\nGenericName=Scientific calculator\n"
+                                                    "Comment=Scientific calculator\nCategories=Utility;\n"));
+         },
+         "galculator"},
+        {"an Italian name only",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(1), QStringLiteral("conti.desktop"),
+                     voceCon(calc(d, "conti"), "Name=Conti\nName[it]=Calcolatrice\nCategories=Utility;\n"));
+         },
+         "conti"},
+        {"an Italian generic name of a country's locale",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(1), QStringLiteral("abaco.desktop"),
+                     voceCon(calc(d, "abaco"), "Name=Abaco\nGenericName[it_IT]=Calcolatrice scientifica\n"));
+         },
+         "abaco"},
+        {"a keyword",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.user(), QStringLiteral("rpn.desktop"),
+                     voceCon(calc(d, "rpn"), "Name=RPN\nKeywords=math;calc;rpn;\nCategories=Utility;\n"));
+         },
+         "rpn"},
+        {"an Italian keyword",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.user(), QStringLiteral("somme.desktop"),
+                     voceCon(calc(d, "somme"), "Name=Somme\nKeywords[it]=conti;calcolatrici;\n"));
+         },
+         "somme"},
+        {"the office suite's spreadsheet is none",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(2), QStringLiteral("libreoffice-calc.desktop"),
+                     voceCon(calc(d, "localc"),
+                             "Name=LibreOffice Calc\nGenericName=Spreadsheet\nGenericName[it]=Foglio "
+                             "elettronico\nKeywords=Accounting;Stats;OpenDocument Spreadsheet;Chart;"
+                             "OpenOffice Calc;ods;xls;\nCategories=Office;Spreadsheet;\n"));
+         },
+         ""},
+        {"a spreadsheet outside the office, or an office calculator, is none",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(1), QStringLiteral("a.desktop"),
+                     voceCon(calc(d, "fogli"), "Name=Calc\nCategories=Spreadsheet;\n"));
+             d.entry(d.system(1), QStringLiteral("b.desktop"),
+                     voceCon(calc(d, "ufficio"), "Name=Office calculator\nCategories=Office;Finance;\n"));
+         },
+         ""},
+        {"words that only start alike are none",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(1), QStringLiteral("a.desktop"),
+                     voceCon(calc(d, "calcurse"), "Name=Calcurse\nGenericName=Calendar\nKeywords=calcurse;\n"));
+             d.entry(d.system(1), QStringLiteral("b.desktop"),
+                     voceCon(calc(d, "travi"), "Name=Travi\nName[it]=Calcolo strutturale\nKeywords=calculation;\n"));
+             d.entry(d.system(1), QStringLiteral("c.desktop"),
+                     voceCon(calc(d, "altro"), "Name=Altro\nName[item]=Calculator\n"));
+         },
+         ""},
+        {"a calculator by its kind comes before one by its name",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.user(), QStringLiteral("a-galculator.desktop"),
+                     voceCon(calc(d, "galculator"), "Name=Galculator\nGenericName=Calculator\nCategories=Utility;\n"));
+             d.entry(d.system(2), QStringLiteral("z-kcalc.desktop"),
+                     voceCon(calc(d, "kcalc"), "Name=KCalc\nCategories=Qt;KDE;Utility;Calculator;\n"));
+         },
+         "kcalc"},
+        {"hidden or missing ones by their name are passed over",
+         [&](const testenv::DesktopOfItsOwn &d) {
+             d.entry(d.system(1), QStringLiteral("a.desktop"),
+                     voceCon(QStringLiteral("/nessuna/calcolatrice"), "Name=Calculator\n"));
+             d.entry(d.system(1), QStringLiteral("b.desktop"),
+                     voceCon(calc(d, "nascosta"), "Name=Calculator\nNoDisplay=true\n"));
+             d.entry(d.system(1), QStringLiteral("c.desktop"),
+                     voceCon(calc(d, "mate-calc"), "Name=Calcolatrice MATE\n"));
+         },
+         "mate-calc"},
+    };
+    for (const Caso &c : casi) {
+        testenv::DesktopOfItsOwn desktop;
+        c.installa(desktop);
+        const auto trovato = platform::findCalculator();
+        if (*c.trovato == '\0') {
+            EXPECT_FALSE(trovato.has_value()) << c.nome << ": " << trovato->program.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(trovato.has_value()) << c.nome;
+        EXPECT_EQ(QFileInfo(trovato->program).fileName(), QString::fromLatin1(c.trovato)) << c.nome;
     }
 }
 
