@@ -3,6 +3,7 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "customers/core/RecordCliente.h"
 #include "platform/core/Memory.h"
+#include "storage/RecordScan.h"
 
 #include <malloc.h>
 #include <QFile>
@@ -233,6 +234,17 @@ QString &folder()
 }
 
 ValoriFattura realisticInvoice(int n) { return fatturaDelRegistro(n, kInvoices); }
+
+qsizetype fattureNelModo(const QString &path, queries::Modo modo)
+{
+    qsizetype quante = 0;
+    if (!storage::scanRecords(path, kLayoutFattura, [&](const storage::RecordView &r) {
+            quante += queries::chiavePresente(modo, r.bytes());
+            return true;
+        }))
+        qFatal("cannot read %s", qPrintable(path));
+    return quante;
+}
 
 ValoriFattura invoiceWithLines(int lines)
 {

@@ -4,6 +4,7 @@
 // lines, customers with and without company, accented names, every total
 // filled), generated once per run from a fixed seed.
 #include "invoices/core/RecordFattura.h"
+#include "queries/core/RigheFatture.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -59,6 +60,10 @@ void comeIlProgramma();
 QString &folder();
 // The generated archive's path, written on first use.
 QString realisticArchive();
+// How many invoices of the archive at `path` the invoice search lists in a
+// mode: those whose key of the mode is not blank (an invoice to a private
+// person has no company, and is not in the list by company).
+qsizetype fattureNelModo(const QString &path, queries::Modo modo);
 // Invoice n of the generated archive.
 invoices::ValoriFattura realisticInvoice(int n);
 // An invoice of the archive's kind with the given number of lines; with 20

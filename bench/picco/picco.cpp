@@ -127,17 +127,20 @@ int caso(const QString &nome, const QString &dir)
         shared::FinestraRicerca w(customers::parametriTrovaCliente(&scheda), &scheda);
         cercaPiuVolte(w, QStringLiteral("c"));
     } else if (nome == QLatin1String("ricerca-fatture")) {
-        // The list by company, every invoice listed, built again and again.
+        // The list by company, every invoice with a company listed, built
+        // again and again; each time as many lines as the archive has
+        // invoices with a company.
         frmFattura editor;
         editor.apriArchivio(archivioFatture(dir));
         queries::frmFindFatt w(&editor);
         w.show();
         QCoreApplication::processEvents();
         riporta("finestra aperta");
+        const qsizetype attese = bench::fattureNelModo(archivioFatture(dir), queries::Modo::Ditta);
         for (int i = 1; i <= kVolte; ++i) {
             w.cmdArticolo_Click();
             QCoreApplication::processEvents();
-            if (w.List1->model()->rowCount() != bench::kInvoices)
+            if (w.List1->model()->rowCount() != attese)
                 qFatal("lines missing");
             dopoRicerca("ricerca", i);
         }
