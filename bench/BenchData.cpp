@@ -174,10 +174,12 @@ ValoriFattura fatturaDelRegistro(int n, int fatture)
     QRandomGenerator r(quint32(20261212 + n));
     ValoriFattura v = invoice(r, n, 1 + int(r.bounded(12)));
     const int clienti = std::max(1, fatture / 7);
-    const Cliente k = clienteDelRegistro(int(r.bounded(clienti)));
+    const int c = int(r.bounded(clienti));
+    const Cliente k = clienteDelRegistro(c);
     v[campo::CognomeCliente - 1] = k.cognome;
     v[campo::NomeCliente - 1] = k.nome;
-    v[campo::AziendaCliente - 1] = k.azienda;
+    // Half of the customers are private persons: their invoices have no company.
+    v[campo::AziendaCliente - 1] = c % 2 == 0 ? k.azienda : QString();
     v[campo::CodiceFiscaleCliente - 1] = k.codiceFiscale;
     v[campo::PartitaIvaCliente - 1] = k.partitaIva;
     v[campo::CittaCliente - 1] = k.citta;
@@ -319,6 +321,16 @@ const char *const kMisure[] = {"4x30", "5x40", "6x60", "8 mm", "10 mm", "1,5 mmq
                                "750 ml", "2,5 l", "taglia 9", "50 mm", "25 m", "E27 10W", "grana 120"};
 const char *const kFiniture[] = {"zincata", "inox", "nero", "bianco", "cromato", "blister 10 pz.", "conf. 100 pz.",
                                  "professionale", "città", "", "", ""};
+// What a shop's card says beyond the name of the goods: a detail and a use,
+// so that its description fills most of the field, as a real card's does.
+const char *const kDettagli[] = {"testa svasata piana", "a doppia filettatura", "con rondella integrata",
+                                 "ad alta resistenza", "a taglio netto", "con impugnatura ergonomica",
+                                 "in ottone nichelato", "con guarnizione in gomma", "a basso consumo",
+                                 "antiscivolo rinforzato", "con attacco rapido", "in acciaio temprato"};
+const char *const kImpieghi[] = {"per legno e truciolare", "per uso interno ed esterno",
+                                 "per cartongesso e laterizio", "per impianti civili", "per officina e cantiere",
+                                 "per metalli e plastiche", "resistente agli agenti atmosferici",
+                                 "conforme norme CE", "qualità professionale", "ricambio originale"};
 
 // Entry k of a weighted list, the weights laid end to end: the list of
 // weights at position x.
@@ -358,6 +370,24 @@ std::vector<int> codiciMescolati(int schede)
     for (int i = schede - 1; i > 0; --i)
         std::swap(c[size_t(i)], c[size_t(r.bounded(i + 1))]);
     return c;
+}
+
+// The description of a working register's card of scramble h: the goods,
+// a detail, the size, the finish and the use, cut at a word to the field's
+// 80 characters (65 to 80 of them for most cards).
+QString descrizioneReale(quint32 h)
+{
+    const QString parole = QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(QString::fromUtf8(kOggetti[h % std::size(kOggetti)]),
+                                    QString::fromUtf8(kDettagli[(h >> 4) % std::size(kDettagli)]),
+                                    QString::fromUtf8(kMisure[(h >> 8) % std::size(kMisure)]),
+                                    QString::fromUtf8(kFiniture[(h >> 16) % std::size(kFiniture)]),
+                                    QString::fromUtf8(kImpieghi[(h >> 20) % std::size(kImpieghi)]))
+                               .simplified();
+    constexpr qsizetype kCampo = 80;
+    if (parole.size() <= kCampo)
+        return parole;
+    return parole.left(parole.lastIndexOf(QLatin1Char(' '), kCampo)).trimmed();
 }
 
 } // namespace
@@ -409,11 +439,7 @@ QString archivioArticoli(int schede, Dati dati)
             v[ca::CodiceBarre - 1] = QStringLiteral("80%1").arg(qint64(mescola(h)) * 2473 % 100000000000LL, 11, 10,
                                                                 QLatin1Char('0'));
             v[ca::Tipologia - 1] = tipoArticolo(n);
-            v[ca::Descrizione - 1] = QStringLiteral("%1 %2 %3")
-                                         .arg(QString::fromUtf8(kOggetti[h % std::size(kOggetti)]),
-                                              QString::fromUtf8(kMisure[(h >> 8) % std::size(kMisure)]),
-                                              QString::fromUtf8(kFiniture[(h >> 16) % std::size(kFiniture)]))
-                                         .trimmed();
+            v[ca::Descrizione - 1] = descrizioneReale(h);
             v[ca::Fornitore - 1] = pesato(kFornitori, std::size(kFornitori), mescola(h));
             v[ca::Prezzo - 1] = QStringLiteral("%1,%2").arg(h % 300).arg((h >> 9) % 100, 2, 10, QLatin1Char('0'));
             v[ca::Giacenza - 1] = QString::number((h >> 12) % 250);

@@ -47,8 +47,9 @@ Cliente clienteDelRegistro(int c);
 void scriviRegistroClienti(const QString &path, int clienti, Dati dati);
 
 // Invoice n (from 1) of a working year of `fatture` invoices: one of
-// fatture / 7 customers drawn at random (repeat customers), dates running
-// over the year with the numbers, one to twelve lines, every total filled.
+// fatture / 7 customers drawn at random (repeat customers), half of them
+// private persons whose invoices have no company, dates running over the
+// year with the numbers, one to twelve lines, every total filled.
 invoices::ValoriFattura fatturaDelRegistro(int n, int fatture);
 
 // What a benchmark process does before its QApplication: the program's own
@@ -78,7 +79,9 @@ void ventiRigheUguali(invoices::ValoriFattura &v);
 // own beside it. Codes A00000.. in no particular order, bar codes 80...,
 // prices with decimals, stock, cost and value filled. A working register's
 // cards have forty types and twenty-five suppliers with names of their
-// trade, unevenly repeated, and descriptions of real goods; the plain
+// trade, unevenly repeated, and descriptions of real goods that fill most
+// of their 80 characters (72 on average: the goods, a detail, the size,
+// the finish and the use); the plain
 // shape's "Tipo 0".."Tipo 39" and "Fornitore 0".."Fornitore 9 S.r.l." in
 // turn, and "Articolo di prova numero n città".
 inline constexpr int kArticoli = 50000;

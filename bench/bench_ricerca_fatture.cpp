@@ -28,13 +28,14 @@ namespace {
 
 constexpr int kFatture = 10000;
 
-// An archive of `fatture` invoices, every key of every mode filled (every
-// invoice has a company), written once per size and shape, in one piece as
+// An archive of `fatture` invoices, written once per size and shape, in one piece as
 // every other bench's file: written a record at a time, the file sat in the
 // system's cache in small pages, and its block read, the baseline of every
 // ratio here, came out three to five times slower and changed from run to
-// run. A working year's invoices are bench::fatturaDelRegistro's; the plain
-// shape's have almost each its own customer and twenty lines alike.
+// run. A working year's invoices are bench::fatturaDelRegistro's (half of
+// them to private persons, with no company: not in the list by company);
+// the plain shape's, every key of every mode filled, have almost each its
+// own customer and twenty lines alike.
 const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench::Dati::Reali)
 {
     static QTemporaryDir dir;
@@ -78,8 +79,8 @@ const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench:
     return archivi[{fatture, dati}] = p;
 }
 
-// A mode's list, every invoice listed; the second argument is the archive's
-// size, the third its data's shape.
+// A mode's list, every invoice whose key of the mode is filled listed; the
+// second argument is the archive's size, the third its data's shape.
 void BM_Fatture_Elenco(benchmark::State &state)
 {
     const auto modo = static_cast<queries::Modo>(state.range(0));
@@ -88,10 +89,11 @@ void BM_Fatture_Elenco(benchmark::State &state)
     const QString &p = archivioFatture(fatture, dati);
     state.SetLabel(queries::parolaModo(modo).toStdString() + ", " + bench::nomeDati(dati));
     shared::ModelloRighe lista; // the window's list, handed the lines as the window does
+    const qsizetype attese = bench::fattureNelModo(p, modo);
     bench::controLettura(state, p, fatture, [&] {
         queries::ElencoFatture e = queries::elencoFatture(p, modo);
         lista.setRighe(std::move(e.righe));
-        if (lista.rowCount() != fatture)
+        if (lista.rowCount() != attese)
             qFatal("lines missing");
         benchmark::DoNotOptimize(lista.rowCount());
     });
@@ -110,11 +112,12 @@ void BM_Fatture_ElencoOccupato(benchmark::State &state)
                    std::to_string(processori) + " processori");
     const QString &p = archivioFatture(kFatture, bench::Dati::Reali);
     shared::ModelloRighe lista;
+    const qsizetype attese = bench::fattureNelModo(p, modo);
     bench::ProcessoriOccupati occupati(fili);
     bench::controLettura(state, p, kFatture, [&] {
         queries::ElencoFatture e = queries::elencoFatture(p, modo);
         lista.setRighe(std::move(e.righe));
-        if (lista.rowCount() != kFatture)
+        if (lista.rowCount() != attese)
             qFatal("lines missing");
     });
 }
