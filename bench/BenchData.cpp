@@ -8,6 +8,7 @@
 #include <malloc.h>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <numeric>
@@ -142,6 +143,13 @@ Dati datiDi(benchmark::State &state, int arg)
 
 std::string nomeDati(Dati dati) { return dati == Dati::Reali ? "dati reali" : "dati semplici"; }
 
+void scriviInUnPezzo(const QString &path, const QByteArray &tutto)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tutto) != tutto.size() || !f.flush())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 Cliente clienteDelRegistro(int c)
 {
     QRandomGenerator r(quint32(7000003 + c));
@@ -224,9 +232,7 @@ void scriviRegistroClienti(const QString &path, int clienti, Dati dati)
         v[customers::campo::Annotazioni - 1] = QStringLiteral("Note del cliente %1").arg(n);
         all.append(customers::componiRecord(v));
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
-        qFatal("cannot write %s", qPrintable(path));
+    scriviInUnPezzo(path, all);
 }
 
 QString &folder()
@@ -261,10 +267,11 @@ QString realisticArchive()
 {
     static const QString path = [] {
         const QString p = folder() + QStringLiteral("/2026.iva");
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QByteArray tutto;
+        tutto.reserve(qsizetype(kInvoices) * kRecordFatturaLength);
         for (int n = 1; n <= kInvoices; ++n)
-            f.write(componiRecord(realisticInvoice(n)));
+            tutto.append(componiRecord(realisticInvoice(n)));
+        scriviInUnPezzo(p, tutto);
         return p;
     }();
     return path;
@@ -276,9 +283,7 @@ void scriviArticoli(const QString &path, int schede, const std::function<QByteAr
     all.reserve(qsizetype(schede) * articles::kRecordArticoloLength);
     for (int n = 0; n < schede; ++n)
         all.append(scheda(n));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
-        qFatal("cannot write %s", qPrintable(path));
+    scriviInUnPezzo(path, all);
 }
 
 namespace {
@@ -478,6 +483,34 @@ qint64 letturaSemplice(const QString &path)
     while ((r = f.read(block.data(), block.size())) > 0)
         total += r;
     return total;
+}
+
+double tempoLettura(const QString &path)
+{
+    using clock = std::chrono::steady_clock;
+    const qint64 size = QFileInfo(path).size();
+    letturaSemplice(path); // in the cache
+    std::vector<double> tempi;
+    for (int i = 0; i < 21; ++i) {
+        const auto t0 = clock::now();
+        if (letturaSemplice(path) != size)
+            qFatal("short read of %s", qPrintable(path));
+        tempi.push_back(std::chrono::duration<double>(clock::now() - t0).count());
+    }
+    std::nth_element(tempi.begin(), tempi.begin() + 10, tempi.end());
+    return tempi[10];
+}
+
+void riportaLettura(const QString &path)
+{
+    const double ms = tempoLettura(path) * 1e3;
+    const double mb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    benchmark::AddCustomContext("lettura a blocchi " + QFileInfo(path).fileName().toStdString(),
+                                QStringLiteral("%1 ms (%2 MB, %3 GB/s)")
+                                    .arg(ms, 0, 'f', 3)
+                                    .arg(mb, 0, 'f', 1)
+                                    .arg(mb / 1024.0 / (ms / 1e3), 0, 'f', 2)
+                                    .toStdString());
 }
 
 void controLettura(benchmark::State &state, const QString &path, qint64 records,

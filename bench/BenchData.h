@@ -94,9 +94,21 @@ int schedeDelTipo(const QString &tipo, int schede = kArticoli);
 void scriviArticoli(const QString &path, int schede,
                     const std::function<QByteArray(int n)> &scheda);
 
+// Writes `path` whole, in one piece, as every benchmark file is: a file
+// written a record at a time lies in the system's cache in small pages, and
+// its block read, the baseline of every ratio, came out three to five times
+// slower and changed from run to run.
+void scriviInUnPezzo(const QString &path, const QByteArray &tutto);
+
 // The block read every scan is measured against: the file read once in
 // pieces of a megabyte into one reused buffer, nothing decoded; its length.
 qint64 letturaSemplice(const QString &path);
+// Its time on `path`, warm in the cache: the median of 21 reads, in seconds.
+double tempoLettura(const QString &path);
+// Puts that time in the run's context ("lettura a blocchi NAME"), printed
+// at the top of each run, so that a slow baseline, which flatters every
+// ratio, shows.
+void riportaLettura(const QString &path);
 
 // The bytes of heap the process has handed out and not freed: taken before a
 // window builds its list and again while it shows it, the difference is what

@@ -28,11 +28,8 @@ namespace {
 
 constexpr int kFatture = 10000;
 
-// An archive of `fatture` invoices, written once per size and shape, in one piece as
-// every other bench's file: written a record at a time, the file sat in the
-// system's cache in small pages, and its block read, the baseline of every
-// ratio here, came out three to five times slower and changed from run to
-// run. A working year's invoices are bench::fatturaDelRegistro's (half of
+// An archive of `fatture` invoices, written once per size and shape, in
+// one piece (bench::scriviInUnPezzo). A working year's invoices are bench::fatturaDelRegistro's (half of
 // them to private persons, with no company: not in the list by company);
 // the plain shape's, every key of every mode filled, have almost each its
 // own customer and twenty lines alike.
@@ -73,9 +70,7 @@ const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench:
         v[campo::TotalePagato - 1] = QStringLiteral("2040,00");
         tutto.append(componiRecord(v));
     }
-    QFile f(p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tutto) != tutto.size())
-        qFatal("cannot write %s", qPrintable(p));
+    bench::scriviInUnPezzo(p, tutto);
     return archivi[{fatture, dati}] = p;
 }
 
