@@ -3,11 +3,15 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "customers/core/RecordCliente.h"
 #include "platform/core/Memory.h"
+#include "storage/RecordArchive.h"
 #include "storage/RecordScan.h"
 
 #include <malloc.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -263,18 +267,21 @@ ValoriFattura invoiceWithLines(int lines)
     return v;
 }
 
-QString realisticArchive()
+QString realisticArchive() { return registroFatture(kInvoices); }
+
+QString registroFatture(int fatture)
 {
-    static const QString path = [] {
-        const QString p = folder() + QStringLiteral("/2026.iva");
-        QByteArray tutto;
-        tutto.reserve(qsizetype(kInvoices) * kRecordFatturaLength);
-        for (int n = 1; n <= kInvoices; ++n)
-            tutto.append(componiRecord(realisticInvoice(n)));
-        scriviInUnPezzo(p, tutto);
-        return p;
-    }();
-    return path;
+    static std::map<int, QString> archivi;
+    if (auto it = archivi.find(fatture); it != archivi.end())
+        return it->second;
+    const QString p = folder() + (fatture == kInvoices ? QStringLiteral("/2026.iva")
+                                                       : QStringLiteral("/2026_%1.iva").arg(fatture));
+    QByteArray tutto;
+    tutto.reserve(qsizetype(fatture) * kRecordFatturaLength);
+    for (int n = 1; n <= fatture; ++n)
+        tutto.append(componiRecord(fatturaDelRegistro(n, fatture)));
+    scriviInUnPezzo(p, tutto);
+    return archivi[fatture] = p;
 }
 
 void scriviArticoli(const QString &path, int schede, const std::function<QByteArray(int n)> &scheda)
@@ -552,6 +559,98 @@ void controLettura(benchmark::State &state, const QString &path, qint64 records,
     state.counters["x_read"] = lettura > 0 ? dati / lettura : 0;
     state.counters["ns_rec"] =
         benchmark::Counter(records > 0 ? dati * 1e9 / double(records) : 0, benchmark::Counter::kAvgIterations);
+    state.counters["records"] = double(records);
+}
+
+void PrimoDisegno::guarda(QAbstractItemView *lista)
+{
+    guarda(static_cast<QWidget *>(lista->viewport()));
+    m_lista = lista;
+}
+
+void PrimoDisegno::guarda(QWidget *controllo)
+{
+    controllo->installEventFilter(this); // once, however often asked
+    m_guardato = controllo;
+    m_lista = nullptr;
+    m_disegnato = false;
+}
+
+void PrimoDisegno::aspetta()
+{
+    for (int i = 0; i < 1000000 && !m_disegnato; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!m_disegnato)
+        qFatal("list never painted");
+}
+
+bool PrimoDisegno::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Paint && o == m_guardato && (!m_lista || m_lista->indexAt(QPoint(3, 3)).isValid()))
+        m_disegnato = true;
+    return false;
+}
+
+// A program folder of its own for `chiave`, holding the data file of
+// `layout`: a link to the register `registro`, or, for `uno`, a file of its
+// first record alone. Made once per key.
+QString cartella(const QString &chiave, const storage::RecordLayout &layout, const QString &registro, bool uno)
+{
+    static std::map<QString, std::unique_ptr<QTemporaryDir>> cartelle;
+    const QString k = chiave + (uno ? QStringLiteral("_uno") : QString());
+    if (auto it = cartelle.find(k); it != cartelle.end())
+        return it->second->path();
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString file = dir->filePath(QFileInfo(storage::programFilePath(layout)).fileName());
+    if (uno) {
+        QFile f(registro);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(registro));
+        scriviInUnPezzo(file, f.read(layout.length));
+    } else if (!QFile::link(registro, file)) {
+        qFatal("cannot link %s", qPrintable(file));
+    }
+    const QString path = dir->path();
+    cartelle[k] = std::move(dir);
+    return path;
+}
+
+void controLetturaFinestra(benchmark::State &state, const QString &path, qint64 records,
+                           const std::function<void(bool uno)> &finestra, const std::function<void(bool uno)> &dopo)
+{
+    using clock = std::chrono::steady_clock;
+    const qint64 size = QFileInfo(path).size();
+    const auto tempo = [&](const std::function<void()> &f) {
+        const auto t0 = clock::now();
+        f();
+        return std::chrono::duration<double>(clock::now() - t0).count();
+    };
+    // Each once before timing: the files in the cache, the code warm.
+    for (bool uno : {false, true}) {
+        finestra(uno);
+        dopo(uno);
+    }
+    double registro = 0, fisso = 0, lettura = 0;
+    for (auto _ : state) {
+        const double r = tempo([&] { finestra(false); });
+        dopo(false);
+        const double u = tempo([&] { finestra(true); });
+        dopo(true);
+        lettura += tempo([&] {
+            if (letturaSemplice(path) != size)
+                state.SkipWithError("short read");
+        });
+        registro += r;
+        fisso += u;
+        state.SetIterationTime(r);
+    }
+    const double dati = registro - fisso;
+    using C = benchmark::Counter;
+    state.counters["read_ms"] = C(lettura * 1e3, C::kAvgIterations);
+    state.counters["fisso_ms"] = C(fisso * 1e3, C::kAvgIterations);
+    state.counters["dati_ms"] = C(dati * 1e3, C::kAvgIterations);
+    state.counters["x_read"] = lettura > 0 ? dati / lettura : 0;
+    state.counters["ns_rec"] = C(records > 0 ? dati * 1e9 / double(records) : 0, C::kAvgIterations);
     state.counters["records"] = double(records);
 }
 

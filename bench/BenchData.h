@@ -5,7 +5,9 @@
 // filled), generated once per run from a fixed seed.
 #include "invoices/core/RecordFattura.h"
 #include "queries/core/RigheFatture.h"
+#include "storage/RecordLayout.h"
 
+#include <QAbstractItemView>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <atomic>
@@ -61,6 +63,9 @@ void comeIlProgramma();
 QString &folder();
 // The generated archive's path, written on first use.
 QString realisticArchive();
+// A working year of `fatture` invoices (fatturaDelRegistro's) in the program
+// folder, written once per size; realisticArchive's for kInvoices.
+QString registroFatture(int fatture);
 // How many invoices of the archive at `path` the invoice search lists in a
 // mode: those whose key of the mode is not blank (an invoice to a private
 // person has no company, and is not in the list by company).
@@ -127,6 +132,43 @@ void contaMemoriaLista(benchmark::State &state, double primaDellaLista);
 // is closed there).
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
                    const std::function<void()> &datiFinestra, const std::function<void()> &dopo = {});
+
+// Notes the first paint of a list that shows its rows: a paint before the
+// rows are in is empty, and that is no list shown.
+class PrimoDisegno : public QObject {
+public:
+    // Watches `lista` from now on, for its next paint with rows.
+    void guarda(QAbstractItemView *lista);
+    // Watches a control that is no list, for its next paint.
+    void guarda(QWidget *controllo);
+    // Runs the events until that paint (a list never painted stops the run).
+    void aspetta();
+    bool eventFilter(QObject *, QEvent *e) override;
+
+private:
+    QWidget *m_guardato = nullptr;
+    QAbstractItemView *m_lista = nullptr; // when the watched control is a list's
+    bool m_disegnato = false;
+};
+
+// Times a window from its handler to the first paint of its list, on the
+// register (`finestra(false)`) and on a one-record file of the same kind
+// (`finestra(true)`), beside the block read of the register `path`, all in
+// every iteration. The benchmark's time is the window's on the register;
+// the counters say the one-record window's time (`fisso_ms`: the window's
+// fixed part, its building, page turn and first paint), the data part
+// (`dati_ms`: the register's time less that), the block read (`read_ms`),
+// the data part over the read (`x_read`, at most 2) and per record
+// (`ns_rec`). `dopo(uno)` runs after each, untimed (the window closed).
+// A program folder of its own for `chiave`, holding the data file of
+// `layout`: a link to the register `registro`, or, for `uno`, a file of its
+// first record alone (the window's fixed part is timed on it). Made once
+// per key, kept for the run.
+QString cartella(const QString &chiave, const storage::RecordLayout &layout, const QString &registro, bool uno);
+
+void controLetturaFinestra(benchmark::State &state, const QString &path, qint64 records,
+                           const std::function<void(bool uno)> &finestra,
+                           const std::function<void(bool uno)> &dopo);
 
 // A busy desktop while it lives: `fili` threads that spin without pause on
 // the processors the process may use (a load of that many).

@@ -39,16 +39,14 @@ const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench:
     static std::map<std::pair<int, bench::Dati>, QString> archivi;
     if (auto it = archivi.find({fatture, dati}); it != archivi.end())
         return it->second;
+    if (dati == bench::Dati::Reali)
+        return archivi[{fatture, dati}] = bench::registroFatture(fatture);
     const QString p = dir.filePath(QStringLiteral("%1_%2.iva").arg(fatture).arg(int(dati)));
     static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
                                     "Ricci", "Marino", "Greco", "Bruno"};
     QByteArray tutto;
     tutto.reserve(qsizetype(fatture) * kRecordFatturaLength);
     for (int n = 1; n <= fatture; ++n) {
-        if (dati == bench::Dati::Reali) {
-            tutto.append(componiRecord(bench::fatturaDelRegistro(n, fatture)));
-            continue;
-        }
         ValoriFattura v = valoriVuoti();
         v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
         v[campo::CognomeCliente - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
