@@ -3,10 +3,16 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "customers/core/RecordCliente.h"
 #include "platform/core/Memory.h"
+#include "storage/RecordArchive.h"
+#include "storage/RecordScan.h"
 
 #include <malloc.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <numeric>
@@ -141,6 +147,13 @@ Dati datiDi(benchmark::State &state, int arg)
 
 std::string nomeDati(Dati dati) { return dati == Dati::Reali ? "dati reali" : "dati semplici"; }
 
+void scriviInUnPezzo(const QString &path, const QByteArray &tutto)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tutto) != tutto.size() || !f.flush())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 Cliente clienteDelRegistro(int c)
 {
     QRandomGenerator r(quint32(7000003 + c));
@@ -173,10 +186,12 @@ ValoriFattura fatturaDelRegistro(int n, int fatture)
     QRandomGenerator r(quint32(20261212 + n));
     ValoriFattura v = invoice(r, n, 1 + int(r.bounded(12)));
     const int clienti = std::max(1, fatture / 7);
-    const Cliente k = clienteDelRegistro(int(r.bounded(clienti)));
+    const int c = int(r.bounded(clienti));
+    const Cliente k = clienteDelRegistro(c);
     v[campo::CognomeCliente - 1] = k.cognome;
     v[campo::NomeCliente - 1] = k.nome;
-    v[campo::AziendaCliente - 1] = k.azienda;
+    // Half of the customers are private persons: their invoices have no company.
+    v[campo::AziendaCliente - 1] = c % 2 == 0 ? k.azienda : QString();
     v[campo::CodiceFiscaleCliente - 1] = k.codiceFiscale;
     v[campo::PartitaIvaCliente - 1] = k.partitaIva;
     v[campo::CittaCliente - 1] = k.citta;
@@ -221,9 +236,7 @@ void scriviRegistroClienti(const QString &path, int clienti, Dati dati)
         v[customers::campo::Annotazioni - 1] = QStringLiteral("Note del cliente %1").arg(n);
         all.append(customers::componiRecord(v));
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
-        qFatal("cannot write %s", qPrintable(path));
+    scriviInUnPezzo(path, all);
 }
 
 QString &folder()
@@ -234,6 +247,17 @@ QString &folder()
 
 ValoriFattura realisticInvoice(int n) { return fatturaDelRegistro(n, kInvoices); }
 
+qsizetype fattureNelModo(const QString &path, queries::Modo modo)
+{
+    qsizetype quante = 0;
+    if (!storage::scanRecords(path, kLayoutFattura, [&](const storage::RecordView &r) {
+            quante += queries::chiavePresente(modo, r.bytes());
+            return true;
+        }))
+        qFatal("cannot read %s", qPrintable(path));
+    return quante;
+}
+
 ValoriFattura invoiceWithLines(int lines)
 {
     QRandomGenerator r(7);
@@ -243,17 +267,21 @@ ValoriFattura invoiceWithLines(int lines)
     return v;
 }
 
-QString realisticArchive()
+QString realisticArchive() { return registroFatture(kInvoices); }
+
+QString registroFatture(int fatture)
 {
-    static const QString path = [] {
-        const QString p = folder() + QStringLiteral("/2026.iva");
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (int n = 1; n <= kInvoices; ++n)
-            f.write(componiRecord(realisticInvoice(n)));
-        return p;
-    }();
-    return path;
+    static std::map<int, QString> archivi;
+    if (auto it = archivi.find(fatture); it != archivi.end())
+        return it->second;
+    const QString p = folder() + (fatture == kInvoices ? QStringLiteral("/2026.iva")
+                                                       : QStringLiteral("/2026_%1.iva").arg(fatture));
+    QByteArray tutto;
+    tutto.reserve(qsizetype(fatture) * kRecordFatturaLength);
+    for (int n = 1; n <= fatture; ++n)
+        tutto.append(componiRecord(fatturaDelRegistro(n, fatture)));
+    scriviInUnPezzo(p, tutto);
+    return archivi[fatture] = p;
 }
 
 void scriviArticoli(const QString &path, int schede, const std::function<QByteArray(int n)> &scheda)
@@ -262,9 +290,7 @@ void scriviArticoli(const QString &path, int schede, const std::function<QByteAr
     all.reserve(qsizetype(schede) * articles::kRecordArticoloLength);
     for (int n = 0; n < schede; ++n)
         all.append(scheda(n));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
-        qFatal("cannot write %s", qPrintable(path));
+    scriviInUnPezzo(path, all);
 }
 
 namespace {
@@ -307,6 +333,16 @@ const char *const kMisure[] = {"4x30", "5x40", "6x60", "8 mm", "10 mm", "1,5 mmq
                                "750 ml", "2,5 l", "taglia 9", "50 mm", "25 m", "E27 10W", "grana 120"};
 const char *const kFiniture[] = {"zincata", "inox", "nero", "bianco", "cromato", "blister 10 pz.", "conf. 100 pz.",
                                  "professionale", "città", "", "", ""};
+// What a shop's card says beyond the name of the goods: a detail and a use,
+// so that its description fills most of the field, as a real card's does.
+const char *const kDettagli[] = {"testa svasata piana", "a doppia filettatura", "con rondella integrata",
+                                 "ad alta resistenza", "a taglio netto", "con impugnatura ergonomica",
+                                 "in ottone nichelato", "con guarnizione in gomma", "a basso consumo",
+                                 "antiscivolo rinforzato", "con attacco rapido", "in acciaio temprato"};
+const char *const kImpieghi[] = {"per legno e truciolare", "per uso interno ed esterno",
+                                 "per cartongesso e laterizio", "per impianti civili", "per officina e cantiere",
+                                 "per metalli e plastiche", "resistente agli agenti atmosferici",
+                                 "conforme norme CE", "qualità professionale", "ricambio originale"};
 
 // Entry k of a weighted list, the weights laid end to end: the list of
 // weights at position x.
@@ -346,6 +382,24 @@ std::vector<int> codiciMescolati(int schede)
     for (int i = schede - 1; i > 0; --i)
         std::swap(c[size_t(i)], c[size_t(r.bounded(i + 1))]);
     return c;
+}
+
+// The description of a working register's card of scramble h: the goods,
+// a detail, the size, the finish and the use, cut at a word to the field's
+// 80 characters (65 to 80 of them for most cards).
+QString descrizioneReale(quint32 h)
+{
+    const QString parole = QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(QString::fromUtf8(kOggetti[h % std::size(kOggetti)]),
+                                    QString::fromUtf8(kDettagli[(h >> 4) % std::size(kDettagli)]),
+                                    QString::fromUtf8(kMisure[(h >> 8) % std::size(kMisure)]),
+                                    QString::fromUtf8(kFiniture[(h >> 16) % std::size(kFiniture)]),
+                                    QString::fromUtf8(kImpieghi[(h >> 20) % std::size(kImpieghi)]))
+                               .simplified();
+    constexpr qsizetype kCampo = 80;
+    if (parole.size() <= kCampo)
+        return parole;
+    return parole.left(parole.lastIndexOf(QLatin1Char(' '), kCampo)).trimmed();
 }
 
 } // namespace
@@ -397,11 +451,7 @@ QString archivioArticoli(int schede, Dati dati)
             v[ca::CodiceBarre - 1] = QStringLiteral("80%1").arg(qint64(mescola(h)) * 2473 % 100000000000LL, 11, 10,
                                                                 QLatin1Char('0'));
             v[ca::Tipologia - 1] = tipoArticolo(n);
-            v[ca::Descrizione - 1] = QStringLiteral("%1 %2 %3")
-                                         .arg(QString::fromUtf8(kOggetti[h % std::size(kOggetti)]),
-                                              QString::fromUtf8(kMisure[(h >> 8) % std::size(kMisure)]),
-                                              QString::fromUtf8(kFiniture[(h >> 16) % std::size(kFiniture)]))
-                                         .trimmed();
+            v[ca::Descrizione - 1] = descrizioneReale(h);
             v[ca::Fornitore - 1] = pesato(kFornitori, std::size(kFornitori), mescola(h));
             v[ca::Prezzo - 1] = QStringLiteral("%1,%2").arg(h % 300).arg((h >> 9) % 100, 2, 10, QLatin1Char('0'));
             v[ca::Giacenza - 1] = QString::number((h >> 12) % 250);
@@ -440,6 +490,34 @@ qint64 letturaSemplice(const QString &path)
     while ((r = f.read(block.data(), block.size())) > 0)
         total += r;
     return total;
+}
+
+double tempoLettura(const QString &path)
+{
+    using clock = std::chrono::steady_clock;
+    const qint64 size = QFileInfo(path).size();
+    letturaSemplice(path); // in the cache
+    std::vector<double> tempi;
+    for (int i = 0; i < 21; ++i) {
+        const auto t0 = clock::now();
+        if (letturaSemplice(path) != size)
+            qFatal("short read of %s", qPrintable(path));
+        tempi.push_back(std::chrono::duration<double>(clock::now() - t0).count());
+    }
+    std::nth_element(tempi.begin(), tempi.begin() + 10, tempi.end());
+    return tempi[10];
+}
+
+void riportaLettura(const QString &path)
+{
+    const double ms = tempoLettura(path) * 1e3;
+    const double mb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    benchmark::AddCustomContext("lettura a blocchi " + QFileInfo(path).fileName().toStdString(),
+                                QStringLiteral("%1 ms (%2 MB, %3 GB/s)")
+                                    .arg(ms, 0, 'f', 3)
+                                    .arg(mb, 0, 'f', 1)
+                                    .arg(mb / 1024.0 / (ms / 1e3), 0, 'f', 2)
+                                    .toStdString());
 }
 
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
@@ -481,6 +559,98 @@ void controLettura(benchmark::State &state, const QString &path, qint64 records,
     state.counters["x_read"] = lettura > 0 ? dati / lettura : 0;
     state.counters["ns_rec"] =
         benchmark::Counter(records > 0 ? dati * 1e9 / double(records) : 0, benchmark::Counter::kAvgIterations);
+    state.counters["records"] = double(records);
+}
+
+void PrimoDisegno::guarda(QAbstractItemView *lista)
+{
+    guarda(static_cast<QWidget *>(lista->viewport()));
+    m_lista = lista;
+}
+
+void PrimoDisegno::guarda(QWidget *controllo)
+{
+    controllo->installEventFilter(this); // once, however often asked
+    m_guardato = controllo;
+    m_lista = nullptr;
+    m_disegnato = false;
+}
+
+void PrimoDisegno::aspetta()
+{
+    for (int i = 0; i < 1000000 && !m_disegnato; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!m_disegnato)
+        qFatal("list never painted");
+}
+
+bool PrimoDisegno::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Paint && o == m_guardato && (!m_lista || m_lista->indexAt(QPoint(3, 3)).isValid()))
+        m_disegnato = true;
+    return false;
+}
+
+// A program folder of its own for `chiave`, holding the data file of
+// `layout`: a link to the register `registro`, or, for `uno`, a file of its
+// first record alone. Made once per key.
+QString cartella(const QString &chiave, const storage::RecordLayout &layout, const QString &registro, bool uno)
+{
+    static std::map<QString, std::unique_ptr<QTemporaryDir>> cartelle;
+    const QString k = chiave + (uno ? QStringLiteral("_uno") : QString());
+    if (auto it = cartelle.find(k); it != cartelle.end())
+        return it->second->path();
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString file = dir->filePath(QFileInfo(storage::programFilePath(layout)).fileName());
+    if (uno) {
+        QFile f(registro);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(registro));
+        scriviInUnPezzo(file, f.read(layout.length));
+    } else if (!QFile::link(registro, file)) {
+        qFatal("cannot link %s", qPrintable(file));
+    }
+    const QString path = dir->path();
+    cartelle[k] = std::move(dir);
+    return path;
+}
+
+void controLetturaFinestra(benchmark::State &state, const QString &path, qint64 records,
+                           const std::function<void(bool uno)> &finestra, const std::function<void(bool uno)> &dopo)
+{
+    using clock = std::chrono::steady_clock;
+    const qint64 size = QFileInfo(path).size();
+    const auto tempo = [&](const std::function<void()> &f) {
+        const auto t0 = clock::now();
+        f();
+        return std::chrono::duration<double>(clock::now() - t0).count();
+    };
+    // Each once before timing: the files in the cache, the code warm.
+    for (bool uno : {false, true}) {
+        finestra(uno);
+        dopo(uno);
+    }
+    double registro = 0, fisso = 0, lettura = 0;
+    for (auto _ : state) {
+        const double r = tempo([&] { finestra(false); });
+        dopo(false);
+        const double u = tempo([&] { finestra(true); });
+        dopo(true);
+        lettura += tempo([&] {
+            if (letturaSemplice(path) != size)
+                state.SkipWithError("short read");
+        });
+        registro += r;
+        fisso += u;
+        state.SetIterationTime(r);
+    }
+    const double dati = registro - fisso;
+    using C = benchmark::Counter;
+    state.counters["read_ms"] = C(lettura * 1e3, C::kAvgIterations);
+    state.counters["fisso_ms"] = C(fisso * 1e3, C::kAvgIterations);
+    state.counters["dati_ms"] = C(dati * 1e3, C::kAvgIterations);
+    state.counters["x_read"] = lettura > 0 ? dati / lettura : 0;
+    state.counters["ns_rec"] = C(records > 0 ? dati * 1e9 / double(records) : 0, C::kAvgIterations);
     state.counters["records"] = double(records);
 }
 

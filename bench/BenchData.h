@@ -4,7 +4,10 @@
 // lines, customers with and without company, accented names, every total
 // filled), generated once per run from a fixed seed.
 #include "invoices/core/RecordFattura.h"
+#include "queries/core/RigheFatture.h"
+#include "storage/RecordLayout.h"
 
+#include <QAbstractItemView>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <atomic>
@@ -46,8 +49,9 @@ Cliente clienteDelRegistro(int c);
 void scriviRegistroClienti(const QString &path, int clienti, Dati dati);
 
 // Invoice n (from 1) of a working year of `fatture` invoices: one of
-// fatture / 7 customers drawn at random (repeat customers), dates running
-// over the year with the numbers, one to twelve lines, every total filled.
+// fatture / 7 customers drawn at random (repeat customers), half of them
+// private persons whose invoices have no company, dates running over the
+// year with the numbers, one to twelve lines, every total filled.
 invoices::ValoriFattura fatturaDelRegistro(int n, int fatture);
 
 // What a benchmark process does before its QApplication: the program's own
@@ -59,6 +63,13 @@ void comeIlProgramma();
 QString &folder();
 // The generated archive's path, written on first use.
 QString realisticArchive();
+// A working year of `fatture` invoices (fatturaDelRegistro's) in the program
+// folder, written once per size; realisticArchive's for kInvoices.
+QString registroFatture(int fatture);
+// How many invoices of the archive at `path` the invoice search lists in a
+// mode: those whose key of the mode is not blank (an invoice to a private
+// person has no company, and is not in the list by company).
+qsizetype fattureNelModo(const QString &path, queries::Modo modo);
 // Invoice n of the generated archive.
 invoices::ValoriFattura realisticInvoice(int n);
 // An invoice of the archive's kind with the given number of lines; with 20
@@ -73,7 +84,9 @@ void ventiRigheUguali(invoices::ValoriFattura &v);
 // own beside it. Codes A00000.. in no particular order, bar codes 80...,
 // prices with decimals, stock, cost and value filled. A working register's
 // cards have forty types and twenty-five suppliers with names of their
-// trade, unevenly repeated, and descriptions of real goods; the plain
+// trade, unevenly repeated, and descriptions of real goods that fill most
+// of their 80 characters (72 on average: the goods, a detail, the size,
+// the finish and the use); the plain
 // shape's "Tipo 0".."Tipo 39" and "Fornitore 0".."Fornitore 9 S.r.l." in
 // turn, and "Articolo di prova numero n città".
 inline constexpr int kArticoli = 50000;
@@ -86,9 +99,21 @@ int schedeDelTipo(const QString &tipo, int schede = kArticoli);
 void scriviArticoli(const QString &path, int schede,
                     const std::function<QByteArray(int n)> &scheda);
 
+// Writes `path` whole, in one piece, as every benchmark file is: a file
+// written a record at a time lies in the system's cache in small pages, and
+// its block read, the baseline of every ratio, came out three to five times
+// slower and changed from run to run.
+void scriviInUnPezzo(const QString &path, const QByteArray &tutto);
+
 // The block read every scan is measured against: the file read once in
 // pieces of a megabyte into one reused buffer, nothing decoded; its length.
 qint64 letturaSemplice(const QString &path);
+// Its time on `path`, warm in the cache: the median of 21 reads, in seconds.
+double tempoLettura(const QString &path);
+// Puts that time in the run's context ("lettura a blocchi NAME"), printed
+// at the top of each run, so that a slow baseline, which flatters every
+// ratio, shows.
+void riportaLettura(const QString &path);
 
 // The bytes of heap the process has handed out and not freed: taken before a
 // window builds its list and again while it shows it, the difference is what
@@ -107,6 +132,43 @@ void contaMemoriaLista(benchmark::State &state, double primaDellaLista);
 // is closed there).
 void controLettura(benchmark::State &state, const QString &path, qint64 records,
                    const std::function<void()> &datiFinestra, const std::function<void()> &dopo = {});
+
+// Notes the first paint of a list that shows its rows: a paint before the
+// rows are in is empty, and that is no list shown.
+class PrimoDisegno : public QObject {
+public:
+    // Watches `lista` from now on, for its next paint with rows.
+    void guarda(QAbstractItemView *lista);
+    // Watches a control that is no list, for its next paint.
+    void guarda(QWidget *controllo);
+    // Runs the events until that paint (a list never painted stops the run).
+    void aspetta();
+    bool eventFilter(QObject *, QEvent *e) override;
+
+private:
+    QWidget *m_guardato = nullptr;
+    QAbstractItemView *m_lista = nullptr; // when the watched control is a list's
+    bool m_disegnato = false;
+};
+
+// Times a window from its handler to the first paint of its list, on the
+// register (`finestra(false)`) and on a one-record file of the same kind
+// (`finestra(true)`), beside the block read of the register `path`, all in
+// every iteration. The benchmark's time is the window's on the register;
+// the counters say the one-record window's time (`fisso_ms`: the window's
+// fixed part, its building, page turn and first paint), the data part
+// (`dati_ms`: the register's time less that), the block read (`read_ms`),
+// the data part over the read (`x_read`, at most 2) and per record
+// (`ns_rec`). `dopo(uno)` runs after each, untimed (the window closed).
+// A program folder of its own for `chiave`, holding the data file of
+// `layout`: a link to the register `registro`, or, for `uno`, a file of its
+// first record alone (the window's fixed part is timed on it). Made once
+// per key, kept for the run.
+QString cartella(const QString &chiave, const storage::RecordLayout &layout, const QString &registro, bool uno);
+
+void controLetturaFinestra(benchmark::State &state, const QString &path, qint64 records,
+                           const std::function<void(bool uno)> &finestra,
+                           const std::function<void(bool uno)> &dopo);
 
 // A busy desktop while it lives: `fili` threads that spin without pause on
 // the processors the process may use (a load of that many).

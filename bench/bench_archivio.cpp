@@ -38,14 +38,12 @@ ValoriFattura sample(int n)
 
 void makeArchive(int records)
 {
-    QFile f(archiveOf(records));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     const QByteArray rec = componiRecord(sample(1));
     QByteArray all;
     all.reserve(qsizetype(rec.size()) * records);
     for (int n = 0; n < records; ++n)
         all.append(rec);
-    f.write(all);
+    bench::scriviInUnPezzo(archiveOf(records), all);
 }
 
 void BM_Count(benchmark::State &state)
@@ -105,6 +103,9 @@ int main(int argc, char **argv)
     bench::folder() = dir.path();
     makeArchive(5000);
     makeArchive(kInvoices);
+    // The baseline of every ratio, on the two files most lists read.
+    bench::riportaLettura(bench::archivioArticoli());
+    bench::riportaLettura(bench::realisticArchive());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,11 +3,14 @@
 // buttons, fitted to the screen), the file read into its lists, the window
 // shown maximised as the menus open it and its lists painted with their rows
 // (a paint before the rows are in is no list shown). Each opening is
-// timed beside the block read of the same file in the same run
-// (bench::controLettura), and must stay within twice the read.
+// timed beside the same window on a one-record file (its fixed part) and
+// the block read of the same file in the same run
+// (bench::controLetturaFinestra): the data part must stay within twice the read.
 #include "BenchData.h"
 #include "articles/FinestraElenco.h"
+#include "articles/core/RecordArticolo.h"
 #include "platform/Resolution.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/SyncedLists.h"
 
 #include <QApplication>
@@ -19,20 +22,6 @@ using namespace articles;
 
 namespace {
 
-// Notes the first paint of a list that shows its rows: a paint before the
-// rows are in is empty, and that is no list shown.
-class PrimoDisegno : public QObject {
-public:
-    QListView *lista = nullptr;
-    bool disegnato = false;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && lista && lista->indexAt(QPoint(3, 3)).isValid())
-            disegnato = true;
-        return false;
-    }
-};
-
 // From the button to the list shown; the argument is 1 for the list of one type.
 void finestraMostrata(benchmark::State &state, Elenco elenco)
 {
@@ -43,25 +32,27 @@ void finestraMostrata(benchmark::State &state, Elenco elenco)
     // As on a 1024 x 768 desktop: the window is fitted to it.
     platform::setScreenPixelsForTesting(QSize(1024, 768));
     std::unique_ptr<FinestraElenco> w;
-    PrimoDisegno disegno;
+    bench::PrimoDisegno disegno;
     qsizetype righe = 0;
-    bench::controLettura(
+    // The window on the register, and on its first card alone (of the
+    // first card's type): its fixed part.
+    const QString cartelle[2] = {bench::cartella(QStringLiteral("elenco"), kLayoutArticolo, p, false),
+                                 bench::cartella(QStringLiteral("elenco"), kLayoutArticolo, p, true)};
+    bench::controLetturaFinestra(
         state, p, bench::kArticoli,
-        [&] {
+        [&](bool uno) {
+            platform::setProgramFolder(cartelle[uno]);
             // As the menu opens it (modal, maximised), up to its first paint.
             w = std::make_unique<FinestraElenco>(elenco, tipo);
             w->setWindowState(Qt::WindowMaximized);
-            disegno.disegnato = false;
-            disegno.lista = w->lista(0);
-            w->lista(0)->viewport()->installEventFilter(&disegno);
+            disegno.guarda(w->lista(0));
             w->show();
-            for (int i = 0; i < 100000 && !disegno.disegnato; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (!disegno.disegnato)
-                qFatal("list never painted");
-            righe = w->liste->rowCount();
+            disegno.aspetta();
+            if (!uno)
+                righe = w->liste->rowCount();
         },
-        [&] { w.reset(); });
+        [&](bool) { w.reset(); });
+    platform::setProgramFolder(bench::folder());
     platform::setScreenPixelsForTesting(QSize());
     if (righe != (tipo ? bench::schedeDelTipo(*tipo) : bench::kArticoli))
         qFatal("rows missing");

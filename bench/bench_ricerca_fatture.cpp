@@ -28,29 +28,25 @@ namespace {
 
 constexpr int kFatture = 10000;
 
-// An archive of `fatture` invoices, every key of every mode filled (every
-// invoice has a company), written once per size and shape, in one piece as
-// every other bench's file: written a record at a time, the file sat in the
-// system's cache in small pages, and its block read, the baseline of every
-// ratio here, came out three to five times slower and changed from run to
-// run. A working year's invoices are bench::fatturaDelRegistro's; the plain
-// shape's have almost each its own customer and twenty lines alike.
+// An archive of `fatture` invoices, written once per size and shape, in
+// one piece (bench::scriviInUnPezzo). A working year's invoices are bench::fatturaDelRegistro's (half of
+// them to private persons, with no company: not in the list by company);
+// the plain shape's, every key of every mode filled, have almost each its
+// own customer and twenty lines alike.
 const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench::Dati::Reali)
 {
     static QTemporaryDir dir;
     static std::map<std::pair<int, bench::Dati>, QString> archivi;
     if (auto it = archivi.find({fatture, dati}); it != archivi.end())
         return it->second;
+    if (dati == bench::Dati::Reali)
+        return archivi[{fatture, dati}] = bench::registroFatture(fatture);
     const QString p = dir.filePath(QStringLiteral("%1_%2.iva").arg(fatture).arg(int(dati)));
     static const char *cognomi[] = {"Rossi", "Bianchi", "Verdi", "Russo", "Romano", "Colombo",
                                     "Ricci", "Marino", "Greco", "Bruno"};
     QByteArray tutto;
     tutto.reserve(qsizetype(fatture) * kRecordFatturaLength);
     for (int n = 1; n <= fatture; ++n) {
-        if (dati == bench::Dati::Reali) {
-            tutto.append(componiRecord(bench::fatturaDelRegistro(n, fatture)));
-            continue;
-        }
         ValoriFattura v = valoriVuoti();
         v[campo::NomeDitta - 1] = QStringLiteral("Studio Bianchi");
         v[campo::CognomeCliente - 1] = QString::fromLatin1(cognomi[n % 10]) + QString::number(n % 97);
@@ -72,14 +68,12 @@ const QString &archivioFatture(int fatture = kFatture, bench::Dati dati = bench:
         v[campo::TotalePagato - 1] = QStringLiteral("2040,00");
         tutto.append(componiRecord(v));
     }
-    QFile f(p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tutto) != tutto.size())
-        qFatal("cannot write %s", qPrintable(p));
+    bench::scriviInUnPezzo(p, tutto);
     return archivi[{fatture, dati}] = p;
 }
 
-// A mode's list, every invoice listed; the second argument is the archive's
-// size, the third its data's shape.
+// A mode's list, every invoice whose key of the mode is filled listed; the
+// second argument is the archive's size, the third its data's shape.
 void BM_Fatture_Elenco(benchmark::State &state)
 {
     const auto modo = static_cast<queries::Modo>(state.range(0));
@@ -88,10 +82,11 @@ void BM_Fatture_Elenco(benchmark::State &state)
     const QString &p = archivioFatture(fatture, dati);
     state.SetLabel(queries::parolaModo(modo).toStdString() + ", " + bench::nomeDati(dati));
     shared::ModelloRighe lista; // the window's list, handed the lines as the window does
+    const qsizetype attese = bench::fattureNelModo(p, modo);
     bench::controLettura(state, p, fatture, [&] {
         queries::ElencoFatture e = queries::elencoFatture(p, modo);
         lista.setRighe(std::move(e.righe));
-        if (lista.rowCount() != fatture)
+        if (lista.rowCount() != attese)
             qFatal("lines missing");
         benchmark::DoNotOptimize(lista.rowCount());
     });
@@ -110,11 +105,12 @@ void BM_Fatture_ElencoOccupato(benchmark::State &state)
                    std::to_string(processori) + " processori");
     const QString &p = archivioFatture(kFatture, bench::Dati::Reali);
     shared::ModelloRighe lista;
+    const qsizetype attese = bench::fattureNelModo(p, modo);
     bench::ProcessoriOccupati occupati(fili);
     bench::controLettura(state, p, kFatture, [&] {
         queries::ElencoFatture e = queries::elencoFatture(p, modo);
         lista.setRighe(std::move(e.righe));
-        if (lista.rowCount() != kFatture)
+        if (lista.rowCount() != attese)
             qFatal("lines missing");
     });
 }

@@ -41,8 +41,6 @@ const QString &archivio(int fatture = kFatture, bench::Dati dati = bench::Dati::
         return it->second;
     const QString p = dir.filePath(QStringLiteral("%1_%2.iva").arg(fatture).arg(int(dati)));
     {
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         using namespace invoices::campo;
         QByteArray tutto;
         tutto.reserve(qsizetype(invoices::kRecordFatturaLength) * fatture);
@@ -81,7 +79,7 @@ const QString &archivio(int fatture = kFatture, bench::Dati dati = bench::Dati::
             v[TotalePagato - 1] = QString::number(1904 + n % 7) + QStringLiteral(",00");
             tutto.append(invoices::componiRecord(v));
         }
-        f.write(tutto);
+        bench::scriviInUnPezzo(p, tutto);
     }
     return archivi[{fatture, dati}] = p;
 }

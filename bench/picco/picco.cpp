@@ -1,8 +1,10 @@
 // The program's peak resident memory (VmHWM, every thread and library
-// counted) for each list window after five searches (the article, customer
-// and invoice searches, the article import, the inventory and the price
-// list) and for the export of 10,000 invoices to a workbook, each measured in a process of its own so
-// that one's peak never hides in another's.
+// counted) for each list window after five and after fifty searches (the
+// article, customer and invoice searches, the article import, the inventory
+// and the price list opened again and again) and for the export of 10,000
+// invoices to a workbook done five and fifty times, each measured in a
+// process of its own so that one's peak never hides in another's. A window
+// that keeps its memory has the same peak after fifty as after five.
 //
 //     build-rel/bolmeris_picco            # every case, a table of peaks in MB
 //     build-rel/bolmeris_picco CASE DIR   # one case, on the data of DIR
@@ -30,9 +32,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -55,38 +59,55 @@ void riporta(const char *passo)
     std::fflush(stdout);
 }
 
+// How many times each case repeats its search (or opening, or export), and
+// after which of them the peak is kept for the table.
+constexpr int kVolte = 50;
+constexpr int kPicchi[] = {5, 50};
+
+// After the i-th search: its line, and the peak for the table when i is one
+// of kPicchi (a line "picco i MB" the parent process reads).
+void dopoRicerca(const char *cosa, int i)
+{
+    if (i <= 5 || i % 10 == 0)
+        riporta(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(cosa)).arg(i)));
+    for (int k : kPicchi)
+        if (i == k)
+            std::printf("picco %d %.1f\n", k, statoMb("VmHWM"));
+    std::fflush(stdout);
+}
+
 QString archivioFatture(const QString &dir) { return dir + QStringLiteral("/2026.iva"); }
 
 constexpr int kClienti = 20000;
 
-// A search window searched five times on its criterion `criterio`, back to
+// A search window searched kVolte times on its criterion `criterio`, back to
 // its keys each time.
-void cercaCinqueVolte(shared::FinestraRicerca &w, const QString &chiave, int criterio = 0)
+void cercaPiuVolte(shared::FinestraRicerca &w, const QString &chiave, int criterio = 0)
 {
     w.show();
     QCoreApplication::processEvents();
     riporta("finestra aperta");
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= kVolte; ++i) {
         w.caselle.at(criterio)->setText(chiave);
         w.cerca(criterio);
         QCoreApplication::processEvents();
-        riporta(qPrintable(QStringLiteral("ricerca %1").arg(i)));
+        dopoRicerca("ricerca", i);
         w.cmdIndietro_Click();
         QCoreApplication::processEvents();
     }
 }
 
-// A list window opened five times, a row clicked in each.
-void elencoCinqueVolte(articles::Elenco elenco)
+// A list window opened kVolte times, a row clicked in each.
+void elencoPiuVolte(articles::Elenco elenco)
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= kVolte; ++i) {
         articles::FinestraElenco w(elenco, std::nullopt);
         w.show();
         QCoreApplication::processEvents();
         w.liste->setCurrentRow(bench::kArticoli / 2 + i);
         w.lista_Click(0);
         QCoreApplication::processEvents();
-        riporta(qPrintable(QStringLiteral("apertura %1, clic").arg(i)));
+        dopoRicerca("apertura e clic", i);
     }
 }
 
@@ -104,41 +125,46 @@ int caso(const QString &nome, const QString &dir)
         // Key "C" on the code: every card listed.
         customers::frmScheda scheda;
         shared::FinestraRicerca w(customers::parametriTrovaCliente(&scheda), &scheda);
-        cercaCinqueVolte(w, QStringLiteral("c"));
+        cercaPiuVolte(w, QStringLiteral("c"));
     } else if (nome == QLatin1String("ricerca-fatture")) {
-        // The list by company, every invoice listed, built five times.
+        // The list by company, every invoice with a company listed, built
+        // again and again; each time as many lines as the archive has
+        // invoices with a company.
         frmFattura editor;
         editor.apriArchivio(archivioFatture(dir));
         queries::frmFindFatt w(&editor);
         w.show();
         QCoreApplication::processEvents();
         riporta("finestra aperta");
-        for (int i = 1; i <= 5; ++i) {
+        const qsizetype attese = bench::fattureNelModo(archivioFatture(dir), queries::Modo::Ditta);
+        for (int i = 1; i <= kVolte; ++i) {
             w.cmdArticolo_Click();
             QCoreApplication::processEvents();
-            if (w.righe().size() != bench::kInvoices)
+            if (w.List1->model()->rowCount() != attese)
                 qFatal("lines missing");
-            riporta(qPrintable(QStringLiteral("ricerca %1").arg(i)));
+            dopoRicerca("ricerca", i);
         }
     } else if (nome == QLatin1String("ricerca-articoli")) {
         articles::frmMag scheda;
         shared::FinestraRicerca w(articles::parametriTrovaArticolo(&scheda), &scheda);
-        cercaCinqueVolte(w, QStringLiteral("a"));
+        cercaPiuVolte(w, QStringLiteral("a"));
     } else if (nome == QLatin1String("importa-articoli")) {
         frmFattura editor;
         articles::frmImpArt w(&editor, &editor);
-        cercaCinqueVolte(w, QStringLiteral("a"));
+        cercaPiuVolte(w, QStringLiteral("a"));
     } else if (nome == QLatin1String("inventario")) {
-        elencoCinqueVolte(articles::Elenco::Inventario);
+        elencoPiuVolte(articles::Elenco::Inventario);
     } else if (nome == QLatin1String("listino")) {
-        elencoCinqueVolte(articles::Elenco::Listino);
+        elencoPiuVolte(articles::Elenco::Listino);
     } else if (nome == QLatin1String("esportazione")) {
-        const queries::RigheEsportazione r = queries::righeEsportazione(archivioFatture(dir));
-        riporta("righe lette");
-        if (!r.letto || r.righe.size() != bench::kInvoices)
-            qFatal("rows missing");
-        if (!queries::scriviCartella(dir + QStringLiteral("/Fatture.xlsx"), r.righe))
-            qFatal("workbook not written");
+        for (int i = 1; i <= kVolte; ++i) {
+            const queries::RigheEsportazione r = queries::righeEsportazione(archivioFatture(dir));
+            if (!r.letto || r.righe.size() != bench::kInvoices)
+                qFatal("rows missing");
+            if (!queries::scriviCartella(dir + QStringLiteral("/Fatture.xlsx"), r.righe))
+                qFatal("workbook not written");
+            dopoRicerca("esportazione", i);
+        }
     } else {
         std::fprintf(stderr, "unknown case %s\n", qPrintable(nome));
         return 2;
@@ -161,14 +187,37 @@ int main(int argc, char **argv)
                               QStringLiteral("ricerca-clienti"), QStringLiteral("ricerca-fatture"),
                               QStringLiteral("importa-articoli"), QStringLiteral("inventario"),
                               QStringLiteral("listino"), QStringLiteral("esportazione")};
+    // Each case's peaks after five and after fifty, as its process reports them.
+    QStringList tabella;
     for (const QString &c : casi) {
         std::printf("== %s\n", qPrintable(c));
         std::fflush(stdout);
         QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QCoreApplication::applicationFilePath(), {c, dir.path()});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+            std::fputs(p.readAllStandardOutput().constData(), stdout);
             return 1;
+        }
+        std::map<int, double> picchi;
+        for (const QByteArray &riga : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parti = riga.split(' ');
+            if (parti.size() == 3 && parti.at(0) == "picco")
+                picchi[parti.at(1).toInt()] = parti.at(2).toDouble();
+            else if (!riga.isEmpty())
+                std::printf("%s\n", riga.constData());
+        }
+        if (picchi.size() == 2) {
+            const double cinque = picchi[kPicchi[0]], cinquanta = picchi[kPicchi[1]];
+            tabella.append(QStringLiteral("%1 %2 MB %3 MB  %4x")
+                               .arg(c, -20)
+                               .arg(cinque, 6, 'f', 1)
+                               .arg(cinquanta, 6, 'f', 1)
+                               .arg(cinquanta / cinque, 0, 'f', 3));
+        }
     }
+    std::printf("\n%-20s %9s %9s  %s\n", "caso", "dopo 5", "dopo 50", "50/5");
+    for (const QString &t : tabella)
+        std::printf("%s\n", qPrintable(t));
     return 0;
 }

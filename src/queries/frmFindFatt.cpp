@@ -138,9 +138,13 @@ bool frmFindFatt::costruisci(Modo modo)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString path = m_editor ? m_editor->archivioAperto() : QString();
     lblMemory->setText(parolaModo(modo));
-    ElencoFatture elenco = elencoFatture(path, modo);
+    // The new list is written in the memory of the list before the last,
+    // and the last one's kept for the next: two lists' blocks, the same from
+    // one list to the next (new blocks each time left the old ones
+    // scattered, and the process grew with every list).
+    ElencoFatture elenco = elencoFatture(path, modo, std::move(m_spazio));
     List1->setUpdatesEnabled(false);
-    m_model->setRighe(std::move(elenco.righe));
+    m_spazio = m_model->setRighe(std::move(elenco.righe));
     List1->setUpdatesEnabled(true);
     if (numero)
         QApplication::restoreOverrideCursor();

@@ -4,6 +4,7 @@
 // find as you type, the whole line as a tooltip, the list printout, and the
 // recall of the chosen invoice into the editor.
 #include "queries/core/RigheFatture.h"
+#include "shared/core/Ricerca.h"
 #include "platform/FixedDialog.h"
 
 #include <QPointer>
@@ -72,6 +73,8 @@ private:
 
     QPointer<frmFattura> m_editor;
     shared::ModelloRighe *m_model = nullptr;
+    // The memory the next list is built in: the list before the shown one's.
+    shared::RigheRicerca m_spazio;
 };
 
 } // namespace queries

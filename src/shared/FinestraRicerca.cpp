@@ -225,12 +225,16 @@ void FinestraRicerca::cerca(int i)
             box->setFocus();
         return;
     }
-    // The list of an earlier search, no longer shown, gives back its memory
-    // before the new one is built: the window holds one list at a time.
+    // The list of an earlier search, no longer shown, leaves the window
+    // before the new one is built, and the new one is written in its memory:
+    // the window holds one list at a time, in the same blocks from search to
+    // search (a list in new blocks each time left the old ones scattered,
+    // and the process grew with every search).
     if (picLista->isHidden())
-        riempiLista(RigheRicerca());
+        m_spazio = riempiLista(RigheRicerca());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ElencoRighe r = righeRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo);
+    ElencoRighe r = righeRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo, 0,
+                                 std::move(m_spazio));
     QApplication::restoreOverrideCursor();
     if (!r.letto) {
         // An unread file is no empty one: the list and the page stay as they were.
@@ -242,7 +246,7 @@ void FinestraRicerca::cerca(int i)
         return;
     }
     const qsizetype trovate = r.righe.size();
-    riempiLista(std::move(r.righe));
+    m_spazio = riempiLista(std::move(r.righe));
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
     lblCerca->setText(c.suggerimento);
     lblTrovati->setText(testoConteggio(trovate));
@@ -260,11 +264,12 @@ void FinestraRicerca::mostraRighe(QStringList righe)
     riempiLista(RigheRicerca::daTesti(std::move(righe)));
 }
 
-void FinestraRicerca::riempiLista(RigheRicerca righe)
+RigheRicerca FinestraRicerca::riempiLista(RigheRicerca righe)
 {
     lstTrovati->setUpdatesEnabled(false);
-    m_model->setRighe(std::move(righe));
+    RigheRicerca prima = m_model->setRighe(std::move(righe));
     lstTrovati->setUpdatesEnabled(true);
+    return prima;
 }
 
 int FinestraRicerca::criterioDellaDidascalia() const

@@ -153,11 +153,14 @@ private:
     void costruisciElenco();
     void costruisciFondo();
     int criterioDellaDidascalia() const;
-    // Fills the list with lines already in the list's order, in one go.
-    void riempiLista(RigheRicerca righe);
+    // Fills the list with lines already in the list's order, in one go;
+    // gives back the lines it showed, emptied, their memory kept.
+    RigheRicerca riempiLista(RigheRicerca righe);
 
     ParametriRicerca m_par;
     ModelloRighe *m_model = nullptr;
+    // The memory the next search's list is built in: the last list's.
+    RigheRicerca m_spazio;
 };
 
 } // namespace shared

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMouseEvent>
+#include <utility>
 
 namespace shared {
 
@@ -22,11 +23,13 @@ QVariant ModelloRighe::data(const QModelIndex &index, int role) const
     return m_righe.riga(index.row());
 }
 
-void ModelloRighe::setRighe(RigheRicerca righe)
+RigheRicerca ModelloRighe::setRighe(RigheRicerca righe)
 {
     beginResetModel();
-    m_righe = std::move(righe);
+    std::swap(m_righe, righe);
     endResetModel();
+    righe.svuota();
+    return righe;
 }
 
 void preparaLista(QListView *lista, const QString &nome, const QString &nomeAccessibile,

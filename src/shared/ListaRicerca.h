@@ -27,8 +27,10 @@ public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
-    // Replaces every line in one go.
-    void setRighe(RigheRicerca righe);
+    // Replaces every line in one go, and gives back the lines it held,
+    // emptied with their memory kept (RigheRicerca::svuota), for the next
+    // list to be built in.
+    RigheRicerca setRighe(RigheRicerca righe);
     const RigheRicerca &righe() const { return m_righe; }
 
 private:

@@ -10,6 +10,8 @@
 #include "invoices/frmFattura.h"
 #include "platform/Forms.h"
 #include "shared/FinestraRicerca.h"
+#include "shared/ListaRicerca.h"
+#include "support/Clic.h"
 #include "support/Tastiera.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -126,6 +129,50 @@ TEST_F(SuggerimentoTest, BackLeadsToTheSearchBox)
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(box->text(), QStringLiteral("r"));
         w.reject();
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// Search after search, the list is written in the memory of the one before:
+// each lists what its key finds, whether the list before was longer,
+// shorter or empty, and a list no longer than one before takes no new
+// block (new blocks each time left the old ones scattered, and the process
+// grew with every search).
+TEST_F(SuggerimentoTest, EachListIsWrittenInTheMemoryOfTheOneBefore)
+{
+    namespace ca = articles::campo;
+    for (int n = 0; n < 120; ++n)
+        articoli_test::aggiungi(articoli_test::scheda(
+            {{ca::CodiceArticolo, QStringLiteral("A%1").arg(n * 37 % 120)},
+             {ca::Descrizione, QStringLiteral("Descrizione dell'articolo numero %1").arg(n)}}));
+    articles::frmMag scheda;
+    shared::FinestraRicerca w(articles::parametriTrovaArticolo(&scheda));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto *modello = static_cast<const shared::ModelloRighe *>(w.lstTrovati->model());
+    QLineEdit *casella = w.caselle.at(0);
+    const char *bloccoPrimo = nullptr;
+    for (const char *chiave : {"a", "a1", "b", "a", "a11", "a"}) {
+        SCOPED_TRACE(chiave);
+        casella->setFocus(Qt::TabFocusReason);
+        casella->selectAll();
+        QTest::keyClicks(casella, QString::fromLatin1(chiave));
+        QTest::keyClick(casella, Qt::Key_Return);
+        ASSERT_FALSE(w.picLista->isHidden());
+        const shared::ElencoRighe atteso = shared::righeRicerca(
+            articles::percorsoArchivio(), articles::kLayoutArticolo, articles::criteriArticoli().at(0),
+            QString::fromLatin1(chiave));
+        EXPECT_EQ(w.righe(), atteso.righe.testi());
+        EXPECT_EQ(w.lblTrovati->text(), shared::testoConteggio(atteso.righe.size()));
+        if (std::strcmp(chiave, "a") == 0) {
+            ASSERT_EQ(modello->righe().size(), 120);
+            const char *blocco = modello->righe().inFileOrder(0).data();
+            if (!bloccoPrimo)
+                bloccoPrimo = blocco;
+            EXPECT_EQ(blocco, bloccoPrimo) << "the list took a new block";
+        }
+        ASSERT_TRUE(testenv::clicca(&w, "cmdIndietro"));
     }
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }

@@ -17,10 +17,11 @@ shared::ChiaveRicerca criterioModo(Modo modo)
 
 void preparaArchivio(const QString &path) { shared::creaSeManca(path, invoices::kLayoutFattura); }
 
-ElencoFatture elencoFatture(const QString &path, Modo modo)
+ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio)
 {
     ElencoFatture out;
-    shared::ElencoRighe r = shared::righeRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString());
+    shared::ElencoRighe r =
+        shared::righeRicerca(path, invoices::kLayoutFattura, criterioModo(modo), QString(), 0, std::move(spazio));
     out.letto = r.letto;
     if (out.letto && modo == Modo::Numero)
         out.ordinato = ordinaListaNumeri(r.righe);

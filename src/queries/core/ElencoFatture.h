@@ -23,8 +23,9 @@ struct ElencoFatture {
 // Every whole record whose key is not blank gives its line; the lines are
 // sorted without regard to case, and the number list put in numeric order.
 // A missing archive is created empty. The lines are kept as the code page's
-// bytes, each made text only when asked for.
-ElencoFatture elencoFatture(const QString &path, Modo modo);
+// bytes, each made text only when asked for, written in the memory of
+// `spazio` (the window's last list) when it has room.
+ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca());
 
 // Creates a missing archive empty (every opening of an archive does).
 void preparaArchivio(const QString &path);

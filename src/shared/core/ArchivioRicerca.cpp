@@ -52,8 +52,10 @@ inline void prevedi(RigheRicerca &righe, qint64 lette, qint64 totali) { righe.pr
 // Visits the records the criterion finds for `testoCasella`: the file is
 // scanned in `parti` runs at once (0: as many as storage::scanParts gives),
 // and riga(record, lines) writes a found record's line into its run's
-// lines; those are then joined in file order. A missing file is created
-// empty first. False when the file cannot be read, and no line.
+// lines; those are then joined in file order. The first run writes in
+// `out` as given (empty, perhaps with the memory of an earlier list), the
+// others' lines are joined after its own. A missing file is created empty
+// first. False when the file cannot be read, and no line.
 template <class Righe, class Riga>
 bool righeTrovate(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
                   const QString &testoCasella, int parti, Righe &out, Riga &&riga)
@@ -63,6 +65,7 @@ bool righeTrovate(const QString &path, const storage::RecordLayout &layout, cons
     if (parti <= 0)
         parti = storage::scanParts(byte);
     std::vector<Pezzo<Righe>> pezzi(size_t(std::max(parti, 1)));
+    pezzi.front().righe = std::move(out);
     const storage::KeyMatch chiave(testoCasella);
     const bool letto = storage::scanEachInParts(path, layout, parti, [&](const storage::ScanPart &p,
                                                                        const storage::RecordView &r) {
@@ -106,7 +109,8 @@ RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout 
 }
 
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
-                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti)
+                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
+                         RigheRicerca spazio)
 {
     ElencoRighe out;
     if (!criterio.rigaByte) {
@@ -116,6 +120,8 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
         out.righe = RigheRicerca::daTesti(std::move(r.righe));
         return out;
     }
+    out.righe = std::move(spazio);
+    out.righe.svuota();
     out.letto = righeTrovate(path, layout, criterio, testoCasella, parti, out.righe,
                              [&](const storage::RecordView &r, RigheRicerca &righe) {
                                  criterio.rigaByte(r, righe.testo());

@@ -53,13 +53,15 @@ RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout 
                                const ChiaveRicerca &criterio, const QString &testoCasella);
 
 // The same list, kept as bytes when the criterion writes its lines so, and
-// scanned the same way.
+// scanned the same way. Its bytes are written in the memory of `spazio` (a
+// window's last list, RigheRicerca::svuota), grown only when they need more.
 struct ElencoRighe {
     bool letto = true;
     RigheRicerca righe;
 };
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
-                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti = 0);
+                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti = 0,
+                         RigheRicerca spazio = RigheRicerca());
 
 // The record whose rebuilt line equals `riga`, character for character: its
 // number (0 for none, -1 when the file cannot be read) and its bytes. A line

@@ -396,9 +396,10 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
     });
 }
 
-// The list order of the lines: their indexes, first line first.
+// The list order of the lines, their indexes, first line first, written in
+// `ordine` (whose memory is used again when it has room).
 template <class Linee>
-std::vector<int> ordineLista(const Linee &righe)
+void ordineLista(const Linee &righe, std::vector<int> &ordine)
 {
     // Most lines are written with ASCII letters, figures, signs and the
     // accented vowels: for those the order is decided by their letters'
@@ -410,21 +411,21 @@ std::vector<int> ordineLista(const Linee &righe)
     const Pesi &t = righe.pesi;
     const size_t n = size_t(righe.size());
     const bool lenta = stradaLenta(righe);
-    std::vector<int> ordine(n);
+    ordine.resize(n);
     std::iota(ordine.begin(), ordine.end(), 0);
     ChiaviCollazione<Linee> chiave(righe);
     if (lenta)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
         ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, kInParti);
-    return ordine;
 }
 
 } // namespace
 
 void ordinaRighe(QStringList &righe)
 {
-    const std::vector<int> ordine = ordineLista(LineeTesto{righe});
+    std::vector<int> ordine;
+    ordineLista(LineeTesto{righe}, ordine);
     QStringList sorted;
     sorted.reserve(righe.size());
     for (int i : ordine)
@@ -438,7 +439,9 @@ void RigheRicerca::ordina()
         ordinaRighe(m_testi);
         return;
     }
-    m_ordine = ordineLista(LineeAnsi{*this});
+    // The sort reads the lines in file order only: the order is written
+    // over the last one, in its memory.
+    ordineLista(LineeAnsi{*this}, m_ordine);
 }
 
 } // namespace shared

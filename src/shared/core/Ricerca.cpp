@@ -102,7 +102,15 @@ void RigheRicerca::riordina(const std::vector<int> &nuovo)
     m_ordine = std::move(ordine);
 }
 
-void RigheRicerca::svuota() { *this = RigheRicerca(); }
+void RigheRicerca::svuota()
+{
+    if (!m_byte.isNull())
+        m_byte.resize(0); // the block stays, as the vectors' do
+    m_fini.clear();
+    m_ordine.clear();
+    m_testi.clear();
+    m_inTesti = false;
+}
 
 bool iniziaCon(const QString &riga, const QString &inizio)
 {

@@ -60,6 +60,9 @@ public:
     void prevedi(qint64 lette, qint64 totali);
     // Puts the lines in the list's order (ordinaRighe's).
     void ordina();
+    // Empties the list and keeps its memory, for the next list built in it:
+    // a window's lists, one after another, are written in the same blocks,
+    // grown only for a longer list, instead of each in new ones.
     void svuota();
     // Line i in the order it was added, as bytes.
     QByteArrayView inFileOrder(qsizetype i) const;

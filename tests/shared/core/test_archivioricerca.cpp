@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -157,6 +158,49 @@ TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
                 EXPECT_EQ(shared::righeRicerca(path, kLayout, criterio(), t, parti).righe.testi(), attese)
                     << c.nome << " " << testo << " in " << parti << " runs";
             }
+        }
+    }
+}
+
+// A list built in the memory of an earlier one (a window's last list,
+// emptied) is the list built anew, whatever the earlier one held and in
+// however many runs the file is scanned; as long as the memory has room,
+// the list stays in the same block.
+TEST_F(ArchivioRicerca, AListBuiltInAnEarlierListsMemoryIsTheSameList)
+{
+    QByteArray b;
+    QRandomGenerator gen(20260613);
+    const QString alfabeto = QStringLiteral("aAbB019 -'.,èÈ€");
+    for (int n = 0; n < 3000; ++n) {
+        QString chiave = QStringLiteral("R"), nome;
+        for (int k = gen.bounded(0, 8); k > 0; --k)
+            chiave += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+        for (int k = gen.bounded(0, 11); k > 0; --k)
+            nome += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+        b += kLayout.encode({chiave, nome});
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(b), b.size());
+    f.close();
+    for (int parti : {1, 2, 4, 7}) {
+        shared::RigheRicerca spazio;
+        const char *blocco = nullptr;
+        for (const char *testo : {"r", "Ra", "x", "R0", "r", "r"}) {
+            SCOPED_TRACE(std::string(testo) + " in " + std::to_string(parti) + " runs");
+            const QString t = QString::fromLatin1(testo);
+            shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t, parti, std::move(spazio));
+            ASSERT_TRUE(e.letto);
+            EXPECT_EQ(e.righe.testi(), shared::elencoRicerca(path, kLayout, criterio(), t).righe);
+            if (t == QLatin1String("r")) {
+                ASSERT_EQ(e.righe.size(), 3000);
+                if (blocco)
+                    EXPECT_EQ(e.righe.inFileOrder(0).data(), blocco) << "a new block for a list no longer";
+                blocco = e.righe.inFileOrder(0).data();
+            }
+            spazio = std::move(e.righe);
+            spazio.svuota();
+            EXPECT_TRUE(spazio.isEmpty());
         }
     }
 }
