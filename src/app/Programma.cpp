@@ -5,6 +5,7 @@
 #include "app/core/Avvio.h"
 #include "app/frmPassword.h"
 #include "platform/Desktop.h"
+#include "platform/EventLoop.h"
 #include "platform/ProgramLock.h"
 #include "platform/Shell.h"
 #include "platform/core/Locale.h"
@@ -39,7 +40,7 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     login->show();
     if (mostrata)
         mostrata(login);
-    return app.exec();
+    return platform::runProgram();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Forms.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/Pictures.h"
@@ -15,13 +16,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
-#include <thread>
 
 namespace queries {
 
@@ -143,22 +141,14 @@ bool frmToExcel01::scriviRighe(const QString &target, const RigheEsportazione &d
     // a second. Input waits until the workbook is written; painting does not.
     std::atomic<qint64> scritte{0};
     bool ok = false;
-    QEventLoop attesa;
-    QTimer contatore;
-    contatore.setInterval(100);
-    connect(&contatore, &QTimer::timeout, this,
-            [&] { txtEsportati->setText(QString::number(scritte.load(std::memory_order_relaxed))); });
     m_inScrittura = true;
     txtEsportati->setText(QStringLiteral("0"));
-    std::thread scrittura([&] {
-        ok = scriviCartella(target, dati.righe,
-                            [&](qint64 n) { scritte.store(n, std::memory_order_relaxed); });
-        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    contatore.start();
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    scrittura.join();
-    contatore.stop();
+    platform::waitForWork(
+        [&] {
+            ok = scriviCartella(target, dati.righe,
+                                [&](qint64 n) { scritte.store(n, std::memory_order_relaxed); });
+        },
+        100, [&] { txtEsportati->setText(QString::number(scritte.load(std::memory_order_relaxed))); });
     txtEsportati->setText(QString::number(scritte.load()));
     m_inScrittura = false;
     return ok;
