@@ -10,6 +10,7 @@
 #include "platform/Shell.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Memory.h"
+#include "platform/ShowWindow.h"
 
 #include <QApplication>
 
@@ -37,7 +38,7 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())
         return 1;
-    login->show();
+    platform::showWindow(login);
     if (mostrata)
         mostrata(login);
     return platform::runProgram();

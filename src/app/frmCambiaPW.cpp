@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/Shell.h"
+#include "platform/ShowWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -190,7 +191,7 @@ void frmCambiaPW::closeEvent(QCloseEvent *e)
         m_unloaded = true;
         auto *login = new frmPassword;
         if (login->loaded())
-            login->show();
+            platform::showWindow(login);
     }
     e->accept();
 }

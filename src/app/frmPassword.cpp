@@ -11,6 +11,7 @@
 #include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
+#include "platform/ShowWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -142,7 +143,7 @@ void frmPassword::Timer1_Timer()
     // one of them has it, goes with the one shown.
     const bool focused = picGuida->hasFocus() || picGuida2->hasFocus();
     auto mostra = [&](platform::PictureButton *shown, platform::PictureButton *hidden) {
-        shown->show();
+        platform::showWindow(shown);
         if (focused)
             shown->setFocus(Qt::OtherFocusReason);
         hidden->hide();
@@ -166,7 +167,7 @@ void frmPassword::lblCambia_MouseUp()
 {
     auto *change = new frmCambiaPW;
     if (change->loaded())
-        change->show();
+        platform::showWindow(change);
     close();
 }
 

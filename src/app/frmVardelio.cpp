@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
+#include "platform/ShowWindow.h"
 #include "shared/AreeMenu.h"
 
 #include <QApplication>
@@ -282,6 +283,6 @@ void frmVardelio::lblWeb_MouseUp()
 frmVardelio *showMainMenu()
 {
     auto *m = new frmVardelio;
-    m->showMaximized();
+    platform::showWindow(m, platform::WindowSize::Maximized);
     return m;
 }
