@@ -137,10 +137,8 @@ void frmCambiaPW::cmdOK_Click()
     if (!app::writePasswordStore(scrambled)) {
         platform::messageBox(
             this, platform::Icon::Critical, platform::Buttons::Ok,
-            QStringLiteral("Modifica password non riuscita"),
-            platform::failures::settingNotSaved(QStringLiteral("la nuova password"),
-                                                QStringLiteral("\"%1\"").arg(app::passwordStorePath())) +
-                QStringLiteral(" La password precedente resta in vigore."));
+            platform::failures::passwordNotChangedTitle(),
+            platform::failures::passwordNotChanged(app::passwordStorePath()));
         return;
     }
     txtNewPW->setText(prepared);

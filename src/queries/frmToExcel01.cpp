@@ -109,7 +109,7 @@ void frmToExcel01::fallita(const QString &testo)
     cmdEsporta->setEnabled(true);
     QApplication::beep();
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Attenzione: messaggio di errore"), testo);
+                         platform::failures::warningErrorTitle(), testo);
     // Disabled while it worked, the button lost the focus to the next
     // control (the close button): it takes it back, so Enter tries again.
     cmdEsporta->setFocus();
@@ -168,7 +168,7 @@ void frmToExcel01::cmdEsporta_Click()
 {
     if (!m_editor)
         return;
-    const QString anno = m_editor->windowTitle().right(4).trimmed();
+    const QString anno = m_editor->annoArchivio().trimmed();
     const QString target = platform::saveFileName(
         this, QStringLiteral("Salva il foglio di lavoro"), nomeCartellaPredefinito(anno),
         QStringLiteral("Cartella di lavoro di Excel (*.xlsx)"));
@@ -180,13 +180,11 @@ void frmToExcel01::cmdEsporta_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RigheEsportazione dati = leggiRighe();
     if (!dati.letto) {
-        fallita(QStringLiteral("Impossibile leggere l'archivio delle fatture: il foglio di lavoro "
-                               "non è stato creato."));
+        fallita(platform::failures::workbookNotRead());
         return;
     }
     if (!scriviRighe(target, dati)) {
-        fallita(platform::failures::documentNotWritten(
-            QStringLiteral("Impossibile salvare il foglio di lavoro"), target));
+        fallita(platform::failures::workbookNotWritten(target));
         return;
     }
     // The workbook is written whatever the desktop offers; it is handed to
