@@ -48,6 +48,8 @@ while IFS= read -r line; do
     [[ ${line#*:} =~ $include_re ]] || continue
     kind=${BASH_REMATCH[1]}
     inc=${BASH_REMATCH[2]}
+    shown=$inc
+    [ "$kind" = "<" ] && shown="<$inc>"
     dir=${file%%/*}
     plain=0
     case "$file" in storage/* | */core/*) plain=1 ;; esac
@@ -58,7 +60,12 @@ while IFS= read -r line; do
         if [ $plain = 1 ] && [[ $inc =~ ^Qt[A-Za-z0-9]+/ ]] && [[ $inc != QtCore/* ]]; then
             refuse "$file" "<$inc>" "plain logic uses QtCore only"
         fi
-        continue
+        # A header of ours named by angle brackets (which the Rules test
+        # refuses) is judged as any other include of ours.
+        case "${inc%%/*}" in
+        app | storage | platform | invoices | printing | shared) ;;
+        *) [[ $inc == */* ]] && [ -d "${inc%%/*}" ] || continue ;;
+        esac
     fi
     target=${inc%%/*}
     [ "$target" = "$inc" ] && continue # beside the file, not a folder of ours
@@ -66,13 +73,13 @@ while IFS= read -r line; do
         case "$inc" in
         storage/* | */core/*) ;;
         *)
-            refuse "$file" "$inc" "plain logic includes only plain logic"
+            refuse "$file" "$shown" "plain logic includes only plain logic"
             continue
             ;;
         esac
     fi
     [ "$target" = "$dir" ] && continue
-    allowed "$dir" "$target" || refuse "$file" "$inc" "$(why "$dir" "$target")"
+    allowed "$dir" "$target" || refuse "$file" "$shown" "$(why "$dir" "$target")"
 done < <(find . \( -name '*.h' -o -name '*.cpp' \) -print | sed 's#^\./##' | sort |
     tr '\n' '\0' | xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include')
 if [ $status -eq 0 ]; then

@@ -1,7 +1,8 @@
 // The layer check: includes point down, nothing below app/ includes app/, and
 // plain logic names no Qt module but QtCore. It runs over a small tree of its
 // own here, and as a step of a real build, which it stops before the core
-// library compiles.
+// library compiles. The rules' check (desktop calls, failure texts, includes
+// by quotes) runs over a small tree of its own too.
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 namespace {
 
 const QString kScript = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-layers.sh");
+const QString kRules = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-rules.sh");
 
 void writeFile(const QString &path, const QByteArray &text)
 {
@@ -80,6 +82,11 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
         {"printing/Stampa.cpp", "#include \"shared/FinestraRicerca.h\"", "printing/ uses invoices/"},
         {"shared/FinestraRicerca.cpp", "#include \"customers/frmScheda.h\"", "shared/ uses printing/"},
         {"tools/frmLogo.cpp", "#include \"shared/FinestraRicerca.h\"", nullptr},
+        // A header of ours named by angle brackets is judged all the same.
+        {"articles/frmMag.cpp", "#include \"articles/core/RecordArticolo.h\"", nullptr},
+        {"customers/frmScheda.cpp", "#include <articles/frmMag.h>", "never another area"},
+        {"invoices/core/Calcolo.cpp", "#include <platform/Dialogs.h>", "plain logic includes only plain logic"},
+        {"tools/frmLogo.cpp", "#include <shared/FinestraRicerca.h>", nullptr},
     };
     // Every case planted in one tree, each under a name of its own; then the
     // accepted ones alone, which pass and leave the stamp.
@@ -130,6 +137,94 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
     EXPECT_EQ(ok.code, 0) << ok.output.toStdString();
     EXPECT_EQ(ok.output, QStringLiteral("layers: every include points down\n"));
     EXPECT_TRUE(QFile::exists(accepted.filePath(QStringLiteral("layers.stamp"))));
+}
+
+TEST(RulesCheck, EachForbiddenThingIsRefusedNamingItsRule)
+{
+    const char *desktop = "go through platform/";
+    const char *failures = "failure texts are written only in platform/core/FailureTexts.cpp";
+    const char *quotes = "a header of ours is included by quotes";
+    struct Case {
+        const char *file;
+        const char *text;
+        const char *refusal; // nullptr: accepted
+    } cases[] = {
+        // Boxes, hand-overs, program starts, choosers and event loops.
+        {"customers/Scheda.cpp", "void f() { QMessageBox::warning(nullptr, t, t); }", desktop},
+        {"summaries/Stampa.cpp", "bool f(const QUrl &u) { return QDesktopServices::openUrl(u); }", desktop},
+        {"tools/Avvia.cpp", "bool f() { return QProcess::startDetached(p, {}); }", desktop},
+        {"articles/Foto.cpp", "#include <QFileDialog>", desktop},
+        {"queries/Chiedi.cpp", "QString f() { return QInputDialog::getText(nullptr, t, t); }", desktop},
+        {"tools/Colore.cpp", "QColor f() { return QColorDialog::getColor(); }", desktop},
+        {"queries/Attesa.cpp", "void f(QEventLoop &loop) { loop.exec(QEventLoop::AllEvents); }", desktop},
+        {"invoices/Finestra.cpp", "int f(QDialog *d) { return d->exec (); }", desktop},
+        {"app/Avvio.cpp", "int f(QApplication &a) { return a.exec(); }", desktop},
+        {"platform/Dialogs.cpp", "int f(QDialog *d) { QMessageBox b; QProcess p; return d->exec(); }", nullptr},
+        {"invoices/Modale.cpp", "int f(QDialog *d) { return platform::execModal(d); }", nullptr},
+        {"invoices/Commento.cpp", "// shown by exec() or a QMessageBox, never here\nint f();", nullptr},
+        {"invoices/Testo.cpp", "const char *t = \"QProcess exec(\";", nullptr},
+        // The failure texts' table, written elsewhere.
+        {"tools/Titolo.cpp", "QString t() { return QStringLiteral(\"Messaggio di errore\"); }", failures},
+        {"tools/Frase.cpp",
+         "QString t() { return QStringLiteral(\"Accertarsi che il file di archivio non abbia \"\n"
+         "                                   \"attributi di protezione.\"); }",
+         failures},
+        {"tools/Dentro.cpp", "const char *t = \"Fatto.\\r\\nIl sistema non permette di cancellare i dati. Altro\";",
+         failures},
+        {"tools/Altro.cpp", "QString t() { return QStringLiteral(\"Attenzione: Messaggio di errore\"); }", nullptr},
+        {"platform/core/FailureTexts.h", "// \"Messaggio di errore\"\nconst char *t = \"Messaggio di errore\";", nullptr},
+        // Our headers by quotes.
+        {"customers/Lista.cpp", "#include <invoices/frmFattura.h>", quotes},
+        {"platform/Lista.cpp", "  #  include <storage/RecordFile.h>", quotes},
+        {"customers/Elenco.cpp", "#include <QWidget>\n#include <QtCore/QString>\n#include \"invoices/frmFattura.h\"", nullptr},
+    };
+    QFile table(QStringLiteral(BOLMERIS_SOURCE_DIR "/src/platform/core/FailureTexts.cpp"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QByteArray texts = table.readAll();
+    auto planted = [](int i, const Case &c) {
+        QString file = QLatin1String(c.file);
+        if (file.startsWith(QLatin1String("platform/core/FailureTexts")))
+            return file; // the table's own files, by their names
+        return file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("_%1").arg(i));
+    };
+    QTemporaryDir all, accepted;
+    ASSERT_TRUE(all.isValid() && accepted.isValid());
+    for (QTemporaryDir *tree : {&all, &accepted})
+        writeFile(tree->filePath(QStringLiteral("src/platform/core/FailureTexts.cpp")), texts);
+    int i = 0;
+    for (const Case &c : cases) {
+        const QByteArray text = QByteArray("// planted\n") + c.text + "\n";
+        writeFile(all.filePath(QStringLiteral("src/") + planted(i, c)), text);
+        if (!c.refusal)
+            writeFile(accepted.filePath(QStringLiteral("src/") + planted(i, c)), text);
+        ++i;
+    }
+
+    const Esito r = run(QStringLiteral("bash"), {kRules, all.filePath(QStringLiteral("src"))});
+    EXPECT_EQ(r.code, 1) << r.output.toStdString();
+    const QStringList lines = r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    i = 0;
+    int refused = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        const QString start = QStringLiteral("rule: ") + planted(i++, c) + QLatin1Char(':');
+        QStringList said;
+        for (const QString &l : lines)
+            if (l.startsWith(start))
+                said << l;
+        if (c.refusal) {
+            ++refused;
+            ASSERT_EQ(said.size(), 1) << r.output.toStdString();
+            EXPECT_TRUE(said[0].endsWith(QLatin1String(c.refusal) + QLatin1Char(')'))) << said[0].toStdString();
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    EXPECT_EQ(lines.size(), refused) << r.output.toStdString();
+
+    const Esito ok = run(QStringLiteral("bash"), {kRules, accepted.filePath(QStringLiteral("src"))});
+    EXPECT_EQ(ok.code, 0) << ok.output.toStdString();
+    EXPECT_EQ(ok.output, QStringLiteral("rules: every rule holds\n"));
 }
 
 // A small project built as the program is: a core library over a source

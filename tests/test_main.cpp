@@ -10,6 +10,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+// Delivers every event through testenv::Delivery, which tells the windows the
+// test shows from those the code under test opens.
+class TestApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        return testenv::Delivery::deliver([&] { return QApplication::notify(receiver, event); });
+    }
+};
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,7 +36,7 @@ int main(int argc, char **argv)
     }
     platform::keepListMemory();
     platform::readItalianSystemLocale();
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::prepareDesktop(app::programIcon());
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,13 +4,17 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "platform/ShowWindow.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -60,6 +64,28 @@ void chiudiPresto(QDialog *d)
         if (w)
             w->reject();
     });
+}
+
+// A button the test shows, whose click runs `clic` as the code under test.
+void alClic(const std::function<void()> &clic)
+{
+    QPushButton b;
+    b.show();
+    QObject::connect(&b, &QPushButton::clicked, clic);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// A plain window the code under test makes and shows itself on a click.
+void finestraVagante()
+{
+    QPointer<QWidget> aperta;
+    alClic([&] {
+        aperta = new QWidget;
+        aperta->setObjectName(QStringLiteral("frmVagante"));
+        aperta->show();
+    });
+    delete aperta;
 }
 
 struct Caso {
@@ -135,6 +161,10 @@ const Caso casi[] = {
      [] { platform::startProgram(QStringLiteral("/usr/bin/gnome-calculator"), {}); },
      [](testenv::Hooks &h) { h.expectStart(QStringLiteral("gnome-calculator")); },
      [](testenv::Hooks &h) { h.expectStart(QStringLiteral("galculator")); }, "program start"},
+    {"plain window shown by the code under test",
+     finestraVagante,
+     [](testenv::Hooks &h) { h.expectWindow(QStringLiteral("frmVagante")); },
+     [](testenv::Hooks &h) { h.expectWindow(QStringLiteral("frmAltra")); }, "window"},
     {"program ended",
      [] { platform::endProgram(); },
      [](testenv::Hooks &h) { h.expectEnd(); },
@@ -182,6 +212,43 @@ TEST(TestHooks, WhatNobodyExpectedFailsTheTestWhatWasExpectedPasses)
         EXPECT_NE(g[0].find("never came"), std::string::npos) << g[0];
     }
     platform::clearProgramEnded();
+}
+
+// The windows the program opens its way, and those the test made itself,
+// pass wherever they are shown.
+TEST(TestHooks, AWindowOpenedThroughThePlatformOrMadeByTheTestPasses)
+{
+    std::vector<std::string> g = guasti([] {
+        testenv::Hooks h;
+        QPointer<QWidget> aperta;
+        alClic([&] {
+            aperta = new QWidget;
+            platform::showWindow(aperta);
+        });
+        EXPECT_TRUE(aperta && aperta->isVisible());
+        delete aperta;
+        QWidget propria;
+        alClic([&] { propria.show(); });
+        EXPECT_TRUE(propria.isVisible());
+        EXPECT_TRUE(h.windowTitles.empty());
+    });
+    EXPECT_TRUE(g.empty()) << elenco(g);
+}
+
+// A link given straight to Qt, past platform::openUrl, fails the test for
+// every scheme the program uses, and opens nothing.
+TEST(TestHooks, ALinkPastThePlatformFails)
+{
+    for (const char *link : {"https://example.com/", "http://example.com/", "ftp://example.com/",
+                             "mailto:a@b.it", "file:///tmp/Guida.pdf", "tel:333", "callto:333", "sms:333"}) {
+        SCOPED_TRACE(link);
+        std::vector<std::string> g = guasti([&] {
+            testenv::Hooks h;
+            QDesktopServices::openUrl(QUrl(QString::fromLatin1(link)));
+        });
+        ASSERT_EQ(g.size(), 1u) << elenco(g);
+        EXPECT_NE(g[0].find("QDesktopServices::openUrl"), std::string::npos) << g[0];
+    }
 }
 
 TEST(TestHooks, AnExpectedWindowGoesToItsHandlerAndGivesItsResult)

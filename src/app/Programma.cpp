@@ -5,10 +5,12 @@
 #include "app/core/Avvio.h"
 #include "app/frmPassword.h"
 #include "platform/Desktop.h"
+#include "platform/EventLoop.h"
 #include "platform/ProgramLock.h"
 #include "platform/Shell.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Memory.h"
+#include "platform/ShowWindow.h"
 
 #include <QApplication>
 
@@ -38,10 +40,10 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     auto *login = new frmPassword;
     if (!login->loaded() || platform::programEnded())
         return 1;
-    login->show();
+    platform::showWindow(login);
     if (mostrata)
         mostrata(login);
-    return app.exec();
+    return platform::runProgram();
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/Shell.h"
+#include "platform/ShowWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -134,10 +135,8 @@ void frmCambiaPW::cmdOK_Click()
     if (!app::writePasswordStore(scrambled)) {
         platform::messageBox(
             this, platform::Icon::Critical, platform::Buttons::Ok,
-            QStringLiteral("Modifica password non riuscita"),
-            platform::failures::settingNotSaved(QStringLiteral("la nuova password"),
-                                                QStringLiteral("\"%1\"").arg(app::passwordStorePath())) +
-                QStringLiteral(" La password precedente resta in vigore."));
+            platform::failures::passwordNotChangedTitle(),
+            platform::failures::passwordNotChanged(app::passwordStorePath()));
         return;
     }
     txtNewPW->setText(prepared);
@@ -188,7 +187,7 @@ void frmCambiaPW::closeEvent(QCloseEvent *e)
         m_unloaded = true;
         auto *login = new frmPassword;
         if (login->loaded())
-            login->show();
+            platform::showWindow(login);
     }
     e->accept();
 }

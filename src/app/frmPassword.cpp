@@ -13,6 +13,7 @@
 #include "platform/Shell.h"
 #include "platform/core/FailureTexts.h"
 #include "storage/SafeWrite.h"
+#include "platform/ShowWindow.h"
 
 #include <QDir>
 
@@ -165,7 +166,7 @@ void frmPassword::Timer1_Timer()
     // one of them has it, goes with the one shown.
     const bool focused = picGuida->hasFocus() || picGuida2->hasFocus();
     auto mostra = [&](platform::PictureButton *shown, platform::PictureButton *hidden) {
-        shown->show();
+        platform::showWindow(shown);
         if (focused)
             shown->setFocus(Qt::OtherFocusReason);
         hidden->hide();
@@ -189,7 +190,7 @@ void frmPassword::lblCambia_MouseUp()
 {
     auto *change = new frmCambiaPW;
     if (change->loaded())
-        change->show();
+        platform::showWindow(change);
     close();
 }
 

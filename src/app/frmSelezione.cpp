@@ -14,6 +14,7 @@
 #include "platform/FixedDialog.h"
 #include "platform/Forms.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/ShowWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -205,7 +206,7 @@ frmFattura *frmSelezione::cmdAnno_Click()
     editor->setWindowTitle(QStringLiteral("Gestione fatture - Anno solare ") +
                            QFileInfo(path).fileName().left(4));
     editor->apriArchivio(path);
-    editor->showMaximized();
+    platform::showWindow(editor, platform::WindowSize::Maximized);
     m_editor = editor;
     close();
     return editor;
@@ -247,6 +248,6 @@ frmSelezione *showYearChoice()
 {
     auto *w = new frmSelezione;
     platform::centreOnScreen(w);
-    w->show();
+    platform::showWindow(w);
     return w;
 }

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Shell.h"
+#include "platform/ShowWindow.h"
 #include "shared/AreeMenu.h"
 
 #include <QApplication>
@@ -290,6 +291,6 @@ void frmVardelio::nessunProgramma(const QString &titolo, const QString &perCosa)
 frmVardelio *showMainMenu()
 {
     auto *m = new frmVardelio;
-    m->showMaximized();
+    platform::showWindow(m, platform::WindowSize::Maximized);
     return m;
 }

@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/PickList.h"
 #include "platform/Pictures.h"
+#include "platform/ShowWindow.h"
 #include "shared/Aspetto.h"
 
 #include <QCloseEvent>
@@ -94,7 +95,7 @@ protected:
 template <typename Menu>
 void mostraMenu()
 {
-    (new Menu)->show();
+    platform::showWindow(new Menu);
 }
 
 // The article card window leads here as it closes.

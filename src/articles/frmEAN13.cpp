@@ -33,8 +33,6 @@ namespace {
 
 const QString kTitoloEsporta =
     QStringLiteral("Attenzione: impossibile esportare nel programma di videoscrittura");
-const QString kTitoloNonInstallato =
-    QStringLiteral("Impossibile esportare nel programma di videoscrittura");
 
 QScrollBar *barra(QWidget *parent, const QString &nome, int massimo, double l, double t)
 {
@@ -293,19 +291,17 @@ void frmEAN13::cmdStampa_Click()
                                                       "programma di videoscrittura con cui aprirlo."));
         return;
     case EsitoEtichette::ErroreImmagine:
-        testo = QStringLiteral("Non è stato possibile scrivere l'immagine del codice a barre "
-                               "nella cartella del programma.");
+        testo = platform::failures::labelPictureNotWritten();
         break;
     case EsitoEtichette::ErroreDocumento:
-        testo = platform::failures::documentNotWritten(
-            QStringLiteral("Non è stato possibile scrivere il documento delle etichette"), documento);
+        testo = platform::failures::labelsNotWritten(documento);
         break;
     case EsitoEtichette::ErroreApertura:
         testo = salvato + QStringLiteral("ma il programma di videoscrittura non ha potuto aprirlo.");
         break;
     }
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                         kTitoloNonInstallato, testo);
+                         platform::failures::labelsNotExportedTitle(), testo);
 }
 
 void frmEAN13::cmdGuida_Click()

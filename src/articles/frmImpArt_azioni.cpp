@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "storage/RecordArchive.h"
+#include "platform/core/FailureTexts.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -140,10 +141,7 @@ bool frmImpArt::decurtaGiacenza(qint64 n, const QByteArray &record)
         return false;
     case EsitoScrittura::Errore:
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: messaggio di errore"),
-                             QStringLiteral("Impossibile aggiornare la giacenza nel file di "
-                                            "archivio.\r\n\r\nL'articolo non è stato importato e "
-                                            "la giacenza non è cambiata."));
+                             platform::failures::warningErrorTitle(), platform::failures::stockNotUpdated());
         return false;
     }
     lblGiacenza->setText(d.nuova.giacenza);

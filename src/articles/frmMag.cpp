@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/core/Numbers.h"
+#include "platform/ShowWindow.h"
 #include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
 #include "storage/RecordArchive.h"
@@ -356,7 +357,7 @@ QWidget *apriDaMenu()
 {
     auto *w = new frmMag;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->showMaximized();
+    platform::showWindow(w, platform::WindowSize::Maximized);
     return w;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/ShellServices.h"
+#include "platform/ShowWindow.h"
 #include "shared/SalvaScheda.h"
 #include "shared/SchedaIncompleta.h"
 #include "storage/RecordArchive.h"
@@ -215,7 +216,7 @@ QWidget *apriDaMenu()
     auto *w = new frmScheda;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->lblMemory->setText(QStringLiteral("esclusivo"));
-    w->showMaximized();
+    platform::showWindow(w, platform::WindowSize::Maximized);
     return w;
 }
 

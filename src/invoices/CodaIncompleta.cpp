@@ -27,9 +27,8 @@ bool separaCodaIncompleta(QWidget *parent, storage::RecordArchive &archivio, con
     platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
                          platform::failures::errorTitle(),
                          platform::failures::tailNotSetAside(
-                             nomi.nonFatto.isEmpty()
-                                 ? QStringLiteral("la %1 non è stata salvata").arg(nomi.uno)
-                                 : nomi.nonFatto));
+                             nomi.nonFatto.isEmpty() ? platform::failures::recordNotSaved(nomi.uno)
+                                                     : nomi.nonFatto));
     return false;
 }
 

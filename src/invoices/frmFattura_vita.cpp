@@ -66,7 +66,7 @@ void frmFattura::Form_Unload()
     const bool saved = platform::writeSettings(valori);
     if (!saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Impostazioni non salvate"),
+                             platform::failures::settingsNotSavedTitle(),
                              platform::failures::settingNotSaved(
                                  QStringLiteral("i dati del venditore e la percentuale della "
                                                 "ritenuta d'acconto"),

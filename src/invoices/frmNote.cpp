@@ -107,15 +107,9 @@ bool frmNote::Form_Unload()
     for (int k = 1; k <= 3; ++k)
         daPerdere = daPerdere || digitate.at(k - 1) != platform::readSetting(platform::settings::kNote[k - 1]);
     const bool resta = daPerdere && digitate != m_nonSalvate;
-    QString testo = platform::failures::settingNotSaved(QStringLiteral("le annotazioni"),
-                                                        QString::fromLatin1(platform::kSettingsFile));
-    if (resta)
-        testo += QStringLiteral("\r\n\r\nLa finestra resta aperta con le annotazioni digitate, "
-                                "per poterle copiare o riprovare a salvarle chiudendola di nuovo. "
-                                "Se il salvataggio non riesce ancora, la finestra si chiude senza "
-                                "salvarle.");
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Annotazioni non salvate"), testo);
+                         platform::failures::notesNotSavedTitle(),
+                         platform::failures::notesNotSaved(QString::fromLatin1(platform::kSettingsFile), resta));
     if (!resta) {
         m_unloaded = true;
         return true;

@@ -15,9 +15,11 @@
 // A key handler of a box that gives Esc a role of its own sees it first and
 // keeps it.
 //
-//     class frmScheda : public platform::Dialog {
-//         frmScheda(QWidget *parent) : platform::Dialog(parent, platform::EscKey::Inert) {}
+//     class frmInfo : public platform::Dialog {
+//         frmInfo(QWidget *parent) : platform::Dialog(parent) {}   // Esc closes
 //     };
+//
+// (the customer card, a platform::ScalableDialog, passes EscKey::Inert to it).
 #include <QDialog>
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "storage/SafeWrite.h"
+#include "platform/core/FailureTexts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -428,9 +429,8 @@ bool PrintJob::endDoc()
     } else if (ok) {
         ok = storage::replaceFile(d->pdfPath, d->document);
         if (!ok) {
-            g_lastFileFailure = QStringLiteral("Impossibile salvare la stampa nel file\r\n") +
-                                QDir::toNativeSeparators(d->pdfPath) + QStringLiteral("\r\n\r\n") +
-                                writeFailureCause(d->pdfPath, d->document.size());
+            g_lastFileFailure = failures::printNotSaved(QDir::toNativeSeparators(d->pdfPath),
+                                                        writeFailureCause(d->pdfPath, d->document.size()));
             d->error = g_lastFileFailure;
         }
     }

@@ -1,5 +1,7 @@
 #include "printing/frmPrnFattura01.h"
 
+#include "invoices/core/AliquoteIva.h"
+
 #include <QHash>
 #include <QPainter>
 
@@ -61,11 +63,11 @@ const Testo kTesti[] = {
     {"txtImpTotale", -1, 9000, 5715, 1260, VB, Ce, "Importo tot."},
     {"txtPercIVA", -1, 10350, 5715, 690, VB, Ce, "IVA%"},
     {"txtTotale", 3, 630, 12555, 1455, VB, Ce, "Aliquota IVA"},
-    {"txtTotale", 6, 2160, 12555, 1100, VB, Ce, "22%"},
-    {"txtTotale", 7, 3330, 12555, 1100, VB, Ce, "10%"},
-    {"txtTotale", 8, 4500, 12555, 1100, VB, Ce, "4%"},
-    {"txtTotale", 9, 5670, 12555, 1100, VB, Ce, "2%"},
-    {"txtTotale", 10, 6840, 12555, 1095, VB, Ce, "0%"},
+    {"txtTotale", 6, 2160, 12555, 1100, VB, Ce, ""},
+    {"txtTotale", 7, 3330, 12555, 1100, VB, Ce, ""},
+    {"txtTotale", 8, 4500, 12555, 1100, VB, Ce, ""},
+    {"txtTotale", 9, 5670, 12555, 1100, VB, Ce, ""},
+    {"txtTotale", 10, 6840, 12555, 1095, VB, Ce, ""},
     {"txtTotale", 4, 630, 12915, 1455, VB, Ce, "Imponibile"},
     {"txtImponibile20", -1, 2160, 12915, 1100, VR, Dx, ""},
     {"txtImponibile10", -1, 3330, 12915, 1100, VR, Dx, ""},
@@ -223,6 +225,10 @@ Modulo frmPrnFattura01()
         for (int i = 1; i <= 20; ++i)
             testi.insert(chiave(QString::fromLatin1(col.nome), i), riga(col, i));
     testi[chiave(QStringLiteral("txtEsente"), -1)].foreColor = Qt::black; // the window-text colour
+    // The rates' headings ("22%" ... "0%"), one column a rate in the rates' table's order.
+    static_assert(invoices::kNumAliquote == 5, "the printed form has five rate columns");
+    for (int i = 0; i < invoices::kNumAliquote; ++i)
+        testi[chiave(QStringLiteral("txtTotale"), 6 + i)].testo = invoices::kAliquoteIva[i].testoPercento();
 
     Modulo m;
     m.nome = QStringLiteral("frmPrnFattura01");

@@ -4,6 +4,7 @@
 #include "platform/Printer.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/Forms.h"
 #include "platform/PickList.h"
 #include "platform/Pictures.h"
@@ -151,7 +152,7 @@ bool frmFindFatt::costruisci(Modo modo)
     if (!elenco.letto) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: messaggio di errore"),
+                             platform::failures::warningErrorTitle(),
                              QStringLiteral("Impossibile aprire il file."));
     }
     return elenco.letto;
@@ -218,7 +219,7 @@ void frmFindFatt::List1_DblClick()
     if (n < 0 || !m_editor->mostraRecord(n)) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: messaggio di errore"),
+                             platform::failures::warningErrorTitle(),
                              QStringLiteral("Impossibile aprire il file."));
         return;
     }
@@ -239,7 +240,7 @@ void frmFindFatt::picStampa_Click()
                              QStringLiteral("Premere OK per dare inizio alla stampa.")) !=
         platform::Answer::Ok)
         return;
-    const QString anno = m_editor ? m_editor->windowTitle().right(4) : QString();
+    const QString anno = m_editor ? m_editor->annoArchivio() : QString();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const EsitoStampa esito = stampaElencoFatture(anno, lines);
     QApplication::restoreOverrideCursor();

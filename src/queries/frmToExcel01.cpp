@@ -4,6 +4,7 @@
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Forms.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/Pictures.h"
@@ -15,13 +16,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
-#include <thread>
 
 namespace queries {
 
@@ -111,7 +109,7 @@ void frmToExcel01::fallita(const QString &testo)
     cmdEsporta->setEnabled(true);
     QApplication::beep();
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Attenzione: messaggio di errore"), testo);
+                         platform::failures::warningErrorTitle(), testo);
     // Disabled while it worked, the button lost the focus to the next
     // control (the close button): it takes it back, so Enter tries again.
     cmdEsporta->setFocus();
@@ -143,22 +141,14 @@ bool frmToExcel01::scriviRighe(const QString &target, const RigheEsportazione &d
     // a second. Input waits until the workbook is written; painting does not.
     std::atomic<qint64> scritte{0};
     bool ok = false;
-    QEventLoop attesa;
-    QTimer contatore;
-    contatore.setInterval(100);
-    connect(&contatore, &QTimer::timeout, this,
-            [&] { txtEsportati->setText(QString::number(scritte.load(std::memory_order_relaxed))); });
     m_inScrittura = true;
     txtEsportati->setText(QStringLiteral("0"));
-    std::thread scrittura([&] {
-        ok = scriviCartella(target, dati.righe,
-                            [&](qint64 n) { scritte.store(n, std::memory_order_relaxed); });
-        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    contatore.start();
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    scrittura.join();
-    contatore.stop();
+    platform::waitForWork(
+        [&] {
+            ok = scriviCartella(target, dati.righe,
+                                [&](qint64 n) { scritte.store(n, std::memory_order_relaxed); });
+        },
+        100, [&] { txtEsportati->setText(QString::number(scritte.load(std::memory_order_relaxed))); });
     txtEsportati->setText(QString::number(scritte.load()));
     m_inScrittura = false;
     return ok;
@@ -178,7 +168,7 @@ void frmToExcel01::cmdEsporta_Click()
 {
     if (!m_editor)
         return;
-    const QString anno = m_editor->windowTitle().right(4).trimmed();
+    const QString anno = m_editor->annoArchivio().trimmed();
     const QString target = platform::saveFileName(
         this, QStringLiteral("Salva il foglio di lavoro"), nomeCartellaPredefinito(anno),
         QStringLiteral("Cartella di lavoro di Excel (*.xlsx)"));
@@ -190,13 +180,11 @@ void frmToExcel01::cmdEsporta_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RigheEsportazione dati = leggiRighe();
     if (!dati.letto) {
-        fallita(QStringLiteral("Impossibile leggere l'archivio delle fatture: il foglio di lavoro "
-                               "non è stato creato."));
+        fallita(platform::failures::workbookNotRead());
         return;
     }
     if (!scriviRighe(target, dati)) {
-        fallita(platform::failures::documentNotWritten(
-            QStringLiteral("Impossibile salvare il foglio di lavoro"), target));
+        fallita(platform::failures::workbookNotWritten(target));
         return;
     }
     // The workbook is written whatever the desktop offers; it is handed to

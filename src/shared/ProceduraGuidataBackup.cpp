@@ -15,6 +15,7 @@
 #include "invoices/CodaIncompleta.h"
 #include "storage/RecordArchive.h"
 #include "storage/RecordFile.h"
+#include "platform/core/FailureTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,31 +66,10 @@ QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QStr
     case EsitoCopia::NoSupporto: hint = s[0]; break;
     case EsitoCopia::Protetto: hint = s[1]; break;
     case EsitoCopia::Percorso: hint = s[2]; break;
-    case EsitoCopia::StessoFile:
-        hint = QStringLiteral("Il file scelto e il file di destinazione coincidono: scegliere "
-                              "un'altra cartella o un altro file.");
-        break;
-    default:
-        hint = ripristino ? QStringLiteral("Accertarsi che il file di backup selezionato esista e "
-                                           "sia leggibile, e che nella cartella del programma ci "
-                                           "sia spazio sufficiente.")
-                          : QStringLiteral("Accertarsi che nella cartella di destinazione ci sia "
-                                           "spazio sufficiente e che sia possibile scrivervi.");
-        break;
+    case EsitoCopia::StessoFile: hint = platform::failures::backupSameFile(); break;
+    default: hint = platform::failures::backupNoRoom(ripristino); break;
     }
-    return (ripristino ? QStringLiteral("Impossibile effettuare il ripristino.")
-                       : QStringLiteral("Impossibile effettuare il backup.")) +
-           QStringLiteral("\r\n\r\n") + hint;
-}
-
-QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord)
-{
-    return QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file selezionato (%1 byte) non "
-                          "è una copia di sicurezza di questo archivio: la sua lunghezza non corrisponde "
-                          "a un numero intero di schede da %2 byte.\r\n\r\nIl file di archivio "
-                          "attualmente in uso non è stato modificato.")
-        .arg(lunghezza)
-        .arg(lunghezzaRecord);
+    return platform::failures::backupNotMade(ripristino, hint);
 }
 
 namespace {
@@ -350,7 +330,7 @@ void PaginaCopiaBackup::cmdEffettua_Click()
     if (m_ripristino && QFileInfo(sorgente).isFile() &&
         QFileInfo(sorgente).size() % m_p.lunghezzaRecord != 0) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titoloErrore,
-                             messaggioNonIntero(QFileInfo(sorgente).size(), m_p.lunghezzaRecord));
+                             platform::failures::restoreNotWhole(QFileInfo(sorgente).size(), m_p.lunghezzaRecord));
         return;
     }
 

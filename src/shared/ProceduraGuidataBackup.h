@@ -114,9 +114,6 @@ EsitoCopia esitoDa(platform::FileError e);
 // The failure message: "Impossibile effettuare il backup." (or "il
 // ripristino."), an empty line and the hint.
 QString messaggioErrore(bool ripristino, EsitoCopia esito, const std::array<QString, 3> &suggerimenti);
-// The refusal of a restore whose file is not a whole number of records
-// (lunghezza bytes, records of lunghezzaRecord): nothing was replaced.
-QString messaggioNonIntero(qint64 lunghezza, int lunghezzaRecord);
 
 class PaginaInizialeBackup : public platform::FixedDialog {
     Q_OBJECT

@@ -93,7 +93,7 @@ bool RecordFile::cutTo(qint64 length)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly) || length < 0)
         return false;
-    return m_file.flush() && m_file.resize(length) && flushAndSync(m_file);
+    return truncateChecked(m_file, length) && flushAndSync(m_file);
 }
 
 bool RecordFile::setAsidePartialTail(const QString &keepPath)

@@ -341,6 +341,13 @@ bool removeFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
+bool truncateChecked(QFile &file, qint64 length)
+{
+    if (injected(IoStep::Truncate))
+        return false;
+    return file.flush() && file.resize(length);
+}
+
 bool createLocked(QFile &file, const QString &path)
 {
     if (g_seam.readOnly)

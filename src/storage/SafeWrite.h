@@ -5,8 +5,8 @@
 // is left byte-identical and the temporary file is removed. Record appends and
 // in-place rewrites use the checked primitives below.
 //
-// The write seam lets tests make the n-th write, flush, sync, rename or
-// removal fail, the way a full disk or a failing device would, refuse every
+// The write seam lets tests make the n-th write, flush, sync, rename, removal
+// or truncation fail, the way a full disk or a failing device would, refuse every
 // open for writing, the way a read-only disk or folder does, and stop a
 // write after any of its steps, the way a kill or a power loss would.
 #include <QByteArray>
@@ -23,8 +23,8 @@ namespace storage {
 
 // ------------------------------------------------------------ write seam
 
-enum class IoStep { Write, Flush, Sync, Rename, Remove };
-inline constexpr int kIoSteps = 5;
+enum class IoStep { Write, Flush, Sync, Rename, Remove, Truncate };
+inline constexpr int kIoSteps = 6;
 
 // From now on the n-th operation of that step (counted from 1) fails. With
 // shortWrite, a failing write first stores half of its bytes, as a disk that
@@ -121,6 +121,8 @@ bool renameOver(const QString &from, const QString &to);
 bool renameNoReplace(const QString &from, const QString &to);
 // Removes a file; true when it is gone.
 bool removeFile(const QString &path);
+// Cuts an open file to length bytes (its buffer pushed first); false on failure.
+bool truncateChecked(QFile &file, qint64 length);
 // Creates a new file at path and opens it for reading and writing, unbuffered:
 // never an existing file, nor through a symbolic link (O_CREAT | O_EXCL |
 // O_NOFOLLOW). Then takes its write lock (lockForWriting()). False when

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/ShowWindow.h"
 #include "summaries/Immagini.h"
 #include "summaries/SceltaArchivio.h"
 #include "summaries/Servizi.h"
@@ -274,7 +275,7 @@ QPushButton *pulsanteConFaccia(QWidget *parent, const char *nome, const QString 
 void mostraCentrata(QWidget *w)
 {
     platform::centreOnScreen(w);
-    w->show();
+    platform::showWindow(w);
 }
 
 } // namespace summaries

@@ -69,20 +69,12 @@ void frmEliminaFatt::cmdSi_Click()
     if (esito != EsitoEliminazione::Fatto) {
         QApplication::beep();
         const QString archivio = m_editor.testoArchivio();
-        const QString titolo = QStringLiteral("Impossibile rimuovere la fattura dall'archivio");
-        const QString testo =
-            esito == EsitoEliminazione::Incompleto
-                ? QStringLiteral("L'archivio (") + archivio +
-                      QStringLiteral(") termina con una fattura incompleta, lasciata da un "
-                                     "salvataggio interrotto: nessun dato è stato cancellato."
-                                     "\r\n\r\nSalvando una fattura si potrà mettere da parte la "
-                                     "parte incompleta; poi si potrà ripetere la cancellazione.")
-            : esito == EsitoEliminazione::FuoriIntervallo
-                ? QStringLiteral("La fattura visualizzata non si trova più nell'archivio (") +
-                      archivio +
-                      QStringLiteral("): nessun dato è stato cancellato.\r\n\r\nPer aggiornare "
-                                     "la schermata scorrere le fatture salvate o fare clic su Nuovo.")
-                : platform::failures::invoiceNotDeleted(archivio);
+        const QString titolo = platform::failures::invoiceNotRemovedTitle();
+        const QString testo = esito == EsitoEliminazione::Incompleto
+                                  ? platform::failures::invoiceNotRemovedIncomplete(archivio)
+                              : esito == EsitoEliminazione::FuoriIntervallo
+                                  ? platform::failures::invoiceNotRemovedGone(archivio)
+                                  : platform::failures::invoiceNotDeleted(archivio);
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok, titolo, testo);
         reject();
         return;

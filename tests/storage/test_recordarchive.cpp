@@ -119,6 +119,20 @@ TEST_F(RecordArchiveTest, FileEndingInPartOfARecordIsReadButNeverWritten)
     EXPECT_EQ(a.append({"c", "c"}), Outcome::Done);
 }
 
+// The cut after the tail is kept aside goes through the write seam: one that
+// fails is reported, and the file keeps its records and its tail.
+TEST_F(RecordArchiveTest, AFailedCutOfTheTailIsReported)
+{
+    put(path(), records(2) + "xy");
+    RecordArchive a(kSmall);
+    ASSERT_TRUE(a.open());
+    storage::failNth(storage::IoStep::Truncate, 1);
+    EXPECT_TRUE(a.setAsidePartialTail().isEmpty());
+    EXPECT_EQ(storage::ioCount(storage::IoStep::Truncate), 1);
+    storage::clearFault();
+    EXPECT_EQ(contentOf(path()), records(2) + "xy");
+}
+
 TEST_F(RecordArchiveTest, DeleteCompactsThroughTheLayoutsTemporaryFile)
 {
     struct Case {

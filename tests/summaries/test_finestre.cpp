@@ -8,6 +8,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmVardelio.h"
 #include "support/TestEnv.h"
+#include "platform/ShowWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,7 +119,7 @@ TEST_F(FinestreTest, TheConnectedActionsRun)
     azioni().apriRiepilogoCliente = [&] {
         cliente = new QWidget;
         cliente->setAttribute(Qt::WA_DeleteOnClose);
-        cliente->show();
+        platform::showWindow(cliente);
         return cliente;
     };
     frmManagerFatt *menu = mostraMenuRiepiloghi();

@@ -4,8 +4,10 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "support/LimiteBlocco.h"
+#include "platform/ShowWindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +16,17 @@
 #include <QWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <thread>
+#include <unordered_set>
+
+// Qt's hooks for inspection tools (the same as its private qhooks_p.h): the
+// callbacks every QObject's constructor and destructor calls.
+extern Q_DECL_IMPORT quintptr qtHookData[];
 
 namespace testenv {
 
 namespace {
+constexpr int kAddQObject = 3, kRemoveQObject = 4;
 Hooks *g_hooks = nullptr;       // the running test's, when it has one
 QWidget *g_handedOver = nullptr; // the window execModal's hook is showing to a handler
 
@@ -62,6 +71,51 @@ bool matches(const QString &name, const QWidget *w)
     return name == w->objectName() || name == QLatin1String(w->metaObject()->className()) ||
            name == w->windowTitle() || name == w->windowTitle().trimmed();
 }
+
+// The objects the test made itself, on the test's thread while no event was
+// being delivered, and not yet destroyed: Qt calls made() and gone() from
+// every QObject's constructor and destructor (its hooks for inspection tools).
+std::unordered_set<const QObject *> g_testsOwn;
+std::thread::id g_testThread;
+void made(QObject *o)
+{
+    if (Delivery::depth() == 0 && std::this_thread::get_id() == g_testThread)
+        g_testsOwn.insert(o);
+}
+void gone(QObject *o)
+{
+    if (std::this_thread::get_id() == g_testThread)
+        g_testsOwn.erase(o);
+}
+
+// A window of its own on the desktop, not a list's popup, a menu or a tooltip.
+bool isPlainWindow(const QWidget *w)
+{
+    const Qt::WindowType t = w->windowType();
+    return t == Qt::Window || t == Qt::Dialog || t == Qt::Tool;
+}
+
+// The schemes of every link the program opens: each given straight to
+// QDesktopServices::openUrl reaches this instead of the desktop.
+class StrayLinks : public QObject {
+    Q_OBJECT
+public:
+    static void install()
+    {
+        static StrayLinks *links = nullptr;
+        if (links)
+            return;
+        links = new StrayLinks;
+        for (const char *scheme : {"http", "https", "ftp", "mailto", "file", "tel", "callto", "sms"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), links, "open");
+    }
+public slots:
+    void open(const QUrl &url)
+    {
+        ADD_FAILURE() << "link opened with QDesktopServices::openUrl, past platform::openUrl: "
+                      << url.toString().toStdString();
+    }
+};
 } // namespace
 
 // Sees every window shown: one shown modal, or one of Qt's own dialogs, must
@@ -75,8 +129,21 @@ public:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow() || w == g_handedOver)
             return false;
-        if (!w->isModal() && !w->testAttribute(Qt::WA_ShowModal) && !isQtDialog(w))
+        if (!w->isModal() && !w->testAttribute(Qt::WA_ShowModal) && !isQtDialog(w)) {
+            // A plain window the test shows itself (its Show is the only
+            // event being delivered), or one the program opens its way.
+            if (Delivery::depth() <= 1 || !isPlainWindow(w) || w == platform::windowBeingShown() ||
+                g_testsOwn.count(w))
+                return false;
+            if (g_hooks) {
+                if (g_hooks->takeWindow(w))
+                    return false;
+            } else {
+                ADD_FAILURE() << "unexpected window: " << describe(w);
+            }
+            dismiss(w);
             return false;
+        }
         if (g_hooks) {
             Hooks::ExpectedModal expected;
             if (g_hooks->takeModal(w, &expected))
@@ -95,7 +162,11 @@ void installFailingHooks()
     if (!watch) {
         watch = new ModalWatch;
         qApp->installEventFilter(watch);
+        g_testThread = std::this_thread::get_id();
+        qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&made);
+        qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&gone);
     }
+    StrayLinks::install();
     platform::setMessageHook([](const platform::MessageRecord &m) {
         ADD_FAILURE() << "unexpected message box: " << m.title.toStdString() << " / "
                       << m.text.toStdString();
@@ -153,6 +224,22 @@ bool Hooks::takeModal(QWidget *window, ExpectedModal *expected)
     }
     *expected = std::move(m_modals.front());
     m_modals.pop_front();
+    return true;
+}
+
+bool Hooks::takeWindow(QWidget *window)
+{
+    windowTitles.push_back(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle());
+    if (m_windows.empty()) {
+        ADD_FAILURE() << "window nobody expected: " << describe(window);
+        return false;
+    }
+    if (!matches(m_windows.front(), window)) {
+        ADD_FAILURE() << "window " << describe(window) << " where " << m_windows.front().toStdString()
+                      << " was expected";
+        return false;
+    }
+    m_windows.pop_front();
     return true;
 }
 
@@ -257,6 +344,8 @@ Hooks::~Hooks()
         ADD_FAILURE() << files.size() << " answer(s) queued for file choosers that never came";
     for (const ExpectedModal &m : m_modals)
         ADD_FAILURE() << "modal window " << m.name.toStdString() << " expected, never came";
+    for (const QString &w : m_windows)
+        ADD_FAILURE() << "window " << w.toStdString() << " expected, never came";
     for (const ExpectedHandOver &h : m_handOvers)
         ADD_FAILURE() << "hand-over of " << h.link.toStdString() << "... expected, never came";
     for (const ExpectedStart &s : m_starts)
@@ -323,3 +412,5 @@ std::vector<PdfWord> pdfWords(const QString &pdfPath)
 }
 
 } // namespace testenv
+
+#include "TestEnv.moc"

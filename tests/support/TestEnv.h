@@ -24,8 +24,29 @@ namespace testenv {
 // modal (a dialog's own exec() or open()), or one of Qt's own dialogs (a
 // print, file, colour or font chooser, a message box, a progress dialog)
 // shown any other way; such a window nobody expected is closed (rejected),
-// so its caller goes on.
+// so its caller goes on. A link given to QDesktopServices::openUrl directly,
+// past platform::openUrl, fails the test for every scheme the program uses
+// (and opens nothing).
 void installFailingHooks();
+
+// Counts the events being delivered on this thread, one inside another: a
+// window made or shown while one is delivered (a click, a key, a timer) is
+// the code under test's; one made or shown outside any, the test's own. The
+// test program's application delivers every event through deliver().
+class Delivery {
+public:
+    template <typename Deliver> static bool deliver(Deliver &&d)
+    {
+        ++s_depth;
+        const bool r = d();
+        --s_depth;
+        return r;
+    }
+    static int depth() { return s_depth; }
+
+private:
+    static inline thread_local int s_depth = 0;
+};
 
 // Records what was shown and answers it. While a Hooks lives, everything the
 // program shows or hands over must be expected by the test, in order; what
@@ -95,6 +116,15 @@ public:
     std::vector<QString> started;
     std::vector<QStringList> startedArguments;
 
+    // Plain windows (not modal, not a popup or a tooltip) that the code
+    // under test shows with show() instead of platform::showWindow, in order,
+    // by name as for expectModal. A window the program opens its way
+    // (platform::showWindow), or one the test made or showed itself (outside
+    // any event being delivered), needs none. One nobody expected fails the
+    // test and is closed.
+    void expectWindow(const QString &name) { m_windows.push_back(name); }
+    std::vector<QString> windowTitles; // the plain windows the code under test showed
+
     // The program ending itself: once, when expected.
     void expectEnd() { ++m_ends; }
     bool ended = false;
@@ -116,9 +146,12 @@ private:
     };
     // Takes the expectation for `window`; false (and a failure) when there is none for it.
     bool takeModal(QWidget *window, ExpectedModal *expected);
+    // Takes the expectation for a plain window; false (and a failure) when there is none for it.
+    bool takeWindow(QWidget *window);
 
     std::deque<platform::Answer> m_answers;
     std::deque<ExpectedModal> m_modals;
+    std::deque<QString> m_windows;
     std::deque<ExpectedHandOver> m_handOvers;
     std::deque<ExpectedStart> m_starts;
     int m_ends = 0;

@@ -66,7 +66,8 @@ inline std::vector<WriteFault> faultsOf(const std::function<bool()> &cleanRun)
     using storage::IoStep;
     for (auto [step, shortWrite] : {std::pair{IoStep::Write, false}, std::pair{IoStep::Write, true},
                                     std::pair{IoStep::Flush, false}, std::pair{IoStep::Sync, false},
-                                    std::pair{IoStep::Rename, false}, std::pair{IoStep::Remove, false}})
+                                    std::pair{IoStep::Rename, false}, std::pair{IoStep::Remove, false},
+                                    std::pair{IoStep::Truncate, false}})
         for (int n = 1; n <= counts[int(step)]; ++n)
             faults.push_back({step, shortWrite, n});
     return faults;

@@ -23,6 +23,8 @@ QString errorTitle() { return QStringLiteral("Messaggio di errore"); }
 
 QString errorTitleCapitalised() { return QStringLiteral("Messaggio di Errore"); }
 
+QString warningErrorTitle() { return QStringLiteral("Attenzione: messaggio di errore"); }
+
 QString notSaved(const QString &what, const QString &fileName)
 {
     return QStringLiteral("Impossibile salvare %1 nel file %2.").arg(what, fileName) + kParagraph +
@@ -38,11 +40,101 @@ QString settingNotSaved(const QString &what, const QString &fileName)
                           "che il disco non sia pieno.");
 }
 
+QString settingsNotSavedTitle() { return QStringLiteral("Impostazioni non salvate"); }
+
+QString notesNotSavedTitle() { return QStringLiteral("Annotazioni non salvate"); }
+
+QString notesNotSaved(const QString &fileName, bool keptOpen)
+{
+    QString text = settingNotSaved(QStringLiteral("le annotazioni"), fileName);
+    if (keptOpen)
+        text += kParagraph + QStringLiteral("La finestra resta aperta con le annotazioni digitate, "
+                                            "per poterle copiare o riprovare a salvarle chiudendola di "
+                                            "nuovo. Se il salvataggio non riesce ancora, la finestra si "
+                                            "chiude senza salvarle.");
+    return text;
+}
+
+QString passwordNotChangedTitle() { return QStringLiteral("Modifica password non riuscita"); }
+
+QString passwordNotChanged(const QString &fileName)
+{
+    return settingNotSaved(QStringLiteral("la nuova password"), QStringLiteral("\"%1\"").arg(fileName)) +
+           QStringLiteral(" La password precedente resta in vigore.");
+}
+
 QString documentNotWritten(const QString &lead, const QString &path)
 {
     return lead + QStringLiteral("\r\n") + path + kParagraph +
            QStringLiteral("Accertarsi che la cartella esista, che non sia protetta dalla scrittura e "
                           "che il disco non sia pieno.");
+}
+
+QString workbookNotRead()
+{
+    return QStringLiteral("Impossibile leggere l'archivio delle fatture: il foglio di lavoro non è "
+                          "stato creato.");
+}
+
+QString workbookNotWritten(const QString &path)
+{
+    return documentNotWritten(QStringLiteral("Impossibile salvare il foglio di lavoro"), path);
+}
+
+QString labelsNotExportedTitle() { return QStringLiteral("Impossibile esportare nel programma di videoscrittura"); }
+
+QString labelPictureNotWritten()
+{
+    return QStringLiteral("Non è stato possibile scrivere l'immagine del codice a barre nella cartella "
+                          "del programma.");
+}
+
+QString labelsNotWritten(const QString &path)
+{
+    return documentNotWritten(QStringLiteral("Non è stato possibile scrivere il documento delle etichette"),
+                              path);
+}
+
+QString printNotSaved(const QString &path, const QString &cause)
+{
+    return QStringLiteral("Impossibile salvare la stampa nel file\r\n") + path + kParagraph + cause;
+}
+
+QString backupNotMade(bool restore, const QString &hint)
+{
+    return (restore ? QStringLiteral("Impossibile effettuare il ripristino.")
+                    : QStringLiteral("Impossibile effettuare il backup.")) +
+           kParagraph + hint;
+}
+
+QString backupSameFile()
+{
+    return QStringLiteral("Il file scelto e il file di destinazione coincidono: scegliere un'altra "
+                          "cartella o un altro file.");
+}
+
+QString backupNoRoom(bool restore)
+{
+    return restore ? QStringLiteral("Accertarsi che il file di backup selezionato esista e sia leggibile, "
+                                    "e che nella cartella del programma ci sia spazio sufficiente.")
+                   : QStringLiteral("Accertarsi che nella cartella di destinazione ci sia spazio "
+                                    "sufficiente e che sia possibile scrivervi.");
+}
+
+QString restoreNotWhole(qint64 length, int recordLength)
+{
+    return backupNotMade(true, QStringLiteral("Il file selezionato (%1 byte) non è una copia di sicurezza "
+                                              "di questo archivio: la sua lunghezza non corrisponde a un "
+                                              "numero intero di schede da %2 byte.")
+                                   .arg(length)
+                                   .arg(recordLength)) +
+           kParagraph + QStringLiteral("Il file di archivio attualmente in uso non è stato modificato.");
+}
+
+QString stockNotUpdated()
+{
+    return QStringLiteral("Impossibile aggiornare la giacenza nel file di archivio.") + kParagraph +
+           QStringLiteral("L'articolo non è stato importato e la giacenza non è cambiata.");
 }
 
 QString yearArchiveNotSaved(const QString &cause)
@@ -85,6 +177,11 @@ QString tailNotSetAside(const QString &consequence)
                           "accessibile in scrittura.");
 }
 
+QString recordNotSaved(const QString &record)
+{
+    return QStringLiteral("la %1 non è stata salvata").arg(record);
+}
+
 QString cardNotDeleted(const QString &reason)
 {
     return QStringLiteral("Impossibile eliminare la scheda.") + kParagraph + reason;
@@ -118,6 +215,25 @@ QString invoiceNotDeleted(const QString &archive)
     return QStringLiteral("Il sistema non permette di cancellare i dati.") + kParagraph +
            QStringLiteral("Verificare che il file di archivio (") + archive +
            QStringLiteral(") non abbia attributi di protezione.");
+}
+
+QString invoiceNotRemovedTitle() { return QStringLiteral("Impossibile rimuovere la fattura dall'archivio"); }
+
+QString invoiceNotRemovedIncomplete(const QString &archive)
+{
+    return QStringLiteral("L'archivio (") + archive +
+           QStringLiteral(") termina con una fattura incompleta, lasciata da un salvataggio interrotto: "
+                          "nessun dato è stato cancellato.") +
+           kParagraph +
+           QStringLiteral("Salvando una fattura si potrà mettere da parte la parte incompleta; poi si "
+                          "potrà ripetere la cancellazione.");
+}
+
+QString invoiceNotRemovedGone(const QString &archive)
+{
+    return QStringLiteral("La fattura visualizzata non si trova più nell'archivio (") + archive +
+           QStringLiteral("): nessun dato è stato cancellato.") + kParagraph +
+           QStringLiteral("Per aggiornare la schermata scorrere le fatture salvate o fare clic su Nuovo.");
 }
 
 } // namespace platform::failures

@@ -10,6 +10,7 @@ namespace platform::failures {
 // The titles of the failure messages.
 QString errorTitle();           // "Messaggio di errore"
 QString errorTitleCapitalised(); // "Messaggio di Errore": the program folder's own files
+QString warningErrorTitle();     // "Attenzione: messaggio di errore": the export, the article import
 
 // A file of the program folder (the logo, the slide show's settings) not
 // written: `what` names its content ("il logo"), `fileName` the file.
@@ -18,10 +19,44 @@ QString notSaved(const QString &what, const QString &fileName);
 // ("le annotazioni"), `fileName` the file as the user should read it.
 QString settingNotSaved(const QString &what, const QString &fileName);
 
+// The seller's defaults and the withholding rate not kept: the title.
+QString settingsNotSavedTitle();
+// The notes not kept: the title and the text; with `keptOpen` the text adds
+// that the window stays open with the notes typed.
+QString notesNotSavedTitle();
+QString notesNotSaved(const QString &fileName, bool keptOpen);
+// The new password not written to `fileName`: the title and the text (the
+// old password stays).
+QString passwordNotChangedTitle();
+QString passwordNotChanged(const QString &fileName);
+
 // A document the user chose to write (a workbook, the labels' document) not
 // written: `lead` says which ("Impossibile salvare il foglio di lavoro"),
 // `path` where, then what to check about the folder.
 QString documentNotWritten(const QString &lead, const QString &path);
+// The export: the year archive not read, so no workbook; the workbook not
+// written at `path`.
+QString workbookNotRead();
+QString workbookNotWritten(const QString &path);
+// The labels' export: the title of its failures, the bar code's picture not
+// written in the program folder, the document not written at `path`.
+QString labelsNotExportedTitle();
+QString labelPictureNotWritten();
+QString labelsNotWritten(const QString &path);
+// A print to a PDF file not saved at `path`, then `cause` on its own paragraph.
+QString printNotSaved(const QString &path, const QString &cause);
+
+// A backup (or, with `restore`, a restore) not made: the sentence, an empty
+// line, then `hint`. The hints of every card file: the file chosen is the
+// file written; no room or no access (the wizard's areas give the others).
+QString backupNotMade(bool restore, const QString &hint);
+QString backupSameFile();
+QString backupNoRoom(bool restore);
+// A restore refused: the file chosen (`length` bytes) is not a whole number
+// of records of `recordLength` bytes; nothing was replaced.
+QString restoreNotWhole(qint64 length, int recordLength);
+// The article import: the stock not written, the article not imported.
+QString stockNotUpdated();
 
 // The save of an invoice into the year archive failed.
 QString yearArchiveNotSaved(const QString &cause = QString());
@@ -40,6 +75,8 @@ QString changesNotSaved();
 // set aside; `consequence` says what did not happen ("il backup non è stato
 // effettuato").
 QString tailNotSetAside(const QString &consequence);
+// The consequence by default: "la <record> non è stata salvata".
+QString recordNotSaved(const QString &record);
 
 // A card could not be deleted: the sentence, then the reason on its own
 // paragraph (`archiveProtected()` when nothing more is known).
@@ -55,5 +92,11 @@ QString notAFile(const QString &path, bool danglingLink);
 // An invoice could not be deleted from the year archive named by `archive`
 // (its path as the editor holds it).
 QString invoiceNotDeleted(const QString &archive);
+// The title of a failed deletion of an invoice, and the two refusals before
+// anything is deleted: the archive ends with part of an invoice; the invoice
+// shown is no longer in it.
+QString invoiceNotRemovedTitle();
+QString invoiceNotRemovedIncomplete(const QString &archive);
+QString invoiceNotRemovedGone(const QString &archive);
 
 } // namespace platform::failures

@@ -1,9 +1,9 @@
 #include "tools/core/Eliminazione.h"
 
 #include "invoices/core/ArchivioAnnuale.h"
+#include "storage/SafeWrite.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tools {
@@ -19,7 +19,7 @@ EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b)
     }
     // The replace routine removes its own temporary file on failure; one left
     // by an older program run goes as well.
-    QFile::remove(QFileInfo(archivio).absoluteDir().filePath(
+    storage::removeFile(QFileInfo(archivio).absoluteDir().filePath(
         QString::fromLatin1(invoices::kLayoutFattura.tempName)));
     return EsitoEliminazione::Errore;
 }
