@@ -25,6 +25,17 @@ void writeFile(const QString &path, const QByteArray &text)
     ASSERT_EQ(f.write(text), text.size());
 }
 
+// The lines of a check's output that start with start: what it said of one
+// planted file.
+QStringList startingWith(const QStringList &lines, const QString &start)
+{
+    QStringList said;
+    for (const QString &l : lines)
+        if (l.startsWith(start))
+            said << l;
+    return said;
+}
+
 struct Esito {
     int code = -1;
     QString output;
@@ -117,10 +128,7 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.include);
         const QString start = QStringLiteral("layer: ") + planted(i++, c) + QStringLiteral(" includes ");
-        QStringList said;
-        for (const QString &l : lines)
-            if (l.startsWith(start))
-                said << l;
+        const QStringList said = startingWith(lines, start);
         if (c.refusal) {
             ++refused;
             ASSERT_EQ(said.size(), 1) << r.output.toStdString();
@@ -208,10 +216,7 @@ TEST(RulesCheck, EachForbiddenThingIsRefusedNamingItsRule)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.text);
         const QString start = QStringLiteral("rule: ") + planted(i++, c) + QLatin1Char(':');
-        QStringList said;
-        for (const QString &l : lines)
-            if (l.startsWith(start))
-                said << l;
+        const QStringList said = startingWith(lines, start);
         if (c.refusal) {
             ++refused;
             ASSERT_EQ(said.size(), 1) << r.output.toStdString();
