@@ -168,7 +168,7 @@ void frmFattura::cmdSalva_Click()
     }
 
     auto fallita = [this, &path](ArchivioAnnuale &a) {
-        a.chiudi();
+        a.close();
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::errorTitle(),
@@ -179,28 +179,28 @@ void frmFattura::cmdSalva_Click()
                                   txtMese->currentText().trimmed(), txtAnno->text().trimmed());
 
     ArchivioAnnuale archivio(path);
-    if (!archivio.apri()) {
+    if (!archivio.open()) {
         fallita(archivio);
         return;
     }
     // An archive that ends with part of a record (an interrupted save) is not
     // written into until that part is set aside, with the user's consent.
-    if (!archivio.integro() &&
+    if (!archivio.isWhole() &&
         !separaCodaIncompleta(this, archivio,
                               {QStringLiteral("L'archivio dell'anno selezionato"), QStringLiteral("fattura"),
                                QStringLiteral("fatture")})) {
-        archivio.chiudi();
+        archivio.close();
         return;
     }
 
     if (!fatturaArchiviata()) {
-        const qint64 n = archivio.conteggio() + 1;
+        const qint64 n = archivio.count() + 1;
         if (!archivio.scrivi(n, valoriModulo())) {
             fallita(archivio);
             return;
         }
         lblPosizione->setText(platform::numberWithSign(n));
-        archivio.chiudi();
+        archivio.close();
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Salvataggio terminato"),
                              QStringLiteral("La fattura n. %1 è stata inserita in archivio.").arg(data));
@@ -209,9 +209,9 @@ void frmFattura::cmdSalva_Click()
 
     const double v = platform::leadingValue(lblPosizione->text());
     const qint64 k = (v >= 1 && v <= double(std::numeric_limits<qint32>::max())) ? qint64(v) : 0;
-    const qint64 count = archivio.conteggio();
+    const qint64 count = archivio.count();
     if (k < 1 || k > count) {
-        archivio.chiudi();
+        archivio.close();
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::errorTitle(), platform::failures::changesNotSaved());
@@ -227,7 +227,7 @@ void frmFattura::cmdSalva_Click()
     platform::messageBox(
         this, platform::Icon::Information, platform::Buttons::Ok, QStringLiteral("Salvataggio terminato"),
         QStringLiteral("Le modifiche apportate alla fattura n. %1 sono state inserite in archivio.").arg(data));
-    archivio.chiudi();
+    archivio.close();
 }
 
 // ---------------------------------------------------------------- browsing
@@ -259,8 +259,8 @@ bool frmFattura::mostraRecord(qint64 n)
     ArchivioAnnuale archivio(path);
     ValoriFattura values;
     // Only whole records are read: a partial tail of a damaged file is left alone.
-    const bool letto = archivio.apriLettura() && n <= archivio.conteggio() && archivio.leggi(n, &values);
-    archivio.chiudi();
+    const bool letto = archivio.openReadOnly() && n <= archivio.count() && archivio.read(n, &values);
+    archivio.close();
     if (!letto)
         return false;
     mostraPagina(1);
@@ -285,9 +285,9 @@ void frmFattura::sfoglia(Target t)
     qint64 n = 0;
     if (!overflow) {
         ArchivioAnnuale archivio(archivioAperto());
-        if (!archivioAperto().isEmpty() && archivio.apriLettura())
-            n = archivio.conteggio();
-        archivio.chiudi();
+        if (!archivioAperto().isEmpty() && archivio.openReadOnly())
+            n = archivio.count();
+        archivio.close();
     }
     qint64 r = 1;
     switch (t) {
@@ -349,9 +349,9 @@ QString frmFattura::numeroAutomatico()
     {
         ArchivioAnnuale archivio(archivioAperto());
         // The whole records that browsing shows: a partial tail takes no number.
-        if (archivio.apriLettura())
-            n = archivio.conteggio();
-        archivio.chiudi();
+        if (archivio.openReadOnly())
+            n = archivio.count();
+        archivio.close();
         numeri = archivio.numeri();
     }
     return invoices::numeroProposto(n, platform::readSetting(platform::settings::kNumeroPrimaFattura),

@@ -96,8 +96,8 @@ void frmToExcel01::Form_Load()
     if (m_editor) {
         invoices::ArchivioAnnuale archivio(m_editor->archivioAperto());
         if (archivio.openToRead())
-            conteggio = QString::number(archivio.conteggio());
-        archivio.chiudi();
+            conteggio = QString::number(archivio.count());
+        archivio.close();
     }
     lblTotale->setText(QStringLiteral("di ") + conteggio + QStringLiteral(" record."));
 }

@@ -31,8 +31,8 @@ void MostraFatturaPrecedente(frmFattura &editor, qint64 b)
     qint64 rimasti = 0;
     {
         invoices::ArchivioAnnuale archivio(editor.archivioAperto());
-        if (archivio.apriLettura())
-            rimasti = archivio.conteggio();
+        if (archivio.openReadOnly())
+            rimasti = archivio.count();
     }
     const qint64 n = recordDaMostrare(b, rimasti);
     if (n < 1 || !editor.mostraRecord(n))

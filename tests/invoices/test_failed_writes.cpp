@@ -193,7 +193,7 @@ TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
     const QString path = disk.file(QStringLiteral("2014.iva"));
     {
         ArchivioAnnuale a(path);
-        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.open());
         for (int n = 1; n <= 3; ++n) {
             ValoriFattura v = valoriVuoti();
             v[campo::NumeroFattura - 1] = QString::number(n);

@@ -17,7 +17,7 @@ namespace {
 void writeArchive(const QString &path, int records)
 {
     ArchivioAnnuale a(path);
-    ASSERT_TRUE(a.apri());
+    ASSERT_TRUE(a.open());
     for (int n = 1; n <= records; ++n) {
         ValoriFattura v = valoriVuoti();
         v[campo::NumeroFattura - 1] = QString::number(n);
@@ -35,8 +35,8 @@ ValoriFattura readRecord(const QString &path, int n)
 {
     ArchivioAnnuale a(path);
     ValoriFattura v;
-    EXPECT_TRUE(a.apri());
-    EXPECT_TRUE(a.leggi(n, &v));
+    EXPECT_TRUE(a.open());
+    EXPECT_TRUE(a.read(n, &v));
     return v;
 }
 
@@ -352,8 +352,8 @@ TEST_F(BrowseTest, StoredValuesBeyondTheTypingLimitsAreShownAsStored)
     {
         ArchivioAnnuale a(archive);
         ValoriFattura v;
-        ASSERT_TRUE(a.apri());
-        ASSERT_TRUE(a.leggi(1, &v));
+        ASSERT_TRUE(a.open());
+        ASSERT_TRUE(a.read(1, &v));
         v[campo::riga(campo::PrezzoUnitario, 2) - 1] = QStringLiteral("-6000000");
         ASSERT_TRUE(a.scrivi(1, v));
     }

@@ -60,7 +60,7 @@ TEST_F(EntryTest, ShowRecordLoadsItOrChangesNothing)
 {
     {
         ArchivioAnnuale a(archive);
-        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.open());
         for (int n = 1; n <= 3; ++n) {
             ValoriFattura v = valoriVuoti();
             v[campo::NumeroFattura - 1] = QString::number(n);

@@ -152,7 +152,7 @@ TEST_F(SolaLetturaTest, InvoicesAreBrowsedOnlyTheSaveRefuses)
     const QString archivio = folder.file(QStringLiteral("2014.iva"));
     {
         invoices::ArchivioAnnuale a(archivio);
-        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.open());
         for (int n = 1; n <= 5; ++n) {
             invoices::ValoriFattura v = invoices::valoriVuoti();
             v[invoices::campo::NumeroFattura - 1] = QStringLiteral("F%1").arg(n);

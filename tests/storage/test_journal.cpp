@@ -155,12 +155,12 @@ protected:
             {"invoice saved over", &invoices::kLayoutFattura, anno, cards(invoices::kLayoutFattura, 3),
              [=] {
                  invoices::ArchivioAnnuale a(anno);
-                 return a.apri() && a.scrivi(2, invoices::valoriVuoti());
+                 return a.open() && a.scrivi(2, invoices::valoriVuoti());
              }},
             {"invoice appended", &invoices::kLayoutFattura, anno, cards(invoices::kLayoutFattura, 3),
              [=] {
                  invoices::ArchivioAnnuale a(anno);
-                 return a.apri() && a.scrivi(4, invoices::valoriVuoti());
+                 return a.open() && a.scrivi(4, invoices::valoriVuoti());
              }},
         };
     }
@@ -243,9 +243,9 @@ TEST_F(JournalTest, TheStartUpCleanUpRollsBackEveryJournal)
     failNth(IoStep::Write, 1, true);
     crashAfter(CrashPoint::JournalWritten);
     invoices::ArchivioAnnuale a(anno);
-    ASSERT_TRUE(a.apri());
+    ASSERT_TRUE(a.open());
     EXPECT_FALSE(a.scrivi(3, invoices::valoriVuoti()));
-    a.chiudi();
+    a.close();
     clearFault();
     ASSERT_TRUE(QFile::exists(journalPath(clienti)));
     // The torn journal never took its name: its temporary file is left.

@@ -214,7 +214,7 @@ TEST_F(RecordArchiveTest, EveryWriteKeepsItsTargetOnEveryFailure)
          [&] { return RecordArchive(kSmall).restoreFrom(folder.file("vecchia.bkp")); }},
         {"year archive save", path(), records(3).repeated(618), [&] {
              invoices::ArchivioAnnuale a(path());
-             return a.apri() && a.scrivi(2, invoices::valoriVuoti());
+             return a.open() && a.scrivi(2, invoices::valoriVuoti());
          }},
     };
     for (const Case &c : cases) {

@@ -209,7 +209,7 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
     v[invoices::campo::NumeroFattura - 1] = QStringLiteral("1");
     {
         invoices::ArchivioAnnuale a(archive);
-        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.open());
         ASSERT_TRUE(a.scrivi(1, v));
     }
     const QByteArray store = contentOf(app::passwordStorePath());
@@ -222,7 +222,7 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
     EXPECT_FALSE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
     {
         invoices::ArchivioAnnuale a(archive);
-        ASSERT_TRUE(a.apri());
+        ASSERT_TRUE(a.open());
         EXPECT_FALSE(a.scrivi(2, v));
     }
     EXPECT_EQ(contentOf(app::passwordStorePath()), store);
@@ -235,9 +235,9 @@ TEST_F(FullDiskTest, PasswordSettingsAndSaveFailCleanlyThenSucceed)
     EXPECT_TRUE(app::writePasswordStore(QStringLiteral("NUOVA")));
     EXPECT_TRUE(platform::writeProfileString(ini, "Ditta", "Denominazione", longName));
     invoices::ArchivioAnnuale a(archive);
-    ASSERT_TRUE(a.apri());
+    ASSERT_TRUE(a.open());
     EXPECT_TRUE(a.scrivi(2, v));
-    EXPECT_EQ(a.conteggio(), 2);
+    EXPECT_EQ(a.count(), 2);
 }
 
 // ---------------------------------------------------------------- killed saves
@@ -261,12 +261,12 @@ TEST_F(SafeWriteTest, SavesKilledAtRandomMomentsLeaveWholeRecords)
             // Saves for ever: a new invoice, then the seller's name.
             for (;;) {
                 invoices::ArchivioAnnuale a(archive);
-                if (!a.apri())
+                if (!a.open())
                     _exit(2);
-                const qint64 n = a.conteggio() + 1;
+                const qint64 n = a.count() + 1;
                 if (!a.scrivi(n, valori(n)))
                     _exit(3);
-                a.chiudi();
+                a.close();
                 platform::writeProfileString(ini, "Ditta", "Denominazione",
                                              QStringLiteral("Studio %1").arg(n));
             }
@@ -278,16 +278,16 @@ TEST_F(SafeWriteTest, SavesKilledAtRandomMomentsLeaveWholeRecords)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << WEXITSTATUS(status);
 
         invoices::ArchivioAnnuale a(archive);
-        ASSERT_TRUE(a.apri());
-        EXPECT_TRUE(a.integro()) << a.lunghezza();
-        for (qint64 n = 1; n <= a.conteggio(); ++n) {
+        ASSERT_TRUE(a.open());
+        EXPECT_TRUE(a.isWhole()) << a.size();
+        for (qint64 n = 1; n <= a.count(); ++n) {
             invoices::ValoriFattura v;
-            ASSERT_TRUE(a.leggi(n, &v));
+            ASSERT_TRUE(a.read(n, &v));
             EXPECT_EQ(v, valori(n)) << n;
         }
-        const qint64 next = a.conteggio() + 1;
+        const qint64 next = a.count() + 1;
         EXPECT_TRUE(a.scrivi(next, valori(next)));
-        a.chiudi();
+        a.close();
         EXPECT_TRUE(platform::readProfileString(ini, "Ditta", "Denominazione")
                         .startsWith(QStringLiteral("Studio")));
     }

@@ -100,20 +100,20 @@ TEST_F(ArchivioTest, PathCountsAndPositions)
 
     const QString path = folder.file(QStringLiteral("2014.iva"));
     ArchivioAnnuale a(path);
-    ASSERT_TRUE(a.apri());
+    ASSERT_TRUE(a.open());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(a.conteggio(), 0);
+    EXPECT_EQ(a.count(), 0);
     for (int n = 1; n <= 3; ++n) {
         ValoriFattura v = valoriVuoti();
         v[campo::NumeroFattura - 1] = QString::number(n);
         ASSERT_TRUE(a.scrivi(n, v));
     }
-    EXPECT_EQ(a.lunghezza(), 3 * 3708);
+    EXPECT_EQ(a.size(), 3 * 3708);
     ValoriFattura two = valoriVuoti();
     two[campo::NumeroFattura - 1] = QStringLiteral("2bis");
     ASSERT_TRUE(a.scrivi(2, two));
     EXPECT_FALSE(a.scrivi(5, two)); // no gaps
-    a.chiudi();
+    a.close();
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -122,11 +122,11 @@ TEST_F(ArchivioTest, PathCountsAndPositions)
     EXPECT_EQ(all.mid(3708 + 768, 12), QByteArray("2bis        "));
     EXPECT_EQ(all.mid(2 * 3708 + 768, 12), QByteArray("3           "));
 
-    ASSERT_TRUE(a.apri());
+    ASSERT_TRUE(a.open());
     ValoriFattura out;
-    EXPECT_FALSE(a.leggi(0, &out));
-    EXPECT_FALSE(a.leggi(4, &out));
-    ASSERT_TRUE(a.leggi(3, &out));
+    EXPECT_FALSE(a.read(0, &out));
+    EXPECT_FALSE(a.read(4, &out));
+    ASSERT_TRUE(a.read(3, &out));
     EXPECT_EQ(out[campo::NumeroFattura - 1], QStringLiteral("3"));
 }
 
@@ -146,18 +146,18 @@ TEST_F(ArchivioTest, DamagedLengthCountsWholeRecordsAndRoundsForNumbering)
         f.write(QByteArray(c.bytes, ' '));
         f.close();
         ArchivioAnnuale a(path);
-        ASSERT_TRUE(a.apri());
-        EXPECT_EQ(a.conteggio(), c.whole) << c.bytes;
-        EXPECT_EQ(a.codaIncompleta(), c.bytes % 3708) << c.bytes;
-        EXPECT_EQ(a.integro(), c.intact) << c.bytes;
+        ASSERT_TRUE(a.open());
+        EXPECT_EQ(a.count(), c.whole) << c.bytes;
+        EXPECT_EQ(a.partialTail(), c.bytes % 3708) << c.bytes;
+        EXPECT_EQ(a.isWhole(), c.intact) << c.bytes;
     }
 }
 
 TEST_F(ArchivioTest, BlankPathOrMissingFolderCreatesNothing)
 {
-    EXPECT_FALSE(ArchivioAnnuale(QStringLiteral("  ")).apri());
+    EXPECT_FALSE(ArchivioAnnuale(QStringLiteral("  ")).open());
     const QString path = folder.file(QStringLiteral("manca/2014.iva"));
-    EXPECT_FALSE(ArchivioAnnuale(path).apri());
+    EXPECT_FALSE(ArchivioAnnuale(path).open());
     EXPECT_FALSE(QFile::exists(path));
 }
 
