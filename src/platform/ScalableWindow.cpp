@@ -26,12 +26,6 @@ void setTextBoxHeights(QWidget *form, int height)
 }
 
 template <class Base>
-void Scalable<Base>::AdattaRisoluzione(int designWidth, int designHeight)
-{
-    rescaleWindow(this, designWidth, designHeight, screenPixels());
-}
-
-template <class Base>
 void Scalable<Base>::CentraContenitore()
 {
     centrePanel(this, picContainer);

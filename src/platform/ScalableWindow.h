@@ -42,7 +42,6 @@ protected:
     // screen in use, when that screen is neither as wide nor as high as the
     // design; true when it did.
     bool fitToScreen() { return platform::fitToScreen(this); }
-    void AdattaRisoluzione(int designWidth, int designHeight);
     // Puts picContainer in the middle of the window, without resizing it.
     void CentraContenitore();
     // Gives every single-line text box of the window this height (combo

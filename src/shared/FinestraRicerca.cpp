@@ -258,12 +258,6 @@ void FinestraRicerca::cerca(int i)
     txtCerca->setFocus();
 }
 
-void FinestraRicerca::mostraRighe(QStringList righe)
-{
-    ordinaRighe(righe);
-    riempiLista(RigheRicerca::daTesti(std::move(righe)));
-}
-
 RigheRicerca FinestraRicerca::riempiLista(RigheRicerca righe)
 {
     lstTrovati->setUpdatesEnabled(false);

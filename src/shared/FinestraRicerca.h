@@ -119,8 +119,6 @@ public:
     // The selected line's index, -1 for none.
     int rigaSelezionata() const;
     void selezionaRiga(int index);
-    // Sorts the lines and fills the list with them in one go.
-    void mostraRighe(QStringList righe);
 
 public slots:
     // Search by criterion i (0-based).
