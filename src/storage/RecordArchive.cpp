@@ -79,16 +79,4 @@ Outcome RecordArchive::remove(qint64 k)
                                                                                              : Outcome::Failed;
 }
 
-bool RecordArchive::backupTo(const QString &target)
-{
-    close();
-    return copyFile(path(), target);
-}
-
-bool RecordArchive::restoreFrom(const QString &backup)
-{
-    close();
-    return copyFile(backup, path());
-}
-
 } // namespace storage

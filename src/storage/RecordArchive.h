@@ -72,10 +72,6 @@ public:
     // Removes record k, moving every later record down one place, through the
     // layout's temporary file beside the archive.
     Outcome remove(qint64 k);
-    // Byte copy of the archive into target (a backup), target replaced whole.
-    bool backupTo(const QString &target);
-    // Byte copy of a backup over the archive (a restore), content unchecked.
-    bool restoreFrom(const QString &backup);
     // Visits the records in file order, read in large blocks (see scanRecords).
     bool scan(const RecordVisitor &visit, qint64 from = 1) const
     {

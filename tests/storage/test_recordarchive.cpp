@@ -56,7 +56,7 @@ TEST_F(RecordArchiveTest, ReadOnlyDiskOpensForReadingOnly)
     EXPECT_EQ(a.readBytes(3), QByteArray("cccccc"));
     EXPECT_EQ(a.write(4, {"x", "y"}), Outcome::Failed);
     EXPECT_EQ(a.remove(1), Outcome::Failed);
-    EXPECT_FALSE(a.backupTo(folder.file("copia.bkp")));
+    EXPECT_FALSE(copyFile(path(), folder.file("copia.bkp")));
     EXPECT_FALSE(QFile::exists(folder.file("copia.bkp")));
     RecordArchive manca(folder.file("manca.dat"), kSmall);
     EXPECT_FALSE(manca.openToRead());
@@ -167,24 +167,23 @@ TEST_F(RecordArchiveTest, DeleteCompactsThroughTheLayoutsTemporaryFile)
     EXPECT_EQ(RecordArchive(folder.file("manca.dat"), kSmall).remove(1), Outcome::Failed);
 }
 
+// The backup wizard's copy (shared::copiaFile) copies a record file either
+// way through copyFile: a byte copy, the target replaced whole or left.
 TEST_F(RecordArchiveTest, BackupAndRestoreAreByteCopies)
 {
     const QByteArray data = records(3) + "tail";
     put(path(), data);
     const QString backup = folder.file("copia/Backup_Piccolo.bkp");
     QDir(folder.path()).mkdir("copia");
-    RecordArchive a(kSmall);
-    ASSERT_TRUE(a.open());
-    ASSERT_TRUE(a.backupTo(backup));
-    EXPECT_FALSE(a.isOpen());
+    ASSERT_TRUE(copyFile(path(), backup));
     EXPECT_EQ(contentOf(backup), data);
 
     put(path(), records(1));
-    ASSERT_TRUE(a.restoreFrom(backup));
+    ASSERT_TRUE(copyFile(backup, path()));
     EXPECT_EQ(contentOf(path()), data);
-    EXPECT_FALSE(a.restoreFrom(folder.file("copia/manca.bkp")));
+    EXPECT_FALSE(copyFile(folder.file("copia/manca.bkp"), path()));
     EXPECT_EQ(contentOf(path()), data);
-    EXPECT_FALSE(RecordArchive(folder.file("manca.dat"), kSmall).backupTo(backup));
+    EXPECT_FALSE(copyFile(folder.file("manca.dat"), backup));
     EXPECT_EQ(contentOf(backup), data);
 }
 
@@ -209,9 +208,8 @@ TEST_F(RecordArchiveTest, EveryWriteKeepsItsTargetOnEveryFailure)
         {"delete first", path(), records(3), [&] { return RecordArchive(kSmall).remove(1) == Outcome::Done; }},
         {"delete middle", path(), records(3), [&] { return RecordArchive(kSmall).remove(2) == Outcome::Done; }},
         {"delete last", path(), records(3), [&] { return RecordArchive(kSmall).remove(3) == Outcome::Done; }},
-        {"backup", backup, "old backup", [&] { return RecordArchive(kSmall).backupTo(backup); }},
-        {"restore", path(), records(3),
-         [&] { return RecordArchive(kSmall).restoreFrom(folder.file("vecchia.bkp")); }},
+        {"backup", backup, "old backup", [&] { return copyFile(path(), backup); }},
+        {"restore", path(), records(3), [&] { return copyFile(folder.file("vecchia.bkp"), path()); }},
         {"year archive save", path(), records(3).repeated(618), [&] {
              invoices::ArchivioAnnuale a(path());
              return a.open() && a.scrivi(2, invoices::valoriVuoti());

@@ -66,12 +66,12 @@ protected:
              [=](const QString &, int) { return invoices::ArchivioAnnuale(anno).remove(1) == Outcome::Done; }},
             {"restore", true,
              [this](const QString &, int) {
-                 return RecordArchive(customers::kLayoutCliente).restoreFrom(folder.file("vecchio.bkc"));
+                 return storage::copyFile(folder.file("vecchio.bkc"), programFilePath(customers::kLayoutCliente));
              }},
             {"backup into the user's folder", false,
              [](const QString &to, int run) {
-                 return RecordArchive(customers::kLayoutCliente)
-                     .backupTo(QDir(to).filePath(QStringLiteral("Clienti_%1.bkc").arg(run)));
+                 return storage::copyFile(programFilePath(customers::kLayoutCliente),
+                                          QDir(to).filePath(QStringLiteral("Clienti_%1.bkc").arg(run)));
              }},
         };
     }
