@@ -2,6 +2,8 @@
 
 #include "platform/ShellServices.h"
 
+#include <utility>
+
 namespace articles {
 
 namespace {
@@ -12,9 +14,10 @@ ApriElenco &apertura(Elenco elenco)
 }
 } // namespace
 
-void registraElenco(Elenco elenco, ApriElenco apri) { apertura(elenco) = std::move(apri); }
-
-ApriElenco aperturaElenco(Elenco elenco) { return apertura(elenco); }
+ApriElenco registraElenco(Elenco elenco, ApriElenco apri)
+{
+    return std::exchange(apertura(elenco), std::move(apri));
+}
 
 void apriElenco(Elenco elenco, QWidget *menu, const std::optional<QString> &tipologia)
 {

@@ -22,11 +22,10 @@ namespace articles {
 // holds nothing, else the list of that type (an empty type included).
 using ApriElenco = std::function<void(QWidget *menu, const std::optional<QString> &tipologia)>;
 
-// Registers the list windows of one list, replacing earlier ones; an empty
-// function takes them away.
-void registraElenco(Elenco elenco, ApriElenco apri);
-// The registered opening (an empty function when none), e.g. to put it back.
-ApriElenco aperturaElenco(Elenco elenco);
+// Registers the list windows of one list, replacing earlier ones, and
+// returns the opening it replaced (an empty function when none), e.g. to put
+// it back; an empty function takes them away.
+ApriElenco registraElenco(Elenco elenco, ApriElenco apri);
 // Opens a list; does nothing while none is registered.
 void apriElenco(Elenco elenco, QWidget *menu, const std::optional<QString> &tipologia);
 

@@ -32,15 +32,15 @@ struct Apertura {
 class MenuTest : public testenv::AppTest {
 protected:
     std::vector<Apertura> aperte;
-    ApriElenco inventari = aperturaElenco(Elenco::Inventario);
-    ApriElenco listini = aperturaElenco(Elenco::Listino);
+    ApriElenco inventari, listini; // the program's, put back at the end
 
     void SetUp() override
     {
         for (Elenco e : {Elenco::Inventario, Elenco::Listino})
-            registraElenco(e, [this, e](QWidget *menu, const std::optional<QString> &tipo) {
-                aperte.push_back({e, menu, tipo});
-            });
+            (e == Elenco::Inventario ? inventari : listini) =
+                registraElenco(e, [this, e](QWidget *menu, const std::optional<QString> &tipo) {
+                    aperte.push_back({e, menu, tipo});
+                });
     }
     void TearDown() override
     {
