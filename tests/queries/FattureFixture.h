@@ -2,6 +2,7 @@
 // Stored invoices for the search and export tests: records built field by
 // field and written one after another into a year archive.
 #include "invoices/core/RecordFattura.h"
+#include "queries/core/CelleFatture.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -40,6 +41,17 @@ inline bool scriviArchivio(const QString &path, const QList<QByteArray> &records
         f.write(r);
     f.write(coda);
     return f.error() == QFileDevice::NoError;
+}
+
+// The cell texts of one stored invoice, A to T, as the export's rows make them.
+inline QStringList celle(QByteArrayView record)
+{
+    queries::RigheEsportate r;
+    r.aggiungi(record);
+    QStringList c;
+    for (int k = 0; k < queries::kColonneEsportate; ++k)
+        c << r.testoCella(0, k);
+    return c;
 }
 
 } // namespace fatture

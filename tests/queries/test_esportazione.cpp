@@ -286,7 +286,7 @@ TEST_F(EsportaTest, RowsReadInRunsAreTheRowsInFileOrder)
     auto cella = [](const RigheEsportazione &r, qsizetype i, int c) { return r.righe.cella(i, c).toByteArray().toStdString(); };
     // Each row, kept in the one block of all the rows, holds its record's cells.
     for (qsizetype i = 0; i < intere.righe.size(); ++i) {
-        const QStringList attese = celleFattura(records.at(i));
+        const QStringList attese = fatture::celle(records.at(i));
         for (int c = 0; c < kColonneEsportate; ++c)
             ASSERT_EQ(intere.righe.testoCella(i, c), attese.at(c)) << i << ' ' << c;
     }

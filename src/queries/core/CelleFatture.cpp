@@ -95,16 +95,6 @@ QString RigheEsportate::testoCella(qsizetype riga, int colonna) const
     return platform::fromAnsi(cella(riga, colonna));
 }
 
-QStringList celleFattura(QByteArrayView record)
-{
-    RigheEsportate r;
-    r.aggiungi(record);
-    QStringList c;
-    for (int k = 0; k < kColonneEsportate; ++k)
-        c << r.testoCella(0, k);
-    return c;
-}
-
 namespace {
 
 bool numeroIntero(QStringView s)

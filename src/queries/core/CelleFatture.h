@@ -42,8 +42,6 @@ public:
 private:
     shared::RigheRicerca m_celle; // a line for each cell, row after row
 };
-// The cell texts of one stored invoice, A to T.
-QStringList celleFattura(QByteArrayView record);
 
 // How a cell goes into the sheet.
 struct Cella {

@@ -21,12 +21,12 @@ TEST(CelleFatture, RowOfARecord)
                              "'RSSMRA80A01F205X", "Euro 1000,00", "Euro 220,00", "Euro 10", "Euro 1",
                              "Euro 4", "Euro 0,16", "Euro 2", "Euro 0,04", "Euro 50", "Euro 1066,00",
                              "Euro 221,20", "Euro 1287,20", "'20%", "Euro 213,20", "Euro "};
-    EXPECT_EQ(celleFattura(r), attese);
+    EXPECT_EQ(fatture::celle(r), attese);
     EXPECT_EQ(intestazioniEsportazione().size(), kColonneEsportate);
     EXPECT_EQ(intestazioniEsportazione().at(2), QStringLiteral("Generalità del cliente"));
 
     // No names, town or province: the separators stay.
-    const QStringList vuota = celleFattura(fatture::record({{AziendaCliente, "Beta"}}));
+    const QStringList vuota = fatture::celle(fatture::record({{AziendaCliente, "Beta"}}));
     EXPECT_EQ(vuota.at(0), QString());
     EXPECT_EQ(vuota.at(2), QStringLiteral("'  Beta -  "));
     EXPECT_EQ(vuota.at(17), QStringLiteral("'%"));
