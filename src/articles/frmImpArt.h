@@ -55,7 +55,7 @@ private:
     // No article loaded: frame disabled, stock empty, hand hidden.
     void svuotaSituazione();
     // The selected line's criterion and record (its number, 0 or -1 as
-    // shared::trovaRecord gives it).
+    // shared::recordDellaRiga gives it).
     qint64 recordSelezionato(int *criterio, QByteArray *record) const;
     bool decurtaGiacenza(qint64 n, const QByteArray &record);
     void riempiRiga(int riga, QByteArrayView record);

@@ -49,8 +49,8 @@ void frmImpArt::txtCerca_Change()
 
 qint64 frmImpArt::recordSelezionato(int *criterio, QByteArray *record) const
 {
-    *criterio = criterioDaDidascalia(lblCriterio->text());
-    return recordDellaRiga(*criterio, record);
+    *criterio = criterioScelto();
+    return recordDellaRiga(record);
 }
 
 void frmImpArt::lstTrovati_Click()

@@ -143,6 +143,7 @@ bool frmFindFatt::costruisci(Modo modo)
     // and the last one's kept for the next: two lists' blocks, the same from
     // one list to the next (new blocks each time left the old ones
     // scattered, and the process grew with every list).
+    m_modo = modo;
     ElencoFatture elenco = elencoFatture(path, modo, std::move(m_spazio));
     List1->setUpdatesEnabled(false);
     m_spazio = m_model->setRighe(std::move(elenco.righe));
@@ -201,13 +202,11 @@ void frmFindFatt::List1_Click() { lblClick->show(); }
 
 void frmFindFatt::List1_DblClick()
 {
-    Modo modo;
-    if (!modoDellaParola(lblMemory->text(), &modo))
+    const int i = shared::rigaSelezionata(List1);
+    if (!m_modo || i < 0 || !m_editor)
         return;
-    const QString riga = rigaSelezionata();
-    if (riga.isEmpty() || !m_editor)
-        return;
-    const qint64 n = trovaFattura(m_editor->archivioAperto(), modo, riga);
+    const qint64 n = fatturaDellaRiga(m_editor->archivioAperto(), *m_modo, m_model->righe().record(i),
+                                      m_model->righe().riga(i));
     if (n == 0) {
         // The archive changed since the list was built: the editor is left as it is.
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,

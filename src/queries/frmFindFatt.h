@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,7 @@ private:
     shared::ModelloRighe *m_model = nullptr;
     // The memory the next list is built in: the list before the shown one's.
     shared::RigheRicerca m_spazio;
+    std::optional<Modo> m_modo; // the mode of the list shown
 };
 
 } // namespace queries

@@ -247,6 +247,7 @@ void FinestraRicerca::cerca(int i)
     }
     const qsizetype trovate = r.righe.size();
     m_spazio = riempiLista(std::move(r.righe));
+    m_criterio = i;
     lblCriterio->setText(didascaliaCriterio(c.parola, testo));
     lblCerca->setText(c.suggerimento);
     lblTrovati->setText(testoConteggio(trovate));
@@ -266,32 +267,24 @@ RigheRicerca FinestraRicerca::riempiLista(RigheRicerca righe)
     return prima;
 }
 
-int FinestraRicerca::criterioDellaDidascalia() const
-{
-    QStringList inizi;
-    for (const CriterioRicerca &c : m_par.criteri)
-        inizi.append(c.parola.left(m_par.lunghezzaPrefisso));
-    return shared::criterioDellaDidascalia(inizi, lblCriterio->text());
-}
-
-qint64 FinestraRicerca::recordDellaRiga(int c, QByteArray *record) const
+qint64 FinestraRicerca::recordDellaRiga(QByteArray *record) const
 {
     const int sel = rigaSelezionata();
-    if (sel < 0 || c < 0 || c >= m_par.criteri.size())
+    if (sel < 0 || m_criterio < 0)
         return 0;
-    return trovaRecord(storage::programFilePath(*m_par.layout), *m_par.layout, m_par.criteri.at(c),
-                       m_model->righe().riga(sel), record);
+    return shared::recordDellaRiga(storage::programFilePath(*m_par.layout), *m_par.layout,
+                                   m_par.criteri.at(m_criterio), m_model->righe().record(sel),
+                                   m_model->righe().riga(sel), record);
 }
 
 void FinestraRicerca::richiama()
 {
-    const int c = criterioDellaDidascalia();
-    if (c < 0)
+    if (m_criterio < 0)
         return;
     if (rigaSelezionata() < 0)
         return;
     QByteArray record;
-    const qint64 n = recordDellaRiga(c, &record);
+    const qint64 n = recordDellaRiga(&record);
     if (n <= 0) {
         avvisaNessunRecord(n);
         return;
@@ -323,7 +316,7 @@ void FinestraRicerca::cmdIndietro_Click()
     picOpzioni->show();
     // Back to type another search: the focus goes to the box last searched
     // by (the first box when the caption names none), not on to help.
-    if (QLineEdit *box = caselle.value(qMax(0, criterioDellaDidascalia())))
+    if (QLineEdit *box = caselle.value(qMax(0, m_criterio)))
         box->setFocus();
     picLista->hide();
     lblTrovati->hide();

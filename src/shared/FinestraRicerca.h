@@ -134,15 +134,17 @@ public slots:
     void cmdGuida_Click();
     void cmdChiudi_Click();
 
-    // Says why the chosen line gave no record: trovaRecord's 0 (the record
-    // changed or went) or -1 (the file cannot be read).
+    // Says why the chosen line gave no record: recordDellaRiga's 0 (the
+    // record changed or went) or -1 (the file cannot be read).
     void avvisaNessunRecord(qint64 esito);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The record that gives the selected line by criterion `c` (trovaRecord's
-    // outcome; 0 when no line is selected).
-    qint64 recordDellaRiga(int c, QByteArray *record) const;
+    // The criterion that filled the list shown, -1 before any search.
+    int criterioScelto() const { return m_criterio; }
+    // The record the selected line stands for, read again (shared::
+    // recordDellaRiga's outcome; 0 when no line is selected).
+    qint64 recordDellaRiga(QByteArray *record) const;
 
 private:
     // Building, page by page.
@@ -150,7 +152,6 @@ private:
     void costruisciLista();
     void costruisciElenco();
     void costruisciFondo();
-    int criterioDellaDidascalia() const;
     // Fills the list with lines already in the list's order, in one go;
     // gives back the lines it showed, emptied, their memory kept.
     RigheRicerca riempiLista(RigheRicerca righe);
@@ -159,6 +160,7 @@ private:
     ModelloRighe *m_model = nullptr;
     // The memory the next search's list is built in: the last list's.
     RigheRicerca m_spazio;
+    int m_criterio = -1; // the criterion of the list shown
 };
 
 } // namespace shared

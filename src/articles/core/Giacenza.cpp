@@ -2,7 +2,6 @@
 
 #include "articles/core/Importi.h"
 #include "articles/core/RecordArticolo.h"
-#include "shared/core/ArchivioRicerca.h"
 #include "storage/Fields.h"
 #include "storage/RecordArchive.h"
 
@@ -100,14 +99,6 @@ EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza 
         return EsitoScrittura::Cambiata;
     return a.writeBytes(n, conGiacenza(ora, g)) == storage::Outcome::Done ? EsitoScrittura::Fatto
                                                                           : EsitoScrittura::Errore;
-}
-
-int criterioDaDidascalia(const QString &didascalia)
-{
-    static const QStringList parole = {QStringLiteral("Codice articolo"),
-                                       QStringLiteral("Codice a barre"),
-                                       QStringLiteral("Tipologia"), QStringLiteral("Fornitore")};
-    return shared::criterioDellaDidascalia(parole, didascalia);
 }
 
 } // namespace articles

@@ -50,9 +50,4 @@ enum class EsitoScrittura { Fatto, Cambiata, Errore };
 // file then keeps every byte it had.
 EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza &g);
 
-// The search that filled the import list, from the criterion caption: its
-// first 15, 14, 9 or 9 characters are "Codice articolo", "Codice a barre",
-// "Tipologia" or "Fornitore" (0 to 3); -1 for none.
-int criterioDaDidascalia(const QString &didascalia);
-
 } // namespace articles

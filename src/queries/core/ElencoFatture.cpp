@@ -29,11 +29,11 @@ ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca
     return out;
 }
 
-qint64 trovaFattura(const QString &path, Modo modo, const QString &riga)
+qint64 fatturaDellaRiga(const QString &path, Modo modo, qint64 n, const QString &riga)
 {
     QByteArray record;
     preparaArchivio(path);
-    return shared::trovaRecord(path, invoices::kLayoutFattura, criterioModo(modo), riga, &record);
+    return shared::recordDellaRiga(path, invoices::kLayoutFattura, criterioModo(modo), n, riga, &record);
 }
 
 } // namespace queries

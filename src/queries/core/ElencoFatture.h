@@ -30,9 +30,10 @@ ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca
 // Creates a missing archive empty (every opening of an archive does).
 void preparaArchivio(const QString &path);
 
-// The record whose line in the mode equals `riga`, character for character:
-// its number, 0 when none does, -1 when the archive cannot be read.
-// Creates a missing archive empty.
-qint64 trovaFattura(const QString &path, Modo modo, const QString &riga);
+// Record `n`, the one a chosen line stands for, when its line in the mode is
+// still `riga`, character for character: n; 0 when it no longer is (or is
+// past the end), -1 when the archive cannot be read. Creates a missing
+// archive empty.
+qint64 fatturaDellaRiga(const QString &path, Modo modo, qint64 n, const QString &riga);
 
 } // namespace queries

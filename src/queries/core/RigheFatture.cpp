@@ -28,16 +28,6 @@ QString parolaModo(Modo modo)
     return QString();
 }
 
-bool modoDellaParola(const QString &parola, Modo *modo)
-{
-    for (Modo m : {Modo::Numero, Modo::Cognome, Modo::Codice, Modo::Nome, Modo::Ditta})
-        if (parola == parolaModo(m)) {
-            *modo = m;
-            return true;
-        }
-    return false;
-}
-
 int campoChiave(Modo modo)
 {
     switch (modo) {

@@ -19,9 +19,6 @@ enum class Modo { Cognome, Nome, Ditta, Numero, Codice };
 
 // The mode word kept by the window ("Cognome", "Nome", "Ditta", "Numero", "Codice").
 QString parolaModo(Modo modo);
-// The mode of a word, compared exactly in the order Numero, Cognome, Codice,
-// Nome, Ditta; false for any other text.
-bool modoDellaParola(const QString &parola, Modo *modo);
 // The record field (1-based) whose non-blank text puts an invoice in the list.
 int campoChiave(Modo modo);
 

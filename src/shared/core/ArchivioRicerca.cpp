@@ -39,14 +39,9 @@ struct alignas(64) Pezzo {
     bool previsto = false; // room made for the rest of the run's lines
 };
 
-inline void accoda(QStringList &righe, QStringList &&altre) { righe.append(std::move(altre)); }
 inline void accoda(RigheRicerca &righe, RigheRicerca &&altre) { righe.accoda(altre); }
 // Room for the lines of the rest of a run, at the rate of the first `lette`
 // records (RigheRicerca::prevedi).
-inline void prevedi(QStringList &righe, qint64 lette, qint64 totali)
-{
-    righe.reserve(qsizetype(previsti(righe.size(), lette, totali)));
-}
 inline void prevedi(RigheRicerca &righe, qint64 lette, qint64 totali) { righe.prevedi(lette, totali); }
 
 // Visits the records the criterion finds for `testoCasella`: the file is
@@ -91,101 +86,37 @@ bool righeTrovate(const QString &path, const storage::RecordLayout &layout, cons
 
 } // namespace
 
-RisultatoRicerca cercaRighe(const QString &path, const storage::RecordLayout &layout,
-                            const ChiaveRicerca &criterio, const QString &testoCasella, int parti)
-{
-    RisultatoRicerca out;
-    out.letto = righeTrovate(path, layout, criterio, testoCasella, parti, out.righe,
-                             [&](const storage::RecordView &r, QStringList &righe) { righe.append(criterio.riga(r)); });
-    return out;
-}
-
-RisultatoRicerca elencoRicerca(const QString &path, const storage::RecordLayout &layout,
-                               const ChiaveRicerca &criterio, const QString &testoCasella)
-{
-    RisultatoRicerca out = cercaRighe(path, layout, criterio, testoCasella);
-    ordinaRighe(out.righe);
-    return out;
-}
-
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
                          const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
                          RigheRicerca spazio)
 {
     ElencoRighe out;
-    if (!criterio.rigaByte) {
-        RisultatoRicerca r = cercaRighe(path, layout, criterio, testoCasella, parti);
-        ordinaRighe(r.righe);
-        out.letto = r.letto;
-        out.righe = RigheRicerca::daTesti(std::move(r.righe));
-        return out;
-    }
     out.righe = std::move(spazio);
     out.righe.svuota();
     out.letto = righeTrovate(path, layout, criterio, testoCasella, parti, out.righe,
                              [&](const storage::RecordView &r, RigheRicerca &righe) {
                                  criterio.rigaByte(r, righe.testo());
-                                 righe.chiudiRiga();
+                                 righe.chiudiRigaDel(r.number());
                              });
     out.righe.ordina();
     return out;
 }
 
-namespace {
-
-// The record number a line ends with ("  (Rec. 12)"), 0 when it has none.
-qint64 numeroInFondo(const QString &riga)
+qint64 recordDellaRiga(const QString &path, const storage::RecordLayout &layout,
+                       const ChiaveRicerca &criterio, qint64 n, const QString &riga, QByteArray *record)
 {
-    static const QLatin1String tag("  (Rec. ");
-    if (!riga.endsWith(u')'))
+    storage::RecordArchive a(path, layout);
+    if (!a.openReadOnly())
+        return QFileInfo::exists(path) ? -1 : 0;
+    if (n < 1 || n > a.count())
         return 0;
-    const qsizetype at = riga.lastIndexOf(tag);
-    if (at < 0)
+    const QByteArray rec = a.readBytes(n);
+    if (rec.isEmpty())
+        return -1;
+    if (criterio.riga(storage::RecordView(rec, layout, n)) != riga)
         return 0;
-    bool ok = false;
-    const qint64 n = riga.mid(at + tag.size(), riga.size() - at - tag.size() - 1).toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
-
-qint64 trovaRecord(const QString &path, const storage::RecordLayout &layout,
-                   const ChiaveRicerca &criterio, const QString &riga, QByteArray *record)
-{
-    // Every line ends with its record's number, so only that record can
-    // rebuild the same line: read it alone, and rebuild it to be sure. When
-    // it no longer gives the line, no other record can.
-    if (const qint64 n = numeroInFondo(riga); n > 0) {
-        storage::RecordArchive a(path, layout);
-        if (!a.openReadOnly())
-            return QFileInfo::exists(path) ? -1 : 0;
-        if (n > a.count())
-            return 0;
-        const QByteArray rec = a.readBytes(n);
-        if (rec.isEmpty())
-            return -1;
-        if (criterio.riga(storage::RecordView(rec, layout, n)) != riga)
-            return 0;
-        *record = rec;
-        return n;
-    }
-    qint64 found = 0;
-    const bool letto = storage::scanRecords(path, layout, [&](const storage::RecordView &r) {
-        if (criterio.riga(r) != riga)
-            return true;
-        found = r.number();
-        *record = r.bytes().toByteArray();
-        return false;
-    });
-    return letto ? found : -1;
-}
-
-int criterioDellaDidascalia(const QStringList &inizi, const QString &didascalia)
-{
-    for (int i = 0; i < inizi.size(); ++i)
-        if (!inizi.at(i).isEmpty() && didascalia.startsWith(inizi.at(i)))
-            return i;
-    return -1;
+    *record = rec;
+    return n;
 }
 
 } // namespace shared

@@ -435,10 +435,6 @@ void ordinaRighe(QStringList &righe)
 
 void RigheRicerca::ordina()
 {
-    if (m_inTesti) {
-        ordinaRighe(m_testi);
-        return;
-    }
     // The sort reads the lines in file order only: the order is written
     // over the last one, in its memory.
     ordineLista(LineeAnsi{*this}, m_ordine);

@@ -34,33 +34,22 @@ QString testoConteggio(qsizetype n) { return QString::number(n) + QStringLiteral
 
 // ------------------------------------------------------------ RigheRicerca
 
-RigheRicerca RigheRicerca::daTesti(QStringList righe)
-{
-    RigheRicerca r;
-    r.m_testi = std::move(righe);
-    r.m_inTesti = true;
-    return r;
-}
-
-qsizetype RigheRicerca::size() const { return m_inTesti ? m_testi.size() : qsizetype(m_fini.size()); }
-
 QByteArrayView RigheRicerca::inFileOrder(qsizetype i) const
 {
     const quint32 da = i == 0 ? 0 : m_fini[size_t(i - 1)];
     return QByteArrayView(m_byte.constData() + da, m_fini[size_t(i)] - da);
 }
 
-QString RigheRicerca::riga(qsizetype i) const
+QString RigheRicerca::riga(qsizetype i) const { return platform::fromAnsi(inListOrder(i)); }
+
+qint64 RigheRicerca::record(qsizetype i) const
 {
-    if (m_inTesti)
-        return m_testi.at(i);
-    return platform::fromAnsi(inFileOrder(m_ordine.empty() ? i : m_ordine[size_t(i)]));
+    const size_t k = size_t(m_ordine.empty() ? i : m_ordine[size_t(i)]);
+    return k < m_record.size() ? qint64(m_record[k]) : 0;
 }
 
 QStringList RigheRicerca::testi() const
 {
-    if (m_inTesti)
-        return m_testi;
     QStringList out;
     out.reserve(size());
     for (qsizetype i = 0; i < size(); ++i)
@@ -77,6 +66,7 @@ void RigheRicerca::accoda(const RigheRicerca &altre)
     m_fini.reserve(m_fini.size() + altre.m_fini.size());
     for (quint32 fine : altre.m_fini)
         m_fini.push_back(da + fine);
+    m_record.insert(m_record.end(), altre.m_record.begin(), altre.m_record.end());
 }
 
 qint64 previsti(qint64 finora, qint64 lette, qint64 totali)
@@ -92,6 +82,8 @@ void RigheRicerca::prevedi(qint64 lette, qint64 totali)
         return;
     m_byte.reserve(qsizetype(previsti(m_byte.size(), lette, totali)));
     m_fini.reserve(size_t(previsti(qint64(m_fini.size()), lette, totali)));
+    if (!m_record.empty())
+        m_record.reserve(m_fini.capacity());
 }
 
 void RigheRicerca::riordina(const std::vector<int> &nuovo)
@@ -108,8 +100,7 @@ void RigheRicerca::svuota()
         m_byte.resize(0); // the block stays, as the vectors' do
     m_fini.clear();
     m_ordine.clear();
-    m_testi.clear();
-    m_inTesti = false;
+    m_record.clear();
 }
 
 bool iniziaCon(const QString &riga, const QString &inizio)

@@ -35,12 +35,11 @@ QString testoConteggio(qsizetype n);
 void ordinaRighe(QStringList &righe);
 // The lines of a search list, kept as the code page's bytes in one block,
 // and their list order: a line becomes text only when asked for, so a list
-// of 50,000 lines holds no text for the lines never shown. A list can also
-// hold texts (daTesti), for lines not built from a record.
+// of 50,000 lines holds no text for the lines never shown. A search keeps
+// the record each line stands for beside it.
 class RigheRicerca {
 public:
-    static RigheRicerca daTesti(QStringList righe);
-    qsizetype size() const;
+    qsizetype size() const { return qsizetype(m_fini.size()); }
     bool isEmpty() const { return size() == 0; }
     // Line i in the list's order (the file's until ordina), as text.
     QString riga(qsizetype i) const;
@@ -52,6 +51,15 @@ public:
     // The same, the line ending at `fine` in testo(): for the lines that a
     // ScritturaRiga writing on testo() has written so far (ScritturaRiga::scritti).
     void chiudiRiga(qsizetype fine) { m_fini.push_back(quint32(fine)); }
+    // The same for the line of record `record` of the file searched.
+    void chiudiRigaDel(qint64 record)
+    {
+        chiudiRiga();
+        m_record.push_back(quint32(record));
+    }
+    // The record line i of the list stands for (in the list's order); 0 for
+    // a line of no record.
+    qint64 record(qsizetype i) const;
     // The lines of `altre` after these, in their order (both in file order).
     void accoda(const RigheRicerca &altre);
     // The lines of the first `lette` records of `totali` are in: makes room
@@ -76,8 +84,7 @@ private:
     QByteArray m_byte;
     std::vector<quint32> m_fini;  // where each line ends in m_byte
     std::vector<int> m_ordine;    // the list's order; empty for the file's
-    QStringList m_testi;
-    bool m_inTesti = false;
+    std::vector<quint32> m_record; // each line's record, in the order added; empty for none
 };
 
 // Whether a line begins with `inizio` without regard to case.

@@ -74,17 +74,6 @@ TEST(Giacenza, OnlyTheStockFieldsChange)
                                          QStringLiteral("17,50")}));
 }
 
-TEST(Giacenza, CaptionChoosesTheCriterion)
-{
-    const std::pair<const char *, int> casi[] = {
-        {"Codice articolo: ab", 0}, {"Codice a barre: 80", 1}, {"Tipologia: viti", 2},
-        {"Fornitore: Rossi", 3},    {"Codice articol", -1},    {"codice articolo: ab", -1},
-        {"", -1},                   {"Cognome: Rossi", -1},
-    };
-    for (const auto &[didascalia, atteso] : casi)
-        EXPECT_EQ(criterioDaDidascalia(QString::fromUtf8(didascalia)), atteso) << didascalia;
-}
-
 class ScritturaGiacenza : public testenv::AppTest {
 protected:
     void SetUp() override

@@ -44,11 +44,16 @@ TEST_F(ElencoFattureCore, EachModeListsItsInvoicesAndRecallsThem)
         for (int n : c.numeri)
             attese.append(rigaFattura(c.modo, records.at(n - 1), n));
         EXPECT_EQ(e.righe.testi(), attese) << parolaModo(c.modo).toStdString();
-        for (qsizetype i = 0; i < e.righe.size(); ++i)
-            EXPECT_EQ(trovaFattura(archive, c.modo, e.righe.riga(i)), c.numeri.at(i));
-        // The line of another mode is no line of this one.
+        for (qsizetype i = 0; i < e.righe.size(); ++i) {
+            EXPECT_EQ(e.righe.record(i), c.numeri.at(i));
+            EXPECT_EQ(fatturaDellaRiga(archive, c.modo, e.righe.record(i), e.righe.riga(i)), c.numeri.at(i));
+        }
+        // The line of another mode is no line of this one, nor a line of
+        // another record.
         const Modo altro = c.modo == Modo::Numero ? Modo::Cognome : Modo::Numero;
-        EXPECT_EQ(trovaFattura(archive, c.modo, rigaFattura(altro, records.at(3), 4)), 0);
+        EXPECT_EQ(fatturaDellaRiga(archive, c.modo, 4, rigaFattura(altro, records.at(3), 4)), 0);
+        EXPECT_EQ(fatturaDellaRiga(archive, c.modo, 3, rigaFattura(c.modo, records.at(3), 4)), 0);
+        EXPECT_EQ(fatturaDellaRiga(archive, c.modo, 5, rigaFattura(c.modo, records.at(3), 4)), 0);
     }
 }
 
@@ -71,9 +76,15 @@ TEST_F(ElencoFattureCore, ListsBuiltAsBytesAreTheListsBuiltAsTexts)
     ASSERT_TRUE(fatture::scriviArchivio(archive, records));
     for (Modo m : {Modo::Cognome, Modo::Nome, Modo::Ditta, Modo::Numero, Modo::Codice}) {
         SCOPED_TRACE(parolaModo(m).toStdString());
-        const shared::RisultatoRicerca testi =
-            shared::elencoRicerca(archive, invoices::kLayoutFattura, criterioModo(m), QString());
-        QStringList attese = testi.righe;
+        // Each line as text, of every record whose key is not blank, sorted as texts.
+        const shared::ChiaveRicerca c = criterioModo(m);
+        QStringList attese;
+        for (int n = 1; n <= records.size(); ++n) {
+            const storage::RecordView r(records.at(n - 1), invoices::kLayoutFattura, n);
+            if (!r.isBlank(c.campoChiave))
+                attese.append(c.riga(r));
+        }
+        shared::ordinaRighe(attese);
         if (m == Modo::Numero)
             ordinaListaNumeri(attese);
         const ElencoFatture e = elencoFatture(archive, m);
@@ -90,7 +101,7 @@ TEST_F(ElencoFattureCore, MissingArchiveIsCreatedAndAnUnreadableOneListsNothing)
     EXPECT_TRUE(vuoto.righe.isEmpty());
     EXPECT_TRUE(QFileInfo(archive).isFile());
     QFile::remove(archive);
-    EXPECT_EQ(trovaFattura(archive, Modo::Numero, QStringLiteral("1")), 0);
+    EXPECT_EQ(fatturaDellaRiga(archive, Modo::Numero, 1, QStringLiteral("1")), 0);
     EXPECT_TRUE(QFileInfo(archive).isFile()); // the recall opens the archive as the list does
 
     QFile::remove(archive);
@@ -99,6 +110,6 @@ TEST_F(ElencoFattureCore, MissingArchiveIsCreatedAndAnUnreadableOneListsNothing)
         const ElencoFatture e = elencoFatture(archive, m);
         EXPECT_FALSE(e.letto);
         EXPECT_TRUE(e.righe.isEmpty());
-        EXPECT_EQ(trovaFattura(archive, m, QStringLiteral("x")), -1);
+        EXPECT_EQ(fatturaDellaRiga(archive, m, 1, QStringLiteral("x")), -1);
     }
 }

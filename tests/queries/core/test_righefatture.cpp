@@ -45,14 +45,11 @@ TEST(RigheFatture, LineOfEachMode)
 
 TEST(RigheFatture, ModeWords)
 {
-    for (Modo m : {Modo::Cognome, Modo::Nome, Modo::Ditta, Modo::Numero, Modo::Codice}) {
-        Modo back = Modo::Cognome;
-        ASSERT_TRUE(modoDellaParola(parolaModo(m), &back));
-        EXPECT_EQ(back, m);
-    }
-    Modo m;
-    EXPECT_FALSE(modoDellaParola(QStringLiteral("numero"), &m));
-    EXPECT_FALSE(modoDellaParola(QString(), &m));
+    const std::pair<Modo, const char *> parole[] = {{Modo::Cognome, "Cognome"}, {Modo::Nome, "Nome"},
+                                                    {Modo::Ditta, "Ditta"},     {Modo::Numero, "Numero"},
+                                                    {Modo::Codice, "Codice"}};
+    for (const auto &[m, parola] : parole)
+        EXPECT_EQ(parolaModo(m), QLatin1String(parola));
 }
 
 namespace {

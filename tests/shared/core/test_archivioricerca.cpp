@@ -1,7 +1,6 @@
 // The data part of every search list over a small record file: which records
-// a key finds, in file order and in the list's order, what an unread file
-// gives, the recall of a chosen line, and the caption that names the
-// criterion of the list on show.
+// a key finds, in the list's order and each beside its record, what an
+// unread file gives, and the recall of a chosen line.
 #include "shared/core/ArchivioRicerca.h"
 #include "support/TestEnv.h"
 
@@ -9,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -46,6 +46,31 @@ shared::ChiaveRicerca criterioInByte(bool tutti = false)
     shared::ChiaveRicerca c = criterio(tutti);
     shared::rigaDaByte(c, rigaInByte);
     return c;
+}
+
+// The lines as texts of the records `c` finds for `testo`, in file order,
+// each beside its record: what the list must hold, built apart from it.
+std::vector<std::pair<qint64, QString>> righeDiTesto(const QString &path, const shared::ChiaveRicerca &c,
+                                                     const QString &testo)
+{
+    std::vector<std::pair<qint64, QString>> out;
+    const storage::KeyMatch chiave(testo);
+    storage::scanRecords(path, kLayout, [&](const storage::RecordView &r) {
+        if (c.tutti ? !r.isBlank(c.campoChiave) : chiave.matches(r.fieldBytes(c.campoChiave)))
+            out.emplace_back(r.number(), c.riga(r));
+        return true;
+    });
+    return out;
+}
+
+// The lines of a list put back in file order by the records beside them.
+std::vector<std::pair<qint64, QString>> inOrdineFile(const shared::RigheRicerca &righe)
+{
+    std::vector<std::pair<qint64, QString>> out;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        out.emplace_back(righe.record(i), righe.riga(i));
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 class ArchivioRicerca : public ::testing::Test {
@@ -97,27 +122,24 @@ TEST_F(ArchivioRicerca, WhatAKeyFindsInFileAndListOrder)
     };
     for (const Caso &c : casi) {
         const QString testo = QString::fromUtf8(c.testo);
-        const shared::RisultatoRicerca file = shared::cercaRighe(path, kLayout, criterio(c.tutti), testo);
-        const shared::RisultatoRicerca lista = shared::elencoRicerca(path, kLayout, criterio(c.tutti), testo);
-        EXPECT_TRUE(file.letto && lista.letto) << c.testo;
-        EXPECT_EQ(file.righe, c.inOrdineFile) << c.testo;
-        EXPECT_EQ(lista.righe, c.inOrdineLista) << c.testo;
-        // The window's list, of texts or of bytes, holds the same lines.
-        for (const auto &k : {criterio(c.tutti), criterioInByte(c.tutti)}) {
-            const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, k, testo);
-            EXPECT_TRUE(e.letto) << c.testo;
-            EXPECT_EQ(e.righe.testi(), c.inOrdineLista) << c.testo;
-            ASSERT_EQ(e.righe.size(), c.inOrdineLista.size()) << c.testo;
-            for (qsizetype i = 0; i < e.righe.size(); ++i)
-                EXPECT_EQ(e.righe.riga(i), c.inOrdineLista.at(i)) << c.testo;
-        }
+        const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(c.tutti), testo);
+        EXPECT_TRUE(e.letto) << c.testo;
+        EXPECT_EQ(e.righe.testi(), c.inOrdineLista) << c.testo;
+        ASSERT_EQ(e.righe.size(), c.inOrdineLista.size()) << c.testo;
+        for (qsizetype i = 0; i < e.righe.size(); ++i)
+            EXPECT_EQ(e.righe.riga(i), c.inOrdineLista.at(i)) << c.testo;
+        // Each line beside its record: in the records' order, the file's lines.
+        QStringList file;
+        for (const auto &[n, riga] : inOrdineFile(e.righe))
+            file.append(riga);
+        EXPECT_EQ(file, c.inOrdineFile) << c.testo;
     }
 }
 
-// Lists kept as bytes against the lists of texts, line for line, on files of
-// many records: letters with and without accents, capitals, figures, blanks,
-// the code page's signs above 127, many keys alike; the file read whole or
-// in runs at once.
+// Lists kept as bytes against the lines as texts, line for line and each
+// beside its record, on files of many records: letters with and without
+// accents, capitals, figures, blanks, the code page's signs above 127, many
+// keys alike; the file read whole or in runs at once.
 TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
 {
     struct Caso {
@@ -147,16 +169,16 @@ TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
         f.close();
         for (const char *testo : {"r", "R0", "Ra"}) {
             const QString t = QString::fromLatin1(testo);
-            const QStringList attese = shared::elencoRicerca(path, kLayout, criterio(), t).righe;
+            const auto file = righeDiTesto(path, criterio(), t);
+            QStringList attese;
+            for (const auto &[n, riga] : file)
+                attese.append(riga);
+            shared::ordinaRighe(attese);
             // The file scanned whole, or in runs at once whose lines are joined.
-            const QStringList inOrdineFile = shared::cercaRighe(path, kLayout, criterio(), t, 1).righe;
             for (int parti : {1, 2, 3, 4, 7}) {
                 const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t, parti);
                 EXPECT_EQ(e.righe.testi(), attese) << c.nome << " " << testo << " in " << parti << " runs";
-                EXPECT_EQ(shared::cercaRighe(path, kLayout, criterio(), t, parti).righe, inOrdineFile)
-                    << c.nome << " " << testo << " in " << parti << " runs";
-                EXPECT_EQ(shared::righeRicerca(path, kLayout, criterio(), t, parti).righe.testi(), attese)
-                    << c.nome << " " << testo << " in " << parti << " runs";
+                EXPECT_EQ(inOrdineFile(e.righe), file) << c.nome << " " << testo << " in " << parti << " runs";
             }
         }
     }
@@ -191,7 +213,8 @@ TEST_F(ArchivioRicerca, AListBuiltInAnEarlierListsMemoryIsTheSameList)
             const QString t = QString::fromLatin1(testo);
             shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(), t, parti, std::move(spazio));
             ASSERT_TRUE(e.letto);
-            EXPECT_EQ(e.righe.testi(), shared::elencoRicerca(path, kLayout, criterio(), t).righe);
+            EXPECT_EQ(e.righe.testi(), shared::righeRicerca(path, kLayout, criterioInByte(), t, parti).righe.testi())
+                << "the list built afresh";
             if (t == QLatin1String("r")) {
                 ASSERT_EQ(e.righe.size(), 3000);
                 if (blocco)
@@ -207,55 +230,49 @@ TEST_F(ArchivioRicerca, AListBuiltInAnEarlierListsMemoryIsTheSameList)
 
 TEST_F(ArchivioRicerca, AMissingFileIsCreatedEmptyAndAnUnreadableOneGivesNoLine)
 {
-    for (bool ordinata : {false, true}) {
-        QFile::remove(path);
-        const auto r = ordinata ? shared::elencoRicerca(path, kLayout, criterio(true), QString())
-                                : shared::cercaRighe(path, kLayout, criterio(true), QString());
-        EXPECT_TRUE(r.letto);
-        EXPECT_TRUE(r.righe.isEmpty());
-        EXPECT_TRUE(QFileInfo(path).isFile());
-        EXPECT_EQ(QFileInfo(path).size(), 0);
-    }
+    QFile::remove(path);
+    const shared::ElencoRighe vuoto = shared::righeRicerca(path, kLayout, criterioInByte(true), QString());
+    EXPECT_TRUE(vuoto.letto);
+    EXPECT_TRUE(vuoto.righe.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path)); // a folder cannot be read as the file
-    for (bool ordinata : {false, true}) {
-        const auto r = ordinata ? shared::elencoRicerca(path, kLayout, criterio(true), QString())
-                                : shared::cercaRighe(path, kLayout, criterio(true), QString());
-        EXPECT_FALSE(r.letto);
-        EXPECT_TRUE(r.righe.isEmpty());
-    }
     const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, criterioInByte(true), QString());
     EXPECT_FALSE(e.letto);
     EXPECT_TRUE(e.righe.isEmpty());
 }
 
-TEST_F(ArchivioRicerca, RecallFindsTheRecordThatRebuildsTheLine)
+TEST_F(ArchivioRicerca, RecallReadsTheChosenLinesRecordAndChecksItsLine)
 {
     scrivi({{"Rossi", "Mario"}, {"Verdi", "Ada"}, {"Rossi", "Mario"}});
     const QByteArray terza = kLayout.encode({QStringLiteral("Rossi"), QStringLiteral("Mario")});
-    // A line builder without the record number: only a scan can find it.
+    // A line builder without the record number: two records give one line.
     shared::ChiaveRicerca senzaNumero = criterio();
     senzaNumero.riga = [](const storage::RecordView &r) { return r.field(1) + QLatin1Char('/') + r.field(2); };
     struct Caso {
         const char *riga;
         bool numerata;
+        qint64 record; // the record the chosen line stands for
         qint64 atteso;
     };
     const Caso casi[] = {
-        {"Rossi  Mario  (Rec. 3)", true, 3},  // the record its number names
-        {"Rossi  Mario  (Rec. 1)", true, 1},
-        {"Verdi  Ada  (Rec. 1)", true, 0},    // record 1 no longer gives it
-        {"Rossi  Mario  (Rec. 9)", true, 0},  // past the last record
-        {"Rossi  Mario", true, 0},            // no number, no record rebuilds it
-        {"Rossi/Mario", false, 1},            // the first record that rebuilds it
-        {"Verdi/Ada", false, 2},
-        {"Neri/Ugo", false, 0},
+        {"Rossi  Mario  (Rec. 3)", true, 3, 3},
+        {"Rossi  Mario  (Rec. 1)", true, 1, 1},
+        {"Verdi  Ada  (Rec. 1)", true, 1, 0},   // record 1 no longer gives it
+        {"Rossi  Mario  (Rec. 3)", true, 1, 0}, // the line of another record
+        {"Rossi  Mario  (Rec. 9)", true, 9, 0}, // past the last record
+        {"Rossi  Mario  (Rec. 1)", true, 0, 0}, // a line of no record
+        {"Rossi/Mario", false, 3, 3},           // the chosen one of two alike
+        {"Rossi/Mario", false, 1, 1},
+        {"Verdi/Ada", false, 2, 2},
+        {"Neri/Ugo", false, 2, 0},
     };
     for (const Caso &c : casi) {
         QByteArray record;
-        const qint64 n = shared::trovaRecord(path, kLayout, c.numerata ? criterio() : senzaNumero,
-                                             QString::fromUtf8(c.riga), &record);
-        EXPECT_EQ(n, c.atteso) << c.riga;
+        const qint64 n = shared::recordDellaRiga(path, kLayout, c.numerata ? criterio() : senzaNumero, c.record,
+                                                 QString::fromUtf8(c.riga), &record);
+        EXPECT_EQ(n, c.atteso) << c.riga << " " << c.record;
         if (n > 0)
             EXPECT_EQ(record, n == 2 ? kLayout.encode({QStringLiteral("Verdi"), QStringLiteral("Ada")})
                                      : terza)
@@ -268,14 +285,12 @@ TEST_F(ArchivioRicerca, RecallFindsTheRecordThatRebuildsTheLine)
 TEST_F(ArchivioRicerca, RecallOfAnUnreadableOrMissingFile)
 {
     QByteArray record;
+    const QString riga = QStringLiteral("Rossi  Mario  (Rec. 1)");
     // A missing file holds no record and is not created by the recall.
-    EXPECT_EQ(shared::trovaRecord(path, kLayout, criterio(), QStringLiteral("Rossi  Mario  (Rec. 1)"), &record), 0);
+    EXPECT_EQ(shared::recordDellaRiga(path, kLayout, criterio(), 1, riga, &record), 0);
     EXPECT_FALSE(QFileInfo::exists(path));
     ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_EQ(shared::trovaRecord(path, kLayout, criterio(), QStringLiteral("Rossi  Mario  (Rec. 1)"), &record), -1);
-    shared::ChiaveRicerca senzaNumero = criterio();
-    senzaNumero.riga = [](const storage::RecordView &r) { return r.field(1); };
-    EXPECT_EQ(shared::trovaRecord(path, kLayout, senzaNumero, QStringLiteral("Rossi"), &record), -1);
+    EXPECT_EQ(shared::recordDellaRiga(path, kLayout, criterio(), 1, riga, &record), -1);
     EXPECT_TRUE(record.isEmpty());
 }
 
@@ -341,33 +356,6 @@ TEST(ScritturaRiga, ManyPiecesThroughEveryGrowth)
         EXPECT_EQ(riga.constData()[riga.size()], '\0') << condivisa;
         EXPECT_EQ(copia, condivisa ? QByteArray("inizio") : QByteArray()) << condivisa;
     }
-}
-
-TEST(CriterioDellaDidascalia, TheFirstBeginningTheCaptionStartsWith)
-{
-    const QStringList cliente = {QStringLiteral("Codi"), QStringLiteral("Cogn"),
-                                 QStringLiteral("Azie"), QStringLiteral("Citt")};
-    const QStringList articolo = {QStringLiteral("Codice ar"), QStringLiteral("Codice a "),
-                                  QStringLiteral("Tipologia"), QStringLiteral("Fornitore")};
-    struct Caso {
-        const QStringList *inizi;
-        const char *didascalia;
-        int atteso;
-    };
-    const Caso casi[] = {
-        {&cliente, "Codice cliente: C1", 0}, {&cliente, "Cognome: Rossi", 1},
-        {&cliente, "Azienda: Acme", 2},      {&cliente, "Città: Mi", 3},
-        {&cliente, "cognome: Rossi", -1},    {&cliente, "Cog", -1},
-        {&cliente, "", -1},                  {&articolo, "Codice articolo: a", 0},
-        {&articolo, "Codice a barre: 8", 1}, {&articolo, "Codice ", -1},
-        {&articolo, "Fornitore: R", 3},      {&articolo, "Cognome: Rossi", -1},
-    };
-    for (const Caso &c : casi)
-        EXPECT_EQ(shared::criterioDellaDidascalia(*c.inizi, QString::fromUtf8(c.didascalia)), c.atteso)
-            << c.didascalia;
-    // An empty beginning names no criterion, even for an empty caption.
-    EXPECT_EQ(shared::criterioDellaDidascalia({QString(), QStringLiteral("A")}, QStringLiteral("Abc")), 1);
-    EXPECT_EQ(shared::criterioDellaDidascalia({QString()}, QString()), -1);
 }
 
 } // namespace
