@@ -213,6 +213,7 @@ bool RiepilogoPeriodico::mostraRiepilogo(const Riepilogo &r)
         segnalaArchivioNonValido(this);
         return false;
     }
+    m_riepilogo = r;
     for (int e = 0; e < NumEtichette; ++e)
         m_etichette[e]->setText(r.testi[e]);
     lblEmesse->setText(QString::number(r.emesse));
@@ -233,6 +234,7 @@ void RiepilogoPeriodico::svuotaTabella()
 {
     for (QLabel *l : m_etichette)
         l->clear();
+    m_riepilogo.testi = {};
     cmdStampa->setEnabled(false);
 }
 

@@ -52,6 +52,8 @@ public:
     // afterwards. An archive that could not be read is reported and changes
     // nothing: false.
     bool mostraRiepilogo(const Riepilogo &r);
+    // The summary shown, as computed: what its printout prints.
+    const Riepilogo &riepilogoMostrato() const { return m_riepilogo; }
 
 protected:
     // Places of the parts that differ between the annual window and the two
@@ -93,6 +95,7 @@ protected:
 private:
     void costruisciTabella(const Disposizione &d);
     std::array<QLabel *, NumEtichette> m_etichette{};
+    Riepilogo m_riepilogo; // the summary shown
 };
 
 // A line of the design from (x1, y1) to (x2, y2), in twips.

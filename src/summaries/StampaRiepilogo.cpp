@@ -72,9 +72,10 @@ Origine origine(double w, double h, bool singolaPrecisione)
 PaginaRiepilogo paginaDi(const RiepilogoPeriodico &w)
 {
     PaginaRiepilogo p;
+    const Riepilogo &r = w.riepilogoMostrato();
     for (int e = 0; e < NumEtichette; ++e)
-        p.valori[e] = w.etichetta(Etichetta(e))->text().trimmed();
-    p.emesse = w.lblEmesse->text().trimmed();
+        p.valori[e] = r.testi[e].trimmed();
+    p.emesse = QString::number(r.emesse);
     return p;
 }
 

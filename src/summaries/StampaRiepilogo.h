@@ -27,7 +27,8 @@ struct PaginaRiepilogo {
     bool singolaPrecisione = false;
 };
 
-// The texts a window shows: its 20 value labels and lblEmesse, trimmed.
+// The figures of the summary a window shows, as computed: its 20 values,
+// trimmed, and the invoices issued.
 PaginaRiepilogo paginaDi(const RiepilogoPeriodico &w);
 
 // The origin of the page, in centimetres from the printable area's top-left
