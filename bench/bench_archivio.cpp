@@ -50,9 +50,9 @@ void BM_Count(benchmark::State &state)
 {
     for (auto _ : state) {
         ArchivioAnnuale a(archiveOf(int(state.range(0))));
-        a.apri();
-        benchmark::DoNotOptimize(a.conteggio());
-        a.chiudi();
+        a.open();
+        benchmark::DoNotOptimize(a.count());
+        a.close();
     }
 }
 
@@ -69,9 +69,9 @@ void BM_Append(benchmark::State &state)
     const ValoriFattura v = sample(kInvoices + 1);
     for (auto _ : state) {
         ArchivioAnnuale a(archiveOf(int(state.range(0))));
-        a.apri();
-        a.scrivi(a.conteggio() + 1, v);
-        a.chiudi();
+        a.open();
+        a.scrivi(a.count() + 1, v);
+        a.close();
     }
 }
 
@@ -80,9 +80,9 @@ void BM_Rewrite5000(benchmark::State &state)
     const ValoriFattura v = sample(5000);
     for (auto _ : state) {
         ArchivioAnnuale a(archiveOf(int(state.range(0))));
-        a.apri();
+        a.open();
         a.scrivi(5000, v);
-        a.chiudi();
+        a.close();
     }
 }
 

@@ -56,7 +56,7 @@ void BM_Articoli_Ordinamento(benchmark::State &state)
     const QString &p = archivio();
     const shared::CriterioRicerca c = criteriArticoli().at(0);
     const QStringList righe =
-        shared::cercaRighe(p, kLayoutArticolo, c, QString::fromLatin1(kChiavi[state.range(0)])).righe;
+        shared::righeRicerca(p, kLayoutArticolo, c, QString::fromLatin1(kChiavi[state.range(0)])).righe.testi();
     for (auto _ : state) {
         QStringList r = righe;
         shared::ordinaRighe(r);
@@ -69,17 +69,16 @@ void BM_Articoli_RichiamoDati(benchmark::State &state)
 {
     const QString &p = archivio();
     const shared::CriterioRicerca c = criteriArticoli().at(0);
-    const shared::RisultatoRicerca r =
-        shared::cercaRighe(p, kLayoutArticolo, c, QStringLiteral("a"));
+    const shared::RigheRicerca r = shared::righeRicerca(p, kLayoutArticolo, c, QStringLiteral("a")).righe;
     const QString riga = [&] {
-        for (const QString &s : r.righe)
-            if (s.endsWith(QStringLiteral("(Rec. %1)").arg(kArticoli)))
-                return s;
+        for (qsizetype i = 0; i < r.size(); ++i)
+            if (r.record(i) == kArticoli)
+                return r.riga(i);
         return QString();
     }();
     bench::controLettura(state, p, kArticoli, [&] {
         QByteArray rec;
-        benchmark::DoNotOptimize(shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec));
+        benchmark::DoNotOptimize(shared::recordDellaRiga(p, kLayoutArticolo, c, kArticoli, riga, &rec));
     });
 }
 

@@ -102,15 +102,14 @@ void BM_ScanSearchKeys(benchmark::State &state)
 }
 
 // A search by surname through the search windows' own scan: the typed key
-// compared on the bytes, the surname list's line of each match built and kept.
+// compared on the bytes, the surname list's line of each match built, kept and sorted.
 void BM_ScanKeyMatch(benchmark::State &state)
 {
     shared::ChiaveRicerca cognome = queries::criterioModo(queries::Modo::Cognome);
     cognome.tutti = false;
     besideTheRead(state, [&](const QString &path) {
-        const shared::RisultatoRicerca r =
-            shared::cercaRighe(path, kLayoutFattura, cognome, QStringLiteral("ro"));
-        benchmark::DoNotOptimize(r.righe.constData());
+        const shared::ElencoRighe r = shared::righeRicerca(path, kLayoutFattura, cognome, QStringLiteral("ro"));
+        benchmark::DoNotOptimize(r.righe.size());
     });
 }
 

@@ -79,7 +79,7 @@ void BM_Clienti_RichiamoUltima(benchmark::State &state)
     const QString line = rigaCliente(0, storage::RecordView(rec, kLayoutCliente, kClienti));
     bench::controLettura(state, fileClienti(), kClienti, [&] {
         QByteArray found;
-        benchmark::DoNotOptimize(shared::trovaRecord(fileClienti(), kLayoutCliente, criterio(0), line, &found));
+        benchmark::DoNotOptimize(shared::recordDellaRiga(fileClienti(), kLayoutCliente, criterio(0), kClienti, line, &found));
     });
 }
 
@@ -88,14 +88,14 @@ void BM_Clienti_ListaMostrata(benchmark::State &state)
 {
     // The window's memory counts the window and the lines it shows.
     const double prima = bench::memoriaInUso();
-    const auto r = shared::cercaRighe(fileClienti(), kLayoutCliente, criterio(0), QStringLiteral("c"));
+    const shared::RigheRicerca r = shared::righeRicerca(fileClienti(), kLayoutCliente, criterio(0), QStringLiteral("c")).righe;
     frmScheda scheda;
     shared::FinestraRicerca w(parametriTrovaCliente(&scheda));
     w.picLista->show();
     w.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        w.mostraRighe(r.righe);
+        static_cast<shared::ModelloRighe *>(w.lstTrovati->model())->setRighe(r);
         w.lstTrovati->repaint();
         QApplication::processEvents();
         bench::contaMemoriaLista(state, prima);

@@ -45,21 +45,23 @@ void BM_Importa_RicercaDati(benchmark::State &state)
     state.counters["righe"] = double(righe);
 }
 
-// The selection's rescan: the line of the last card (found), and a line of
-// a card that has changed since the search (no card gives it: the worst case).
+// The selection's read: the line of the last card, read again by its number
+// (found), and the line of a card that has changed since the search (the
+// card no longer gives it).
 void BM_Importa_SelezioneDati(benchmark::State &state)
 {
     const QString p = bench::archivioArticoli();
     const shared::CriterioRicerca c = criteriImportazione().at(0);
     QString riga;
-    for (const QString &s : shared::cercaRighe(p, kLayoutArticolo, c, QStringLiteral("a")).righe)
-        if (s.endsWith(QStringLiteral("(Rec. %1)").arg(bench::kArticoli)))
-            riga = s;
+    const shared::RigheRicerca righe = shared::righeRicerca(p, kLayoutArticolo, c, QStringLiteral("a")).righe;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (righe.record(i) == bench::kArticoli)
+            riga = righe.riga(i);
     if (state.range(0) == 1)
         riga.replace(QStringLiteral("Prezzo:"), QStringLiteral("Prezzo: 1"));
     bench::controLettura(state, p, bench::kArticoli, [&] {
         QByteArray rec;
-        const qint64 n = shared::trovaRecord(p, kLayoutArticolo, c, riga, &rec);
+        const qint64 n = shared::recordDellaRiga(p, kLayoutArticolo, c, bench::kArticoli, riga, &rec);
         if ((n > 0) != (state.range(0) == 0))
             qFatal("unexpected result");
         benchmark::DoNotOptimize(n);

@@ -36,7 +36,7 @@ TEST_F(FileNonUtilizzabiliTest, EachNameIsToldInOneBox)
     app::avvisaFileNonUtilizzabili();
     EXPECT_NE(shared::scriviScheda(l, 1, l.blankValues()), shared::Esito::Fatto);
     EXPECT_FALSE(storage::scanBlocksInParts(path, l, 4, [](const storage::ScanPart &, QByteArrayView, qint64) {}));
-    EXPECT_FALSE(storage::RecordArchive(path, l).backupTo(folder.file("copia.bak")));
+    EXPECT_FALSE(storage::copyFile(path, folder.file("copia.bak")));
     hooks.answer(platform::Answer::Ok);
     QCoreApplication::processEvents();
     EXPECT_FALSE(watch.waitedOn());

@@ -64,12 +64,12 @@ const Open kOpens[] = {
      [](const QString &at, const QString &) { return deleteRecord(at, 6, 1, QStringLiteral("Piccolo.tmp")); }},
     {"backup of the archive",
      [](const QString &at, const QString &regular) {
-         return RecordArchive(at, kSmall).backupTo(regular + QStringLiteral(".bak"));
+         return copyFile(at, regular + QStringLiteral(".bak"));
      }},
     {"restore from the chosen backup",
-     [](const QString &at, const QString &regular) { return RecordArchive(regular, kSmall).restoreFrom(at); }},
+     [](const QString &at, const QString &regular) { return copyFile(at, regular); }},
     {"restore onto the archive",
-     [](const QString &at, const QString &regular) { return RecordArchive(at, kSmall).restoreFrom(regular); }},
+     [](const QString &at, const QString &regular) { return copyFile(regular, at); }},
     {"scan",
      [](const QString &at, const QString &) {
          return scanRecords(at, kSmall, [](const RecordView &) { return true; });
@@ -241,13 +241,13 @@ TEST_F(LinkedRecordFileTest, EveryOperationActsOnTheLinkedFileAndTheLinkStays)
              QFile b(backup);
              const bool ok = b.open(QIODevice::WriteOnly) && b.write("yyyyyy") == 6;
              b.close();
-             const bool restored = ok && RecordArchive(l, kSmall).restoreFrom(backup);
+             const bool restored = ok && copyFile(backup, l);
              return QFile::remove(backup) && restored;
          },
          "yyyyyy"},
         {"backup", [](const QString &l, const QString &f) {
              const QString backup = QDir(f).filePath(QStringLiteral("copia.bak"));
-             const bool ok = RecordArchive(l, kSmall).backupTo(backup) && testenv::contentOf(backup) == kThree;
+             const bool ok = copyFile(l, backup) && testenv::contentOf(backup) == kThree;
              return QFile::remove(backup) && ok;
          },
          kThree},
@@ -322,7 +322,7 @@ TEST_F(LinkedRecordFileTest, ALinkToNothingIsRefusedAndNothingCreated)
     EXPECT_FALSE(a.open());
     EXPECT_NE(a.writeBytes(1, "zzzzzz"), Outcome::Done);
     EXPECT_FALSE(a.openToRead());
-    EXPECT_FALSE(a.restoreFrom(backup));
+    EXPECT_FALSE(copyFile(backup, link()));
     EXPECT_NE(a.remove(1), Outcome::Done);
     EXPECT_EQ(told, QStringList(4, link()));
     EXPECT_FALSE(QFileInfo::exists(target()));
