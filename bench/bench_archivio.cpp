@@ -5,6 +5,7 @@
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
 {
     bench::comeIlProgramma();
     QApplication app(argc, argv);
+    platform::limitStyleCache();
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());
     g_folder = dir.path();

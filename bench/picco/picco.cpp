@@ -28,6 +28,7 @@
 #include "queries/frmFindFatt.h"
 #include "shared/FinestraRicerca.h"
 #include "storage/RecordArchive.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -179,6 +180,7 @@ int main(int argc, char **argv)
 {
     bench::comeIlProgramma();
     QApplication app(argc, argv);
+    platform::limitStyleCache();
     if (argc == 3)
         return caso(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
 

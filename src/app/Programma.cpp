@@ -10,6 +10,7 @@
 #include "platform/Shell.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Memory.h"
+#include "platform/Pictures.h"
 #include "platform/ShowWindow.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     platform::keepListMemory();
     platform::readItalianSystemLocale();
     QApplication app(argc, argv);
+    platform::limitStyleCache();
     // The desktop's fonts are read on a helper thread while Qt reaches the
     // accessibility service and the folder is locked and cleaned.
     platform::StartAhead ahead;

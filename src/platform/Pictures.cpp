@@ -475,13 +475,14 @@ QPixmap canvas(QSize size, const QColor &fill)
 
 QPixmap keptPicture(const QString &key, const std::function<QPixmap()> &draw)
 {
-    QPixmap pm;
-    if (!QPixmapCache::find(key, &pm)) {
-        pm = draw();
-        QPixmapCache::insert(key, pm);
-    }
-    return pm;
+    static QHash<QString, QPixmap> kept;
+    auto it = kept.find(key);
+    if (it == kept.end())
+        it = kept.insert(key, draw());
+    return *it;
 }
+
+void limitStyleCache() { QPixmapCache::setCacheLimit(kStyleCacheKb); }
 
 QPixmap picture(const QString &meaning, int size)
 {

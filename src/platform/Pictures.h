@@ -48,11 +48,20 @@ QPixmap picture(const QString &meaning, QSize size);
 // Every meaning the registry knows.
 QStringList pictureMeanings();
 
-// The picture `draw` draws, drawn once for each key and then kept (in
-// QPixmapCache, while it has room): a window opened again shows it without
-// drawing it again. The key names everything the drawing depends on (size,
-// pixel ratio).
+// The picture `draw` draws, drawn once for each key and then kept for the
+// run: a window opened again shows it without drawing it again. The key names
+// everything the drawing depends on (size, pixel ratio), so the keys are few.
 QPixmap keptPicture(const QString &key, const std::function<QPixmap()> &draw);
+
+// Qt's style keeps what it draws for buttons, frames and scroll bars in
+// QPixmapCache under keys that hold the palette they were drawn in, and a
+// window whose controls are given their colours makes new palettes each time
+// it is built: every window opened anew added its own pictures, up to Qt's
+// 10 MB, so the process grew with each opening. Kept to what a few open
+// windows draw instead, the oldest making room for the newest. Called once,
+// right after the application object is made.
+inline constexpr int kStyleCacheKb = 1024;
+void limitStyleCache();
 
 // A picture button's face: the picture of `meaning` and a word, on grey.
 QPixmap buttonFace(int width, int height, const QString &word, const QString &meaning);
