@@ -1,6 +1,7 @@
 // The build needs the spreadsheet library: without it the project does not
 // configure, and says which library is missing (a program built without it
 // could only fail every export).
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -21,10 +22,10 @@ TEST(Build, RefusesToConfigureWithoutTheSpreadsheetLibrary)
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(BOLMERIS_CMAKE),
-            {QStringLiteral("-S"), QStringLiteral(BOLMERIS_SOURCE_DIR), QStringLiteral("-B"),
-             dir.filePath(QStringLiteral("build")), QStringLiteral("-DBOLMERIS_TESTS=OFF"),
-             QStringLiteral("-DBOLMERIS_BENCH=OFF")});
+    testenv::avvia(p, QStringLiteral(BOLMERIS_CMAKE),
+                   {QStringLiteral("-S"), QStringLiteral(BOLMERIS_SOURCE_DIR), QStringLiteral("-B"),
+                    dir.filePath(QStringLiteral("build")), QStringLiteral("-DBOLMERIS_TESTS=OFF"),
+                    QStringLiteral("-DBOLMERIS_BENCH=OFF")});
     ASSERT_TRUE(testenv::attendiFine(p));
     const QString out = QString::fromUtf8(p.readAll());
     EXPECT_NE(p.exitCode(), 0) << out.toStdString();

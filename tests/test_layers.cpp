@@ -3,6 +3,7 @@
 // own here, and as a step of a real build, which it stops before the core
 // library compiles. The rules' check (desktop calls, failure texts, includes
 // by quotes) runs over a small tree of its own too.
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ Esito run(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
+    testenv::avvia(p, program, args);
     Esito r;
     if (!testenv::attendiFine(p)) {
         r.output = QStringLiteral("did not finish");

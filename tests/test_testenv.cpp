@@ -5,22 +5,33 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/ShowWindow.h"
+#include "support/AvviiDelTest.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest-spi.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -249,6 +260,117 @@ TEST(TestHooks, ALinkPastThePlatformFails)
         ASSERT_EQ(g.size(), 1u) << elenco(g);
         EXPECT_NE(g[0].find("QDesktopServices::openUrl"), std::string::npos) << g[0];
     }
+}
+
+// The ways a program gets started past the platform layer: each one starts
+// `touch FILE`, so that a run would leave the file behind.
+struct Avvio {
+    const char *nome;
+    std::function<void(const QString &file)> avvia;
+};
+
+const Avvio avviiVaganti[] = {
+    {"QProcess::startDetached",
+     [](const QString &file) { QProcess::startDetached(QStringLiteral("touch"), {file}); }},
+    {"QProcess::start, waiting for its end",
+     [](const QString &file) {
+         QProcess p;
+         p.start(QStringLiteral("touch"), {file});
+         p.waitForFinished();
+     }},
+    {"QProcess::start with an environment of its own",
+     [](const QString &file) {
+         QProcess p;
+         p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+         p.start(QStringLiteral("touch"), {file});
+         p.waitForFinished();
+     }},
+    {"QProcess::execute", [](const QString &file) { QProcess::execute(QStringLiteral("touch"), {file}); }},
+    {"posix_spawnp",
+     [](const QString &file) {
+         const QByteArray f = QFile::encodeName(file);
+         char touch[] = "touch";
+         char *const argv[] = {touch, const_cast<char *>(f.constData()), nullptr};
+         pid_t pid = 0;
+         if (::posix_spawnp(&pid, "touch", nullptr, nullptr, argv, environ) == 0)
+             ::waitpid(pid, nullptr, 0);
+     }},
+    {"fork and execlp",
+     [](const QString &file) {
+         const QByteArray f = QFile::encodeName(file);
+         const pid_t pid = ::fork();
+         if (pid == 0) {
+             ::execlp("touch", "touch", f.constData(), static_cast<char *>(nullptr));
+             ::_exit(127);
+         }
+         if (pid > 0)
+             ::waitpid(pid, nullptr, 0);
+     }},
+    {"system", [](const QString &file) { (void)std::system(("touch " + QFile::encodeName(file)).constData()); }},
+};
+
+// A program the code under test starts itself, in a click's handler or in a
+// handler the test calls directly, fails the running test naming the program
+// and its arguments, and does not run; with or without the test's hooks.
+TEST(TestHooks, AProgramStartedPastThePlatformFailsTheTestNamingItAndDoesNotRun)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("avviato"));
+    for (const Avvio &a : avviiVaganti) {
+        SCOPED_TRACE(a.nome);
+        const std::function<void()> modi[] = {
+            [&] {
+                testenv::Hooks h;
+                alClic([&] { a.avvia(file); });
+            },
+            [&] { alClic([&] { a.avvia(file); }); },
+            [&] {
+                testenv::Hooks h;
+                a.avvia(file);
+            },
+        };
+        for (const auto &modo : modi) {
+            const std::vector<std::string> g = guasti(modo);
+            ASSERT_EQ(g.size(), 1u) << elenco(g);
+            EXPECT_NE(g[0].find("program started past the platform layer"), std::string::npos) << g[0];
+            EXPECT_NE(g[0].find("touch"), std::string::npos) << g[0];
+            EXPECT_NE(g[0].find(file.toStdString()), std::string::npos) << g[0];
+            EXPECT_FALSE(QFile::exists(file));
+        }
+    }
+}
+
+// The programs a test starts itself, and those the platform layer starts on
+// its real path, run and pass, also inside a handler.
+TEST(TestHooks, TheTestsOwnProgramsAndThePlatformsRun)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("touch")).isEmpty());
+    QTemporaryDir dir;
+    const QString propria = dir.filePath(QStringLiteral("propria")), diretta = dir.filePath(QStringLiteral("diretta")),
+                  piattaforma = dir.filePath(QStringLiteral("piattaforma"));
+    std::vector<std::string> g = guasti([&] {
+        testenv::Hooks h;
+        alClic([&] {
+            QProcess p;
+            testenv::avvia(p, QStringLiteral("touch"), {propria});
+            EXPECT_TRUE(testenv::attendiFine(p));
+            EXPECT_EQ(p.exitCode(), 0);
+            const testenv::AvviiDelTest propri;
+            EXPECT_EQ(QProcess::execute(QStringLiteral("touch"), {diretta}), 0);
+        });
+        // The platform's own start, where no hook answers it.
+        platform::setStartHook(nullptr);
+        alClic([&] { EXPECT_TRUE(platform::startProgram(QStringLiteral("touch"), {piattaforma})); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(piattaforma); }, testenv::kLimiteBlocco));
+        alClic([] { platform::canOpenType(QStringLiteral("application/pdf")); });
+    });
+    EXPECT_TRUE(g.empty()) << elenco(g);
+    EXPECT_TRUE(QFile::exists(propria));
+    EXPECT_TRUE(QFile::exists(diretta));
+    EXPECT_TRUE(QFile::exists(piattaforma));
+    // A start the test allowed leaves nothing behind for the next one.
+    g = guasti([] { testenv::Hooks h; });
+    EXPECT_TRUE(g.empty()) << elenco(g);
 }
 
 TEST(TestHooks, AnExpectedWindowGoesToItsHandlerAndGivesItsResult)

@@ -15,12 +15,22 @@ EndHook g_end;
 bool g_ended = false;
 QString g_query;  // empty: xdg-mime
 QString g_opener; // empty: QDesktopServices
+thread_local int t_starting = 0; // this layer's starts under way on this thread
+
+// Marks a start of this layer's own for as long as it lives.
+struct OwnStart {
+    OwnStart() { ++t_starting; }
+    ~OwnStart() { --t_starting; }
+    OwnStart(const OwnStart &) = delete;
+    OwnStart &operator=(const OwnStart &) = delete;
+};
 
 enum class Known { Yes, No, CannotTell };
 
 // Asks the desktop for the program that handles `type`.
 Known desktopHandles(const QString &type)
 {
+    const OwnStart own;
     QProcess p;
     p.start(g_query.isEmpty() ? QStringLiteral("xdg-mime") : g_query,
             {QStringLiteral("query"), QStringLiteral("default"), type});
@@ -65,6 +75,7 @@ Known desktopHandlesAny(const QStringList &types)
 
 bool launch(const QUrl &url)
 {
+    const OwnStart own;
     if (!g_opener.isEmpty())
         return QProcess::startDetached(g_opener, {url.toString(QUrl::FullyEncoded)});
     return QDesktopServices::openUrl(url);
@@ -75,6 +86,7 @@ void setShellHook(ShellHook hook) { g_shell = std::move(hook); }
 ShellHook shellHook() { return g_shell; }
 void setStartHook(StartHook hook) { g_start = std::move(hook); }
 void setEndHook(EndHook hook) { g_end = std::move(hook); }
+bool startingProgram() { return t_starting > 0; }
 
 void setDesktopCommandsForTesting(const QString &query, const QString &opener)
 {
@@ -114,6 +126,7 @@ bool startProgram(const QString &program, const QStringList &arguments)
 {
     if (g_start)
         return g_start(program, arguments);
+    const OwnStart own;
     return QProcess::startDetached(program, arguments);
 }
 

@@ -45,6 +45,12 @@ void setDesktopCommandsForTesting(const QString &query, const QString &opener);
 using StartHook = std::function<bool(const QString &, const QStringList &)>;
 void setStartHook(StartHook hook);
 
+// True while this layer starts a program itself (the desktop's answer about a
+// type, the opener, a program of the desktop), on the thread that starts it:
+// the tests' watch over the programs started asks it, as it asks
+// windowBeingShown about windows.
+bool startingProgram();
+
 // Ends the program at once (after the current handler returns to the event loop).
 void endProgram();
 bool programEnded();

@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/VoceMenu.h"
 #include "platform/Desktop.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
@@ -38,7 +39,7 @@ QString verdetto(const QString &path)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("desktop-file-validate"), {path});
+    testenv::avvia(p, QStringLiteral("desktop-file-validate"), {path});
     if (!testenv::attendiFine(p))
         return QStringLiteral("desktop-file-validate non avviato");
     const QString out = QString::fromUtf8(p.readAll()).trimmed();

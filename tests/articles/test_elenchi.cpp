@@ -13,6 +13,7 @@
 #include "platform/SyncedLists.h"
 #include "printing/RigheAColonne.h"
 #include "shared/core/Ricerca.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 #include "support/Tastiera.h"
 #include "support/Windows.h"
@@ -380,7 +381,7 @@ protected:
     static QString info(const QString &file)
     {
         QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {file});
+        testenv::avvia(p, QStringLiteral("pdfinfo"), {file});
         testenv::attendiFine(p);
         return QString::fromUtf8(p.readAllStandardOutput());
     }

@@ -5,6 +5,7 @@
 #include "articles/frmMag.h"
 #include "platform/PictureFile.h"
 #include "platform/Printer.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QLabel>
@@ -215,7 +216,7 @@ TEST_F(FotoStampa, PhotoPrintsAtItsOwnSizeUnderTheTitle)
     ASSERT_EQ(hooks.messages.size(), 2u);
     EXPECT_TRUE(testenv::pdfText(pdf()).contains(QStringLiteral("Foto articolo A1")));
     QProcess elenco;
-    elenco.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()});
+    testenv::avvia(elenco, QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()});
     testenv::attendiFine(elenco);
     const QStringList righe = QString::fromUtf8(elenco.readAllStandardOutput()).split(u'\n');
     ASSERT_GE(righe.size(), 3);

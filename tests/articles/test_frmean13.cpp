@@ -5,6 +5,7 @@
 #include "articles/frmMag.h"
 #include "platform/Shell.h"
 #include "storage/SafeWrite.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QAccessible>
@@ -31,7 +32,7 @@ namespace {
 QString contenuto(const QString &odt, const QString &file = QStringLiteral("content.xml"))
 {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, file});
+    testenv::avvia(unzip, QStringLiteral("unzip"), {QStringLiteral("-p"), odt, file});
     testenv::attendiFine(unzip);
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
@@ -460,11 +461,11 @@ TEST(Ean13Label, EveryCopyShowsInTheWordProcessor)
         GTEST_SKIP() << "no word processor (soffice) or no pdfimages: the frames' names were checked";
     QProcess conversione;
     conversione.setProcessChannelMode(QProcess::MergedChannels);
-    conversione.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
-                                               QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
-                                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                           QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path()} +
-                                  documenti.mid(0, 2));
+    testenv::avvia(conversione, soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+                                                         QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
+                                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                     QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path()} +
+                                            documenti.mid(0, 2));
     // However long the word processor takes, the pages are checked.
     ASSERT_TRUE(testenv::attendiFine(conversione))
         << "the word processor hung: " << QString::fromUtf8(conversione.readAll()).toStdString();
@@ -473,7 +474,7 @@ TEST(Ean13Label, EveryCopyShowsInTheWordProcessor)
         pdf.replace(QStringLiteral(".odt"), QStringLiteral(".pdf"));
         ASSERT_TRUE(QFile::exists(pdf)) << QString::fromUtf8(conversione.readAll()).toStdString();
         QProcess elenco;
-        elenco.start(pdfimages, {QStringLiteral("-list"), pdf});
+        testenv::avvia(elenco, pdfimages, {QStringLiteral("-list"), pdf});
         ASSERT_TRUE(testenv::attendiFine(elenco));
         // Two heading lines, then a line for each picture shown on a page.
         const QStringList righe =

@@ -4,6 +4,7 @@
 #include "app/frmChkDate.h"
 #include "platform/core/Locale.h"
 #include "platform/Dialogs.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 
@@ -180,9 +181,9 @@ TEST(FileChooser, DatesAndSizesAreItalianWhateverTheDesktopsLanguage)
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=FileChooser.DISABLED_SystemDatesAndNumbersInItalian")});
+        testenv::avvia(p, QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=FileChooser.DISABLED_SystemDatesAndNumbersInItalian")});
         ASSERT_TRUE(testenv::attendiFine(p));
         const QString out = QString::fromUtf8(p.readAll());
         EXPECT_EQ(p.exitCode(), 0) << c.env.join(u' ').toStdString() << "\n" << out.toStdString();

@@ -6,6 +6,7 @@
 #include "platform/FoglioDiCalcolo.h"
 #include "platform/LateLibrary.h"
 #include "platform/Printer.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ TEST(LateLibrary, ThePrintQueuesAndTheSpreadsheetWriterLoadWhenAskedFor)
 QStringList needed(const QString &executable)
 {
     QProcess p;
-    p.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral("-W"), executable});
+    testenv::avvia(p, QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral("-W"), executable});
     if (!testenv::attendiFine(p) || p.exitCode() != 0)
         return {};
     QStringList names;

@@ -3,6 +3,7 @@
 // whole or not at all, a failure told with the file and its cause.
 #include "platform/Printer.h"
 #include "printing/RigheAColonne.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
@@ -22,7 +23,7 @@ protected:
     static QString info(const QString &file)
     {
         QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {file});
+        testenv::avvia(p, QStringLiteral("pdfinfo"), {file});
         testenv::attendiFine(p);
         return QString::fromUtf8(p.readAllStandardOutput());
     }

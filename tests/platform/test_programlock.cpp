@@ -2,6 +2,7 @@
 #include "platform/ProgramLock.h"
 #include "platform/core/ProgramFolder.h"
 #include "storage/SafeWrite.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
@@ -43,8 +44,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kHolderFolder), folder);
         m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=ProgramLockHolder.*")});
+        testenv::avvia(m_process, QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=ProgramLockHolder.*")});
         QByteArray out;
         while (!out.contains("LOCK-HELD") && m_process.waitForReadyRead(testenv::kLimiteBlocco))
             out += m_process.readAllStandardOutput();

@@ -7,6 +7,7 @@
 #include "printing/StampaFattura.h"
 #include "printing/frmPrnFattura01.h"
 #include "printing/frmStampaFatt.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ protected:
 QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
-    p.start(program, args);
+    testenv::avvia(p, program, args);
     testenv::attendiFine(p);
     return QString::fromUtf8(p.readAllStandardOutput());
 }

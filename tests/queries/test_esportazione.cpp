@@ -4,6 +4,7 @@
 #include "queries/FattureFixture.h"
 #include "queries/frmToExcel01.h"
 #include "storage/SafeWrite.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 #include "support/WriteFaults.h"
 
@@ -28,7 +29,7 @@ namespace {
 QByteArray unzipped(const QString &zip, const QString &member)
 {
     QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    testenv::avvia(p, QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
     testenv::attendiFine(p);
     return p.readAllStandardOutput();
 }
@@ -240,7 +241,7 @@ TEST_F(EsportaTest, WorkbookNamesItsSheetAndItsProgram)
         EXPECT_FALSE(unzipped(target, QString::fromLatin1(parte)).isEmpty()) << parte;
     QProcess prova;
     prova.setProcessChannelMode(QProcess::MergedChannels);
-    prova.start(QStringLiteral("unzip"), {QStringLiteral("-t"), target});
+    testenv::avvia(prova, QStringLiteral("unzip"), {QStringLiteral("-t"), target});
     ASSERT_TRUE(testenv::attendiFine(prova));
     EXPECT_TRUE(prova.readAll().contains("No errors detected"));
     EXPECT_EQ(foglio(target).value(QStringLiteral("A2")).valore, QStringLiteral("17"));
@@ -260,10 +261,10 @@ TEST_F(EsportaTest, WorkbookReadsBackInTheSpreadsheetProgram)
         GTEST_SKIP() << "no spreadsheet program (LibreOffice Calc): the workbook's parts were checked";
     QProcess conversione;
     conversione.setProcessChannelMode(QProcess::MergedChannels);
-    conversione.start(soffice, {QStringLiteral("-env:UserInstallation=") +
-                                    QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
-                                QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
-                                QStringLiteral("--outdir"), dir.path(), target});
+    testenv::avvia(conversione, soffice, {QStringLiteral("-env:UserInstallation=") +
+                                              QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
+                                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                                          QStringLiteral("--outdir"), dir.path(), target});
     ASSERT_TRUE(testenv::attendiFine(conversione))
         << "the spreadsheet program hung: " << QString::fromUtf8(conversione.readAll()).toStdString();
     QFile csv(dir.filePath(QStringLiteral("Fatture_2014.csv")));

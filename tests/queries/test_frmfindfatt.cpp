@@ -3,6 +3,7 @@
 #include "queries/core/ElencoFatture.h"
 #include "queries/FattureFixture.h"
 #include "queries/frmFindFatt.h"
+#include "support/AvviiDelTest.h"
 #include "support/Tastiera.h"
 
 #include <QDir>
@@ -409,7 +410,7 @@ protected:
     static QString pdfInfo(const QString &path)
     {
         QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {path});
+        testenv::avvia(p, QStringLiteral("pdfinfo"), {path});
         p.waitForFinished();
         return QString::fromUtf8(p.readAllStandardOutput());
     }

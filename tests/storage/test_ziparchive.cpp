@@ -2,6 +2,7 @@
 // its checksums hold; the first file starts right after its header, as an
 // OpenDocument package's "mimetype" must.
 #include "storage/ZipArchive.h"
+#include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ QString unzip(const QStringList &args)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("unzip"), args);
+    testenv::avvia(p, QStringLiteral("unzip"), args);
     testenv::attendiFine(p);
     return p.exitCode() == 0 ? QString::fromUtf8(p.readAll()) : QStringLiteral("FAILED ") + QString::fromUtf8(p.readAll());
 }
@@ -50,7 +51,7 @@ TEST(ZipArchive, UnzipReadsEveryFileBack)
               QStringList({"mimetype", "content.xml", "Pictures/Etichetta.png", "vuoto"}));
     for (const storage::ZipEntry &v : voci) {
         QProcess p;
-        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, v.name});
+        testenv::avvia(p, QStringLiteral("unzip"), {QStringLiteral("-p"), path, v.name});
         ASSERT_TRUE(testenv::attendiFine(p));
         EXPECT_EQ(p.readAllStandardOutput(), v.bytes) << v.name.toStdString();
     }

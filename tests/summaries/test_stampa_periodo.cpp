@@ -8,6 +8,7 @@
 
 #include "platform/RecordingSurface.h"
 #include "platform/Printer.h"
+#include "support/AvviiDelTest.h"
 #include "summaries/core/ArchivioProva.h"
 
 #include <QComboBox>
@@ -152,7 +153,7 @@ protected:
     static std::string dimensioni(const QString &pdf)
     {
         QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {pdf});
+        testenv::avvia(p, QStringLiteral("pdfinfo"), {pdf});
         p.waitForFinished();
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpressionMatch pagine = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);

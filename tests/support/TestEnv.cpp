@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "platform/Printer.h"
+#include "support/AvviiDelTest.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "support/LimiteBlocco.h"
@@ -160,6 +161,7 @@ void installFailingHooks()
 {
     static ModalWatch *watch = nullptr;
     if (!watch) {
+        watchProgramStarts();
         watch = new ModalWatch;
         qApp->installEventFilter(watch);
         g_testThread = std::this_thread::get_id();
@@ -338,6 +340,7 @@ Hooks::Hooks()
 
 Hooks::~Hooks()
 {
+    reportStrayStarts();
     if (!m_answers.empty())
         ADD_FAILURE() << m_answers.size() << " answer(s) queued for message boxes that never came";
     if (!files.empty())
@@ -370,7 +373,7 @@ EsitoSetup eseguiSetup(const QString &cartella, const QString &casa)
     env.insert(QStringLiteral("HOME"), casa);
     env.remove(QStringLiteral("XDG_DATA_HOME"));
     p.setProcessEnvironment(env);
-    p.start(setup, {cartella});
+    avvia(p, setup, {cartella});
     EXPECT_TRUE(testenv::attendiFine(p));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromLocal8Bit(p.readAllStandardError())};
@@ -379,7 +382,7 @@ EsitoSetup eseguiSetup(const QString &cartella, const QString &casa)
 QString pdfText(const QString &pdfPath)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    avvia(p, QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
     if (!testenv::attendiFine(p))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -389,7 +392,7 @@ std::vector<PdfWord> pdfWords(const QString &pdfPath)
 {
     std::vector<PdfWord> words;
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    avvia(p, QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     if (!testenv::attendiFine(p))
         return words;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());

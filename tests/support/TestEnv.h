@@ -26,8 +26,19 @@ namespace testenv {
 // shown any other way; such a window nobody expected is closed (rejected),
 // so its caller goes on. A link given to QDesktopServices::openUrl directly,
 // past platform::openUrl, fails the test for every scheme the program uses
-// (and opens nothing).
+// (and opens nothing). A program started past the platform layer (a
+// QProcess of the program's own, any exec) fails it too, naming the program,
+// and is not run (watchProgramStarts).
 void installFailingHooks();
+
+// The watch over the programs started (support/ProgramStarts.cpp): from
+// watchProgramStarts() on, a program that a test does not start itself
+// (AvviiDelTest) and the platform layer does not start is refused, and
+// reportStrayStarts() fails the running test for each one refused since it
+// last reported. It reports after every event delivered, when a test's Hooks
+// end and when a test ends.
+void watchProgramStarts();
+void reportStrayStarts();
 
 // Counts the events being delivered on this thread, one inside another: a
 // window made or shown while one is delivered (a click, a key, a timer) is
@@ -40,6 +51,7 @@ public:
         ++s_depth;
         const bool r = d();
         --s_depth;
+        reportStrayStarts();
         return r;
     }
     static int depth() { return s_depth; }
