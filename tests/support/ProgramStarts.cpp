@@ -136,21 +136,24 @@ bool allowedShell(const char *command)
     return allowed("/bin/sh", argv);
 }
 
-// The arguments of execl and its kin, up to their terminating null pointer;
-// `after` gets what follows it (execle's environment).
-constexpr int kListArgs = 1024;
-bool collect(const char *first, va_list ap, const char *argv[kListArgs], char *const **after)
+// Gives `exec` the arguments of execl and its kin (`first`, then `ap` up to
+// its null pointer) as an array and, with `environment`, the environment that
+// follows them (execle's).
+template <typename Exec> int execList(const char *first, va_list ap, bool environment, Exec exec)
 {
+    constexpr int kListArgs = 1024;
+    const char *argv[kListArgs];
     int n = 0;
     argv[n++] = first;
     while (argv[n - 1]) {
-        if (n == kListArgs)
-            return false;
+        if (n == kListArgs) {
+            errno = E2BIG;
+            return -1;
+        }
         argv[n++] = va_arg(ap, const char *);
     }
-    if (after)
-        *after = va_arg(ap, char *const *);
-    return true;
+    char *const *envp = environment ? va_arg(ap, char *const *) : nullptr;
+    return exec(const_cast<char *const *>(argv), envp);
 }
 
 class AtTestEnd : public ::testing::EmptyTestEventListener {
@@ -200,45 +203,30 @@ int execvp(const char *file, char *const argv[]) noexcept
 
 int execl(const char *path, const char *arg, ...) noexcept
 {
-    const char *argv[kListArgs];
     va_list ap;
     va_start(ap, arg);
-    const bool whole = collect(arg, ap, argv, nullptr);
+    const int r = execList(arg, ap, false, [&](char *const *argv, char *const *) { return execv(path, argv); });
     va_end(ap);
-    if (!whole) {
-        errno = E2BIG;
-        return -1;
-    }
-    return execv(path, const_cast<char *const *>(argv));
+    return r;
 }
 
 int execlp(const char *file, const char *arg, ...) noexcept
 {
-    const char *argv[kListArgs];
     va_list ap;
     va_start(ap, arg);
-    const bool whole = collect(arg, ap, argv, nullptr);
+    const int r = execList(arg, ap, false, [&](char *const *argv, char *const *) { return execvp(file, argv); });
     va_end(ap);
-    if (!whole) {
-        errno = E2BIG;
-        return -1;
-    }
-    return execvp(file, const_cast<char *const *>(argv));
+    return r;
 }
 
 int execle(const char *path, const char *arg, ...) noexcept
 {
-    const char *argv[kListArgs];
-    char *const *envp = nullptr;
     va_list ap;
     va_start(ap, arg);
-    const bool whole = collect(arg, ap, argv, &envp);
+    const int r =
+        execList(arg, ap, true, [&](char *const *argv, char *const *envp) { return execve(path, argv, envp); });
     va_end(ap);
-    if (!whole) {
-        errno = E2BIG;
-        return -1;
-    }
-    return execve(path, const_cast<char *const *>(argv), envp);
+    return r;
 }
 
 int posix_spawn(pid_t *pid, const char *path, const posix_spawn_file_actions_t *actions,
