@@ -461,11 +461,12 @@ TEST(Ean13Label, EveryCopyShowsInTheWordProcessor)
         GTEST_SKIP() << "no word processor (soffice) or no pdfimages: the frames' names were checked";
     QProcess conversione;
     conversione.setProcessChannelMode(QProcess::MergedChannels);
-    testenv::avvia(conversione, soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
-                                                         QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
-                                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                                     QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path()} +
-                                            documenti.mid(0, 2));
+    testenv::avvia(conversione, soffice,
+                   QStringList{QStringLiteral("-env:UserInstallation=") +
+                                   QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
+                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                               QStringLiteral("--outdir"), dir.path()} +
+                       documenti.mid(0, 2));
     // However long the word processor takes, the pages are checked.
     ASSERT_TRUE(testenv::attendiFine(conversione))
         << "the word processor hung: " << QString::fromUtf8(conversione.readAll()).toStdString();

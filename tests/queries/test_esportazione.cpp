@@ -261,10 +261,11 @@ TEST_F(EsportaTest, WorkbookReadsBackInTheSpreadsheetProgram)
         GTEST_SKIP() << "no spreadsheet program (LibreOffice Calc): the workbook's parts were checked";
     QProcess conversione;
     conversione.setProcessChannelMode(QProcess::MergedChannels);
-    testenv::avvia(conversione, soffice, {QStringLiteral("-env:UserInstallation=") +
-                                              QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
-                                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
-                                          QStringLiteral("--outdir"), dir.path(), target});
+    testenv::avvia(conversione, soffice,
+                   {QStringLiteral("-env:UserInstallation=") +
+                        QUrl::fromLocalFile(dir.filePath(QStringLiteral("profilo"))).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                    QStringLiteral("--outdir"), dir.path(), target});
     ASSERT_TRUE(testenv::attendiFine(conversione))
         << "the spreadsheet program hung: " << QString::fromUtf8(conversione.readAll()).toStdString();
     QFile csv(dir.filePath(QStringLiteral("Fatture_2014.csv")));
