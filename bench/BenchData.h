@@ -90,6 +90,10 @@ void ventiRigheUguali(invoices::ValoriFattura &v);
 // shape's "Tipo 0".."Tipo 39" and "Fornitore 0".."Fornitore 9 S.r.l." in
 // turn, and "Articolo di prova numero n città".
 inline constexpr int kArticoli = 50000;
+// A recall reads one record by its number, in a few microseconds: its
+// benchmarks run this many times, each beside a read of the whole file,
+// instead of as many as fill the benchmark's time.
+inline constexpr int kRichiami = 300;
 QString archivioArticoli(int schede = kArticoli, Dati dati = Dati::Reali);
 // The type of card n (from 0) of the working register's cards, and how many
 // of its `schede` cards have type `tipo`.

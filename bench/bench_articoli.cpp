@@ -105,7 +105,7 @@ BENCHMARK(BM_Articoli_RicercaDati)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_Ordinamento)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Articoli_RichiamoDati)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Articoli_RichiamoDati)->Iterations(bench::kRichiami)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Articoli_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

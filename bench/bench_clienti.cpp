@@ -111,5 +111,5 @@ BENCHMARK(BM_Clienti_RicercaCodiceTutti)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clienti_RicercaCognome)->ArgsProduct({bench::tuttiIDati()})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clienti_RichiamoUltima)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clienti_RichiamoUltima)->Iterations(bench::kRichiami)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clienti_ListaMostrata)->Unit(benchmark::kMillisecond);

@@ -89,7 +89,7 @@ void BM_Importa_FinestraLista(benchmark::State &state)
 BENCHMARK(BM_Importa_RicercaDati)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), bench::tuttiIDati()})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importa_SelezioneDati)->Arg(0)->Arg(1)->Iterations(bench::kRichiami)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importa_FinestraLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
