@@ -115,8 +115,8 @@ public:
     QString archivioAperto() const;
     QString testoArchivio() const;
 
-    // The stored invoice shown: true while one is (lblPosizione holds its
-    // place); its record number in the open archive, 0 for none.
+    // The stored invoice shown: true while one is; its record number in the
+    // open archive, 0 for none (and for one past the 32-bit range).
     bool fatturaArchiviata() const;
     qint64 recordMostrato() const;
 
@@ -248,6 +248,9 @@ private:
     void sfoglia(Target t);
     void nuovaFattura(bool tutto);
     void scriviOggi();
+    // Makes record n the stored invoice shown (0: none) and writes it in
+    // lblPosizione: its digits after one blank, or nothing.
+    void mostraPosizione(qint64 n);
 
     void headerKeyPress(QObject *box, QKeyEvent *e, bool *swallow);
     void headerFocusOut(QObject *box);
@@ -263,5 +266,6 @@ private:
     bool m_unloaded = false;
     bool m_inPercLeave = false;
     bool m_caricando = false;
+    qint64 m_posizione = 0; // the record shown, 0 for a new invoice
     QString m_percPrima; // the withholding box's text before the user's edit
 };

@@ -24,6 +24,12 @@
 
 using namespace invoices;
 
+namespace {
+// Record numbers the editor rewrites and browses to are 32-bit: a larger one
+// counts as no record.
+constexpr qint64 kUltimoRecord = std::numeric_limits<qint32>::max();
+} // namespace
+
 void frmFattura::impostaTesto(QWidget *box, const QString &text) { platform::setControlText(box, text); }
 
 void frmFattura::collegaCampi()
@@ -199,7 +205,7 @@ void frmFattura::cmdSalva_Click()
             fallita(archivio);
             return;
         }
-        lblPosizione->setText(platform::numberWithSign(n));
+        mostraPosizione(n);
         archivio.close();
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                              QStringLiteral("Salvataggio terminato"),
@@ -207,8 +213,7 @@ void frmFattura::cmdSalva_Click()
         return;
     }
 
-    const double v = platform::leadingValue(lblPosizione->text());
-    const qint64 k = (v >= 1 && v <= double(std::numeric_limits<qint32>::max())) ? qint64(v) : 0;
+    const qint64 k = recordMostrato();
     const qint64 count = archivio.count();
     if (k < 1 || k > count) {
         archivio.close();
@@ -217,7 +222,7 @@ void frmFattura::cmdSalva_Click()
                              platform::failures::errorTitle(), platform::failures::changesNotSaved());
         // The stored record is gone: what the user wrote stays, as a new
         // invoice that the next save appends.
-        lblPosizione->setText(QString());
+        mostraPosizione(0);
         return;
     }
     if (!archivio.scrivi(k, valoriModulo())) {
@@ -243,9 +248,15 @@ QString frmFattura::archivioAperto() const { return lblFile->text().trimmed(); }
 
 QString frmFattura::testoArchivio() const { return lblFile->text(); }
 
-bool frmFattura::fatturaArchiviata() const { return !lblPosizione->text().isEmpty(); }
+bool frmFattura::fatturaArchiviata() const { return m_posizione != 0; }
 
-qint64 frmFattura::recordMostrato() const { return numeroDellaPosizione(lblPosizione->text()); }
+qint64 frmFattura::recordMostrato() const { return m_posizione <= kUltimoRecord ? m_posizione : 0; }
+
+void frmFattura::mostraPosizione(qint64 n)
+{
+    m_posizione = n;
+    lblPosizione->setText(n != 0 ? platform::numberWithSign(n) : QString());
+}
 
 void frmFattura::mostraNumero(const QString &numero) { impostaTesto(txtNumFatt, numero); }
 
@@ -265,20 +276,18 @@ bool frmFattura::mostraRecord(qint64 n)
         return false;
     mostraPagina(1);
     caricaValori(values);
-    lblPosizione->setText(platform::numberWithSign(n));
+    mostraPosizione(n);
     return true;
 }
 
 void frmFattura::sfoglia(Target t)
 {
-    const double v = platform::leadingValue(lblPosizione->text());
-    double target = 0;
+    qint64 target = 0;
     if (t == Target::Previous)
-        target = v - 1;
+        target = m_posizione - 1;
     else if (t == Target::Next)
-        target = v + 1;
-    const bool overflow = target > double(std::numeric_limits<qint32>::max()) ||
-                          target < double(std::numeric_limits<qint32>::min());
+        target = m_posizione + 1;
+    const bool overflow = target > kUltimoRecord;
 
     mostraPagina(1);
 
@@ -294,10 +303,10 @@ void frmFattura::sfoglia(Target t)
     case Target::First: r = 1; break;
     case Target::Last: r = n; break;
     case Target::Previous:
-    case Target::Next: r = qBound<qint64>(1, qint64(target), qMax<qint64>(n, 1)); break;
+    case Target::Next: r = qBound<qint64>(1, target, qMax<qint64>(n, 1)); break;
     }
     if (n == 0 || !mostraRecord(r)) {
-        lblPosizione->setText(QString());
+        mostraPosizione(0);
         cmdNuovo_Click();
     }
 }
@@ -320,7 +329,7 @@ void frmFattura::nuovaFattura(bool tutto)
 
 void frmFattura::svuotaDocumento()
 {
-    lblPosizione->setText(QString());
+    mostraPosizione(0);
     // Every field but the seller, the date (today's) and the withholding percentage.
     for (int f = 1; f <= kRecordFatturaFields; ++f) {
         using namespace campo;

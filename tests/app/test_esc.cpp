@@ -12,6 +12,7 @@
 #include "articles/frmSlide.h"
 #include "articles/MenuElenchi.h"
 #include "customers/frmScheda.h"
+#include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
 #include "platform/ShellServices.h"
 #include "shared/ProceduraGuidataBackup.h"
@@ -204,12 +205,18 @@ Passo riepilogo(R (summaries::frmManagerFatt::*gestore)())
         return m ? (m->*gestore)() : nullptr;
     };
 }
-// The editor showing a stored invoice, as deleting asks.
+// The editor showing a stored invoice, as deleting asks: the year's first,
+// stored for the purpose.
 const Passo mostrata = [](QWidget *w) -> QWidget * {
     auto *f = qobject_cast<frmFattura *>(w);
     EXPECT_NE(f, nullptr);
-    if (f)
-        f->lblPosizione->setText(QStringLiteral("1"));
+    if (f) {
+        invoices::ArchivioAnnuale archivio(f->archivioAperto());
+        EXPECT_TRUE(archivio.open());
+        EXPECT_TRUE(archivio.scrivi(1, invoices::valoriVuoti()));
+        archivio.close();
+        EXPECT_TRUE(f->mostraRecord(1));
+    }
     return nullptr;
 };
 // The backup wizard's start page, with an option chosen, goes on to its page.

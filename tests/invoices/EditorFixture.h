@@ -71,5 +71,15 @@ protected:
         w->lblTotPagato->setText(QStringLiteral("102,00"));
     }
 
+    // The editor on stored invoice n of its archive (the record must be
+    // there), or on a new invoice for 0, as browsing and New put it there.
+    void showInvoice(qint64 n)
+    {
+        if (n == 0)
+            w->cmdNuovo_Click();
+        else
+            ASSERT_TRUE(w->mostraRecord(n)) << n;
+    }
+
     qint64 archiveSize() const { return QFileInfo(archive).exists() ? QFileInfo(archive).size() : -1; }
 };

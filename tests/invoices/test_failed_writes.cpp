@@ -58,7 +58,8 @@ TEST_F(FailedWriteTest, SaveReportsEveryFailureAndKeepsTheArchive)
         SCOPED_TRACE(testing::Message() << int(c.step) << c.shortWrite << c.rewrite);
         const QByteArray before = contentOf(archive);
         const QString pos = c.rewrite ? QStringLiteral(" 1") : QString();
-        w->lblPosizione->setText(pos);
+        showInvoice(c.rewrite ? 1 : 0);
+        fill();
         w->txtCognomeCliente->setText(QStringLiteral("Verdi"));
         hooks.messages.clear();
         storage::failNth(c.step, 1, c.shortWrite);
@@ -235,7 +236,8 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
     const QByteArray archiveBefore = contentOf(path), iniBefore = contentOf(ini);
 
     hooks.messages.clear();
-    w->lblPosizione->clear();
+    showInvoice(0);
+    fill();
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace invoices;
 
@@ -29,6 +30,18 @@ void writeArchive(const QString &path, int records)
         v[campo::TotaleFattura - 1] = QStringLiteral("%1,00").arg(n * 100);
         ASSERT_TRUE(a.scrivi(n, v));
     }
+}
+
+// Deletes the records past the first `left`, as another window does while
+// the editor shows one of them.
+void keepFirst(const QString &path, qint64 left)
+{
+    ArchivioAnnuale a(path);
+    ASSERT_TRUE(a.openReadOnly());
+    const qint64 count = a.count();
+    a.close();
+    for (qint64 n = count; n > left; --n)
+        ASSERT_EQ(a.remove(n), storage::Outcome::Done) << n;
 }
 
 ValoriFattura readRecord(const QString &path, int n)
@@ -157,10 +170,10 @@ TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
     }
     // Any one of surname, first name or company is a recipient.
     for (QLineEdit *only : {w->txtCognomeCliente, w->txtNomeCliente, w->txtDittaCliente}) {
+        showInvoice(0);
         fill();
         w->txtCognomeCliente->clear();
         only->setText(QStringLiteral("X"));
-        w->lblPosizione->clear();
         hooks.messages.clear();
         hooks.answer(platform::Answer::Ok);
         w->cmdSalva_Click();
@@ -171,9 +184,10 @@ TEST_F(SaveTest, ChecksRefuseInOrderAndWriteNothing)
 
 TEST_F(SaveTest, RecordNumberOutsideTheArchiveKeepsWhatTheUserWrote)
 {
-    writeArchive(archive, 4);
+    writeArchive(archive, 5);
+    showInvoice(5);
+    keepFirst(archive, 4);
     fill(QStringLiteral("77"));
-    w->lblPosizione->setText(QStringLiteral(" 5"));
     hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -208,9 +222,10 @@ TEST_F(SaveTest, IncompleteTailIsSetAsideOnlyWithConsent)
     f.close();
 
     // Refused: nothing is written, and the message names the damage.
-    for (const QString &pos : {QString(), QStringLiteral(" 1")}) {
+    const std::pair<qint64, QString> shown[] = {{0, QString()}, {1, QStringLiteral(" 1")}};
+    for (const auto &[n, pos] : shown) {
+        showInvoice(n);
         fill();
-        w->lblPosizione->setText(pos);
         hooks.messages.clear();
         hooks.answer(platform::Answer::No);
         w->cmdSalva_Click();
@@ -225,8 +240,8 @@ TEST_F(SaveTest, IncompleteTailIsSetAsideOnlyWithConsent)
 
     // Agreed: the tail is kept beside the archive, the whole record untouched,
     // and the save goes on.
+    showInvoice(0);
     fill();
-    w->lblPosizione->clear();
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
@@ -248,7 +263,7 @@ TEST_F(SaveTest, UnreachableArchiveIsNeverWritten)
     const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
     fill();
     w->lblFile->setText(elsewhere);
-    w->lblPosizione->clear();
+    ASSERT_FALSE(w->fatturaArchiviata());
     hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
     ASSERT_EQ(hooks.messages.size(), 1u);
@@ -267,21 +282,24 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
     writeArchive(archive, 5);
     enum Button { First, Previous, Next, Last };
     struct Case {
-        const char *shown;
+        int shown; // 0: a new invoice; past 5: a record deleted since it was shown
         Button button;
         int expected;
     };
-    const Case cases[] = {{"", Next, 1},    {"", Previous, 1}, {"", First, 1},   {"", Last, 5},
-                          {" 5", Next, 5},  {" 1", Previous, 1}, {" 3", Next, 4}, {" 3", Previous, 2},
-                          {" 7", Next, 5},  {" 7", Previous, 5}, {" 4", First, 1}, {" 2", Last, 5}};
+    const Case cases[] = {{0, Next, 1}, {0, Previous, 1}, {0, First, 1},    {0, Last, 5},
+                          {5, Next, 5}, {1, Previous, 1}, {3, Next, 4},     {3, Previous, 2},
+                          {7, Next, 5}, {7, Previous, 5}, {4, First, 1},    {2, Last, 5}};
     for (const Case &c : cases) {
+        writeArchive(archive, std::max(c.shown, 5));
         w->cmdNuovo_Click();
+        if (c.shown != 0)
+            showInvoice(c.shown);
+        keepFirst(archive, 5);
         w->txtCognomeCliente->setText(QStringLiteral("modifica non salvata"));
-        w->lblPosizione->setText(QString::fromLatin1(c.shown));
         w->mostraPagina(3);
         const char *const names[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
         EXPECT_TRUE(testenv::clicca(w, QString::fromLatin1(names[c.button])));
-        const QString what = QStringLiteral("%1 -> %2").arg(QLatin1String(c.shown)).arg(c.expected);
+        const QString what = QStringLiteral("%1 -> %2").arg(c.shown).arg(c.expected);
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtNumFatt->text(), QString::number(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente %1").arg(c.expected));
@@ -306,11 +324,66 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// The editor itself knows which stored invoice it shows: the caption only
+// shows it. A new invoice saved as record 4 is browsed from there, and a save
+// or a button acts on the record shown whatever the caption says.
+TEST_F(BrowseTest, TheRecordShownIsTheEditorsOwnNotItsCaption)
+{
+    writeArchive(archive, 3);
+    EXPECT_FALSE(w->fatturaArchiviata());
+    EXPECT_EQ(w->recordMostrato(), 0);
+    fill(QStringLiteral("40"));
+    hooks.answer(platform::Answer::Ok);
+    ASSERT_TRUE(testenv::clicca(w->cmdSalva));
+    ASSERT_EQ(archiveSize(), 4 * 3708);
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 4"));
+    EXPECT_TRUE(w->fatturaArchiviata());
+    EXPECT_EQ(w->recordMostrato(), 4);
+
+    struct Step {
+        platform::PictureButton *button;
+        int shown;
+    };
+    const Step steps[] = {{w->cmdIndietro, 3}, {w->cmdAvanti, 4}, {w->cmdIndietro, 3},
+                          {w->cmdIndietro, 2}, {w->cmdPrimo, 1},  {w->cmdAvanti, 2},
+                          {w->cmdUltimo, 4},   {w->cmdAvanti, 4}};
+    for (const Step &s : steps) {
+        SCOPED_TRACE(testing::Message() << s.button->objectName().toStdString() << " -> " << s.shown);
+        ASSERT_TRUE(testenv::clicca(s.button));
+        EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(s.shown));
+        EXPECT_EQ(w->txtNumFatt->text(), s.shown == 4 ? QStringLiteral("40") : QString::number(s.shown));
+        EXPECT_TRUE(w->fatturaArchiviata());
+        EXPECT_EQ(w->recordMostrato(), s.shown);
+    }
+
+    // Another text in the caption moves nothing: previous goes from record 4.
+    w->lblPosizione->setText(QStringLiteral(" 1"));
+    ASSERT_TRUE(testenv::clicca(w->cmdIndietro));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(w->recordMostrato(), 3);
+    // An empty caption: the save still rewrites record 3, appending nothing.
+    w->lblPosizione->clear();
+    EXPECT_TRUE(w->fatturaArchiviata());
+    fill(QStringLiteral("3"));
+    w->txtRife->setText(QStringLiteral("ordine 3"));
+    hooks.answer(platform::Answer::Ok);
+    ASSERT_TRUE(testenv::clicca(w->cmdSalva));
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[1].text, QStringLiteral("Le modifiche apportate alla fattura n. 3 del 05/03/2014 "
+                                                     "sono state inserite in archivio."));
+    EXPECT_EQ(archiveSize(), 4 * 3708);
+    EXPECT_EQ(readRecord(archive, 3)[campo::Riferimenti - 1], QStringLiteral("ordine 3"));
+    EXPECT_EQ(w->recordMostrato(), 3);
+}
+
 TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
 {
-    // Missing file: a new invoice numbered 1; browsing creates nothing.
+    // Missing file (removed while the editor shows its record 3): a new
+    // invoice numbered 1; browsing creates nothing.
+    writeArchive(archive, 3);
+    showInvoice(3);
     fill();
-    w->lblPosizione->setText(QStringLiteral(" 3"));
+    ASSERT_TRUE(QFile::remove(archive));
     w->mostraPagina(4);
     w->cmdUltimo_Click();
     EXPECT_FALSE(QFile::exists(archive));
@@ -319,13 +392,18 @@ TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
     EXPECT_EQ(w->txtCognomeCliente->text(), QString());
     EXPECT_EQ(w->paginaMostrata(), 1);
 
-    // A folder that does not exist: nothing is created.
+    // A folder that does not exist (removed while the editor shows record 2
+    // of the archive in it): nothing is created.
     const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
+    const QString manca = QFileInfo(elsewhere).absolutePath();
     w->lblFile->setText(elsewhere);
     for (auto click : {&frmFattura::cmdPrimo_Click, &frmFattura::cmdIndietro_Click,
                        &frmFattura::cmdAvanti_Click, &frmFattura::cmdUltimo_Click}) {
+        ASSERT_TRUE(QDir().mkpath(manca));
+        writeArchive(elsewhere, 2);
+        showInvoice(2);
         fill();
-        w->lblPosizione->setText(QStringLiteral(" 2"));
+        ASSERT_TRUE(QDir(manca).removeRecursively());
         (w.data()->*click)();
         EXPECT_EQ(w->lblPosizione->text(), QString());
         EXPECT_EQ(w->txtCognomeCliente->text(), QString());
@@ -427,14 +505,15 @@ TEST_F(NewInvoiceTest, AfterADeletionTheNumberIsNoneAlreadyStored)
 TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
 {
     const QDate today = QDate::currentDate();
+    writeArchive(archive, 3);
     for (bool tutto : {false, true}) {
+        showInvoice(3);
         fill();
         w->txtProvDitta->setEditText(QStringLiteral("MI"));
         w->txtRife->setText(QStringLiteral("ordine 4"));
         w->txtPaga->setEditText(QStringLiteral("Bonifico"));
         w->txtSconto[20]->setText(QStringLiteral("5"));
         w->lblTot02B->setText(QStringLiteral("1,00"));
-        w->lblPosizione->setText(QStringLiteral(" 3"));
         w->txtGiorno->setEditText(QStringLiteral("31"));
         w->mostraPagina(3);
         EXPECT_TRUE(testenv::clicca(w, tutto ? QStringLiteral("cmdCancella") : QStringLiteral("cmdNuovo")));
@@ -457,7 +536,7 @@ TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
         EXPECT_EQ(w->txtGiorno->currentText(), today.toString(QStringLiteral("dd")));
         EXPECT_EQ(w->txtMese->currentText(), today.toString(QStringLiteral("MM")));
         EXPECT_EQ(w->txtAnno->text(), today.toString(QStringLiteral("yyyy")));
-        EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
         EXPECT_EQ(w->paginaMostrata(), 1);
         EXPECT_EQ(QApplication::focusWidget(),
                   tutto ? static_cast<QWidget *>(w->txtNomeDitta) : w->txtCognomeCliente);

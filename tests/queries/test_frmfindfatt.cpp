@@ -251,7 +251,7 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
     QByteArray r2 = invoices::componiRecord(scelta);
     scrivi({invoices::componiRecord(valoriDistinti(1)), r2, invoices::componiRecord(valoriDistinti(3))});
     w->mostraPagina(3);
-    w->lblPosizione->setText(QString());
+    ASSERT_FALSE(w->fatturaArchiviata());
 
     frmFindFatt f(w);
     f.show();
@@ -291,7 +291,7 @@ TEST_F(RicercaFattureTest, EnterOnTheListRecallsTheSelectedLine)
     for (int seme = 1; seme <= 3; ++seme)
         records << invoices::componiRecord(valoriDistinti(seme));
     scrivi(records);
-    w->lblPosizione->setText(QString());
+    ASSERT_FALSE(w->fatturaArchiviata());
 
     int n = 0;
     hooks.onModal = [&](QDialog *d) {
@@ -341,7 +341,7 @@ TEST_F(RicercaFattureTest, RecallThatCannotReadLeavesTheEditorAsItWas)
     const QByteArray r1 = fatture::fattura("Rossi", "Mario", "", "1");
     scrivi({r1});
     fill(QStringLiteral("99"));
-    w->lblPosizione->setText(QString());
+    ASSERT_FALSE(w->fatturaArchiviata());
     const invoices::ValoriFattura prima = w->valoriModulo();
 
     frmFindFatt f(w);

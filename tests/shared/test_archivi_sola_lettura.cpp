@@ -40,23 +40,26 @@ template <class W> void mostra(W &w)
 
 enum Bottone { Primo, Indietro, Avanti, Ultimo };
 struct Passo {
-    const char *mostrata; // the position label before the click
+    int mostrata; // the record shown before the click, 0 for none
     Bottone bottone;
-    int attesa;           // the record then shown, of 5
+    int attesa;   // the record then shown, of 5
 };
-const Passo kPassi[] = {{"", Primo, 1},    {" 1", Avanti, 2},  {" 4", Indietro, 3},
-                        {"", Ultimo, 5},   {" 5", Avanti, 5},  {"", Indietro, 1},
-                        {" 3", Primo, 1},  {" 2", Ultimo, 5}};
+const Passo kPassi[] = {{0, Primo, 1},  {1, Avanti, 2}, {4, Indietro, 3}, {0, Ultimo, 5},
+                        {5, Avanti, 5}, {0, Indietro, 1}, {3, Primo, 1},  {2, Ultimo, 5}};
+
+// Puts a window on record n (1..5), or on a new one for 0.
+using Mostra = std::function<void(int n)>;
 
 // Clicks each browse button of w as a user does and checks the record shown
 // by its key box (text "<prefix><n>" for record n).
 template <class W>
-void sfogliaTutto(W &w, QWidget *chiave, const QString &prefisso, testenv::Hooks &hooks)
+void sfogliaTutto(W &w, const Mostra &mostraScheda, QWidget *chiave, const QString &prefisso,
+                  testenv::Hooks &hooks)
 {
     QWidget *bottoni[] = {w.cmdPrimo, w.cmdIndietro, w.cmdAvanti, w.cmdUltimo};
     for (const Passo &p : kPassi) {
-        SCOPED_TRACE(testing::Message() << "from '" << p.mostrata << "' button " << p.bottone);
-        w.lblPosizione->setText(QString::fromLatin1(p.mostrata));
+        SCOPED_TRACE(testing::Message() << "from " << p.mostrata << " button " << p.bottone);
+        mostraScheda(p.mostrata);
         QTest::mouseClick(bottoni[p.bottone], Qt::LeftButton);
         EXPECT_EQ(w.lblPosizione->text(), shared::testoPosizione(p.attesa));
         EXPECT_EQ(platform::controlText(chiave), prefisso + QString::number(p.attesa));
@@ -107,6 +110,12 @@ void cinqueSchede(const storage::RecordLayout &layout, int chiave, const QString
     }
 }
 
+// A card window holds the card shown in its position label.
+template <class W> Mostra posizioneDellaScheda(W &w)
+{
+    return [&w](int n) { w.lblPosizione->setText(n == 0 ? QString() : shared::testoPosizione(n)); };
+}
+
 class SolaLetturaTest : public testenv::AppTest {};
 
 } // namespace
@@ -120,7 +129,7 @@ TEST_F(SolaLetturaTest, CustomerCardsAreBrowsedOnlyWritesRefuse)
     DiscoSolaLettura disco;
     customers::frmScheda w;
     mostra(w);
-    sfogliaTutto(w, w.txtQual, QStringLiteral("C"), hooks);
+    sfogliaTutto(w, posizioneDellaScheda(w), w.txtQual, QStringLiteral("C"), hooks);
     scrittureRifiutate(
         w, [&] { w.txtCog->setText(QStringLiteral("Verdi")); },
         QStringLiteral("Il sistema non permette di salvare i dati."), hooks);
@@ -135,7 +144,7 @@ TEST_F(SolaLetturaTest, ArticleCardsAreBrowsedOnlyWritesRefuse)
     DiscoSolaLettura disco;
     articles::frmMag w;
     mostra(w);
-    sfogliaTutto(w, w.txtCodArt, QStringLiteral("A"), hooks);
+    sfogliaTutto(w, posizioneDellaScheda(w), w.txtCodArt, QStringLiteral("A"), hooks);
     const auto compila = [&] {
         w.txtCodArt->setText(QStringLiteral("N1"));
         w.txtDesc->setText(QStringLiteral("Nuovo"));
@@ -165,10 +174,16 @@ TEST_F(SolaLetturaTest, InvoicesAreBrowsedOnlyTheSaveRefuses)
     w.setWindowTitle(QStringLiteral("Gestione fatture - Anno solare 2014"));
     w.lblFile->setText(archivio);
     mostra(w);
-    sfogliaTutto(w, w.txtNumFatt, QStringLiteral("F"), hooks);
+    const Mostra fattura = [&w](int n) {
+        if (n == 0)
+            w.cmdNuovo_Click();
+        else
+            ASSERT_TRUE(w.mostraRecord(n)) << n;
+    };
+    sfogliaTutto(w, fattura, w.txtNumFatt, QStringLiteral("F"), hooks);
 
     // The invoice shown is complete: its save only needs the archive.
-    w.lblPosizione->setText(QStringLiteral(" 5"));
+    fattura(5);
     w.txtNumFatt->setText(QStringLiteral("F5"));
     w.txtGiorno->setEditText(QStringLiteral("05"));
     w.txtMese->setEditText(QStringLiteral("03"));

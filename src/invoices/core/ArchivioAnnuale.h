@@ -17,11 +17,6 @@ namespace invoices {
 // The archive path of a year: the folder, one separator, the year, ".iva".
 QString percorsoArchivio(const QString &folder, const QString &year);
 
-// The record number a position caption holds (" 12"): the number at its start,
-// rounded to the nearest whole number (halves to the even one); 0 when there
-// is none or it is out of any archive's range.
-qint64 numeroDellaPosizione(const QString &posizione);
-
 class ArchivioAnnuale : public storage::RecordArchive {
 public:
     explicit ArchivioAnnuale(const QString &path) : RecordArchive(path, kLayoutFattura) {}

@@ -95,15 +95,8 @@ TEST(Eliminazione, FailureAtEveryStepLeavesTheArchiveByteIdentical)
     }
 }
 
-TEST(Eliminazione, PositionAndRecordToShow)
+TEST(Eliminazione, RecordToShow)
 {
-    const std::pair<const char *, qint64> posizioni[] = {
-        {" 12", 12}, {"12", 12}, {"", 0}, {" 0", 0}, {" -3", 0}, {" 2.5", 2}, {" 3.5", 4},
-        {" 7abc", 7}, {"abc", 0}, {" 99999999999", 0},
-    };
-    for (const auto &[text, n] : posizioni)
-        EXPECT_EQ(invoices::numeroDellaPosizione(QString::fromLatin1(text)), n) << text;
-
     struct Case {
         qint64 b, rimasti, n;
     };
