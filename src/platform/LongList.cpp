@@ -328,7 +328,12 @@ void LongList::paintRows(const QRect &area, int n)
     const QModelIndex hover = m_hover;
     const QStyle::State state = option.state;
     const bool listEnabled = (state & QStyle::State_Enabled) != 0;
-    const int width = viewport()->width();
+    // A row is painted as wide as the list, or as the rows where the list
+    // scrolls sideways to show them whole: with no horizontal scroll bar a
+    // wider row is cut.
+    const int width = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                          ? viewport()->width()
+                          : std::max(viewport()->width(), m_rowWidth);
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = indexOf(row);
         option.rect = visualRect(index);

@@ -1,7 +1,7 @@
 #pragma once
-// A pick list for long tables. A Qt list places every one of its rows before
-// it paints any (for 50,000 rows, milliseconds a list, and a table is several
-// lists side by side). Here every row is one line of one height, no row is
+// A pick list for long lists and tables. A Qt list places every one of its
+// rows before it paints any (for 50,000 rows, milliseconds a list, and a
+// table is several lists side by side). Here every row is one line of one height, no row is
 // hidden and the list never wraps, so where a row lies is worked out from its
 // number when asked: the list paints, answers clicks and keys and scrolls a
 // row at a time as a Qt list of single lines does, without placing its rows

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/Forms.h"
-#include "platform/PickList.h"
+#include "platform/LongList.h"
 #include "platform/Pictures.h"
 #include "queries/core/ElencoFatture.h"
 #include "queries/StampaElencoFatture.h"
@@ -110,7 +110,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
 // double click; the mouse over a line shows it whole as a tooltip.
 void frmFindFatt::costruisciLista()
 {
-    List1 = new platform::PickList(this);
+    List1 = new platform::LongList(this);
     shared::preparaLista(List1, QStringLiteral("List1"), QStringLiteral("Fatture"), verdana(8.25),
                          platform::bgr(0xE0E0E0), this);
     m_model = new shared::ModelloRighe(this);

@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
-#include "platform/PickList.h"
+#include "platform/LongList.h"
 #include "platform/Printer.h"
 #include "platform/core/ProgramFolder.h"
 #include "storage/RecordArchive.h"
@@ -180,7 +180,7 @@ void FinestraRicerca::costruisciLista()
 // The list of the lines found, on the yellow of the result page.
 void FinestraRicerca::costruisciElenco()
 {
-    lstTrovati = new platform::PickList(picLista);
+    lstTrovati = new platform::LongList(picLista);
     preparaLista(lstTrovati, QStringLiteral("lstTrovati"), QStringLiteral("Voci trovate"),
                  verdana(8.25), kGiallo, this);
     m_model = new ModelloRighe(this);

@@ -31,9 +31,10 @@ QStringList righe(int quante)
 }
 
 // A long list and, beside it, a pick list placing its rows as Qt's list does,
-// over the same rows, the same size.
+// over the same rows, the same size; `orizzontale` is their horizontal scroll
+// bar's policy (a search window's list has one as needed).
 struct Coppia {
-    explicit Coppia(int quante, int altezza)
+    explicit Coppia(int quante, int altezza, Qt::ScrollBarPolicy orizzontale = Qt::ScrollBarAlwaysOff)
     {
         modello.setStringList(righe(quante));
         finestra.resize(420, altezza);
@@ -47,7 +48,7 @@ struct Coppia {
             l->setModel(&modello);
             l->setEditTriggers(QAbstractItemView::NoEditTriggers);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
-            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->setHorizontalScrollBarPolicy(orizzontale);
             l->setFixedSize(200, altezza);
             strato->addWidget(l);
         }
@@ -72,6 +73,9 @@ void stessoStato(const QListView *a, const QListView *b, const std::string &dove
     EXPECT_EQ(a->verticalScrollBar()->maximum(), b->verticalScrollBar()->maximum()) << dove;
     EXPECT_EQ(a->verticalScrollBar()->pageStep(), b->verticalScrollBar()->pageStep()) << dove;
     EXPECT_EQ(a->verticalScrollBar()->isVisible(), b->verticalScrollBar()->isVisible()) << dove;
+    EXPECT_EQ(a->horizontalScrollBar()->value(), b->horizontalScrollBar()->value()) << dove;
+    EXPECT_EQ(a->horizontalScrollBar()->maximum(), b->horizontalScrollBar()->maximum()) << dove;
+    EXPECT_EQ(a->horizontalScrollBar()->isVisible(), b->horizontalScrollBar()->isVisible()) << dove;
     for (const QPoint p : {QPoint(3, 0), QPoint(50, 17), QPoint(10, a->viewport()->height() - 1),
                            QPoint(10, a->viewport()->height() / 2), QPoint(-1, 5)})
         EXPECT_EQ(a->indexAt(p).row(), b->indexAt(p).row()) << dove << " at " << p.x() << ',' << p.y();
@@ -118,9 +122,11 @@ TEST(LongList, AnswersKeysClicksAndScrollingAsQtsOwnList)
     struct Lista {
         int righe;
         int altezza;
+        Qt::ScrollBarPolicy orizzontale = Qt::ScrollBarAlwaysOff;
     };
-    for (const Lista k : {Lista{0, 150}, Lista{3, 150}, Lista{40, 150}, Lista{10007, 301}, Lista{60, 23}}) {
-        Coppia c(k.righe, k.altezza);
+    for (const Lista k : {Lista{0, 150}, Lista{3, 150}, Lista{40, 150}, Lista{10007, 301}, Lista{60, 23},
+                          Lista{40, 150, Qt::ScrollBarAsNeeded}}) {
+        Coppia c(k.righe, k.altezza, k.orizzontale);
         stessoStato(c.lunga, c.qt, "shown, " + std::to_string(k.righe) + " rows");
         for (const Passo &p : passi) {
             const std::string dove = std::to_string(k.righe) + " rows, " + p.nome;
@@ -166,6 +172,7 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         bool fuoco = false;
         bool spenta = false;
         bool scura = false; // the lists under a dark desktop palette
+        int destra = -1;    // with a horizontal scroll bar as needed, set to this
     };
     const Caso casi[] = {
         {"nothing selected", 40, -1, 0},
@@ -183,9 +190,12 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         {"the focus, no row chosen, scrolled from the first", 400, -1, 115, true},
         {"the focus, no rows", 0, -1, 0, true},
         {"a dark palette, the focus, no row chosen", 40, -1, 0, true, false, true},
+        {"a horizontal scroll bar", 40, 2, 0, false, false, false, 0},
+        {"a horizontal scroll bar, scrolled to the right", 40, 3, 0, false, false, false, 1000},
+        {"a horizontal scroll bar, scrolled a little", 400, 120, 115, true, false, false, 37},
     };
     for (const Caso &k : casi) {
-        Coppia c(k.righe, 160);
+        Coppia c(k.righe, 160, k.destra >= 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         QImage immagini[2];
         int i = 0;
         for (QListView *l : {static_cast<QListView *>(c.lunga), c.qt}) {
@@ -193,6 +203,8 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
                 l->selectionModel()->setCurrentIndex(c.modello.index(k.scelta),
                                                      QItemSelectionModel::ClearAndSelect);
             l->verticalScrollBar()->setValue(k.cima);
+            if (k.destra >= 0)
+                l->horizontalScrollBar()->setValue(k.destra);
             l->setEnabled(!k.spenta);
             if (k.scura) {
                 QPalette p(QColor(53, 53, 53));
@@ -209,6 +221,7 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
             immagini[i++] = immagine(l);
         }
         EXPECT_EQ(immagini[0], immagini[1]) << k.nome;
+        stessoStato(c.lunga, c.qt, k.nome);
     }
 }
 
