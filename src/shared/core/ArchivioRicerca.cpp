@@ -33,56 +33,10 @@ inline bool trovato(const ChiaveRicerca &criterio, const storage::KeyMatch &chia
 
 // The lines of one run of a scan in runs, each run's on a cache line of its
 // own (the runs write at the same time).
-template <class Righe>
 struct alignas(64) Pezzo {
-    Righe righe;
+    RigheRicerca righe;
     bool previsto = false; // room made for the rest of the run's lines
 };
-
-inline void accoda(RigheRicerca &righe, RigheRicerca &&altre) { righe.accoda(altre); }
-// Room for the lines of the rest of a run, at the rate of the first `lette`
-// records (RigheRicerca::prevedi).
-inline void prevedi(RigheRicerca &righe, qint64 lette, qint64 totali) { righe.prevedi(lette, totali); }
-
-// Visits the records the criterion finds for `testoCasella`: the file is
-// scanned in `parti` runs at once (0: as many as storage::scanParts gives),
-// and riga(record, lines) writes a found record's line into its run's
-// lines; those are then joined in file order. The first run writes in
-// `out` as given (empty, perhaps with the memory of an earlier list), the
-// others' lines are joined after its own. A missing file is created empty
-// first. False when the file cannot be read, and no line.
-template <class Righe, class Riga>
-bool righeTrovate(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-                  const QString &testoCasella, int parti, Righe &out, Riga &&riga)
-{
-    creaSeManca(path, layout);
-    const qint64 byte = QFileInfo(path).size();
-    if (parti <= 0)
-        parti = storage::scanParts(byte);
-    std::vector<Pezzo<Righe>> pezzi(size_t(std::max(parti, 1)));
-    pezzi.front().righe = std::move(out);
-    const storage::KeyMatch chiave(testoCasella);
-    const bool letto = storage::scanEachInParts(path, layout, parti, [&](const storage::ScanPart &p,
-                                                                       const storage::RecordView &r) {
-        if (!trovato(criterio, chiave, r))
-            return;
-        Pezzo<Righe> &pezzo = pezzi[size_t(p.index)];
-        riga(r, pezzo.righe);
-        // Past the first thousand records of a run, room for the lines of
-        // the rest: the first run's room takes the whole file's.
-        constexpr qint64 kCampione = 1000;
-        if (const qint64 lette = r.number() - p.first + 1; !pezzo.previsto && lette >= kCampione) {
-            pezzo.previsto = true;
-            prevedi(pezzo.righe, lette, p.index == 0 ? byte / layout.length : p.last - p.first + 1);
-        }
-    });
-    if (!letto)
-        return false;
-    out = std::move(pezzi.front().righe);
-    for (size_t i = 1; i < pezzi.size(); ++i)
-        accoda(out, std::move(pezzi[i].righe));
-    return true;
-}
 
 } // namespace
 
@@ -90,15 +44,58 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
                          const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
                          RigheRicerca spazio)
 {
+    creaSeManca(path, layout);
+    const qint64 byte = QFileInfo(path).size();
+    if (parti <= 0)
+        parti = storage::scanParts(byte);
+    // The file is scanned in `parti` runs at once, each found record's line
+    // written in its run's lines. The first run writes in the memory given
+    // (an earlier list's, emptied); the others' lines are joined after its
+    // own.
+    std::vector<Pezzo> pezzi(size_t(std::max(parti, 1)));
+    pezzi.front().righe = std::move(spazio);
+    pezzi.front().righe.svuota();
+    const storage::KeyMatch chiave(testoCasella);
+    const qsizetype lunghezza = layout.length;
+    const bool letto = storage::scanBlocksInParts(path, layout, parti, [&](const storage::ScanPart &p,
+                                                                         QByteArrayView blocco, qint64 n) {
+        Pezzo &pezzo = pezzi[size_t(p.index)];
+        for (qsizetype at = 0; at < blocco.size(); at += lunghezza, ++n) {
+            const storage::RecordView r(blocco.sliced(at, lunghezza), layout, n);
+            if (!trovato(criterio, chiave, r))
+                continue;
+            criterio.rigaByte(r, pezzo.righe.testo());
+            pezzo.righe.chiudiRigaDel(n);
+            // Past the first thousand records of a run, room for the lines
+            // of the rest: the first run's room takes the whole file's.
+            constexpr qint64 kCampione = 1000;
+            if (const qint64 lette = n - p.first + 1; !pezzo.previsto && lette >= kCampione) {
+                pezzo.previsto = true;
+                pezzo.righe.prevedi(lette, p.index == 0 ? byte / layout.length : p.last - p.first + 1);
+            }
+        }
+        // A run read to its end is put in the list's order at once, by the
+        // thread that read it, while the other runs are still being read.
+        if (n > p.last) {
+            if (pezzi.size() > 1)
+                pezzo.righe.ordinaPerUnire();
+            else
+                pezzo.righe.ordina();
+        }
+    });
     ElencoRighe out;
-    out.righe = std::move(spazio);
-    out.righe.svuota();
-    out.letto = righeTrovate(path, layout, criterio, testoCasella, parti, out.righe,
-                             [&](const storage::RecordView &r, RigheRicerca &righe) {
-                                 criterio.rigaByte(r, righe.testo());
-                                 righe.chiudiRigaDel(r.number());
-                             });
-    out.righe.ordina();
+    out.letto = letto;
+    out.righe = std::move(pezzi.front().righe);
+    if (!letto) {
+        // No line of a file that could not be read.
+        out.righe.svuota();
+        return out;
+    }
+    std::vector<RigheRicerca> altre;
+    altre.reserve(pezzi.size() - 1);
+    for (size_t i = 1; i < pezzi.size(); ++i)
+        altre.push_back(std::move(pezzi[i].righe));
+    out.righe.unisciOrdinate(altre);
     return out;
 }
 

@@ -41,8 +41,9 @@ void creaSeManca(const QString &path, const storage::RecordLayout &layout);
 // for `testoCasella` (key beginning with it, without regard to case), kept as
 // bytes beside their records' numbers, in the list's order (ordinaRighe's).
 // A missing file is created empty first. A large file is scanned in runs at
-// once (`parti`, 0 for the machine's choice: storage::scanParts), the runs'
-// lines joined in file order before the sort.
+// once (`parti`, 0 for the machine's choice: storage::scanParts), each run's
+// lines put in order as soon as it is read, the runs then joined in file
+// order and their orders merged (RigheRicerca::unisciOrdinate).
 // Its bytes are written in the memory of `spazio` (a window's last list,
 // RigheRicerca::svuota), grown only when they need more.
 struct ElencoRighe {

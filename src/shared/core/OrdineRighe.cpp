@@ -1,4 +1,5 @@
-// The one order of every search list (ordinaRighe, RigheRicerca::ordina).
+// The one order of every search list (ordinaRighe, RigheRicerca::ordina), and
+// the merge of the runs of a scan each put in that order (unisciOrdinate).
 #include "shared/core/OrdinePrefissi.h"
 #include "shared/core/PesiCollazione.h"
 #include "shared/core/Ricerca.h"
@@ -10,6 +11,7 @@
 #include <QCollator>
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cstring>
 #include <numeric>
 #include <optional>
@@ -125,7 +127,10 @@ unsigned segniAnsi(const unsigned char *p, size_t n, const Pesi &t)
     return segni;
 }
 
-quint8 tipoLinea(const LineeAnsi &righe, int i)
+// The same for lines of the code page's bytes (LineeAnsi and the like).
+template <class Linee>
+    requires std::same_as<decltype(std::declval<const Linee &>().linea(0)), std::basic_string_view<unsigned char>>
+quint8 tipoLinea(const Linee &righe, int i)
 {
     const auto l = righe.linea(i);
     const unsigned segni = segniAnsi(l.data(), l.size(), righe.pesi);
@@ -261,6 +266,21 @@ int confrontaRanghi(std::basic_string_view<C> x, std::basic_string_view<C> y, qs
     }
 }
 
+// Whether line x comes before line y in the list, both of plain ranks or
+// accents and alike in their first `fatti` ranks: on their ranks, then,
+// alike to their ends, by the collation when one of them carries an accent
+// (else neither comes first).
+template <class Linee>
+bool primaNellaLista(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int x, int y,
+                     qsizetype fatti = 0)
+{
+    if (const int c = confrontaRanghi(righe.linea(x), righe.linea(y), fatti, t))
+        return c < 0;
+    if (tipoLinea(righe, x) == 0 && tipoLinea(righe, y) == 0)
+        return false;
+    return chiave(x).compare(chiave(y)) < 0;
+}
+
 // Orders a small group of lines da[0..a-da) of plain ranks or accents, alike
 // in their first `fatti` ranks, as ordinaIndici does, by inserting each in
 // its place: no memory asked for, and each pair compared from the first
@@ -271,13 +291,7 @@ template <class Linee>
 void ordinaGruppoPiccolo(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
                          qsizetype fatti)
 {
-    const auto prima = [&](int x, int y) {
-        if (const int c = confrontaRanghi(righe.linea(x), righe.linea(y), fatti, t))
-            return c < 0;
-        if (tipoLinea(righe, x) == 0 && tipoLinea(righe, y) == 0)
-            return false;
-        return chiave(x).compare(chiave(y)) < 0;
-    };
+    const auto prima = [&](int x, int y) { return primaNellaLista(righe, t, chiave, x, y, fatti); };
     for (int *i = da + 1; i < a; ++i) {
         const int riga = *i;
         int *j = i;
@@ -397,9 +411,10 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
 }
 
 // The list order of the lines, their indexes, first line first, written in
-// `ordine` (whose memory is used again when it has room).
+// `ordine` (whose memory is used again when it has room). True when a line
+// took the slow road (every line was then ordered by comparing).
 template <class Linee>
-void ordineLista(const Linee &righe, std::vector<int> &ordine)
+bool ordineLista(const Linee &righe, std::vector<int> &ordine)
 {
     // Most lines are written with ASCII letters, figures, signs and the
     // accented vowels: for those the order is decided by their letters'
@@ -418,7 +433,36 @@ void ordineLista(const Linee &righe, std::vector<int> &ordine)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
         ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, kInParti);
+    return lenta;
 }
+
+// The lines of the runs of one scan as the merge reads them: line i of the
+// joined list from the run that holds it, whose bytes may not have reached
+// the joined list yet.
+struct LineeCorse {
+    const std::vector<const RigheRicerca *> &corse;
+    const std::vector<int> &base; // the joined index of each run's first line
+    const Pesi &pesi = pesiAnsi();
+    qsizetype size() const { return base.back(); }
+    std::pair<const RigheRicerca *, int> dove(int i) const
+    {
+        size_t r = 0;
+        while (r + 1 < corse.size() && i >= base[r + 1])
+            ++r;
+        return {corse[r], i - base[r]};
+    }
+    std::basic_string_view<unsigned char> linea(int i) const
+    {
+        const auto [righe, k] = dove(i);
+        const QByteArrayView b = righe->inFileOrder(k);
+        return {reinterpret_cast<const unsigned char *>(b.data()), size_t(b.size())};
+    }
+    QString testo(int i) const
+    {
+        const auto [righe, k] = dove(i);
+        return platform::fromAnsi(righe->inFileOrder(k));
+    }
+};
 
 } // namespace
 
@@ -438,6 +482,163 @@ void RigheRicerca::ordina()
     // The sort reads the lines in file order only: the order is written
     // over the last one, in its memory.
     ordineLista(LineeAnsi{*this}, m_ordine);
+    m_unibile = false;
+    m_ranghi.clear();
+}
+
+void RigheRicerca::ordinaPerUnire()
+{
+    const LineeAnsi righe{*this};
+    m_unibile = !ordineLista(righe, m_ordine);
+    m_ranghi.clear();
+    if (!m_unibile)
+        return;
+    // Each line's first ranks, in file order (the lines one after another),
+    // then in the list's order, which the merge reads one after another.
+    const size_t n = size_t(size());
+    std::vector<quint64> inFile(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const Prefisso p = prefisso(righe, int(i), 0, righe.pesi);
+        inFile[2 * i] = p.alto;
+        inFile[2 * i + 1] = p.basso;
+    }
+    m_ranghi.resize(2 * n);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = size_t(m_ordine.empty() ? int(k) : m_ordine[k]);
+        m_ranghi[2 * k] = inFile[2 * i];
+        m_ranghi[2 * k + 1] = inFile[2 * i + 1];
+    }
+}
+
+void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
+{
+    const bool unibili = m_unibile && std::all_of(altre.begin(), altre.end(), [](const RigheRicerca &r) {
+                             return r.m_unibile;
+                         });
+    if (!unibili) {
+        for (const RigheRicerca &r : altre)
+            accoda(r);
+        altre.clear();
+        ordina();
+        return;
+    }
+    if (altre.empty()) {
+        m_ranghi.clear();
+        return;
+    }
+    // The runs (these lines the first), each run's first line and byte in
+    // the joined list, and each run's order and ranks one after another,
+    // over the joined lines' indexes.
+    std::vector<const RigheRicerca *> corse{this};
+    for (const RigheRicerca &r : altre)
+        corse.push_back(&r);
+    const size_t k = corse.size();
+    std::vector<int> base(k + 1, 0);
+    std::vector<qsizetype> byteBase(k + 1, 0);
+    for (size_t r = 0; r < k; ++r) {
+        base[r + 1] = base[r] + int(corse[r]->size());
+        byteBase[r + 1] = byteBase[r] + corse[r]->m_byte.size();
+    }
+    const size_t n = size_t(base[k]);
+    std::vector<int> ordini(n);
+    std::vector<quint64> ranghi(2 * n);
+    for (size_t r = 0; r < k; ++r) {
+        const RigheRicerca &c = *corse[r];
+        for (size_t j = 0; j < size_t(c.size()); ++j)
+            ordini[size_t(base[r]) + j] = base[r] + (c.m_ordine.empty() ? int(j) : c.m_ordine[j]);
+        std::copy(c.m_ranghi.begin(), c.m_ranghi.end(), ranghi.begin() + 2 * base[r]);
+    }
+    // The joined list is made in these lines' memory: room for the other
+    // runs' lines after them, copied in below while the merge reads each
+    // line from its run (these lines stay where they are).
+    const bool record = !m_record.empty();
+    m_byte.resize(byteBase[k]);
+    m_fini.resize(n);
+    if (record)
+        m_record.resize(n);
+    const LineeCorse righe{corse, base};
+    const Pesi &t = righe.pesi;
+    // Whether the line at place x of the runs' orders comes before the line
+    // at place y: on their first ranks, then as ordinaGruppoPiccolo.
+    const auto primaDi = [&](ChiaviCollazione<LineeCorse> &chiave, size_t x, size_t y) {
+        if (ranghi[2 * x] != ranghi[2 * y])
+            return ranghi[2 * x] < ranghi[2 * y];
+        if (ranghi[2 * x + 1] != ranghi[2 * y + 1])
+            return ranghi[2 * x + 1] < ranghi[2 * y + 1];
+        return primaNellaLista(righe, t, chiave, ordini[x], ordini[y], kRanghiPrefisso);
+    };
+    // The merge in parts at once, each a stretch of the list: its bounds in
+    // each run are those of a line of the longest run, found by halving.
+    constexpr size_t kRighePerParte = 8192;
+    const int parti = int(std::min<size_t>({size_t(platform::usableProcessors()), size_t(platform::kMostPartsAtOnce),
+                                            std::max<size_t>(n / kRighePerParte, 1)}));
+    size_t lunga = 0;
+    for (size_t r = 1; r < k; ++r)
+        if (base[r + 1] - base[r] > base[lunga + 1] - base[lunga])
+            lunga = r;
+    // limiti[p][r]: the place in the runs' orders where part p begins in run r.
+    std::vector<std::vector<size_t>> limiti(size_t(parti) + 1, std::vector<size_t>(k));
+    for (size_t r = 0; r < k; ++r) {
+        limiti[0][r] = size_t(base[r]);
+        limiti[size_t(parti)][r] = size_t(base[r + 1]);
+    }
+    {
+        ChiaviCollazione<LineeCorse> chiave(righe);
+        for (size_t p = 1; p < size_t(parti); ++p) {
+            const size_t perno = size_t(base[lunga]) + size_t(base[lunga + 1] - base[lunga]) * p / size_t(parti);
+            for (size_t r = 0; r < k; ++r) {
+                // Lines of an earlier run that weigh as the pivot come before it.
+                size_t da = size_t(base[r]), a = size_t(base[r + 1]);
+                if (r == lunga) {
+                    limiti[p][r] = perno;
+                    continue;
+                }
+                while (da < a) {
+                    const size_t m = da + (a - da) / 2;
+                    if (r < lunga ? !primaDi(chiave, perno, m) : primaDi(chiave, m, perno))
+                        da = m + 1;
+                    else
+                        a = m;
+                }
+                limiti[p][r] = da;
+            }
+        }
+    }
+    // The list's order is written where the first run's was (it is in
+    // `ordini` now).
+    m_ordine.resize(n);
+    platform::runInParts(std::max(parti, int(k) - 1), [&](int p) {
+        if (p + 1 < int(k)) {
+            // Run p + 1 joined: its bytes, where its lines end and their records.
+            const RigheRicerca &c = *corse[size_t(p) + 1];
+            const size_t b = size_t(base[size_t(p) + 1]);
+            std::memcpy(m_byte.data() + byteBase[size_t(p) + 1], c.m_byte.constData(), size_t(c.m_byte.size()));
+            for (size_t j = 0; j < c.m_fini.size(); ++j)
+                m_fini[b + j] = quint32(byteBase[size_t(p) + 1]) + c.m_fini[j];
+            if (record)
+                std::copy(c.m_record.begin(), c.m_record.end(), m_record.begin() + qsizetype(b));
+        }
+        if (p >= parti)
+            return;
+        std::vector<size_t> da = limiti[size_t(p)];
+        const std::vector<size_t> &a = limiti[size_t(p) + 1];
+        size_t at = 0;
+        for (size_t r = 0; r < k; ++r)
+            at += da[r] - size_t(base[r]);
+        ChiaviCollazione<LineeCorse> chiave(righe);
+        for (;;) {
+            size_t scelta = k;
+            for (size_t r = 0; r < k; ++r)
+                if (da[r] != a[r] && (scelta == k || primaDi(chiave, da[r], da[scelta])))
+                    scelta = r;
+            if (scelta == k)
+                break;
+            m_ordine[at++] = ordini[da[scelta]++];
+        }
+    });
+    m_unibile = false;
+    m_ranghi.clear();
+    altre.clear();
 }
 
 } // namespace shared

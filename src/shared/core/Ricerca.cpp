@@ -92,6 +92,8 @@ void RigheRicerca::riordina(const std::vector<int> &nuovo)
     for (size_t k = 0; k < nuovo.size(); ++k)
         ordine[k] = m_ordine.empty() ? nuovo[k] : m_ordine[size_t(nuovo[k])];
     m_ordine = std::move(ordine);
+    m_unibile = false;
+    m_ranghi.clear();
 }
 
 void RigheRicerca::svuota()
@@ -101,6 +103,8 @@ void RigheRicerca::svuota()
     m_fini.clear();
     m_ordine.clear();
     m_record.clear();
+    m_unibile = false;
+    m_ranghi.clear();
 }
 
 bool iniziaCon(const QString &riga, const QString &inizio)

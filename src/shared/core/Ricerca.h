@@ -68,6 +68,16 @@ public:
     void prevedi(qint64 lette, qint64 totali);
     // Puts the lines in the list's order (ordinaRighe's).
     void ordina();
+    // The same for one run of a scan in runs, keeping what the merge of the
+    // runs (unisciOrdinate) reads of each line: its first ranks.
+    void ordinaPerUnire();
+    // The lines of the other runs of one scan (`altre`, in file order after
+    // these), each run put in order by ordinaPerUnire, as these: joined after
+    // these and put in the list's order by merging the runs' orders, the
+    // order ordina gives the joined lines, on several processors at once.
+    // Runs with a line whose place only the collation can tell are joined
+    // and sorted whole. `altre` is left empty.
+    void unisciOrdinate(std::vector<RigheRicerca> &altre);
     // Empties the list and keeps its memory, for the next list built in it:
     // a window's lists, one after another, are written in the same blocks,
     // grown only for a longer list, instead of each in new ones.
@@ -85,6 +95,11 @@ private:
     std::vector<quint32> m_fini;  // where each line ends in m_byte
     std::vector<int> m_ordine;    // the list's order; empty for the file's
     std::vector<quint32> m_record; // each line's record, in the order added; empty for none
+    // Put in order by ordinaPerUnire with no line whose place only the
+    // collation can tell: its order merges, each line's first 16 ranks
+    // (prefisso's two words) in m_ranghi, in the list's order.
+    bool m_unibile = false;
+    std::vector<quint64> m_ranghi;
 };
 
 // Whether a line begins with `inizio` without regard to case.

@@ -265,3 +265,83 @@ TEST(OrdinaRighe, SameAsTheCollationOnALongListOrderedInParts)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of a list kept as bytes, each beside a number of its own.
+void aggiungi(shared::RigheRicerca &righe, const QString &riga, qint64 numero)
+{
+    righe.testo().append(platform::toAnsi(riga));
+    righe.chiudiRigaDel(numero);
+}
+
+// A list's lines in its order, each with the number beside it.
+std::vector<std::pair<QString, qint64>> inOrdine(const shared::RigheRicerca &righe)
+{
+    std::vector<std::pair<QString, qint64>> out;
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        out.emplace_back(righe.riga(i), righe.record(i));
+    return out;
+}
+
+} // namespace
+
+// The runs of a scan, each put in order as it is read and then merged, give
+// the order of the whole list sorted at once: the collation's, lines alike
+// (the same line in several runs, or lines differing in case only) in file
+// order; runs of every size, empty ones, short lines and lines alike for
+// sixteen places and more; a run holding a line whose place only the
+// collation tells is sorted with the others whole. Long enough for the
+// merge to go in parts at once.
+TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
+{
+    const char *const inizi[] = {"Edilizia Rossi S.r.l.", "EDILIZIA ROSSI S.R.L.", "Edilizia Rossì S.r.l.",
+                                 "Studio Bianchi", "studio bianchi", "Bar", "bàr", "", "Z"};
+    struct Caso {
+        const char *nome;
+        int righe;
+        std::vector<int> tagli; // where each run after the first begins
+        bool lenta = false;     // a line of the slow road in the last run
+    };
+    const Caso casi[] = {
+        {"four runs", 40000, {10000, 20000, 30000}},
+        {"uneven runs", 30000, {100, 20000, 20001}},
+        {"an empty run", 20000, {10000, 10000}},
+        {"one short run", 500, {250}},
+        {"a line of the slow road", 20000, {5000, 10000}, true},
+    };
+    QRandomGenerator gen(20261214);
+    for (const Caso &c : casi) {
+        QStringList testi;
+        for (int i = 0; i < c.righe; ++i) {
+            QString r = QString::fromUtf8(inizi[gen.bounded(9)]);
+            // Many lines the same, within and across runs.
+            if (gen.bounded(3) > 0)
+                r += QStringLiteral(" n. %1").arg(gen.bounded(1, 40));
+            if (c.lenta && i == c.righe - 2)
+                r += QStringLiteral(" \t");
+            testi.append(r);
+        }
+        shared::RigheRicerca intera;
+        std::vector<shared::RigheRicerca> corse(c.tagli.size() + 1);
+        for (int i = 0; i < c.righe; ++i) {
+            aggiungi(intera, testi.at(i), i + 1);
+            const size_t r = size_t(std::upper_bound(c.tagli.begin(), c.tagli.end(), i) - c.tagli.begin());
+            aggiungi(corse[r], testi.at(i), i + 1);
+        }
+        intera.ordina();
+        for (shared::RigheRicerca &r : corse)
+            r.ordinaPerUnire();
+        shared::RigheRicerca unita = std::move(corse.front());
+        std::vector<shared::RigheRicerca> altre(std::make_move_iterator(corse.begin() + 1),
+                                                std::make_move_iterator(corse.end()));
+        unita.unisciOrdinate(altre);
+        EXPECT_TRUE(altre.empty()) << c.nome;
+        if (&c == casi)
+            ASSERT_EQ(unita.testi(), ordineDellaCollazione(testi)) << c.nome;
+        EXPECT_EQ(inOrdine(unita), inOrdine(intera)) << c.nome;
+        // The joined lines in file order, each beside its number.
+        for (qsizetype i = 0; i < unita.size(); ++i)
+            ASSERT_EQ(platform::fromAnsi(unita.inFileOrder(i)), testi.at(i)) << c.nome << " line " << i;
+    }
+}
