@@ -493,21 +493,12 @@ void RigheRicerca::ordinaPerUnire()
     m_ranghi.clear();
     if (!m_unibile)
         return;
-    // Each line's first ranks, in file order (the lines one after another),
-    // then in the list's order, which the merge reads one after another.
+    // Each line's first ranks in the list's order, which the merge reads
+    // one after another.
     const size_t n = size_t(size());
-    std::vector<quint64> inFile(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        const Prefisso p = prefisso(righe, int(i), 0, righe.pesi);
-        inFile[2 * i] = p.alto;
-        inFile[2 * i + 1] = p.basso;
-    }
-    m_ranghi.resize(2 * n);
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = size_t(m_ordine.empty() ? int(k) : m_ordine[k]);
-        m_ranghi[2 * k] = inFile[2 * i];
-        m_ranghi[2 * k + 1] = inFile[2 * i + 1];
-    }
+    m_ranghi.resize(n);
+    for (size_t k = 0; k < n; ++k)
+        m_ranghi[k] = prefisso(righe, m_ordine.empty() ? int(k) : m_ordine[k], 0, righe.pesi).alto;
 }
 
 void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
@@ -527,8 +518,8 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
         return;
     }
     // The runs (these lines the first), each run's first line and byte in
-    // the joined list, and each run's order and ranks one after another,
-    // over the joined lines' indexes.
+    // the joined list, and each run's order (this run's kept aside: the
+    // list's order is written where it was) and ranks.
     std::vector<const RigheRicerca *> corse{this};
     for (const RigheRicerca &r : altre)
         corse.push_back(&r);
@@ -540,13 +531,12 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
         byteBase[r + 1] = byteBase[r] + corse[r]->m_byte.size();
     }
     const size_t n = size_t(base[k]);
-    std::vector<int> ordini(n);
-    std::vector<quint64> ranghi(2 * n);
+    const std::vector<int> ordinePrima = m_ordine;
+    std::vector<const int *> ordini(k);
+    std::vector<const quint64 *> ranghi(k);
     for (size_t r = 0; r < k; ++r) {
-        const RigheRicerca &c = *corse[r];
-        for (size_t j = 0; j < size_t(c.size()); ++j)
-            ordini[size_t(base[r]) + j] = base[r] + (c.m_ordine.empty() ? int(j) : c.m_ordine[j]);
-        std::copy(c.m_ranghi.begin(), c.m_ranghi.end(), ranghi.begin() + 2 * base[r]);
+        ordini[r] = r == 0 ? ordinePrima.data() : corse[r]->m_ordine.data();
+        ranghi[r] = corse[r]->m_ranghi.data();
     }
     // The joined list is made in these lines' memory: room for the other
     // runs' lines after them, copied in below while the merge reads each
@@ -558,14 +548,18 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
         m_record.resize(n);
     const LineeCorse righe{corse, base};
     const Pesi &t = righe.pesi;
-    // Whether the line at place x of the runs' orders comes before the line
-    // at place y: on their first ranks, then as ordinaGruppoPiccolo.
-    const auto primaDi = [&](ChiaviCollazione<LineeCorse> &chiave, size_t x, size_t y) {
-        if (ranghi[2 * x] != ranghi[2 * y])
-            return ranghi[2 * x] < ranghi[2 * y];
-        if (ranghi[2 * x + 1] != ranghi[2 * y + 1])
-            return ranghi[2 * x + 1] < ranghi[2 * y + 1];
-        return primaNellaLista(righe, t, chiave, ordini[x], ordini[y], kRanghiPrefisso);
+    // A line of the runs: its run, and its place in the run's order.
+    struct Posto {
+        size_t corsa, at;
+    };
+    const auto riga = [&](Posto p) { return base[p.corsa] + ordini[p.corsa][p.at]; };
+    // Whether line x comes before line y: on their first ranks, then as
+    // ordinaGruppoPiccolo.
+    const auto primaDi = [&](ChiaviCollazione<LineeCorse> &chiave, Posto x, Posto y) {
+        const quint64 rx = ranghi[x.corsa][x.at], ry = ranghi[y.corsa][y.at];
+        if (rx != ry)
+            return rx < ry;
+        return primaNellaLista(righe, t, chiave, riga(x), riga(y), kRanghiPrefisso / 2);
     };
     // The merge in parts at once, each a stretch of the list: its bounds in
     // each run are those of a line of the longest run, found by halving.
@@ -576,26 +570,25 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
     for (size_t r = 1; r < k; ++r)
         if (base[r + 1] - base[r] > base[lunga + 1] - base[lunga])
             lunga = r;
-    // limiti[p][r]: the place in the runs' orders where part p begins in run r.
-    std::vector<std::vector<size_t>> limiti(size_t(parti) + 1, std::vector<size_t>(k));
-    for (size_t r = 0; r < k; ++r) {
-        limiti[0][r] = size_t(base[r]);
-        limiti[size_t(parti)][r] = size_t(base[r + 1]);
-    }
+    // limiti[p][r]: the place in run r's order where part p begins.
+    std::vector<std::vector<size_t>> limiti(size_t(parti) + 1, std::vector<size_t>(k, 0));
+    for (size_t r = 0; r < k; ++r)
+        limiti[size_t(parti)][r] = size_t(base[r + 1] - base[r]);
     {
         ChiaviCollazione<LineeCorse> chiave(righe);
+        const size_t lungaN = size_t(base[lunga + 1] - base[lunga]);
         for (size_t p = 1; p < size_t(parti); ++p) {
-            const size_t perno = size_t(base[lunga]) + size_t(base[lunga + 1] - base[lunga]) * p / size_t(parti);
+            const Posto perno{lunga, lungaN * p / size_t(parti)};
             for (size_t r = 0; r < k; ++r) {
                 // Lines of an earlier run that weigh as the pivot come before it.
-                size_t da = size_t(base[r]), a = size_t(base[r + 1]);
+                size_t da = 0, a = size_t(base[r + 1] - base[r]);
                 if (r == lunga) {
-                    limiti[p][r] = perno;
+                    limiti[p][r] = perno.at;
                     continue;
                 }
                 while (da < a) {
                     const size_t m = da + (a - da) / 2;
-                    if (r < lunga ? !primaDi(chiave, perno, m) : primaDi(chiave, m, perno))
+                    if (r < lunga ? !primaDi(chiave, perno, Posto{r, m}) : primaDi(chiave, Posto{r, m}, perno))
                         da = m + 1;
                     else
                         a = m;
@@ -604,8 +597,6 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
             }
         }
     }
-    // The list's order is written where the first run's was (it is in
-    // `ordini` now).
     m_ordine.resize(n);
     platform::runInParts(std::max(parti, int(k) - 1), [&](int p) {
         if (p + 1 < int(k)) {
@@ -624,16 +615,16 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
         const std::vector<size_t> &a = limiti[size_t(p) + 1];
         size_t at = 0;
         for (size_t r = 0; r < k; ++r)
-            at += da[r] - size_t(base[r]);
+            at += da[r];
         ChiaviCollazione<LineeCorse> chiave(righe);
         for (;;) {
             size_t scelta = k;
             for (size_t r = 0; r < k; ++r)
-                if (da[r] != a[r] && (scelta == k || primaDi(chiave, da[r], da[scelta])))
+                if (da[r] != a[r] && (scelta == k || primaDi(chiave, Posto{r, da[r]}, Posto{scelta, da[scelta]})))
                     scelta = r;
             if (scelta == k)
                 break;
-            m_ordine[at++] = ordini[da[scelta]++];
+            m_ordine[at++] = riga(Posto{scelta, da[scelta]++});
         }
     });
     m_unibile = false;

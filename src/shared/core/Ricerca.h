@@ -96,8 +96,8 @@ private:
     std::vector<int> m_ordine;    // the list's order; empty for the file's
     std::vector<quint32> m_record; // each line's record, in the order added; empty for none
     // Put in order by ordinaPerUnire with no line whose place only the
-    // collation can tell: its order merges, each line's first 16 ranks
-    // (prefisso's two words) in m_ranghi, in the list's order.
+    // collation can tell: its order merges, each line's first 8 ranks (a
+    // word, as prefisso writes them) in m_ranghi, in the list's order.
     bool m_unibile = false;
     std::vector<quint64> m_ranghi;
 };
