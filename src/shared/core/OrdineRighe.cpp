@@ -494,11 +494,31 @@ void RigheRicerca::ordinaPerUnire()
     if (!m_unibile)
         return;
     // Each line's first ranks in the list's order, which the merge reads
-    // one after another.
+    // one after another: made in file order, reading the lines one after
+    // another (in the list's order a long run's lines are far apart), then
+    // moved into the list's order where they are, a cycle of places at a time.
     const size_t n = size_t(size());
     m_ranghi.resize(n);
-    for (size_t k = 0; k < n; ++k)
-        m_ranghi[k] = prefisso(righe, m_ordine.empty() ? int(k) : m_ordine[k], 0, righe.pesi).alto;
+    for (size_t i = 0; i < n; ++i)
+        m_ranghi[i] = prefisso(righe, int(i), 0, righe.pesi).alto;
+    if (m_ordine.empty())
+        return;
+    std::vector<bool> fatto(n);
+    for (size_t k = 0; k < n; ++k) {
+        if (fatto[k])
+            continue;
+        const quint64 primo = m_ranghi[k];
+        for (size_t j = k;;) {
+            fatto[j] = true;
+            const size_t da = size_t(m_ordine[j]);
+            if (da == k) {
+                m_ranghi[j] = primo;
+                break;
+            }
+            m_ranghi[j] = m_ranghi[da];
+            j = da;
+        }
+    }
 }
 
 void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
