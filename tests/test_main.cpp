@@ -34,6 +34,11 @@ int main(int argc, char **argv)
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    // No session bus is started for the tests: without an address, D-Bus's
+    // library starts dbus-launch by itself as soon as Qt asks for the bus
+    // (under a real display), and the watch over program starts refuses it.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     platform::keepListMemory();
     platform::readItalianSystemLocale();
     TestApplication app(argc, argv);
