@@ -103,7 +103,7 @@ bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &im
 
 frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QWidget *parent)
     : platform::FixedDialog({QStringLiteral("frmFotoArticolo"), QStringLiteral(" Foto articolo ") + codice.trimmed(),
-                             7845, 7410, QColor(Qt::black)},
+                             7845, 7410, QColor(Qt::black), platform::kFixedDialogFlags, std::nullopt},
                             parent),
       m_destinazione(destinazione)
 {

@@ -29,7 +29,7 @@ QString nomeStampanteCorrente()
 
 frmStampa::frmStampa(frmScheda *scheda)
     : platform::FixedDialog({QStringLiteral("frmStampa"), QStringLiteral(" Stampa scheda corrente"),
-                             6390, 2700, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags},
+                             6390, 2700, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags, std::nullopt},
                             scheda),
       m_scheda(scheda)
 {

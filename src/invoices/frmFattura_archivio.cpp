@@ -194,7 +194,7 @@ void frmFattura::cmdSalva_Click()
     if (!archivio.isWhole() &&
         !separaCodaIncompleta(this, archivio,
                               {QStringLiteral("L'archivio dell'anno selezionato"), QStringLiteral("fattura"),
-                               QStringLiteral("fatture")})) {
+                               QStringLiteral("fatture"), {}, {}})) {
         archivio.close();
         return;
     }

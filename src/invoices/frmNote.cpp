@@ -21,7 +21,7 @@ using platform::PictureButton;
 frmNote::frmNote(frmFattura *editor)
     : platform::FixedDialog({QStringLiteral("frmNote"), QStringLiteral(" Importa note"),
                              4980 - 90, 5385 - 60, // without the frame
-                             platform::bgr(0xC0C0C0)},
+                             platform::bgr(0xC0C0C0), platform::kFixedDialogFlags, std::nullopt},
                             editor),
       m_editor(editor)
 {

@@ -35,7 +35,7 @@ const QColor kOro(218, 165, 32);
 
 frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     : platform::FixedDialog({QStringLiteral("frmFindFatt"), QStringLiteral("Trova fattura"), 7815, 5460,
-                             std::nullopt, platform::kTitleAndCloseFlags},
+                             std::nullopt, platform::kTitleAndCloseFlags, std::nullopt},
                             parent ? parent : editor),
       m_editor(editor)
 {

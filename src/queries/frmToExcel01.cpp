@@ -28,7 +28,7 @@ using platform::verdana;
 frmToExcel01::frmToExcel01(frmFattura *editor, QWidget *parent)
     : platform::FixedDialog({QStringLiteral("frmToExcel01"),
                              QStringLiteral(" Esporta archivio in foglio di MS Excel"), 6300, 4560,
-                             QColor(224, 224, 224), platform::kTitleAndCloseFlags},
+                             QColor(224, 224, 224), platform::kTitleAndCloseFlags, std::nullopt},
                             parent ? parent : editor),
       m_editor(editor)
 {

@@ -88,7 +88,7 @@ bool stampaElenco(const QString &didascalia, const QStringList &righe)
 
 FinestraRicerca::FinestraRicerca(ParametriRicerca parametri, QWidget *parent)
     : platform::FixedDialog({parametri.nomeFinestra, parametri.titolo, 6885, 6000,
-                             QColor(192, 192, 192), platform::kTitleAndCloseFlags},
+                             QColor(192, 192, 192), platform::kTitleAndCloseFlags, std::nullopt},
                             parent),
       m_par(std::move(parametri))
 {

@@ -78,7 +78,7 @@ namespace {
 platform::FixedWindowDesign pagina(const QString &name, const QString &title)
 {
     return {name, title, 9270, 5790, platform::bgr(0xC0C0C0),
-            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint};
+            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, std::nullopt};
 }
 
 // The white panel every page shows above its two bottom buttons.
@@ -371,7 +371,7 @@ bool PaginaCopiaBackup::separaCoda(const QString &dati)
         return true;
     // Opened for writing to cut the part off; a file that cannot be opened so
     // fails in the set-aside, which says so.
-    storage::RecordArchive a(dati, storage::RecordLayout{m_p.lunghezzaRecord});
+    storage::RecordArchive a(dati, storage::RecordLayout{m_p.lunghezzaRecord, {}});
     a.open();
     const bool intero = invoices::separaCodaIncompleta(
         this, a,

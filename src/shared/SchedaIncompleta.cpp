@@ -19,7 +19,8 @@ bool separaSchedaIncompleta(QWidget *parent, const storage::RecordLayout &layout
     storage::RecordArchive a(layout);
     a.open();
     return invoices::separaCodaIncompleta(parent, a,
-                                          {nomeFile(layout), QStringLiteral("scheda"), QStringLiteral("schede")});
+                                          {nomeFile(layout), QStringLiteral("scheda"), QStringLiteral("schede"),
+                                           {}, {}});
 }
 
 QString testoSchedaIncompleta(const storage::RecordLayout &layout)

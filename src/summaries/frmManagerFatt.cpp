@@ -25,7 +25,8 @@ frmManagerFatt::frmManagerFatt(QWidget *parent) : QWidget(parent)
     platform::setUpFixedWindow(this, {QStringLiteral("frmManagerFatt"), QStringLiteral("Riepiloghi fatture emesse"),
                                       8055, 6255, QColor(Qt::white),
                                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::MSWindowsFixedSizeDialogHint});
+                                          Qt::MSWindowsFixedSizeDialogHint,
+                                      std::nullopt});
     const QFont verdana = platform::verdana(9.75);
 
     imgCompleto0 = platform::makeLabel(this, QStringLiteral("imgCompleto_0"), {}, {225, 180, 1635, 1560});

@@ -56,7 +56,7 @@ frmRiepClienteDif::frmRiepClienteDif()
     setAttribute(Qt::WA_DeleteOnClose);
     platform::setUpFixedWindow(this, {QStringLiteral("frmRiepClienteDif"),
                                       QStringLiteral(" Riepilogo fatture per cliente"), 9240, 6720,
-                                      QColor(224, 224, 224), kTitoloRiepilogo});
+                                      QColor(224, 224, 224), kTitoloRiepilogo, std::nullopt});
 
     for (int n = 1; n <= 4; ++n) {
         picFinestra[size_t(n)] = platform::makePanel(this, QStringLiteral("picFinestra%1").arg(n, 2, 10, QLatin1Char('0')),

@@ -17,7 +17,7 @@ namespace tools {
 
 frmEliminaFatt::frmEliminaFatt(frmFattura &editor)
     : platform::FixedDialog({QStringLiteral("frmEliminaFatt"), QStringLiteral("Eliminazione fattura"),
-                             6240, 3780, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags},
+                             6240, 3780, platform::bgr(0xC0C0C0), platform::kTitleAndCloseFlags, std::nullopt},
                             &editor),
       m_editor(editor)
 {

@@ -351,12 +351,14 @@ private:
 
         if (r.esc == Esc::Inerte) {
             EXPECT_TRUE(finestra && finestra->isVisible()) << "Esc closed the window";
-            if (casella && finestra)
+            if (casella && finestra) {
                 EXPECT_EQ(casella->text(), scritto) << "Esc lost the typing";
+            }
         } else {
             EXPECT_TRUE(!finestra || !finestra->isVisible()) << "Esc left the window open";
-            if (auto *d = qobject_cast<QDialog *>(finestra.data()))
+            if (auto *d = qobject_cast<QDialog *>(finestra.data())) {
                 EXPECT_EQ(d->result(), int(QDialog::Rejected));
+            }
         }
         EXPECT_NE(visibile(QString::fromLatin1(r.poi)), nullptr) << r.poi << " is not on screen";
     }

@@ -126,7 +126,7 @@ TEST_F(LoginTest, EmptyAndBlankEntries)
 
 TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
 {
-    for (const QByteArray content : {QByteArray(), QByteArray("[Uninstall]\r\nAltro=1\r\n"),
+    for (const QByteArray &content : {QByteArray(), QByteArray("[Uninstall]\r\nAltro=1\r\n"),
                                      QByteArray("[Uninstall]\r\nSettings=   \r\n")}) {
         QFile::remove(app::passwordStorePath());
         if (!content.isEmpty()) {
@@ -157,8 +157,9 @@ TEST_F(LoginTest, WhatStandsAtTheStoresNameIsNamedAndTheProgramEnds)
         if (kind.kind == testenv::NotAFileKind::Pipe)
             watch.emplace(store);
         loginEndsTheProgram();
-        if (watch)
+        if (watch) {
             EXPECT_FALSE(watch->waitedOn()) << "the start-up waited on the pipe";
+        }
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File non utilizzabile"));
         EXPECT_TRUE(hooks.lastText().startsWith(
             QStringLiteral("Il file \"%1\" ").arg(QDir::toNativeSeparators(store))))

@@ -103,8 +103,9 @@ TEST_F(ElenchiTest, EachWindowRowsCountCaptionAndTotal)
         ASSERT_TRUE(apriComeUnUtente(w));
         EXPECT_TRUE(hooks.messages.empty());
         EXPECT_EQ(w.liste->currentRow(), -1);
-        if (w.lblTotVal)
+        if (w.lblTotVal) {
             EXPECT_TRUE(w.lblTotVal->text().isEmpty());
+        }
         EXPECT_EQ(w.objectName(), QString::fromLatin1(k.nome));
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(k.didascalia));
         EXPECT_EQ(w.liste->column(0), k.codici);

@@ -77,8 +77,9 @@ TEST_F(FinestreFisse, KeepTheirDesign)
         } else {
             EXPECT_FALSE(w->testAttribute(Qt::WA_SetFont));
         }
-        if (f.centrata)
+        if (f.centrata) {
             EXPECT_LE((w->geometry().center() - schermo.center()).manhattanLength(), 2);
+        }
     }
 }
 

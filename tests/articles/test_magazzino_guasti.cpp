@@ -52,8 +52,9 @@ TEST_F(GuastiTest, FailedSavesChangeNothingAndSaySo)
     };
     for (const Caso &k : casi) {
         frmMag w;
-        if (!k.nuova)
+        if (!k.nuova) {
             EXPECT_TRUE(testenv::clicca(&w, "cmdUltimo"));
+        }
         compila(w);
         hooks.messages.clear();
         storage::failNth(k.step, 1, k.shortWrite);

@@ -71,8 +71,9 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
     invoice.txtNomeCliente->setText(QStringLiteral("Luigi"));
     hooks.onModal = [](QDialog *d) {
         auto *s = qobject_cast<frmScheda *>(d);
-        if (s)
+        if (s) {
             EXPECT_TRUE(testenv::clicca(s, "cmdSalva"));
+        }
         return 0;
     };
     hooks.expectModal(QStringLiteral("frmScheda"));

@@ -96,8 +96,9 @@ TEST(FileChooser, FolderTypeAndDatesAreItalianAndColumnsFit)
         int totale = 0;
         for (int c = 0; c < h->count(); ++c) {
             totale += h->sectionSize(c);
-            if (c > 0)
+            if (c > 0) {
                 EXPECT_GE(h->sectionSize(c), largo(c)) << c;
+            }
         }
         EXPECT_GE(h->sectionSize(0), 200);
         EXPECT_LE(totale, tree->viewport()->width());

@@ -80,8 +80,9 @@ TEST(Dialog, EscAndRejectRunTheCloseStepsOrNothing)
         EXPECT_EQ(w.isVisible(), c.aperta);
         EXPECT_EQ(w.chiusure, c.chiusure);
         EXPECT_EQ(w.casella->text(), QStringLiteral("Rossi"));
-        if (!c.aperta)
+        if (!c.aperta) {
             EXPECT_EQ(w.result(), int(QDialog::Rejected));
+        }
     }
 }
 

@@ -23,9 +23,9 @@ std::vector<Caso> casi()
 {
     return {
         {"chiusura e menu", {QStringLiteral("frmUno"), QStringLiteral(" Invio e-mail"), 6615, 4815,
-                             QColor(192, 192, 192)}},
+                             QColor(192, 192, 192), platform::kFixedDialogFlags, std::nullopt}},
         {"solo chiusura", {QStringLiteral("frmDue"), QStringLiteral("Eliminazione fattura"), 6240, 3780,
-                           QColor(224, 224, 224), platform::kTitleAndCloseFlags}},
+                           QColor(224, 224, 224), platform::kTitleAndCloseFlags, std::nullopt}},
         {"carattere e centro", {QStringLiteral("frmTre"), QStringLiteral(" Selezione"), 5550, 3600,
                                 std::nullopt,
                                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
@@ -51,8 +51,9 @@ void controllaAspetto(QWidget *w, const platform::FixedWindowDesign &d)
     }
     // The controls built on it take the design's font.
     auto *l = new QLabel(QStringLiteral("Anno"), w);
-    if (d.font)
+    if (d.font) {
         EXPECT_EQ(l->font().pointSizeF(), d.font->pointSizeF());
+    }
     if (d.centred) {
         // In the middle of the screen, give or take the window manager's frame.
         const QScreen *s = QGuiApplication::primaryScreen();

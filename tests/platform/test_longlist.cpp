@@ -82,8 +82,9 @@ void stessoStato(const QListView *a, const QListView *b, const std::string &dove
     const QModelIndexList sa = a->selectionModel()->selectedRows();
     const QModelIndexList sb = b->selectionModel()->selectedRows();
     EXPECT_EQ(sa.size(), sb.size()) << dove;
-    if (!sa.isEmpty() && !sb.isEmpty())
+    if (!sa.isEmpty() && !sb.isEmpty()) {
         EXPECT_EQ(sa.first().row(), sb.first().row()) << dove;
+    }
 }
 
 QImage immagine(QListView *l) { return l->viewport()->grab().toImage(); }
@@ -303,8 +304,9 @@ TEST(PickList, ShowsTheFocusWithNoRowChosen)
         // makes it when it takes the focus.
         qt->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        if (k.righe > 0)
+        if (k.righe > 0) {
             ASSERT_EQ(qt->currentIndex().row(), 0);
+        }
         const QImage qtConFuoco = immagine(qt);
         for (QListView *l : {liste[0], liste[1]}) {
             l->verticalScrollBar()->setValue(k.cima);
@@ -320,8 +322,9 @@ TEST(PickList, ShowsTheFocusWithNoRowChosen)
             // colour from what lies under it.
             EXPECT_GE(d.pixel, 2 * l->viewport()->width() - 20) << (l == liste[0] ? "long" : "pick");
             EXPECT_GE(d.contrasto, 128) << (l == liste[0] ? "long" : "pick");
-            if (k.righe > 0 && k.cima == 0)
+            if (k.righe > 0 && k.cima == 0) {
                 EXPECT_EQ(conFuoco, qtConFuoco) << (l == liste[0] ? "long" : "pick");
+            }
             QTest::keyClick(l, Qt::Key_Down);
             EXPECT_EQ(l->currentIndex().row(), k.righe > 0 ? 0 : -1);
             EXPECT_EQ(l->selectionModel()->isRowSelected(0), k.righe > 0);

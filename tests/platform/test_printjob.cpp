@@ -69,8 +69,9 @@ TEST_F(PrintJobTest, CopiedTextHasNoLigatures)
     for (const QString &t : testi)
         EXPECT_EQ(testo.count(t), 8) << t.toStdString() << "\n" << testo.toStdString();
     for (const auto &parola : testenv::pdfWords(file))
-        if (parola.text == QLatin1String("Caffè"))
+        if (parola.text == QLatin1String("Caffè")) {
             EXPECT_NEAR(parola.xMin, 18 + 1440 / 20.0, 1.0);
+        }
 }
 
 TEST_F(PrintJobTest, OrientationAndPagesBelongToTheJob)

@@ -103,8 +103,9 @@ TEST_F(FinestreScheda, EveryBoxIsNamedByItsCaption)
             ASSERT_NE(caption, nullptr);
             EXPECT_FALSE(box->accessibleName().isEmpty());
             // The caption's words, or the name the design gives the box.
-            if (box->objectName() != QLatin1String("txtPrv"))
+            if (box->objectName() != QLatin1String("txtPrv")) {
                 EXPECT_EQ(box->accessibleName(), caption->text().trimmed());
+            }
         }
         delete w.data();
     }

@@ -48,8 +48,9 @@ TEST(ListaRicerca, FindAsYouTypeSelectsTheFirstLineOrNone)
     for (const auto &[testo, atteso] : casi) {
         EXPECT_EQ(shared::trovaMentreScrivi(&l.view, kRighe, QString::fromUtf8(testo)), atteso) << testo;
         EXPECT_EQ(shared::rigaSelezionata(&l.view), atteso) << testo;
-        if (atteso < 0) // nothing looks chosen
+        if (atteso < 0) { // nothing looks chosen
             EXPECT_FALSE(l.view.currentIndex().isValid()) << testo;
+        }
     }
 }
 

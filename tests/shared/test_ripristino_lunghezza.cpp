@@ -119,12 +119,13 @@ protected:
             EXPECT_EQ(hooks.messages[0].text, domanda);
             if (c != Caso::Si) {
                 EXPECT_EQ(hooks.messages.size(), c == Caso::No ? 1u : 2u);
-                if (c == Caso::NonSeparabile)
+                if (c == Caso::NonSeparabile) {
                     EXPECT_EQ(hooks.lastText(),
                               QStringLiteral("Non è stato possibile togliere la parte incompleta "
                                              "dall'archivio: il backup non è stato effettuato.\n\n"
                                              "Verificare che il disco non sia pieno e che la cartella "
                                              "del programma sia accessibile in scrittura."));
+                }
                 EXPECT_FALSE(QFile::exists(copia));
                 EXPECT_EQ(testenv::contentOf(dati), intere + coda);
                 EXPECT_FALSE(QFile::exists(accanto));

@@ -196,8 +196,9 @@ TEST_F(JournalTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewRecord)
                 EXPECT_FALSE(w.write());
                 clearFault();
                 // A torn record is on disk until an open rolls it back.
-                if (stop.tornWrite == 2)
+                if (stop.tornWrite == 2) {
                     EXPECT_NE(contentOf(w.file), w.before);
+                }
                 EXPECT_EQ(o.view(w.file, *w.layout), stop.done ? after : w.before);
                 EXPECT_EQ(contentOf(w.file), stop.done ? after : w.before);
                 EXPECT_FALSE(journalLeft());
@@ -292,10 +293,11 @@ TEST_F(JournalTest, AReadOnlyFolderIsReadThroughTheJournal)
 
         for (const Opener &o : kOpeners) {
             SCOPED_TRACE(o.name);
-            if (QByteArrayView(o.name).startsWith("card window"))
+            if (QByteArrayView(o.name).startsWith("card window")) {
                 EXPECT_EQ(o.view(path, l), "<not opened>");
-            else if (QByteArrayView(o.name) != "backup") // the copy goes into the same read-only folder
+            } else if (QByteArrayView(o.name) != "backup") { // the copy goes into the same read-only folder
                 EXPECT_EQ(o.view(path, l), before);
+            }
         }
         const QString copy = folder.file("copia.bak");
         EXPECT_TRUE(copyFile(path, copy));
@@ -328,10 +330,11 @@ TEST_F(JournalTest, RefusedWriteOpensReadThroughTheJournal)
     refuseWriteOpens();
     for (const Opener &o : kOpeners) {
         SCOPED_TRACE(o.name);
-        if (QByteArrayView(o.name).startsWith("card window"))
+        if (QByteArrayView(o.name).startsWith("card window")) {
             EXPECT_EQ(o.view(path, l), "<not opened>");
-        else if (QByteArrayView(o.name) != "backup")
+        } else if (QByteArrayView(o.name) != "backup") {
             EXPECT_EQ(o.view(path, l), before);
+        }
     }
     cleanUpFolder(folder.path());
     EXPECT_EQ(contentOf(path), torn);

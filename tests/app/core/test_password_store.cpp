@@ -57,7 +57,7 @@ class PasswordStoreTest : public testenv::AppTest {};
 TEST_F(PasswordStoreTest, StoreRoundTripIsExact)
 {
     // Values that begin or end with blanks and quotes must come back whole.
-    for (const QString v : {QStringLiteral(" abc"), QStringLiteral("abc "), QStringLiteral("\"x\""),
+    for (const QString &v : {QStringLiteral(" abc"), QStringLiteral("abc "), QStringLiteral("\"x\""),
                             QStringLiteral("'q"), printable(255, 1)}) {
         ASSERT_TRUE(writePasswordStore(v));
         EXPECT_EQ(readPasswordStore(), v);

@@ -50,8 +50,9 @@ TEST(CelleFatture, ColumnAIsANumberOnlyForAPlainWholeNumber)
         const Cella cella = cellaDa(0, QString::fromUtf8(c.testo));
         EXPECT_EQ(cella.tipo == Cella::Numero, c.numero) << c.testo;
         EXPECT_EQ(cella.testo, QString::fromUtf8(c.cella)) << c.testo;
-        if (c.numero)
+        if (c.numero) {
             EXPECT_EQ(cella.numero, QString::fromUtf8(c.testo).toDouble());
+        }
     }
     // Other columns are text, their mark taken off; a number there stays text.
     EXPECT_EQ(cellaDa(1, QStringLiteral("'5/03/2024")).testo, QStringLiteral("5/03/2024"));

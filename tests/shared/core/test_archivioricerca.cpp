@@ -217,8 +217,9 @@ TEST_F(ArchivioRicerca, AListBuiltInAnEarlierListsMemoryIsTheSameList)
                 << "the list built afresh";
             if (t == QLatin1String("r")) {
                 ASSERT_EQ(e.righe.size(), 3000);
-                if (blocco)
+                if (blocco) {
                     EXPECT_EQ(e.righe.inFileOrder(0).data(), blocco) << "a new block for a list no longer";
+                }
                 blocco = e.righe.inFileOrder(0).data();
             }
             spazio = std::move(e.righe);
@@ -312,8 +313,9 @@ TEST(ScritturaRiga, PiecesOfEveryLengthAsTheyAre)
             shared::ScritturaRiga(riga).testo("!");
             ASSERT_EQ(riga, QByteArray("inizio") + pezzo.toByteArray() + "!") << len << " " << spazio;
             ASSERT_EQ(riga.constData()[riga.size()], '\0') << len << " " << spazio;
-            if (spazio == 200)
+            if (spazio == 200) {
                 ASSERT_EQ(prima, QByteArray("inizio")) << len;
+            }
         }
 }
 

@@ -337,8 +337,9 @@ TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
                                                 std::make_move_iterator(corse.end()));
         unita.unisciOrdinate(altre);
         EXPECT_TRUE(altre.empty()) << c.nome;
-        if (&c == casi)
+        if (&c == casi) {
             ASSERT_EQ(unita.testi(), ordineDellaCollazione(testi)) << c.nome;
+        }
         EXPECT_EQ(inOrdine(unita), inOrdine(intera)) << c.nome;
         // The joined lines in file order, each beside its number.
         for (qsizetype i = 0; i < unita.size(); ++i)

@@ -48,8 +48,9 @@ TEST(Eliminazione, CompactionTable)
             expected += fattura(k);
         EXPECT_EQ(contenuto(d.archivio), expected) << c.name;
         EXPECT_TRUE(QFile::exists(d.archivio)) << c.name;
-        if (c.esito == EsitoEliminazione::Fatto)
+        if (c.esito == EsitoEliminazione::Fatto) {
             EXPECT_FALSE(QFile::exists(d.temp)) << c.name;
+        }
     }
 }
 
