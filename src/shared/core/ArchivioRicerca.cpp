@@ -50,9 +50,12 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
         parti = storage::scanParts(byte);
     // The file is scanned in `parti` runs at once, each found record's line
     // written in its run's lines. The first run writes in the memory given
-    // (an earlier list's, emptied); the others' lines are joined after its
-    // own.
+    // (an earlier list's, emptied), the others in the memory of that list's
+    // own runs; the others' lines are joined after the first's.
     std::vector<Pezzo> pezzi(size_t(std::max(parti, 1)));
+    std::vector<RigheRicerca> corse = spazio.prendiCorse();
+    for (size_t i = 1; i < pezzi.size() && i <= corse.size(); ++i)
+        pezzi[i].righe = std::move(corse[i - 1]);
     pezzi.front().righe = std::move(spazio);
     pezzi.front().righe.svuota();
     const storage::KeyMatch chiave(testoCasella);

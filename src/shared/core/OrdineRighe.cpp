@@ -521,6 +521,14 @@ void RigheRicerca::ordinaPerUnire()
     }
 }
 
+void RigheRicerca::tieniCorse(std::vector<RigheRicerca> &altre)
+{
+    for (RigheRicerca &r : altre)
+        r.svuota();
+    m_corse = std::move(altre);
+    altre.clear();
+}
+
 void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
 {
     const bool unibili = m_unibile && std::all_of(altre.begin(), altre.end(), [](const RigheRicerca &r) {
@@ -529,7 +537,7 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
     if (!unibili) {
         for (const RigheRicerca &r : altre)
             accoda(r);
-        altre.clear();
+        tieniCorse(altre);
         ordina();
         return;
     }
@@ -649,7 +657,7 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
     });
     m_unibile = false;
     m_ranghi.clear();
-    altre.clear();
+    tieniCorse(altre);
 }
 
 } // namespace shared

@@ -76,8 +76,14 @@ public:
     // these and put in the list's order by merging the runs' orders, the
     // order ordina gives the joined lines, on several processors at once.
     // Runs with a line whose place only the collation can tell are joined
-    // and sorted whole. `altre` is left empty.
+    // and sorted whole. `altre` is left empty: the runs, emptied, are kept
+    // with these lines (prendiCorse).
     void unisciOrdinate(std::vector<RigheRicerca> &altre);
+    // The other runs' memory that the list's scan used, emptied: the next
+    // scan built in this list's memory writes its other runs there, so that
+    // the helper threads' blocks too serve search after search instead of
+    // being taken anew, scattered, each time.
+    std::vector<RigheRicerca> prendiCorse() { return std::move(m_corse); }
     // Empties the list and keeps its memory, for the next list built in it:
     // a window's lists, one after another, are written in the same blocks,
     // grown only for a longer list, instead of each in new ones.
@@ -100,6 +106,8 @@ private:
     // word, as prefisso writes them) in m_ranghi, in the list's order.
     bool m_unibile = false;
     std::vector<quint64> m_ranghi;
+    std::vector<RigheRicerca> m_corse; // the other runs, emptied (prendiCorse)
+    void tieniCorse(std::vector<RigheRicerca> &altre);
 };
 
 // Whether a line begins with `inizio` without regard to case.
