@@ -136,6 +136,18 @@ bool allowedShell(const char *command)
     return allowed("/bin/sh", argv);
 }
 
+// An exec of `program`: handed on to the C library's `exec` when allowed,
+// else failed with EACCES, as an exec the system refused.
+template <typename Exec, typename... Rest>
+int execChecked(Exec exec, const char *program, char *const argv[], Rest... rest)
+{
+    if (!allowed(program, argv)) {
+        errno = EACCES;
+        return -1;
+    }
+    return exec(program, argv, rest...);
+}
+
 // Gives `exec` the arguments of execl and its kin (`first`, then `ap` up to
 // its null pointer) as an array and, with `environment`, the environment that
 // follows them (execle's).
@@ -167,38 +179,22 @@ extern "C" {
 
 int execve(const char *path, char *const argv[], char *const envp[]) noexcept
 {
-    if (!allowed(path, argv)) {
-        errno = EACCES;
-        return -1;
-    }
-    return real(g_real.execve, "execve")(path, argv, envp);
+    return execChecked(real(g_real.execve, "execve"), path, argv, envp);
 }
 
 int execvpe(const char *file, char *const argv[], char *const envp[]) noexcept
 {
-    if (!allowed(file, argv)) {
-        errno = EACCES;
-        return -1;
-    }
-    return real(g_real.execvpe, "execvpe")(file, argv, envp);
+    return execChecked(real(g_real.execvpe, "execvpe"), file, argv, envp);
 }
 
 int execv(const char *path, char *const argv[]) noexcept
 {
-    if (!allowed(path, argv)) {
-        errno = EACCES;
-        return -1;
-    }
-    return real(g_real.execv, "execv")(path, argv);
+    return execChecked(real(g_real.execv, "execv"), path, argv);
 }
 
 int execvp(const char *file, char *const argv[]) noexcept
 {
-    if (!allowed(file, argv)) {
-        errno = EACCES;
-        return -1;
-    }
-    return real(g_real.execvp, "execvp")(file, argv);
+    return execChecked(real(g_real.execvp, "execvp"), file, argv);
 }
 
 int execl(const char *path, const char *arg, ...) noexcept
