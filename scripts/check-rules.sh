@@ -9,7 +9,8 @@
 #             (platform/core/FailureTexts.cpp) is written in no other file:
 #             windows show what the table returns;
 #   includes  a header of ours is included by quotes, never as <area/...>,
-#             so the layer check judges it as every other include.
+#             so the layer check judges it as every other include;
+#   size      a source file stays within 600 lines.
 # Comments are not read; the failure texts are compared as the sources write
 # them (adjacent literals joined, escapes as written), split at their
 # placeholders and line breaks: a piece of four words or more is refused
@@ -93,6 +94,9 @@ my (%piece, %title);
 my $desktop = qr/\b(QMessageBox|QDesktopServices|QProcess|QFileDialog|QInputDialog|QColorDialog)\b|\b(exec)\s*\(/;
 for my $file (@files) {
     my ($text, $code, $literals) = read_source($file);
+    my $lines = ($text =~ tr/\n//) + ($text =~ /[^\n]\z/ ? 1 : 0);
+    refuse("$file:$lines", "$lines lines", "a source file stays within 600 lines: split it by section")
+        if $lines > 600;
     unless ($file =~ m{^platform/}) {
         while ($code =~ /$desktop/g) {
             my $what = defined $1 ? $1 : "exec(";

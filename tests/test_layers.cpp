@@ -153,6 +153,9 @@ TEST(RulesCheck, EachForbiddenThingIsRefusedNamingItsRule)
     const char *desktop = "go through platform/";
     const char *failures = "failure texts are written only in platform/core/FailureTexts.cpp";
     const char *quotes = "a header of ours is included by quotes";
+    const char *size = "a source file stays within 600 lines: split it by section";
+    // Planted after a first line and followed by a line break: 601 and 600 lines.
+    static const std::string troppe(599, '\n'), bastano(598, '\n');
     struct Case {
         const char *file;
         const char *text;
@@ -186,6 +189,9 @@ TEST(RulesCheck, EachForbiddenThingIsRefusedNamingItsRule)
         {"customers/Lista.cpp", "#include <invoices/frmFattura.h>", quotes},
         {"platform/Lista.cpp", "  #  include <storage/RecordFile.h>", quotes},
         {"customers/Elenco.cpp", "#include <QWidget>\n#include <QtCore/QString>\n#include \"invoices/frmFattura.h\"", nullptr},
+        // Files within their size.
+        {"articles/Lungo.cpp", troppe.c_str(), size},
+        {"articles/Giusto.cpp", bastano.c_str(), nullptr},
     };
     QFile table(QStringLiteral(BOLMERIS_SOURCE_DIR "/src/platform/core/FailureTexts.cpp"));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));

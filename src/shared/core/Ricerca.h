@@ -108,6 +108,7 @@ private:
     std::vector<quint64> m_ranghi;
     std::vector<RigheRicerca> m_corse; // the other runs, emptied (prendiCorse)
     void tieniCorse(std::vector<RigheRicerca> &altre);
+    friend class UnioneCorse;
 };
 
 // Whether a line begins with `inizio` without regard to case.
