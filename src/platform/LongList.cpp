@@ -15,10 +15,11 @@ namespace platform {
 namespace {
 
 // Draws a row as the style draws an item of one line of text, laying its
-// text out once: the style lays it out three times (to place it, to see
-// whether it must be cut, to draw it), most of the time a list takes to
-// paint. A row the style would draw otherwise (a text that does not fit, more
-// than a line, a picture, a check box, the focus) is left to the style.
+// text out once (twice when it is cut): the style lays it out three times
+// (to place it, to see whether it must be cut, to draw it) and once more to
+// cut it, most of the time a list takes to paint. A row the style would draw
+// otherwise (more than a line, a picture, a check box, the focus) is left to
+// the style.
 class OneLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -52,10 +53,27 @@ public:
         }
         const bool oneLine = line.isValid() && !layout.createLine().isValid();
         layout.endLayout();
-        if (!oneLine || line.naturalTextWidth() > textRect.width())
+        if (!oneLine)
             return drawnByTheStyle();
+        // A row wider than the list is cut as the style cuts it: its text
+        // elided to the width, laid out again.
+        QTextLayout cut;
+        const bool elided = line.naturalTextWidth() > textRect.width();
+        if (elided) {
+            cut.setText(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()));
+            cut.setFont(opt.font);
+            cut.setTextOption(textOption);
+            cut.beginLayout();
+            QTextLine l = cut.createLine();
+            if (l.isValid()) {
+                l.setLineWidth(textRect.width());
+                l.setPosition(QPointF(0, 0));
+            }
+            cut.endLayout();
+        }
+        QTextLayout &drawn = elided ? cut : layout;
         const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment,
-                                                 layout.boundingRect().size().toSize(), textRect);
+                                                 drawn.boundingRect().size().toSize(), textRect);
 
         painter->save();
         painter->setClipRect(opt.rect);
@@ -65,7 +83,7 @@ public:
             group = QPalette::Inactive;
         painter->setPen(opt.palette.color(
             group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        layout.draw(painter, QPointF(textRect.x(), placed.top()));
+        drawn.draw(painter, QPointF(textRect.x(), placed.top()));
         painter->restore();
     }
 };

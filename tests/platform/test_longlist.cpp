@@ -4,6 +4,8 @@
 // they take with no row chosen as Qt's list shows its focused current row.
 #include "platform/LongList.h"
 
+#include "platform/Controls.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -174,6 +176,8 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         bool spenta = false;
         bool scura = false; // the lists under a dark desktop palette
         int destra = -1;    // with a horizontal scroll bar as needed, set to this
+        double punti = 0;   // the lists in the program's face of this size
+        bool grassetto = false;
     };
     const Caso casi[] = {
         {"nothing selected", 40, -1, 0},
@@ -194,6 +198,11 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
         {"a horizontal scroll bar", 40, 2, 0, false, false, false, 0},
         {"a horizontal scroll bar, scrolled to the right", 40, 3, 0, false, false, false, 1000},
         {"a horizontal scroll bar, scrolled a little", 400, 120, 115, true, false, false, 37},
+        // Rows cut with an ellipsis in the faces the program's lists use.
+        {"the program's face, long rows cut", 40, -1, 0, false, false, false, -1, 8.25},
+        {"the program's face, a long row selected", 40, 3, 0, false, false, false, -1, 8.25},
+        {"a large bold face, long rows cut", 40, 10, 0, false, false, false, -1, 12, true},
+        {"the program's face, a dark palette, a long row selected", 40, 3, 0, false, false, true, -1, 8.25},
     };
     for (const Caso &k : casi) {
         Coppia c(k.righe, 160, k.destra >= 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -207,6 +216,8 @@ TEST(LongList, PaintsWhatQtsOwnListPaints)
             if (k.destra >= 0)
                 l->horizontalScrollBar()->setValue(k.destra);
             l->setEnabled(!k.spenta);
+            if (k.punti > 0)
+                l->setFont(platform::verdana(k.punti, k.grassetto));
             if (k.scura) {
                 QPalette p(QColor(53, 53, 53));
                 p.setColor(QPalette::Base, QColor(42, 42, 42));
