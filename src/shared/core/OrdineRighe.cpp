@@ -219,7 +219,7 @@ qsizetype parteComune(const Linee &righe, const int *da, const int *a, qsizetype
 constexpr int kInParti = 0;
 template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
-                     qsizetype fatti, int parti = 1);
+                     qsizetype fatti, int parti = 1, quint64 *primi = nullptr);
 
 // Orders each group of lines alike in their prefixes: v[k] (k < n) is the
 // prefix of line da[k], of the 16 ranks after the first `fatti`, and v is in
@@ -254,9 +254,11 @@ void ordinaGruppi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &ch
 // comparing (ordinaGruppoPiccolo, ordinaIndici). The groups are ordered in
 // `parti` parts at once (platform::runInParts; kInParti: as many as they
 // are worth), each a run of whole groups with its own collation keys.
+// Asked from the first place (`fatti` 0), `primi` takes each line's first 8
+// ranks in the list's order, as prefisso writes them.
 template <class Linee>
 void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> &chiave, int *da, int *a,
-                     qsizetype fatti, int parti)
+                     qsizetype fatti, int parti, quint64 *primi)
 {
     // Below this many lines, comparing whole lines costs less than a round
     // on the next 16 ranks (a group of the invoices of one company, alike
@@ -265,9 +267,12 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
     const size_t n = size_t(a - da);
     if (n < kGruppoPiccolo) {
         ordinaGruppoPiccolo(righe, t, chiave, da, a, fatti);
+        for (size_t k = 0; primi && k < n; ++k)
+            primi[k] = prefisso(righe, da[k], 0, t).alto;
         return;
     }
-    fatti += parteComune(righe, da, a, fatti);
+    const qsizetype comune = parteComune(righe, da, a, fatti);
+    fatti += comune;
     std::vector<Prefisso> v, altro;
     v.reserve(n);
     for (size_t k = 0; k < n; ++k)
@@ -275,6 +280,17 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
     ordinaPrefissi(v, altro);
     for (size_t k = 0; k < n; ++k)
         da[k] = v[k].riga;
+    if (primi) {
+        // The places every line holds alike weigh alike: a line's first 8
+        // ranks are theirs, then those of its prefix (the same in a group
+        // of lines alike in their prefixes, however ordered below).
+        const quint64 alike = prefisso(righe, da[0], 0, t).alto;
+        for (size_t k = 0; k < n; ++k)
+            primi[k] = fatti >= 8 ? alike
+                                  : (fatti == 0 ? v[k].alto
+                                                : (alike & (~quint64(0) << (64 - 8 * fatti))) |
+                                                      (v[k].alto >> (8 * fatti)));
+    }
     if (parti == kInParti) {
         // A long list's groups are ordered on the processors the process
         // may use, when there are tens of thousands of lines in groups to
@@ -310,8 +326,10 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
 // The list order of the lines, their indexes, first line first, written in
 // `ordine` (whose memory is used again when it has room). True when a line
 // took the slow road (every line was then ordered by comparing).
+// With `primi`, each line's first 8 ranks in the list's order are written
+// there too, unless a line took the slow road.
 template <class Linee>
-bool ordineLista(const Linee &righe, std::vector<int> &ordine)
+bool ordineLista(const Linee &righe, std::vector<int> &ordine, std::vector<quint64> *primi = nullptr)
 {
     // Most lines are written with ASCII letters, figures, signs and the
     // accented vowels: for those the order is decided by their letters'
@@ -326,10 +344,13 @@ bool ordineLista(const Linee &righe, std::vector<int> &ordine)
     ordine.resize(n);
     std::iota(ordine.begin(), ordine.end(), 0);
     ChiaviCollazione<Linee> chiave(righe);
+    if (primi)
+        primi->resize(lenta ? 0 : n);
     if (lenta)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
-        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, kInParti);
+        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, kInParti,
+                        primi ? primi->data() : nullptr);
     return lenta;
 }
 
@@ -358,37 +379,11 @@ void RigheRicerca::ordina()
 
 void RigheRicerca::ordinaPerUnire()
 {
-    const LineeAnsi righe{*this};
-    m_unibile = !ordineLista(righe, m_ordine);
-    m_ranghi.clear();
-    if (!m_unibile)
-        return;
     // Each line's first ranks in the list's order, which the merge reads
-    // one after another: made in file order, reading the lines one after
-    // another (in the list's order a long run's lines are far apart), then
-    // moved into the list's order where they are, a cycle of places at a time.
-    const size_t n = size_t(size());
-    m_ranghi.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        m_ranghi[i] = prefisso(righe, int(i), 0, righe.pesi).alto;
-    if (m_ordine.empty())
-        return;
-    std::vector<bool> fatto(n);
-    for (size_t k = 0; k < n; ++k) {
-        if (fatto[k])
-            continue;
-        const quint64 primo = m_ranghi[k];
-        for (size_t j = k;;) {
-            fatto[j] = true;
-            const size_t da = size_t(m_ordine[j]);
-            if (da == k) {
-                m_ranghi[j] = primo;
-                break;
-            }
-            m_ranghi[j] = m_ranghi[da];
-            j = da;
-        }
-    }
+    // one after another, come from the sort itself.
+    m_unibile = !ordineLista(LineeAnsi{*this}, m_ordine, &m_ranghi);
+    if (!m_unibile)
+        m_ranghi.clear();
 }
 
 } // namespace shared

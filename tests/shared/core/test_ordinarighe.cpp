@@ -291,8 +291,8 @@ std::vector<std::pair<QString, qint64>> inOrdine(const shared::RigheRicerca &rig
 // (the same line in several runs, or lines differing in case only) in file
 // order; runs of every size, empty ones, short lines and lines alike for
 // sixteen places and more; a run holding a line whose place only the
-// collation tells is sorted with the others whole. Long enough for the
-// merge to go in parts at once.
+// collation tells is sorted with the others whole; lines that all begin
+// alike. Long enough for the merge to go in parts at once.
 TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
 {
     const char *const inizi[] = {"Edilizia Rossi S.r.l.", "EDILIZIA ROSSI S.R.L.", "Edilizia Rossì S.r.l.",
@@ -302,6 +302,8 @@ TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
         int righe;
         std::vector<int> tagli; // where each run after the first begins
         bool lenta = false;     // a line of the slow road in the last run
+        const char *comune = ""; // what every line begins with
+        bool soloPrima = false;   // every line of the first run only
     };
     const Caso casi[] = {
         {"four runs", 40000, {10000, 20000, 30000}},
@@ -309,12 +311,22 @@ TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
         {"an empty run", 20000, {10000, 10000}},
         {"one short run", 500, {250}},
         {"a line of the slow road", 20000, {5000, 10000}, true},
+        // Lines all alike for their first places: an article code's letter,
+        // a repeat customer's name; a run shorter than a sorting round.
+        {"every line alike for one place", 20000, {7000, 14000}, false, "A"},
+        {"every line alike for five places", 20000, {7000, 14000}, false, "A0001"},
+        {"every line alike for eight places", 20000, {7000}, false, "Rossi Ma"},
+        {"every line alike for twelve places", 20000, {7000}, false, "Rossi Mario "},
+        {"a run of ten lines", 20000, {19990}, false, "A0"},
+        {"the first run's lines alike for twelve places", 20000, {7000}, false, "Rossi Mario ", true},
+        {"the first run's lines alike for three places", 20000, {7000}, false, "Edi", true},
     };
     QRandomGenerator gen(20261214);
     for (const Caso &c : casi) {
         QStringList testi;
         for (int i = 0; i < c.righe; ++i) {
-            QString r = QString::fromUtf8(inizi[gen.bounded(9)]);
+            const bool comune = !c.soloPrima || i < c.tagli.front();
+            QString r = QString::fromUtf8(comune ? c.comune : "") + QString::fromUtf8(inizi[gen.bounded(9)]);
             // Many lines the same, within and across runs.
             if (gen.bounded(3) > 0)
                 r += QStringLiteral(" n. %1").arg(gen.bounded(1, 40));
