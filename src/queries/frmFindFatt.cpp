@@ -39,6 +39,10 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
                             parent ? parent : editor),
       m_editor(editor)
 {
+    // The surname list's archive is read on the scans' helper threads while
+    // the window is built, and the list taken once it is.
+    LetturaFatture lettura(archivio(), Modo::Cognome, std::move(m_spazio));
+
     // Black behind the controls; the boxes, buttons and list keep their own colours.
     {
         QPalette p = palette();
@@ -102,7 +106,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
     platform::keepBoxesSingleLine(this);
 
     // Form_Load: the surname list; every mode button stays enabled.
-    costruisci(Modo::Cognome);
+    costruisci(Modo::Cognome, &lettura);
     Text1->setFocus();
 }
 
@@ -132,19 +136,20 @@ QString frmFindFatt::rigaSelezionata() const
 
 void frmFindFatt::selezionaRiga(int index) { shared::selezionaRiga(List1, index); }
 
-bool frmFindFatt::costruisci(Modo modo)
+QString frmFindFatt::archivio() const { return m_editor ? m_editor->archivioAperto() : QString(); }
+
+bool frmFindFatt::costruisci(Modo modo, LetturaFatture *avviata)
 {
     const bool numero = modo == Modo::Numero;
     if (numero)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString path = m_editor ? m_editor->archivioAperto() : QString();
     lblMemory->setText(parolaModo(modo));
     // The new list is written in the memory of the list before the last,
     // and the last one's kept for the next: two lists' blocks, the same from
     // one list to the next (new blocks each time left the old ones
     // scattered, and the process grew with every list).
     m_modo = modo;
-    ElencoFatture elenco = elencoFatture(path, modo, std::move(m_spazio));
+    ElencoFatture elenco = avviata ? avviata->elenco() : elencoFatture(archivio(), modo, std::move(m_spazio));
     List1->setUpdatesEnabled(false);
     m_spazio = m_model->setRighe(std::move(elenco.righe));
     List1->setUpdatesEnabled(true);

@@ -25,6 +25,8 @@ class PictureButton;
 
 namespace queries {
 
+class LetturaFatture;
+
 class frmFindFatt : public platform::FixedDialog {
     Q_OBJECT
 public:
@@ -68,8 +70,12 @@ protected:
 
 private:
     void costruisciLista();
-    // Builds the list of a mode; false when the archive could not be read.
-    bool costruisci(Modo modo);
+    // The open year's archive.
+    QString archivio() const;
+    // Builds the list of a mode, or takes the one `avviata` has read (the
+    // mode's, started in the memory of m_spazio); false when the archive
+    // could not be read.
+    bool costruisci(Modo modo, LetturaFatture *avviata = nullptr);
     void abilitaPulsanti(QPushButton *proprio);
 
     QPointer<frmFattura> m_editor;

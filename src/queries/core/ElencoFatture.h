@@ -21,11 +21,26 @@ struct ElencoFatture {
     shared::RigheRicerca righe;
 };
 // Every whole record whose key is not blank gives its line; the lines are
-// sorted without regard to case, and the number list put in numeric order.
+// sorted without regard to case, and the number list put in numeric order
+// (ordinaNumeriDaFile: the sort as text only when the numeric order needs it).
 // A missing archive is created empty. The lines are kept as the code page's
 // bytes, each made text only when asked for, written in the memory of
 // `spazio` (the window's last list) when it has room.
 ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca());
+
+// elencoFatture started now and given later (shared::LetturaRicerca): the
+// archive's runs are read on the scans' helper threads while the calling
+// thread builds the window; elenco() gives the list, once. The destructor
+// waits for any run still being read.
+class LetturaFatture {
+public:
+    LetturaFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca());
+    ElencoFatture elenco();
+
+private:
+    Modo m_modo;
+    shared::LetturaRicerca m_lettura;
+};
 
 // Creates a missing archive empty (every opening of an archive does).
 void preparaArchivio(const QString &path);

@@ -416,18 +416,18 @@ std::vector<int> ordinaTratto(const std::vector<double> &chiavi)
 
 namespace {
 
-// The list order of ordinaListaNumeri: the new place of each line, top
-// first; `finito` false when the re-ordering stopped at a number too large.
-// riga(q) is line q as its text or as its bytes.
+// What the re-ordering reads of a line, line q's at info[q]; riga(q) is
+// line q as its text or as its bytes.
+struct Info {
+    NumeroRiga num;
+    double v1 = 0; // the leading number from the first character
+    int jCache = 0;
+    double vCache = 0;
+};
+
 template <class Riga>
-std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, bool &finito)
+std::vector<Info> fattiNumeri(qsizetype count, Riga &&linea)
 {
-    struct Info {
-        NumeroRiga num;
-        double v1 = 0; // the leading number from the first character
-        int jCache = 0;
-        double vCache = 0;
-    };
     std::vector<Info> info(static_cast<size_t>(count));
     for (qsizetype q = 0; q < count; ++q) {
         info[size_t(q)].num = numeroDellaRiga(linea(q), true);
@@ -436,6 +436,15 @@ std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, bool &finito)
                                  ? n.valore
                                  : valoreBreve(linea(q), 1);
     }
+    return info;
+}
+
+// The list order of ordinaListaNumeri: the new place of each line, top
+// first; `finito` false when the re-ordering stopped at a number too large.
+// `info` is fattiNumeri's of the same lines.
+template <class Riga>
+std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, std::vector<Info> info, bool &finito)
+{
     // The lines and their facts move together.
     std::vector<int> ord(static_cast<size_t>(count));
     for (qsizetype q = 0; q < count; ++q)
@@ -516,8 +525,8 @@ std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, bool &finito)
 bool ordinaListaNumeri(QStringList &righe)
 {
     bool finito = true;
-    const std::vector<int> ord =
-        ordineNumeri(righe.size(), [&](qsizetype q) -> const QString & { return righe.at(q); }, finito);
+    const auto linea = [&](qsizetype q) -> const QString & { return righe.at(q); };
+    const std::vector<int> ord = ordineNumeri(righe.size(), linea, fattiNumeri(righe.size(), linea), finito);
     QStringList out;
     out.reserve(righe.size());
     for (int k : ord)
@@ -529,8 +538,46 @@ bool ordinaListaNumeri(QStringList &righe)
 bool ordinaListaNumeri(shared::RigheRicerca &righe)
 {
     bool finito = true;
-    righe.riordina(ordineNumeri(righe.size(), [&](qsizetype q) { return righe.inListOrder(q); }, finito));
+    const auto linea = [&](qsizetype q) { return righe.inListOrder(q); };
+    righe.riordina(ordineNumeri(righe.size(), linea, fattiNumeri(righe.size(), linea), finito));
     return finito;
+}
+
+namespace {
+
+// Whether every line begins with its number, a whole one, and no two
+// numbers are equal: the re-ordering then takes the lines as one run and
+// ends with them in ascending order of their numbers, one order only,
+// whatever the order they came in. (Equal numbers end in an order that
+// depends on the lines around them, and lines of other kinds stay or move
+// by where the alphabetical order put them.)
+bool numeriDistinti(const std::vector<Info> &info)
+{
+    std::vector<double> numeri;
+    numeri.reserve(info.size());
+    for (const Info &f : info) {
+        const NumeroRiga &n = f.num;
+        if (n.stato != NumeroRiga::Trovato || n.j != 1 || n.valore != n.a)
+            return false;
+        numeri.push_back(n.a);
+    }
+    std::sort(numeri.begin(), numeri.end());
+    return std::adjacent_find(numeri.begin(), numeri.end()) == numeri.end();
+}
+
+} // namespace
+
+bool ordinaNumeriDaFile(shared::RigheRicerca &righe)
+{
+    const auto linea = [&](qsizetype q) { return righe.inListOrder(q); };
+    std::vector<Info> info = fattiNumeri(righe.size(), linea);
+    if (numeriDistinti(info)) {
+        bool finito = true;
+        righe.riordina(ordineNumeri(righe.size(), linea, std::move(info), finito));
+        return finito;
+    }
+    righe.ordina();
+    return ordinaListaNumeri(righe);
 }
 
 } // namespace queries

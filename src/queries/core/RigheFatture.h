@@ -46,5 +46,11 @@ bool ordinaListaNumeri(QStringList &righe);
 // The same order for a list kept as the code page's bytes, in its list order.
 bool ordinaListaNumeri(shared::RigheRicerca &righe);
 bool ordinaListaNumeriPassoPasso(QStringList &righe);
+// The number list's order for lines in any order (a search's, in file
+// order): the lines sorted as text (RigheRicerca::ordina), then in numeric
+// order, the same lines in the same places and the same outcome as
+// ordinaListaNumeri gives them; the sort as text is skipped when every line
+// begins with a whole number of its own, which leaves one numeric order only.
+bool ordinaNumeriDaFile(shared::RigheRicerca &righe);
 
 } // namespace queries

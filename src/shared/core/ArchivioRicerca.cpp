@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -40,29 +41,28 @@ struct alignas(64) Pezzo {
 
 } // namespace
 
-ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
-                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
-                         RigheRicerca spazio)
-{
-    creaSeManca(path, layout);
-    const qint64 byte = QFileInfo(path).size();
-    if (parti <= 0)
-        parti = storage::scanParts(byte);
-    // The file is scanned in `parti` runs at once, each found record's line
-    // written in its run's lines. The first run writes in the memory given
-    // (an earlier list's, emptied), the others in the memory of that list's
-    // own runs; the others' lines are joined after the first's.
-    std::vector<Pezzo> pezzi(size_t(std::max(parti, 1)));
-    std::vector<RigheRicerca> corse = spazio.prendiCorse();
-    for (size_t i = 1; i < pezzi.size() && i <= corse.size(); ++i)
-        pezzi[i].righe = std::move(corse[i - 1]);
-    pezzi.front().righe = std::move(spazio);
-    pezzi.front().righe.svuota();
-    const storage::KeyMatch chiave(testoCasella);
-    const qsizetype lunghezza = layout.length;
-    const bool letto = storage::scanBlocksInParts(path, layout, parti, [&](const storage::ScanPart &p,
-                                                                         QByteArrayView blocco, qint64 n) {
+struct LetturaRicerca::Stato {
+    const storage::RecordLayout &layout;
+    const ChiaveRicerca criterio;
+    const storage::KeyMatch chiave;
+    const qint64 byte;
+    std::vector<Pezzo> pezzi;
+    // After what its runs write: destroyed, and so waited for, before it.
+    std::optional<storage::PartsScan> scansione;
+    bool dato = false; // righe() has given the list
+
+    Stato(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
+          const QString &testoCasella)
+        : layout(layout), criterio(criterio), chiave(testoCasella), byte(QFileInfo(path).size())
+    {
+    }
+
+    // A block of run `p`: each found record's line written in the run's
+    // lines; a run read to its end put in order.
+    void visita(const storage::ScanPart &p, QByteArrayView blocco, qint64 n)
+    {
         Pezzo &pezzo = pezzi[size_t(p.index)];
+        const qsizetype lunghezza = layout.length;
         for (qsizetype at = 0; at < blocco.size(); at += lunghezza, ++n) {
             const storage::RecordView r(blocco.sliced(at, lunghezza), layout, n);
             if (!trovato(criterio, chiave, r))
@@ -79,17 +79,52 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
         }
         // A run read to its end is put in the list's order at once, by the
         // thread that read it, while the other runs are still being read.
-        if (n > p.last) {
+        if (n > p.last && criterio.nellOrdine) {
             if (pezzi.size() > 1)
                 pezzo.righe.ordinaPerUnire();
             else
                 pezzo.righe.ordina();
         }
-    });
+    }
+};
+
+LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout &layout,
+                               const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
+                               RigheRicerca spazio, int fili)
+{
+    creaSeManca(path, layout);
+    d = std::make_unique<Stato>(path, layout, criterio, testoCasella);
+    if (parti <= 0)
+        parti = storage::scanParts(d->byte);
+    // The file is scanned in `parti` runs at once, each found record's line
+    // written in its run's lines. The first run writes in the memory given
+    // (an earlier list's, emptied), the others in the memory of that list's
+    // own runs; the others' lines are joined after the first's.
+    std::vector<Pezzo> &pezzi = d->pezzi;
+    pezzi.resize(size_t(std::max(parti, 1)));
+    std::vector<RigheRicerca> corse = spazio.prendiCorse();
+    for (size_t i = 1; i < pezzi.size() && i <= corse.size(); ++i)
+        pezzi[i].righe = std::move(corse[i - 1]);
+    pezzi.front().righe = std::move(spazio);
+    pezzi.front().righe.svuota();
+    d->scansione.emplace(path, layout, parti,
+                         [s = d.get()](const storage::ScanPart &p, QByteArrayView blocco, qint64 n) {
+        s->visita(p, blocco, n);
+    }, fili);
+}
+
+LetturaRicerca::~LetturaRicerca() = default;
+
+ElencoRighe LetturaRicerca::righe()
+{
     ElencoRighe out;
-    out.letto = letto;
+    if (d->dato)
+        return out;
+    d->dato = true;
+    out.letto = d->scansione->finish();
+    std::vector<Pezzo> &pezzi = d->pezzi;
     out.righe = std::move(pezzi.front().righe);
-    if (!letto) {
+    if (!out.letto) {
         // No line of a file that could not be read.
         out.righe.svuota();
         return out;
@@ -98,8 +133,18 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
     altre.reserve(pezzi.size() - 1);
     for (size_t i = 1; i < pezzi.size(); ++i)
         altre.push_back(std::move(pezzi[i].righe));
-    out.righe.unisciOrdinate(altre);
+    if (d->criterio.nellOrdine)
+        out.righe.unisciOrdinate(altre);
+    else
+        out.righe.accodaCorse(altre);
     return out;
+}
+
+ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
+                         const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
+                         RigheRicerca spazio)
+{
+    return LetturaRicerca(path, layout, criterio, testoCasella, parti, std::move(spazio)).righe();
 }
 
 qint64 recordDellaRiga(const QString &path, const storage::RecordLayout &layout,

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace shared {
 
@@ -27,6 +28,9 @@ struct ChiaveRicerca {
     // with rigaDaByte): its lists then keep the bytes, and a line becomes
     // text only when shown.
     std::function<void(const storage::RecordView &record, QByteArray &out)> rigaByte;
+    // False: the lines are given in file order, for a caller that puts them
+    // in an order of its own (the search's sort is not done for nothing).
+    bool nellOrdine = true;
 };
 
 // Sets both line builders of a criterion from the one that writes bytes.
@@ -39,7 +43,8 @@ void creaSeManca(const QString &path, const storage::RecordLayout &layout);
 
 // The lines of the records the criterion (one made with rigaDaByte) finds
 // for `testoCasella` (key beginning with it, without regard to case), kept as
-// bytes beside their records' numbers, in the list's order (ordinaRighe's).
+// bytes beside their records' numbers, in the list's order (ordinaRighe's;
+// in file order for a criterion that is not nellOrdine).
 // A missing file is created empty first. A large file is scanned in runs at
 // once (`parti`, 0 for the machine's choice: storage::scanParts), each run's
 // lines put in order as soon as it is read, the runs then joined in file
@@ -53,6 +58,30 @@ struct ElencoRighe {
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
                          const ChiaveRicerca &criterio, const QString &testoCasella, int parti = 0,
                          RigheRicerca spazio = RigheRicerca());
+
+// righeRicerca started now and finished later: the file is created when
+// missing and its runs start on the scans' helper threads at construction,
+// while the calling thread goes on (building the window that shows the
+// list); righe() reads the runs still untaken on the calling thread, waits
+// for the others and gives the list, as righeRicerca does (once: asked
+// again, it gives no line). `fili` caps the threads reading at once, the
+// calling thread counted (0: one a run, storage::PartsScan's). The
+// destructor waits for any run still being read: no thread writes in the
+// object's memory once it is gone.
+class LetturaRicerca {
+public:
+    LetturaRicerca(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
+                   const QString &testoCasella, int parti = 0, RigheRicerca spazio = RigheRicerca(),
+                   int fili = 0);
+    ~LetturaRicerca();
+    LetturaRicerca(const LetturaRicerca &) = delete;
+    LetturaRicerca &operator=(const LetturaRicerca &) = delete;
+    ElencoRighe righe();
+
+private:
+    struct Stato;
+    std::unique_ptr<Stato> d;
+};
 
 // Record `n`, the one a chosen line `riga` stands for, when it still gives
 // that line character for character: n, with its bytes; 0 when it no longer

@@ -79,6 +79,10 @@ public:
     // and sorted whole. `altre` is left empty: the runs, emptied, are kept
     // with these lines (prendiCorse).
     void unisciOrdinate(std::vector<RigheRicerca> &altre);
+    // The lines of the other runs of one scan (`altre`, in file order after
+    // these), none put in order: joined after these, in file order.
+    // `altre` is left empty, the runs kept as unisciOrdinate keeps them.
+    void accodaCorse(std::vector<RigheRicerca> &altre);
     // The other runs' memory that the list's scan used, emptied: the next
     // scan built in this list's memory writes its other runs there, so that
     // the helper threads' blocks too serve search after search instead of

@@ -210,15 +210,20 @@ void RigheRicerca::tieniCorse(std::vector<RigheRicerca> &altre)
     altre.clear();
 }
 
+void RigheRicerca::accodaCorse(std::vector<RigheRicerca> &altre)
+{
+    for (const RigheRicerca &r : altre)
+        accoda(r);
+    tieniCorse(altre);
+}
+
 void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
 {
     const bool unibili = m_unibile && std::all_of(altre.begin(), altre.end(), [](const RigheRicerca &r) {
                              return r.m_unibile;
                          });
     if (!unibili) {
-        for (const RigheRicerca &r : altre)
-            accoda(r);
-        tieniCorse(altre);
+        accodaCorse(altre);
         ordina();
         return;
     }
