@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
 
 using namespace queries;
 using namespace invoices::campo;
@@ -482,4 +483,38 @@ TEST_F(StampaElencoTest, EmptyListCancelAndFailure)
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + out.filePath(QStringLiteral("no/such/folder/elenco.pdf")) +
                                     QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_TRUE(f.isVisible() || !f.result());
+}
+
+// The surname list, read while the window is built, is the list made at once
+// for the same mode, line for line (each line ends with its record); a window
+// closed or destroyed right after it is made leaves nothing running, and the
+// next one lists the same again.
+TEST_F(RicercaFattureTest, OpeningListIsTheListMadeAtOnce)
+{
+    const char *const cognomi[] = {"Rossi", "bianchi", "", "Nicolò", "VERDI", "rossi"};
+    QList<QByteArray> records;
+    for (int i = 0; i < 2500; ++i) // more than one run's bytes
+        records.append(fatture::fattura(cognomi[i % 6], i % 4 ? "Mario" : "", "",
+                                        QByteArray::number(i % 900 + 1).constData()));
+    scrivi(records);
+    const QStringList attese = elencoFatture(archive, Modo::Cognome).righe.testi();
+    ASSERT_EQ(attese.size(), 2500 - 417); // every sixth surname blank
+    for (int i = 0; i < 3; ++i) {
+        auto f = std::make_unique<frmFindFatt>(w);
+        EXPECT_EQ(f->righe(), attese) << i;
+        if (i == 1) {
+            f->show();
+            f->close();
+        }
+    }
+    frmFindFatt f(w);
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
+    EXPECT_EQ(f.righe(), attese);
+    // Another list, then the surname list again from a built window's list:
+    // the lines of a button's list are the lines of the list made at once.
+    EXPECT_TRUE(testenv::clicca(&f, "cmdCliente"));
+    EXPECT_EQ(f.righe(), elencoFatture(archive, Modo::Numero).righe.testi());
+    EXPECT_TRUE(testenv::clicca(&f, "cmdTotale"));
+    EXPECT_EQ(f.righe(), elencoFatture(archive, Modo::Nome).righe.testi());
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace queries;
 
@@ -111,5 +113,126 @@ TEST_F(ElencoFattureCore, MissingArchiveIsCreatedAndAnUnreadableOneListsNothing)
         EXPECT_FALSE(e.letto);
         EXPECT_TRUE(e.righe.isEmpty());
         EXPECT_EQ(fatturaDellaRiga(archive, m, 1, QStringLiteral("x")), -1);
+    }
+}
+
+namespace {
+
+// The number list as it was made before it could skip the sort as text: the
+// lines sorted as text (the runs merged), then put in numeric order.
+ElencoFatture numeriOrdinatiComeTesto(const QString &archive)
+{
+    shared::ChiaveRicerca c = criterioModo(Modo::Numero);
+    c.nellOrdine = true;
+    shared::ElencoRighe r = shared::righeRicerca(archive, invoices::kLayoutFattura, c, QString());
+    ElencoFatture out;
+    out.letto = r.letto;
+    out.ordinato = ordinaListaNumeri(r.righe);
+    out.righe = std::move(r.righe);
+    return out;
+}
+
+void comeOrdinatiComeTesto(const QString &archive)
+{
+    const ElencoFatture e = elencoFatture(archive, Modo::Numero);
+    const ElencoFatture atteso = numeriOrdinatiComeTesto(archive);
+    ASSERT_TRUE(e.letto);
+    EXPECT_EQ(e.ordinato, atteso.ordinato);
+    ASSERT_EQ(e.righe.testi(), atteso.righe.testi());
+    for (qsizetype i = 0; i < e.righe.size(); ++i)
+        ASSERT_EQ(e.righe.record(i), atteso.righe.record(i)) << i;
+}
+
+} // namespace
+
+// The number list is the one the lines sorted as text and then put in
+// numeric order give, line for line, record for record, with the same
+// outcome: whole numbers of their own (sorted by number alone), and every
+// list whose order hangs on the text order (equal numbers, leading zeros,
+// blanks, decimals, marks before the number, numbers too large).
+TEST_F(ElencoFattureCore, NumberListIsTheOneSortedAsTextFirst)
+{
+    struct Caso {
+        const char *nome;
+        QList<QByteArray> records;
+    };
+    const Caso casi[] = {
+        {"distinct", {fatture::fattura("Verdi", "Ugo", "", "3"), fatture::fattura("Bianchi", "", "", "10"),
+                      fatture::fattura("", "", "", "1"), fatture::fattura("Rossi", "Mario", "Alfa", "2")}},
+        // Equal numbers that move end in reverse order of their names.
+        {"equal", {fatture::fattura("Alfa", "", "", "10"), fatture::fattura("Beta", "", "", "10"),
+                   fatture::fattura("Gamma", "", "", "11"), fatture::fattura("Delta", "", "", "2"),
+                   fatture::fattura("Eco", "", "", "8")}},
+        {"equal, no names", {fatture::fattura("", "", "", "5"), fatture::fattura("", "", "", "5"),
+                             fatture::fattura("", "", "", "3"), fatture::fattura("", "", "", "5")}},
+        {"leading zeros", {fatture::fattura("A", "", "", "007"), fatture::fattura("B", "", "", "7"),
+                           fatture::fattura("C", "", "", "10"), fatture::fattura("D", "", "", "08")}},
+        {"leading zeros, distinct", {fatture::fattura("A", "", "", "007"), fatture::fattura("B", "", "", "0010"),
+                                     fatture::fattura("C", "", "", "9")}},
+        {"blanks", {fatture::fattura("A", "", "", " 5"), fatture::fattura("B", "", "", "5 "),
+                    fatture::fattura("C", "", "", "  12"), fatture::fattura("D", "", "", "1 2")}},
+        {"decimals", {fatture::fattura("A", "", "", "2,5"), fatture::fattura("B", "", "", "2"),
+                      fatture::fattura("C", "", "", "1.6"), fatture::fattura("D", "", "", "1.8"),
+                      fatture::fattura("E", "", "", "1")}},
+        {"marks", {fatture::fattura("A", "", "", "FT/12"), fatture::fattura("B", "", "", "FT/3"),
+                   fatture::fattura("C", "", "", "4"), fatture::fattura("D", "", "", "#3"),
+                   fatture::fattura("E", "", "", "A10"), fatture::fattura("F", "", "", "12/2024")}},
+        {"signs", {fatture::fattura("A", "", "", "-3"), fatture::fattura("B", "", "", "+2"),
+                   fatture::fattura("C", "", "", "0"), fatture::fattura("D", "", "", "1")}},
+        {"too large", {fatture::fattura("A", "", "", "5"), fatture::fattura("B", "", "", "12345678901"),
+                       fatture::fattura("C", "", "", "3")}},
+        {"one", {fatture::fattura("", "", "Ditta", "9")}},
+        {"none", {fatture::fattura("Rossi", "", "", "")}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(fatture::scriviArchivio(archive, c.records));
+        ASSERT_NO_FATAL_FAILURE(comeOrdinatiComeTesto(archive));
+    }
+}
+
+// The same on a year large enough to be read in runs at once, its numbers
+// in no order: all different, then with some alike.
+TEST_F(ElencoFattureCore, NumberListOfALargeYearIsTheOneSortedAsTextFirst)
+{
+    constexpr int kFatture = 2500; // more than one run's bytes
+    std::vector<int> numeri(kFatture);
+    for (int i = 0; i < kFatture; ++i)
+        numeri[size_t(i)] = i + 1;
+    std::shuffle(numeri.begin(), numeri.end(), std::mt19937(5));
+    const char *const cognomi[] = {"Rossi", "bianchi", "", "Nicolò", "VERDI"};
+    for (bool alcuniUguali : {false, true}) {
+        SCOPED_TRACE(alcuniUguali);
+        QList<QByteArray> records;
+        for (int i = 0; i < kFatture; ++i) {
+            const int n = alcuniUguali && i % 97 == 0 ? numeri[size_t(i)] / 2 + 1 : numeri[size_t(i)];
+            records.append(fatture::fattura(cognomi[i % 5], "", "", QByteArray::number(n).constData()));
+        }
+        ASSERT_TRUE(fatture::scriviArchivio(archive, records));
+        ASSERT_NO_FATAL_FAILURE(comeOrdinatiComeTesto(archive));
+    }
+}
+
+// A list started ahead gives the list made at once; dropped before it is
+// taken, it is read to its end first (no crash, no thread left writing).
+TEST_F(ElencoFattureCore, AListStartedAheadIsTheListMadeAtOnce)
+{
+    QList<QByteArray> records;
+    for (int i = 0; i < 2500; ++i)
+        records.append(fatture::fattura(i % 7 ? "Rossi" : "", i % 3 ? "Mario" : "Anna", "",
+                                        QByteArray::number(2500 - i).constData()));
+    ASSERT_TRUE(fatture::scriviArchivio(archive, records));
+    for (Modo m : {Modo::Cognome, Modo::Numero}) {
+        SCOPED_TRACE(parolaModo(m).toStdString());
+        const ElencoFatture subito = elencoFatture(archive, m);
+        for (int i = 0; i < 3; ++i)
+            LetturaFatture(archive, m); // dropped unread
+        LetturaFatture lettura(archive, m);
+        const ElencoFatture e = lettura.elenco();
+        EXPECT_TRUE(e.letto && e.ordinato);
+        EXPECT_EQ(e.righe.testi(), subito.righe.testi());
+        ASSERT_EQ(e.righe.size(), subito.righe.size());
+        for (qsizetype i = 0; i < e.righe.size(); ++i)
+            ASSERT_EQ(e.righe.record(i), subito.righe.record(i)) << i;
     }
 }

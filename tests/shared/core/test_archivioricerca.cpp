@@ -9,8 +9,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -361,3 +365,62 @@ TEST(ScritturaRiga, ManyPiecesThroughEveryGrowth)
 }
 
 } // namespace
+
+// A scan started ahead and dropped before its list is taken (a window gone
+// while it was being built) reads every run to its end before the object is
+// gone: after it, no thread visits a record.
+TEST_F(ArchivioRicerca, AScanStartedAheadEndsBeforeItIsGone)
+{
+    QByteArray b;
+    for (int n = 0; n < 2000; ++n)
+        b += kLayout.encode({QStringLiteral("R%1").arg(n), QStringLiteral("N")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(b), b.size());
+    f.close();
+    // Each line written slowly, counted where the count outlives the scan.
+    auto visite = std::make_shared<std::atomic<int>>(0);
+    shared::ChiaveRicerca c = criterio(true);
+    shared::rigaDaByte(c, [visite](const storage::RecordView &r, QByteArray &riga) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        rigaInByte(r, riga);
+        visite->fetch_add(1);
+    });
+    for (bool nellOrdine : {true, false}) {
+        SCOPED_TRACE(nellOrdine);
+        c.nellOrdine = nellOrdine;
+        visite->store(0);
+        { shared::LetturaRicerca lettura(path, kLayout, c, QString(), 4); }
+        EXPECT_EQ(visite->load(), 2000) << "a run left unread or still being read";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(visite->load(), 2000) << "a record visited after the scan was gone";
+    }
+}
+
+// Lines left in file order (a criterion that is not nellOrdine): every run's
+// lines, joined in file order, each beside its record; the runs' memory kept
+// for the next list as a sorted list keeps it.
+TEST_F(ArchivioRicerca, LinesLeftInFileOrder)
+{
+    QByteArray b;
+    QRandomGenerator gen(31);
+    for (int n = 0; n < 3000; ++n)
+        b += kLayout.encode({n % 5 ? QStringLiteral("R%1").arg(gen.bounded(1000)) : QString(), QStringLiteral("N")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(b), b.size());
+    f.close();
+    shared::ChiaveRicerca c = criterioInByte(true);
+    c.nellOrdine = false;
+    const auto attese = righeDiTesto(path, c, QString());
+    for (int parti : {1, 2, 4, 7}) {
+        SCOPED_TRACE(parti);
+        shared::ElencoRighe e = shared::LetturaRicerca(path, kLayout, c, QString(), parti).righe();
+        ASSERT_TRUE(e.letto);
+        std::vector<std::pair<qint64, QString>> lette;
+        for (qsizetype i = 0; i < e.righe.size(); ++i)
+            lette.emplace_back(e.righe.record(i), e.righe.riga(i));
+        EXPECT_EQ(lette, attese);
+        EXPECT_EQ(e.righe.prendiCorse().size(), size_t(parti - 1));
+    }
+}
