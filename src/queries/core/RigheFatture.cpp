@@ -443,7 +443,7 @@ std::vector<Info> fattiNumeri(qsizetype count, Riga &&linea)
 // first; `finito` false when the re-ordering stopped at a number too large.
 // `info` is fattiNumeri's of the same lines.
 template <class Riga>
-std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, std::vector<Info> info, bool &finito)
+std::vector<int> ordineNumeri(qsizetype count, Riga &&linea, std::vector<Info> &info, bool &finito)
 {
     // The lines and their facts move together.
     std::vector<int> ord(static_cast<size_t>(count));
@@ -526,7 +526,8 @@ bool ordinaListaNumeri(QStringList &righe)
 {
     bool finito = true;
     const auto linea = [&](qsizetype q) -> const QString & { return righe.at(q); };
-    const std::vector<int> ord = ordineNumeri(righe.size(), linea, fattiNumeri(righe.size(), linea), finito);
+    std::vector<Info> info = fattiNumeri(righe.size(), linea);
+    const std::vector<int> ord = ordineNumeri(righe.size(), linea, info, finito);
     QStringList out;
     out.reserve(righe.size());
     for (int k : ord)
@@ -539,30 +540,24 @@ bool ordinaListaNumeri(shared::RigheRicerca &righe)
 {
     bool finito = true;
     const auto linea = [&](qsizetype q) { return righe.inListOrder(q); };
-    righe.riordina(ordineNumeri(righe.size(), linea, fattiNumeri(righe.size(), linea), finito));
+    std::vector<Info> info = fattiNumeri(righe.size(), linea);
+    righe.riordina(ordineNumeri(righe.size(), linea, info, finito));
     return finito;
 }
 
 namespace {
 
-// Whether every line begins with its number, a whole one, and no two
-// numbers are equal: the re-ordering then takes the lines as one run and
-// ends with them in ascending order of their numbers, one order only,
-// whatever the order they came in. (Equal numbers end in an order that
+// Whether every line begins with its number, a whole one: the re-ordering
+// then takes the lines as one run and ends with them in ascending order of
+// their numbers. When no two numbers are equal too, that is one order only,
+// whatever the order the lines came in. (Equal numbers end in an order that
 // depends on the lines around them, and lines of other kinds stay or move
 // by where the alphabetical order put them.)
-bool numeriDistinti(const std::vector<Info> &info)
+bool numeriInteriInTesta(const std::vector<Info> &info)
 {
-    std::vector<double> numeri;
-    numeri.reserve(info.size());
-    for (const Info &f : info) {
-        const NumeroRiga &n = f.num;
-        if (n.stato != NumeroRiga::Trovato || n.j != 1 || n.valore != n.a)
-            return false;
-        numeri.push_back(n.a);
-    }
-    std::sort(numeri.begin(), numeri.end());
-    return std::adjacent_find(numeri.begin(), numeri.end()) == numeri.end();
+    return std::all_of(info.begin(), info.end(), [](const Info &f) {
+        return f.num.stato == NumeroRiga::Trovato && f.num.j == 1 && f.num.valore == f.num.a;
+    });
 }
 
 } // namespace
@@ -571,10 +566,17 @@ bool ordinaNumeriDaFile(shared::RigheRicerca &righe)
 {
     const auto linea = [&](qsizetype q) { return righe.inListOrder(q); };
     std::vector<Info> info = fattiNumeri(righe.size(), linea);
-    if (numeriDistinti(info)) {
+    if (numeriInteriInTesta(info)) {
         bool finito = true;
-        righe.riordina(ordineNumeri(righe.size(), linea, std::move(info), finito));
-        return finito;
+        const std::vector<int> ord = ordineNumeri(righe.size(), linea, info, finito);
+        // In ascending order: two numbers alike are side by side.
+        const auto uguali = std::adjacent_find(ord.begin(), ord.end(), [&](int x, int y) {
+            return info[size_t(x)].num.a == info[size_t(y)].num.a;
+        });
+        if (uguali == ord.end()) {
+            righe.riordina(ord);
+            return finito;
+        }
     }
     righe.ordina();
     return ordinaListaNumeri(righe);

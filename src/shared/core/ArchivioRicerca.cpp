@@ -90,7 +90,7 @@ struct LetturaRicerca::Stato {
 
 LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
-                               RigheRicerca spazio, int fili)
+                               RigheRicerca spazio)
 {
     creaSeManca(path, layout);
     d = std::make_unique<Stato>(path, layout, criterio, testoCasella);
@@ -110,7 +110,7 @@ LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout 
     d->scansione.emplace(path, layout, parti,
                          [s = d.get()](const storage::ScanPart &p, QByteArrayView blocco, qint64 n) {
         s->visita(p, blocco, n);
-    }, fili);
+    });
 }
 
 LetturaRicerca::~LetturaRicerca() = default;

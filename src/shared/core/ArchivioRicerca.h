@@ -64,15 +64,12 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
 // while the calling thread goes on (building the window that shows the
 // list); righe() reads the runs still untaken on the calling thread, waits
 // for the others and gives the list, as righeRicerca does (once: asked
-// again, it gives no line). `fili` caps the threads reading at once, the
-// calling thread counted (0: one a run, storage::PartsScan's). The
-// destructor waits for any run still being read: no thread writes in the
-// object's memory once it is gone.
+// again, it gives no line). The destructor waits for any run still being
+// read: no thread writes in the object's memory once it is gone.
 class LetturaRicerca {
 public:
     LetturaRicerca(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-                   const QString &testoCasella, int parti = 0, RigheRicerca spazio = RigheRicerca(),
-                   int fili = 0);
+                   const QString &testoCasella, int parti = 0, RigheRicerca spazio = RigheRicerca());
     ~LetturaRicerca();
     LetturaRicerca(const LetturaRicerca &) = delete;
     LetturaRicerca &operator=(const LetturaRicerca &) = delete;
