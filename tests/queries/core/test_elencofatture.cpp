@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace queries;
 
@@ -152,41 +154,32 @@ void comeOrdinatiComeTesto(const QString &archive)
 // blanks, decimals, marks before the number, numbers too large).
 TEST_F(ElencoFattureCore, NumberListIsTheOneSortedAsTextFirst)
 {
+    // Each invoice's surname and number; none has a company or a first name.
     struct Caso {
         const char *nome;
-        QList<QByteArray> records;
+        std::vector<std::pair<const char *, const char *>> fatture;
     };
     const Caso casi[] = {
-        {"distinct", {fatture::fattura("Verdi", "Ugo", "", "3"), fatture::fattura("Bianchi", "", "", "10"),
-                      fatture::fattura("", "", "", "1"), fatture::fattura("Rossi", "Mario", "Alfa", "2")}},
+        {"distinct", {{"Verdi", "3"}, {"Bianchi", "10"}, {"", "1"}, {"Rossi", "2"}}},
         // Equal numbers that move end in reverse order of their names.
-        {"equal", {fatture::fattura("Alfa", "", "", "10"), fatture::fattura("Beta", "", "", "10"),
-                   fatture::fattura("Gamma", "", "", "11"), fatture::fattura("Delta", "", "", "2"),
-                   fatture::fattura("Eco", "", "", "8")}},
-        {"equal, no names", {fatture::fattura("", "", "", "5"), fatture::fattura("", "", "", "5"),
-                             fatture::fattura("", "", "", "3"), fatture::fattura("", "", "", "5")}},
-        {"leading zeros", {fatture::fattura("A", "", "", "007"), fatture::fattura("B", "", "", "7"),
-                           fatture::fattura("C", "", "", "10"), fatture::fattura("D", "", "", "08")}},
-        {"leading zeros, distinct", {fatture::fattura("A", "", "", "007"), fatture::fattura("B", "", "", "0010"),
-                                     fatture::fattura("C", "", "", "9")}},
-        {"blanks", {fatture::fattura("A", "", "", " 5"), fatture::fattura("B", "", "", "5 "),
-                    fatture::fattura("C", "", "", "  12"), fatture::fattura("D", "", "", "1 2")}},
-        {"decimals", {fatture::fattura("A", "", "", "2,5"), fatture::fattura("B", "", "", "2"),
-                      fatture::fattura("C", "", "", "1.6"), fatture::fattura("D", "", "", "1.8"),
-                      fatture::fattura("E", "", "", "1")}},
-        {"marks", {fatture::fattura("A", "", "", "FT/12"), fatture::fattura("B", "", "", "FT/3"),
-                   fatture::fattura("C", "", "", "4"), fatture::fattura("D", "", "", "#3"),
-                   fatture::fattura("E", "", "", "A10"), fatture::fattura("F", "", "", "12/2024")}},
-        {"signs", {fatture::fattura("A", "", "", "-3"), fatture::fattura("B", "", "", "+2"),
-                   fatture::fattura("C", "", "", "0"), fatture::fattura("D", "", "", "1")}},
-        {"too large", {fatture::fattura("A", "", "", "5"), fatture::fattura("B", "", "", "12345678901"),
-                       fatture::fattura("C", "", "", "3")}},
-        {"one", {fatture::fattura("", "", "Ditta", "9")}},
-        {"none", {fatture::fattura("Rossi", "", "", "")}},
+        {"equal", {{"Alfa", "10"}, {"Beta", "10"}, {"Gamma", "11"}, {"Delta", "2"}, {"Eco", "8"}}},
+        {"equal, no names", {{"", "5"}, {"", "5"}, {"", "3"}, {"", "5"}}},
+        {"leading zeros", {{"A", "007"}, {"B", "7"}, {"C", "10"}, {"D", "08"}}},
+        {"leading zeros, distinct", {{"A", "007"}, {"B", "0010"}, {"C", "9"}}},
+        {"blanks", {{"A", " 5"}, {"B", "5 "}, {"C", "  12"}, {"D", "1 2"}}},
+        {"decimals", {{"A", "2,5"}, {"B", "2"}, {"C", "1.6"}, {"D", "1.8"}, {"E", "1"}}},
+        {"marks", {{"A", "FT/12"}, {"B", "FT/3"}, {"C", "4"}, {"D", "#3"}, {"E", "A10"}, {"F", "12/2024"}}},
+        {"signs", {{"A", "-3"}, {"B", "+2"}, {"C", "0"}, {"D", "1"}}},
+        {"too large", {{"A", "5"}, {"B", "12345678901"}, {"C", "3"}}},
+        {"one", {{"", "9"}}},
+        {"none", {{"Rossi", ""}}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        ASSERT_TRUE(fatture::scriviArchivio(archive, c.records));
+        QList<QByteArray> records;
+        for (const auto &[cognome, numero] : c.fatture)
+            records.append(fatture::fattura(cognome, "", "", numero));
+        ASSERT_TRUE(fatture::scriviArchivio(archive, records));
         ASSERT_NO_FATAL_FAILURE(comeOrdinatiComeTesto(archive));
     }
 }
