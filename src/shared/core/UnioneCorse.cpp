@@ -65,7 +65,7 @@ private:
 
     int riga(Posto p) const { return m_base[p.corsa] + m_ordini[p.corsa][p.at]; }
     size_t righeDi(size_t r) const { return size_t(m_base[r + 1] - m_base[r]); }
-    bool primaDi(Chiavi &chiave, Posto x, Posto y) const;
+    bool primaDi(Chiavi &chiave, Posto x, Posto y, size_t *pieni = nullptr) const;
     std::vector<Limiti> limiti(int parti) const;
     void copiaCorsa(size_t r);
     void unisciParte(Limiti da, const Limiti &a);
@@ -101,12 +101,14 @@ UnioneCorse::UnioneCorse(RigheRicerca &lista, const std::vector<RigheRicerca> &a
 }
 
 // Whether line x comes before line y: on their first ranks, then as the
-// sort orders a small group.
-bool UnioneCorse::primaDi(Chiavi &chiave, Posto x, Posto y) const
+// sort orders a small group (counted in `pieni`).
+bool UnioneCorse::primaDi(Chiavi &chiave, Posto x, Posto y, size_t *pieni) const
 {
     const quint64 rx = m_ranghi[x.corsa][x.at], ry = m_ranghi[y.corsa][y.at];
     if (rx != ry)
         return rx < ry;
+    if (pieni)
+        ++*pieni;
     return primaNellaLista(m_righe, m_righe.pesi, chiave, riga(x), riga(y), kRanghiPrefisso / 2);
 }
 
@@ -165,15 +167,39 @@ void UnioneCorse::unisciParte(Limiti da, const Limiti &a)
     size_t at = 0;
     for (size_t r = 0; r < k; ++r)
         at += da[r];
+    // Lines alike in their first ranks (a repeat customer's) are compared
+    // byte by byte, and lines in a run's order lie far apart in memory:
+    // while many compares go that far, a run's next line is asked for from
+    // memory while its present one is compared. When the ranks tell (every
+    // code different), asking would only cost.
+    const auto chiedi = [&](size_t r, size_t posto) {
+        if (posto < a[r])
+            __builtin_prefetch(m_corse[r]->inFileOrder(m_ordini[r][posto]).data());
+    };
+    constexpr size_t kTratto = 256;
+    size_t fatte = 0, pieni = 0;
+    bool chiedere = true; // until the first stretch tells
+    for (size_t r = 0; r < k; ++r)
+        chiedi(r, da[r]);
     Chiavi chiave(m_righe);
     for (;;) {
         size_t scelta = k;
         for (size_t r = 0; r < k; ++r)
-            if (da[r] != a[r] && (scelta == k || primaDi(chiave, Posto{r, da[r]}, Posto{scelta, da[scelta]})))
+            if (da[r] != a[r] &&
+                (scelta == k || primaDi(chiave, Posto{r, da[r]}, Posto{scelta, da[scelta]}, &pieni)))
                 scelta = r;
         if (scelta == k)
             return;
         m_lista.m_ordine[at++] = riga(Posto{scelta, da[scelta]++});
+        if (++fatte == kTratto) {
+            if (!chiedere && pieni > kTratto / 4)
+                for (size_t r = 0; r < k; ++r)
+                    chiedi(r, da[r]);
+            chiedere = pieni > kTratto / 4;
+            fatte = pieni = 0;
+        }
+        if (chiedere)
+            chiedi(scelta, da[scelta] + 1);
     }
 }
 
@@ -188,8 +214,9 @@ void UnioneCorse::unisci()
     m_lista.m_fini.resize(n);
     if (!m_lista.m_record.empty())
         m_lista.m_record.resize(n);
-    // The merge in parts at once, each a stretch of the list.
-    constexpr size_t kRighePerParte = 8192;
+    // The merge in parts at once, each a stretch of the list: a part of a
+    // few thousand lines costs more than waking a helper.
+    constexpr size_t kRighePerParte = 2048;
     const int parti = int(std::min<size_t>({size_t(platform::usableProcessors()), size_t(platform::kMostPartsAtOnce),
                                             std::max<size_t>(n / kRighePerParte, 1)}));
     const std::vector<Limiti> confini = limiti(parti);
