@@ -43,34 +43,31 @@ public:
         textOption.setWrapMode(QTextOption::ManualWrap);
         textOption.setTextDirection(opt.direction);
         textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout layout(opt.text, opt.font);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid()) {
-            line.setLineWidth(textRect.width());
-            line.setPosition(QPointF(0, 0));
-        }
-        const bool oneLine = line.isValid() && !layout.createLine().isValid();
-        layout.endLayout();
-        if (!oneLine)
+        // Lays `text` out in `layout` on one line of the text's width; false
+        // when it takes more than a line.
+        const auto layOut = [&](QTextLayout &layout, const QString &text) {
+            layout.setText(text);
+            layout.setFont(opt.font);
+            layout.setTextOption(textOption);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid()) {
+                line.setLineWidth(textRect.width());
+                line.setPosition(QPointF(0, 0));
+            }
+            const bool oneLine = line.isValid() && !layout.createLine().isValid();
+            layout.endLayout();
+            return oneLine;
+        };
+        QTextLayout layout;
+        if (!layOut(layout, opt.text))
             return drawnByTheStyle();
         // A row wider than the list is cut as the style cuts it: its text
         // elided to the width, laid out again.
         QTextLayout cut;
-        const bool elided = line.naturalTextWidth() > textRect.width();
-        if (elided) {
-            cut.setText(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()));
-            cut.setFont(opt.font);
-            cut.setTextOption(textOption);
-            cut.beginLayout();
-            QTextLine l = cut.createLine();
-            if (l.isValid()) {
-                l.setLineWidth(textRect.width());
-                l.setPosition(QPointF(0, 0));
-            }
-            cut.endLayout();
-        }
+        const bool elided = layout.lineAt(0).naturalTextWidth() > textRect.width();
+        if (elided)
+            layOut(cut, QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()));
         QTextLayout &drawn = elided ? cut : layout;
         const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment,
                                                  drawn.boundingRect().size().toSize(), textRect);
