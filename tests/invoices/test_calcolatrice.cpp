@@ -4,6 +4,8 @@
 #include "invoices/EditorFixture.h"
 #include "support/DesktopEntries.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class Calcolatrice : public EditorTest {
@@ -65,6 +67,22 @@ TEST_F(Calcolatrice, StartsACalculatorThatSaysSoOnlyByItsName)
     EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
     ASSERT_EQ(hooks.started.size(), 1u);
     EXPECT_EQ(hooks.started.front(), programma);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+
+// galculator's entry as Debian ships it says only "Perform simple and
+// scientific calculations" under "Utility"; the button starts it.
+TEST_F(Calcolatrice, StartsGalculatorAsShipped)
+{
+    desktop.realEntry(desktop.system(2), QString(), QStringLiteral("galculator.desktop"));
+    desktop.installed(QStringLiteral("galculator"));
+    desktop.realEntry(desktop.system(2), QString(), QStringLiteral("libreoffice-calc.desktop"));
+    desktop.installed(QStringLiteral("libreoffice"));
+    hooks.expectStart(QStringLiteral("galculator"));
+    EXPECT_TRUE(testenv::clicca(w, "cmdCalc"));
+    ASSERT_EQ(hooks.started.size(), 1u);
+    EXPECT_EQ(QFileInfo(hooks.started.front()).fileName(), QStringLiteral("galculator"));
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 

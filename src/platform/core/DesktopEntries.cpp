@@ -113,14 +113,18 @@ QStringList categories(const QHash<QString, QString> &e)
     return e.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-// Does the entry's name, generic name or keywords, in English or Italian, say
-// it is a calculator? A word "calc", or one beginning "calculator" or
-// "calcolatric" ("Scientific Calculator", "Calcolatrice", "KCalc"'s keyword
-// "calc"); a word of another kind that starts alike ("calcolo", "calcurse")
-// does not count.
-bool saysCalculator(const QHash<QString, QString> &e)
+// What an entry's name, generic name, keywords and comment, in English or
+// Italian, say of it: that it is a calculator (a word "calc", or one beginning
+// "calculator" or "calcolatric": "Scientific Calculator", "Calcolatrice",
+// "KCalc"'s keyword "calc"), or only that it calculates (a word beginning
+// "calculat" or "calcol": galculator's "Perform simple and scientific
+// calculations"). A word that only starts alike ("calcurse") says nothing.
+enum class Says { Nothing, Calculations, Calculator };
+
+Says whatItSays(const QHash<QString, QString> &e)
 {
-    for (const char *key : {"Name", "GenericName", "Keywords"})
+    Says says = Says::Nothing;
+    for (const char *key : {"Name", "GenericName", "Keywords", "Comment"})
         for (const QString &text : italianValues(e, QString::fromLatin1(key))) {
             QString word;
             for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -130,11 +134,32 @@ bool saysCalculator(const QHash<QString, QString> &e)
                 }
                 if (word == QLatin1String("calc") || word.startsWith(QLatin1String("calculator")) ||
                     word.startsWith(QLatin1String("calcolatric")))
-                    return true;
+                    return Says::Calculator;
+                if (word.startsWith(QLatin1String("calculat")) || word.startsWith(QLatin1String("calcol")))
+                    says = Says::Calculations;
                 word.clear();
             }
         }
-    return false;
+    return says;
+}
+
+// Can a program filed under these categories be a calculator? Only under the
+// utilities, science, mathematics, education, the calculators themselves, a
+// toolkit or a desktop, and the vendors' own ("X-..."). One filed also under
+// another kind (a spreadsheet, the office, security, a text editor) is that
+// kind of program, whatever its words say: a "Checksum Calculator" is no
+// calculator.
+bool calculatorsKind(const QStringList &kinds)
+{
+    static const QSet<QString> allowed{
+        QStringLiteral("Utility"), QStringLiteral("Calculator"), QStringLiteral("Science"),
+        QStringLiteral("Math"), QStringLiteral("Education"), QStringLiteral("GTK"), QStringLiteral("GNOME"),
+        QStringLiteral("Qt"), QStringLiteral("KDE"), QStringLiteral("XFCE"), QStringLiteral("MATE"),
+        QStringLiteral("DDE"), QStringLiteral("LXQt"), QStringLiteral("Motif"), QStringLiteral("Java")};
+    for (const QString &k : kinds)
+        if (!k.startsWith(QLatin1String("X-")) && !allowed.contains(k))
+            return false;
+    return true;
 }
 
 // The first installed application, in the order the header gives, whose entry
@@ -235,8 +260,11 @@ std::optional<DesktopCommand> findCalculator()
         return calculator;
     return findFirst([](const QHash<QString, QString> &e) {
         const QStringList kinds = categories(e);
-        return !kinds.contains(QLatin1String("Spreadsheet")) && !kinds.contains(QLatin1String("Office")) &&
-               saysCalculator(e);
+        if (!calculatorsKind(kinds))
+            return false;
+        const Says says = whatItSays(e);
+        return says == Says::Calculator ||
+               (says == Says::Calculations && kinds.contains(QLatin1String("Utility")));
     });
 }
 

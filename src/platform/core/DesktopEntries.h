@@ -25,9 +25,14 @@ std::optional<DesktopCommand> findApplication(const QString &category);
 
 // The desktop's calculator: the first installed application of the
 // "Calculator" category; when there is none, the first whose name, generic
-// name or keywords (plain or in Italian) say it is a calculator, as small
-// calculators that list themselves only under "Utility" do. An office
-// spreadsheet (category "Spreadsheet" or "Office", "LibreOffice Calc") never is.
+// name, keywords or comment (plain or in Italian) say it is a calculator
+// (xcalc's "scientific calculator"), or, for one listed under "Utility", that
+// it calculates (galculator's "simple and scientific calculations"), as small
+// calculators that do not list themselves as one do. Only an entry filed
+// under no other kind than the utilities, science, mathematics or education
+// counts by its words: a spreadsheet ("LibreOffice Calc", Gnumeric, whose
+// entries speak of calculations) never does, nor another kind's
+// "calculator" (GtkHash's "Checksum Calculator").
 std::optional<DesktopCommand> findCalculator();
 
 // The command line of an entry's Exec value, as the desktop runs it with no

@@ -1,12 +1,14 @@
 // Finding an installed application by its category (the calculator also by
-// its name), as the desktop's menus
-// do, and the command line of a desktop entry.
+// what its entry says of it), as the desktop's menus do, and the command
+// line of a desktop entry.
 #include "platform/core/DesktopEntries.h"
 #include "support/DesktopEntries.h"
 
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -211,6 +213,67 @@ TEST(DesktopEntries, FindsTheCalculatorByItsKindOrItsName)
         }
         ASSERT_TRUE(trovato.has_value()) << c.nome;
         EXPECT_EQ(QFileInfo(trovato->program).fileName(), QString::fromLatin1(c.trovato)) << c.nome;
+    }
+}
+
+
+// The entries as the distributions ship them (tests/fixtures/applications/),
+// each with the program it names installed: every calculator is found, alone
+// or beside the spreadsheets, and no spreadsheet or other kind of program is
+// ever taken for one.
+TEST(DesktopEntries, FindsTheCalculatorsAsShippedAndNeverASpreadsheet)
+{
+    struct Voce {
+        const char *nome; // the file as shipped
+        const char *sotto; // its subfolder of applications/
+        const char *programma;
+    };
+    const Voce galculator{"galculator.desktop", "", "galculator"},
+        gnome{"org.gnome.Calculator.desktop", "", "gnome-calculator"}, kcalc{"org.kde.kcalc.desktop", "", "kcalc"},
+        mate{"mate-calc.desktop", "", "mate-calc"}, qalculate{"qalculate-gtk.desktop", "", "qalculate-gtk"},
+        speedcrunch{"speedcrunch.desktop", "", "speedcrunch"}, grpn{"grpn.desktop", "", "grpn"},
+        xcalc{"X-Debian-Applications-Science-Mathematics-xcalc.desktop", "menu-xdg/", "xcalc"},
+        localc{"libreoffice-calc.desktop", "", "libreoffice"}, gnumeric{"gnumeric.desktop", "", "gnumeric"},
+        gtkhash{"org.gtkhash.gtkhash.desktop", "", "gtkhash"}, vim{"vim.desktop", "", "vim"};
+    struct Caso {
+        std::vector<Voce> installate;
+        const char *trovato; // the program found, empty for none
+    };
+    const Caso casi[] = {
+        {{galculator}, "galculator"},
+        {{gnome}, "gnome-calculator"},
+        {{kcalc}, "kcalc"},
+        {{mate}, "mate-calc"},
+        {{qalculate}, "qalculate-gtk"},
+        {{speedcrunch}, "speedcrunch"},
+        {{grpn}, "grpn"},
+        {{xcalc}, "xcalc"},
+        {{localc}, ""},
+        {{gnumeric}, ""},
+        {{gtkhash}, ""},
+        {{vim}, ""},
+        {{localc, gnumeric, gtkhash, vim}, ""},
+        {{localc, gnumeric, gtkhash, vim, galculator}, "galculator"},
+        {{localc, gnumeric, gtkhash, vim, xcalc}, "xcalc"},
+    };
+    for (const Caso &c : casi) {
+        std::string nomi;
+        testenv::DesktopOfItsOwn desktop;
+        for (const Voce &v : c.installate) {
+            nomi += std::string(v.nome) + " ";
+            desktop.realEntry(desktop.system(2), QString::fromLatin1(v.sotto), QString::fromLatin1(v.nome));
+            desktop.installed(QString::fromLatin1(v.programma));
+        }
+        const auto trovato = platform::findCalculator();
+        if (*c.trovato == '\0') {
+            EXPECT_FALSE(trovato.has_value()) << nomi << ": " << trovato->program.toStdString();
+            continue;
+        }
+        if (!trovato) {
+            ADD_FAILURE() << nomi << ": none found";
+            continue;
+        }
+        EXPECT_EQ(QFileInfo(trovato->program).fileName(), QString::fromLatin1(c.trovato)) << nomi;
     }
 }
 
