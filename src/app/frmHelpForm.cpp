@@ -11,7 +11,6 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -128,21 +127,27 @@ void frmHelpForm::lblPDF_MouseUp()
 {
     const QString guida = platform::programFile(QStringLiteral("Guida.pdf"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool aperta = platform::openDocument(guida);
+    const platform::Opening esito = platform::openDocumentOrWhy(guida);
     QApplication::restoreOverrideCursor();
     QString perche;
-    if (!aperta && !QFileInfo::exists(guida))
+    switch (esito) {
+    case platform::Opening::Opened:
+        return;
+    case platform::Opening::FileMissing:
         perche = QStringLiteral("File della guida non trovato.");
-    else if (!aperta && !platform::canOpenType(QStringLiteral("application/pdf")))
+        break;
+    case platform::Opening::NoProgram:
         // The guide is there: what is missing is a program that shows it.
         perche = QStringLiteral("Su questo computer non è stato trovato un programma per la lettura "
                                 "dei documenti PDF con cui aprire la guida.");
-    else if (!aperta)
+        break;
+    case platform::Opening::ProgramFailed:
         perche = QStringLiteral("Il programma per la lettura dei documenti PDF non ha potuto "
                                 "aprire la guida.");
-    if (!perche.isEmpty())
-        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
-                             QStringLiteral("Attenzione: impossibile aprire il file"), perche);
+        break;
+    }
+    platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                         QStringLiteral("Attenzione: impossibile aprire il file"), perche);
 }
 
 bool frmHelpForm::eventFilter(QObject *o, QEvent *e)

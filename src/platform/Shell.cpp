@@ -122,6 +122,19 @@ bool openDocument(const QString &path)
     return openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
 }
 
+Opening openDocumentOrWhy(const QString &path)
+{
+    if (openDocument(path))
+        return Opening::Opened;
+    const QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        return Opening::FileMissing;
+    // Asked as the opening asks: a program for the type or a type it is a kind of.
+    return desktopHandlesAny(typesToAsk(QUrl::fromLocalFile(fi.absoluteFilePath()))) == Known::Yes
+               ? Opening::ProgramFailed
+               : Opening::NoProgram;
+}
+
 bool startProgram(const QString &program, const QStringList &arguments)
 {
     if (g_start)

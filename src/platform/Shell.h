@@ -21,6 +21,14 @@ bool openUrl(const QUrl &url);
 // missing or no program handles its type.
 bool openDocument(const QString &path);
 
+// What came of a file handed to the desktop, so that a window can tell the
+// user what is missing: the file, a program for its type, or a program that
+// opens it.
+enum class Opening { Opened, FileMissing, NoProgram, ProgramFailed };
+// Opens a file as openDocument does; when nothing opened it, says why,
+// asking the desktop whether it has a program for the file's type.
+Opening openDocumentOrWhy(const QString &path);
+
 // Does the desktop have a program for exactly this type? A MIME type
 // ("application/pdf", "application/vnd.oasis.opendocument.text") or a link
 // scheme as "x-scheme-handler/mailto"; a program for a parent type (an archive

@@ -208,8 +208,20 @@ void frmLogo::cmdEdita_Click()
                              QStringLiteral("Il file Logo.bmp non è un'immagine valida."));
         return;
     }
+    const platform::Opening esito = platform::openDocumentOrWhy(percorsoLogo());
+    if (esito != platform::Opening::Opened) {
+        // Nothing will change the logo outside: the window stays open, for the
+        // user to change it here, and Logo.bmp already holds the box.
+        platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
+                             QStringLiteral("Attenzione: impossibile aprire il file"),
+                             esito == platform::Opening::NoProgram
+                                 ? QStringLiteral("Su questo computer non è stato trovato un programma per la "
+                                                  "gestione dei file grafici con cui aprire il file Logo.bmp.")
+                                 : QStringLiteral("Il programma per la gestione dei file grafici non ha "
+                                                  "potuto aprire il file Logo.bmp."));
+        return;
+    }
     m_scritto = true;
-    platform::openDocument(percorsoLogo());
     accept();
 }
 

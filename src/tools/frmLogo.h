@@ -4,7 +4,9 @@
 // back the euro logo, editing it in the desktop's picture program or drawing
 // a text logo. Every change is written to "Logo.bmp" at once, and the window
 // writes the box once more when it closes. A write that fails is told, and
-// the box goes back to what "Logo.bmp" holds.
+// the box goes back to what "Logo.bmp" holds. The edit closes the window once
+// the picture program has the file; when the desktop has no program for it,
+// or the program cannot open it, the window says so and stays open.
 #include "platform/FixedDialog.h"
 
 #include <QFrame>

@@ -10,6 +10,7 @@
 #include "printing/StampaCasellaTesto.h"
 #include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,6 +144,40 @@ TEST_F(HandOver, FailsWhenTheDesktopHasNoProgram)
     EXPECT_TRUE(platform::canOpenType("application/pdf"));
     EXPECT_FALSE(platform::canOpenType("application/vnd.oasis.opendocument.text"));
     EXPECT_EQ(platform::handOverType(QUrl("MAILTO:a@b.it")), "x-scheme-handler/mailto");
+}
+
+// A document not opened says why: no file, no program for its type (or a
+// type it is a kind of), or a program that did not start.
+TEST_F(HandOver, SaysWhyADocumentWasNotOpened)
+{
+    const QString pdf = folder.file("Guida.pdf"), csv = folder.file("Fatture.csv");
+    testenv::put(pdf, "%PDF-1.4\n%%EOF\n");
+    testenv::put(csv, "a;b\n");
+    using platform::Opening;
+    const struct {
+        QString file;
+        QStringList handled;
+        bool opener; // the opener is there
+        Opening result;
+    } cases[] = {
+        {folder.file("Manca.pdf"), {"application/pdf"}, true, Opening::FileMissing},
+        {pdf, {"text/plain"}, true, Opening::NoProgram},
+        {pdf, {"application/pdf"}, true, Opening::Opened},
+        {csv, {"text/plain"}, true, Opening::Opened},
+        {pdf, {"application/pdf"}, false, Opening::ProgramFailed},
+        {csv, {"text/plain"}, false, Opening::ProgramFailed},
+        {csv, {}, false, Opening::NoProgram},
+    };
+    for (const auto &k : cases) {
+        const std::string what = k.file.toStdString() + " " + k.handled.join(' ').toStdString();
+        QFile::remove(opened);
+        desktopHandles(k.handled);
+        platform::setDesktopCommandsForTesting(dir.filePath("query"), dir.filePath(k.opener ? "opener" : "missing"));
+        EXPECT_EQ(platform::openDocumentOrWhy(k.file), k.result) << what;
+        if (k.result == Opening::Opened) {
+            EXPECT_EQ(openedLinks(), QStringList{QUrl::fromLocalFile(k.file).toString()}) << what;
+        }
+    }
 }
 
 TEST_F(HandOver, HelpWindowReportsAMissingPdfViewer)

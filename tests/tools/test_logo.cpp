@@ -5,6 +5,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "printing/frmPrnFattura01.h"
 #include "storage/SafeWrite.h"
+#include "support/DesktopDefaults.h"
 #include "support/SmallFilesystem.h"
 #include "support/WriteFaults.h"
 #include "tools/ArchivioFixture.h"
@@ -288,6 +289,47 @@ TEST_F(LogoTest, EditWritesBeforeHandingOverAndNotAgainOnClose)
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Il file Logo.bmp non è un'immagine valida."));
     EXPECT_EQ(again.result(), 0);
+}
+
+// An edit the desktop cannot hand over is told as the other hand-overs are:
+// which program is missing, or that it could not open the file. The window
+// stays open, Logo.bmp holding the box, for the user to change it here.
+TEST_F(LogoTest, EditWithNoPictureProgramSaysSoAndStays)
+{
+    const struct {
+        const char *nome;
+        QStringList tipi; // the types the desktop has a program for
+        const char *testo;
+    } casi[] = {
+        {"no picture program", {QStringLiteral("application/pdf")},
+         "Su questo computer non è stato trovato un programma per la gestione dei file grafici con cui "
+         "aprire il file Logo.bmp."},
+        {"a picture program that fails", {QStringLiteral("image/bmp")},
+         "Il programma per la gestione dei file grafici non ha potuto aprire il file Logo.bmp."},
+    };
+    testenv::DesktopDefaults desktop;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        desktop.handles(c.tipi);
+        hooks.messages.clear();
+        frmLogo w(nullptr);
+        EXPECT_TRUE(testenv::clicca(&w, "cmdCancella"));
+        hooks.expectHandOver(QUrl::fromLocalFile(logo()).toString(), false);
+        hooks.answer(platform::Answer::Ok);
+        EXPECT_TRUE(testenv::clicca(&w, "cmdEdita"));
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::Icon::Exclamation);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
+        EXPECT_EQ(hooks.lastText(), QString::fromUtf8(c.testo));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(allOf(written(), QRect(0, 0, 246, 147), kWhite));
+        // The window goes on as before: the euro, then the close.
+        EXPECT_TRUE(testenv::clicca(&w, "cmdEuro"));
+        EXPECT_TRUE(testenv::clicca(&w, "cmdChiudi"));
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), int(QDialog::Rejected));
+        EXPECT_EQ(written().copy(0, 0, 99, 94), printing::logoDiProgetto().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 TEST_F(LogoTest, HelpTopic)
