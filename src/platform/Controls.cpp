@@ -281,9 +281,14 @@ QLineEdit *textBoxOf(QWidget *box)
     return qobject_cast<QLineEdit *>(box);
 }
 
+int entryNamedBy(const QComboBox *box)
+{
+    return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 void alignComboList(QComboBox *box)
 {
-    const int i = box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entryNamedBy(box);
     if (i >= 0 && i != box->currentIndex()) {
         const QSignalBlocker quiet(box); // the text stays the same
         box->setCurrentIndex(i);

@@ -131,6 +131,8 @@ void paintFocus(QWidget *box, bool focused, const QColor &left = Qt::white);
 // anything else.
 QLineEdit *textBoxOf(QWidget *box);
 
+// The list entry that equals the combo box's text (case and all), or -1.
+int entryNamedBy(const QComboBox *box);
 // Makes the list entry that equals the combo box's text its current entry,
 // silently: the text stays, and leaving the box is not taken for a pick.
 void alignComboList(QComboBox *box);

@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 
+#include "platform/DropDownKeys.h"
 #include "platform/EnterOnButtons.h"
 #include "platform/MenuKeys.h"
 #include "platform/core/Locale.h"
@@ -116,6 +117,7 @@ void prepareDesktop(const QIcon &programIcon)
     QApplication::setPalette(programPalette());
     pressFocusedButtonsOnEnter();
     keepMenuKeysFromTyping();
+    firstDownTakesFirstEntry();
 }
 
 StartAhead::StartAhead()
