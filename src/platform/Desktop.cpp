@@ -3,6 +3,7 @@
 #include "platform/DropDownKeys.h"
 #include "platform/EnterOnButtons.h"
 #include "platform/MenuKeys.h"
+#include "platform/OptionArrows.h"
 #include "platform/core/Locale.h"
 
 #include <QAccessible>
@@ -118,6 +119,7 @@ void prepareDesktop(const QIcon &programIcon)
     pressFocusedButtonsOnEnter();
     keepMenuKeysFromTyping();
     firstDownTakesFirstEntry();
+    arrowsChooseOptions();
 }
 
 StartAhead::StartAhead()

@@ -5,8 +5,8 @@
 // carries, Qt's own dialogs and menus in Italian (texts, dates and numbers),
 // a style that marks the focused button, scroll bar and list row visibly, the
 // program's own light palette, Enter pressing the focused button in every
-// window, and the arrows of drop-down lists as on the desktop the program was
-// designed for.
+// window, and the arrows of drop-down lists and option buttons as on the
+// desktop the program was designed for.
 //
 // No display name is set: Qt would append it to every window title, and each
 // title is the window's caption exactly.
