@@ -70,6 +70,30 @@ bool readAt(int fd, qint64 at, qint64 size, QByteArray *out)
     return true;
 }
 
+// True when the old bytes are all that a write of written bytes at the
+// journal's offset covered of the old file: as many as it wrote, or as the
+// old file held from the offset on. Fewer could be put back only in part.
+bool coversItsWrite(const Rollback &r, qint64 written)
+{
+    return r.oldBytes.size() == qMin(written, r.oldLength - r.offset);
+}
+
+// The check of a journal of format 1 on a file of size bytes, no shorter
+// than the end of its old bytes. Its write was one record; without the
+// record length it cannot be checked.
+Misfit misfitOfFormat1(const Rollback &r, qint64 size, int recordLength)
+{
+    if (size < r.oldLength)
+        return Misfit::LengthDiffers;
+    if (recordLength <= 0)
+        return Misfit::Unchecked;
+    if (!coversItsWrite(r, recordLength))
+        return Misfit::Inconsistent;
+    // A write that ended inside the file left its length; one that reached
+    // the end appended at most the rest of its record.
+    return size == r.oldLength || size - r.offset <= recordLength ? Misfit::None : Misfit::LengthDiffers;
+}
+
 // The check of misfitOf() on the open file fd.
 Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
 {
@@ -84,21 +108,9 @@ Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
     const qint64 size = st.st_size;
     if (size < oldEnd)
         return Misfit::OffsetBeyondEnd;
-    if (r.format == 1) {
-        // The old bytes, the offset and the old length only. A write that
-        // ended inside the file left its length; one that reached the end
-        // appended at most one record.
-        if (oldEnd < r.oldLength)
-            return size == r.oldLength ? Misfit::None : Misfit::LengthDiffers;
-        if (size == r.oldLength)
-            return Misfit::None;
-        if (size < r.oldLength)
-            return Misfit::LengthDiffers;
-        if (recordLength <= 0)
-            return Misfit::Unchecked;
-        return size - r.offset <= recordLength ? Misfit::None : Misfit::LengthDiffers;
-    }
-    if (r.newBytes.size() < r.oldBytes.size() || r.newBytes.size() > std::numeric_limits<qint64>::max() - r.offset)
+    if (r.format == 1)
+        return misfitOfFormat1(r, size, recordLength);
+    if (r.newBytes.size() > std::numeric_limits<qint64>::max() - r.offset || !coversItsWrite(r, r.newBytes.size()))
         return Misfit::Inconsistent;
     const qint64 newEnd = r.offset + r.newBytes.size();
     if (r.newLength != qMax(r.oldLength, newEnd) || crc32(r.newBytes) != r.newChecksum)
@@ -106,14 +118,15 @@ Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
     if (size < r.oldLength || size > r.newLength)
         return Misfit::LengthDiffers;
     // Each byte the write can have touched: the old one or the new one; past
-    // the old length, the new one or a zero (an extension not yet written).
+    // the old length, where no old bytes are, the new one or a zero (an
+    // extension not yet written).
     QByteArray now;
     if (!readAt(fd, r.offset, qMin(size, newEnd) - r.offset, &now))
         return Misfit::BytesDiffer;
     for (qsizetype i = 0; i < now.size(); ++i) {
         const char b = now.at(i);
-        const char other = i < r.oldBytes.size() ? r.oldBytes.at(i) : (r.offset + i < r.oldLength ? b : '\0');
-        if (b != r.newBytes.at(i) && b != other)
+        const char old = i < r.oldBytes.size() ? r.oldBytes.at(i) : '\0';
+        if (b != r.newBytes.at(i) && b != old)
             return Misfit::BytesDiffer;
     }
     return Misfit::None;

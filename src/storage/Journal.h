@@ -18,8 +18,10 @@
 // holds and the old length, never a torn record.
 //
 // A journal knows its file: it also holds the new bytes, their checksum and
-// the file's new length. It is rolled back only onto a file that its write
-// can have left: the old length, or longer by at most the bytes being
+// the file's new length. Its old bytes are all that its write covered of the
+// old file (as many as it wrote, or up to the old length), or it is not the
+// journal of any write and is never applied. It is rolled back only onto a
+// file that its write can have left: the old length, or longer by at most the bytes being
 // appended, and at its offset each byte the old one or the new one (a
 // power loss keeps whole sectors of either, in any order; an extension not
 // yet written reads as zeros). Any other file, such as a copy the user put in
@@ -31,9 +33,11 @@
 // The journal's bytes carry their format in the magic: "BMJRNL02" (with the
 // new bytes) and "BMJRNL01", the format before it, that holds only the old
 // bytes, the offset and the old length: such a journal is checked on what it
-// holds (the offset within the old length; the file's length the old one, or
-// longer by at most one record where its write reached the end) and never
-// applied where the check fails or cannot be made.
+// holds and on the record length, as its write was one record (the offset
+// within the old length; the old bytes one record, or up to the old length
+// where the write reached the end; the file's length the old one, or longer
+// by at most the rest of that record) and never applied where the check fails
+// or cannot be made (the record length unknown).
 //
 // The journal of "Clienti.edb" is ".Clienti.edb.bolmeris-journal": hidden, of
 // the program's own naming, never a record file. It is written under a
@@ -94,7 +98,8 @@ enum class Misfit {
     Unchecked,     // a journal of format 1 that needs the record length to be checked
 };
 // Checks the file at path (its current bytes) against the journal r. recordLength,
-// when known (0 otherwise), bounds what a format-1 journal's write can have appended.
+// when known (0 otherwise), is the length of a format-1 journal's write: without
+// it such a journal is Unchecked.
 Misfit misfitOf(const Rollback &r, const QString &path, int recordLength = 0);
 
 enum class Recovery {

@@ -6,14 +6,17 @@
 #include "app/core/Avvio.h"
 #include "customers/core/RecordCliente.h"
 #include "shared/core/Schede.h"
+#include "storage/Checksum.h"
 #include "storage/Journal.h"
 #include "storage/RecordArchive.h"
 #include "storage/SafeWrite.h"
+#include "support/LimiteBlocco.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 
 using namespace storage;
 using testenv::contentOf;
@@ -56,6 +59,40 @@ TEST_F(AvvisoDiariTest, AnotherCopyPutInAfterAKilledSaveIsLeftAndTheUserToldOnce
     EXPECT_TRUE(hooks.messages[0].text.contains(QStringLiteral("lunghezza")));
     EXPECT_TRUE(hooks.messages[0].text.contains(unappliedJournalPath(path)));
     EXPECT_TRUE(QFile::exists(unappliedJournalPath(path)));
+}
+
+// A journal whose old bytes are only the first 100 of the card its write
+// rewrote: the card stays as the write left it, never part old, part new,
+// and the user is told that the journal does not hold together.
+TEST_F(AvvisoDiariTest, AJournalThatDoesNotCoverItsWriteIsLeftAndTheUserTold)
+{
+    const RecordLayout &l = customers::kLayoutCliente;
+    const QString path = programFilePath(l);
+    const QByteArray prima(10 * l.length, 'c');
+    const QByteArray scheda(l.length, 'n');
+    QByteArray dopo = prima;
+    dopo.replace(2 * l.length, l.length, scheda);
+    put(path, dopo);
+    const Rollback r{.oldLength = prima.size(),
+                     .offset = 2 * l.length,
+                     .oldBytes = prima.mid(2 * l.length, 100),
+                     .newBytes = scheda,
+                     .newChecksum = crc32(scheda),
+                     .newLength = prima.size()};
+    put(journalPath(path), encodeJournal(QStringLiteral("Clienti.edb"), r));
+
+    app::avvisaDiariNonApplicati();
+    hooks.answer(platform::Answer::Ok);
+    app::pulisciCartellaProgramma();
+    // The box comes from the event loop: everything queued before this call is handled when it runs.
+    bool gestito = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { gestito = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gestito; }, testenv::kLimiteBlocco));
+    EXPECT_EQ(contentOf(path), dopo);
+    EXPECT_FALSE(QFile::exists(journalPath(path)));
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_TRUE(hooks.messages[0].text.contains(QStringLiteral("non è coerente"))) << qPrintable(hooks.messages[0].text);
+    EXPECT_TRUE(hooks.messages[0].text.contains(unappliedJournalPath(path)));
 }
 
 // Each reason has its own words.

@@ -368,6 +368,112 @@ TEST_F(JournalFileTest, AFormat1AppendWaitsForTheRecordLength)
     EXPECT_TRUE(told.empty());
 }
 
+// A journal, whole and of a right checksum, whose old bytes are not all that
+// its write covered of the old file: putting them back would leave the file
+// part old, part new. It is set aside like any journal that does not fit,
+// the file left as the write left it. Each file below is the one its write
+// left, before and after.
+TEST_F(JournalFileTest, AJournalWhoseOldBytesDoNotCoverItsWriteIsSetAside)
+{
+    const qint64 len = kL.length;
+    const QByteArray ten = cards(10);
+    const QByteArray tail(100, 'T'); // an incomplete card after the last whole one
+    const QByteArray k = cards(1, 'K');
+    struct Uncovered {
+        const char *name;
+        int format;
+        QByteArray before;
+        qint64 offset;
+        QByteArray oldBytes;
+        QByteArray written;
+    };
+    const Uncovered cases[] = {
+        {"card 3 rewritten, 100 old bytes", 2, ten, 2 * len, card(ten, 3).left(100), k},
+        {"card 10 rewritten, its old bytes a byte short", 2, ten, 9 * len, card(ten, 10).chopped(1), k},
+        {"card 11 written over an incomplete tail, the tail not kept", 2, ten + tail, 10 * len, QByteArray(), k},
+        {"card 10 rewritten by an append journal", 2, ten, 9 * len, QByteArray(), k},
+        {"format before: card 3 rewritten, 100 old bytes", 1, ten, 2 * len, card(ten, 3).left(100), k},
+        {"format before: card 10 rewritten, 100 old bytes", 1, ten, 9 * len, card(ten, 10).left(100), k},
+        {"format before: two cards of old bytes for one", 1, ten, 8 * len, ten.right(2 * len), k},
+        {"format before: card 11 written over an incomplete tail, the tail not kept", 1, ten + tail, 10 * len,
+         QByteArray(), k},
+    };
+    for (const Uncovered &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(aside);
+        told.clear();
+        const qint64 oldLength = c.before.size();
+        QByteArray now = c.before;
+        now.replace(c.offset, c.written.size(), c.written);
+        put(path, now);
+        if (c.format == 1) {
+            put(journal, journalOfFormat1(QStringLiteral("Clienti.edb"), oldLength, c.offset, c.oldBytes));
+        } else {
+            const Rollback r{.oldLength = oldLength,
+                             .offset = c.offset,
+                             .oldBytes = c.oldBytes,
+                             .newBytes = c.written,
+                             .newChecksum = crc32(c.written),
+                             .newLength = qMax<qint64>(oldLength, c.offset + c.written.size())};
+            put(journal, encodeJournal(QStringLiteral("Clienti.edb"), r));
+        }
+        const QByteArray journalBytes = contentOf(journal);
+        Rollback back;
+        ASSERT_TRUE(decodeJournal(journalBytes, QStringLiteral("Clienti.edb"), &back));
+        EXPECT_EQ(misfitOf(back, path, kL.length), Misfit::Inconsistent);
+
+        // The start-up, then the card window's open.
+        cleanUpFolder(folder.path(), {}, [](const QString &name) {
+            return name == QLatin1String(kL.fileName) ? kL.length : 0;
+        });
+        RecordArchive a(path, kL);
+        ASSERT_TRUE(a.openReadOnly());
+        EXPECT_EQ(a.readBytes(c.offset / len + 1), c.written);
+        a.close();
+        EXPECT_EQ(contentOf(path), now);
+        EXPECT_FALSE(QFile::exists(journal));
+        EXPECT_EQ(contentOf(aside), journalBytes);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].why, Misfit::Inconsistent);
+        EXPECT_EQ(told[0].keptAs, aside);
+    }
+}
+
+// A journal of the format before holds no new bytes: without the record
+// length nobody can tell whether its old bytes cover its write. A clean-up
+// that does not know the file leaves it, and the open that knows the
+// length rolls it back or sets it aside.
+TEST_F(JournalFileTest, AFormat1RewriteWaitsForTheRecordLength)
+{
+    const QByteArray before = cards(10);
+    const QByteArray now = withCard(before, 3, cards(1, 'K'));
+    const struct {
+        const char *name;
+        QByteArray oldBytes;
+        bool rolledBack;
+    } cases[] = {
+        {"the old card kept whole", card(before, 3), true},
+        {"100 bytes of the old card kept", card(before, 3).left(100), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(aside);
+        told.clear();
+        put(path, now);
+        put(journal, journalOfFormat1(QStringLiteral("Clienti.edb"), before.size(), 2 * kL.length, c.oldBytes));
+        cleanUpFolder(folder.path());
+        EXPECT_TRUE(QFile::exists(journal));
+        EXPECT_EQ(contentOf(path), now);
+        RecordArchive a(path, kL);
+        ASSERT_TRUE(a.open());
+        a.close();
+        EXPECT_FALSE(QFile::exists(journal));
+        EXPECT_EQ(contentOf(path), c.rolledBack ? before : now);
+        EXPECT_EQ(QFile::exists(aside), !c.rolledBack);
+        EXPECT_EQ(told.size(), c.rolledBack ? 0u : 1u);
+    }
+}
+
 // A journal whose checksum is right may still hold any number: offsets and
 // lengths near the largest 64-bit number are refused, never summed past it.
 TEST_F(JournalFileTest, AJournalOfLyingNumbersIsSetAsideWithoutOverflow)
