@@ -483,19 +483,52 @@ bool isOwnTempName(const QString &fileName)
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kTempSuffix);
 }
 
-void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
+namespace {
+
+// Removes the temporary files of the program's own naming in folder whose
+// target's name (".Clienti.edb.0a1b2c3d.bolmeris-tmp": "Clienti.edb")
+// passes ofTarget, unless a live process holds them.
+void removeOwnTemps(const QString &folder, const std::function<bool(const QString &target)> &ofTarget)
 {
     const QDir dir(folder);
     const QStringList names =
         dir.entryList({QStringLiteral(".*") + kTempSuffix}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!isOwnTempName(name))
-            continue;
-        // ".<target>.<8 hex digits>.bolmeris-tmp": the target's name.
-        const QString target = name.chopped(kTempSuffix.size()).section(QLatin1Char('.'), 0, -2);
-        if (targetSuffix.isEmpty() || target.endsWith(targetSuffix, Qt::CaseInsensitive))
+        if (isOwnTempName(name) && ofTarget(name.chopped(kTempSuffix.size()).section(QLatin1Char('.'), 0, -2).mid(1)))
             removeUnlessLocked(dir.filePath(name));
     }
+}
+
+// The regular file that the symbolic link at path ends at; empty for
+// anything else (a file, a link to nothing, to a folder or to a pipe).
+QString linkedFile(const QString &path)
+{
+    const QByteArray name = nativeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(name.constData(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
+        return QString();
+    const QString target = resolvedFile(path);
+    return target == path ? QString() : target;
+}
+
+// What killed writes of a linked file left beside it under the program's own
+// temporary names, its own and its journal's, goes; nothing else there.
+void removeLeftoverTempsOf(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString journal = QFileInfo(journalPath(file)).fileName();
+    removeOwnTemps(info.absolutePath(),
+                   [&](const QString &target) { return target == info.fileName() || target == journal; });
+}
+
+} // namespace
+
+void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
+{
+    removeOwnTemps(folder, [&](const QString &target) {
+        return targetSuffix.isEmpty() || target.endsWith(targetSuffix, Qt::CaseInsensitive);
+    });
 }
 
 void cleanUpFolder(const QString &folder, const QStringList &fixedNames,
@@ -503,14 +536,25 @@ void cleanUpFolder(const QString &folder, const QStringList &fixedNames,
 {
     removeLeftoverTemps(folder);
     const QDir dir(folder);
+    const auto lengthOf = [&](const QString &file) {
+        return recordLengthOf ? recordLengthOf(QFileInfo(file).fileName()) : 0;
+    };
+    QStringList targets; // of the links met
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        Rollback pending;
         if (fixedNames.contains(name, Qt::CaseInsensitive)) {
-            removeUnlessLocked(dir.filePath(name));
+            removeUnlessLocked(path);
         } else if (isJournalName(name)) {
-            const QString file = journaledFile(dir.filePath(name));
-            Rollback pending;
-            recoverJournal(file, &pending, recordLengthOf ? recordLengthOf(QFileInfo(file).fileName()) : 0);
+            const QString file = journaledFile(path);
+            recoverJournal(file, &pending, lengthOf(file));
+        } else if (const QString target = linkedFile(path); !target.isEmpty() && !targets.contains(target)) {
+            // A file kept elsewhere through a link is written beside its
+            // target, and so are its journal and their temporary files.
+            targets.append(target);
+            removeLeftoverTempsOf(target);
+            recoverJournal(path, &pending, lengthOf(path));
         }
     }
 }

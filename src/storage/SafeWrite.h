@@ -198,8 +198,11 @@ void removeLeftoverTemps(const QString &folder, const QString &targetSuffix = QS
 // Cleans up after the writes that a killed process left in folder: its own
 // temporary files (removeLeftoverTemps), those named in fixedNames (the record
 // files' compaction files), unless a live process is writing them, and the
-// record file of every journal, recovered (see Journal.h). recordLengthOf,
-// when given, tells the record length of a record file by its name (0 when
+// record file of every journal, recovered (see Journal.h). A file there that
+// is a symbolic link is written beside its target: there, with the same care,
+// the temporary files of the program's own naming of the target and of its
+// journal go, and the target's journal is recovered. recordLengthOf, when
+// given, tells the record length of a record file by its name (0 when
 // unknown), for the journals that need it to be checked.
 void cleanUpFolder(const QString &folder, const QStringList &fixedNames = {},
                    const std::function<int(const QString &fileName)> &recordLengthOf = {});

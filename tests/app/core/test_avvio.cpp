@@ -18,7 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace storage;
 using testenv::contentOf;
@@ -184,6 +188,162 @@ TEST_F(TemporaryFilesTest, TheStartUpRemovesTheLabelPictureOfAKilledExport)
     app::pulisciCartellaProgramma();
     EXPECT_FALSE(QFile::exists(folder.file("Barcode.bmp")));
     EXPECT_TRUE(app::fileLasciatiDaUnaChiusura().contains(QStringLiteral("Barcode.bmp")));
+}
+
+// The record files kept elsewhere through links in the program folder: each
+// is written beside its target, under another name in another folder, with
+// its journal and their temporary files.
+class LinkedRecordFilesTest : public testenv::AppTest {
+protected:
+    QTemporaryDir elsewhere;
+    struct Linked {
+        QString link;   // in the program folder
+        QString target; // elsewhere
+        const RecordLayout *layout;
+    };
+    std::vector<Linked> linked;
+
+    void SetUp() override
+    {
+        const std::pair<QString, const RecordLayout *> files[] = {
+            {programFilePath(customers::kLayoutCliente), &customers::kLayoutCliente},
+            {programFilePath(articles::kLayoutArticolo), &articles::kLayoutArticolo},
+            {folder.file("2025.iva"), &invoices::kLayoutFattura},
+        };
+        for (const auto &[link, layout] : files) {
+            const QString target =
+                QDir(elsewhere.path()).filePath(QStringLiteral("registro-") + QFileInfo(link).fileName());
+            put(target, cards(*layout, 4));
+            ASSERT_TRUE(QFile::link(target, link));
+            linked.push_back({link, target, layout});
+        }
+    }
+    void TearDown() override { clearFault(); }
+
+    // The temporary files and journals beside the targets.
+    QStringList strays() const
+    {
+        QStringList s;
+        for (const QString &name : QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isOwnTempName(name) || isJournalName(name))
+                s.append(name);
+        return s;
+    }
+
+    // A save of card 2 through the link, in a child process stopped with its
+    // journal written under its temporary name (and locked): the returned
+    // child waits there to be killed.
+    static pid_t saveStoppedInItsJournal(const Linked &f)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            onReaching(CrashPoint::JournalWritten, [&] {
+                const char c = 1;
+                if (::write(ready[1], &c, 1) == 1)
+                    for (;;)
+                        ::pause();
+            });
+            RecordArchive a(f.link, *f.layout);
+            const bool ok = a.open() && a.writeBytes(2, QByteArray(f.layout->length, 'n')) == Outcome::Done;
+            _exit(ok ? 2 : 3); // the save never reached its journal
+        }
+        ::close(ready[1]);
+        char c = 0;
+        const bool reached = child > 0 && ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+        if (!reached && child > 0)
+            ::waitpid(child, nullptr, 0);
+        return reached ? child : -1;
+    }
+};
+
+// Saves killed while their journals were being written leave temporary
+// journals beside the linked files; the start-up leaves the one a live save
+// still writes, and removes those of killed saves: they never pile up.
+TEST_F(LinkedRecordFilesTest, TheStartUpRemovesTheTemporaryJournalsOfKilledSavesBesideALinkedFile)
+{
+    for (const Linked &f : linked) {
+        SCOPED_TRACE(f.link.toStdString());
+        const QString journalTemp = QLatin1Char('.') + QFileInfo(journalPath(f.target)).fileName() + QLatin1Char('.');
+        for (int kill = 0; kill < 3; ++kill) {
+            const QStringList before = strays();
+            const pid_t child = saveStoppedInItsJournal(f);
+            ASSERT_GT(child, 0);
+            QStringList made = strays();
+            for (const QString &s : before)
+                made.removeAll(s);
+            ASSERT_EQ(made.size(), 1);
+            EXPECT_TRUE(made[0].startsWith(journalTemp)) << made[0].toStdString();
+            app::pulisciCartellaProgramma();
+            EXPECT_TRUE(strays().contains(made[0])) << "a live save's journal was removed";
+            ASSERT_EQ(::kill(child, SIGKILL), 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+        }
+        ASSERT_FALSE(strays().isEmpty());
+
+        app::pulisciCartellaProgramma();
+        EXPECT_EQ(strays(), QStringList());
+        EXPECT_EQ(contentOf(f.target), cards(*f.layout, 4));
+        EXPECT_TRUE(QFileInfo(f.link).isSymLink());
+        RecordArchive a(f.link, *f.layout);
+        ASSERT_TRUE(a.open());
+        EXPECT_EQ(a.writeBytes(2, QByteArray(f.layout->length, 'n')), Outcome::Done);
+    }
+}
+
+// Beside a linked file the start-up takes the same care as in the program
+// folder: it removes only the temporary files of that file and of its
+// journal, only regular files that no live process holds, never follows a
+// link nor waits on a pipe; and it rolls back the journal of a save killed
+// there, as an open would.
+TEST_F(LinkedRecordFilesTest, TheStartUpTouchesOnlyTheLinkedFilesOwnLeftovers)
+{
+    const Linked &f = linked[0];
+    const QDir there(elsewhere.path());
+    const QString name = QFileInfo(f.target).fileName();
+    const QString own = there.filePath(QStringLiteral(".%1.12345678.bolmeris-tmp").arg(name));
+    const QString live = there.filePath(QStringLiteral(".%1.0badcafe.bolmeris-tmp").arg(name));
+    const QString linkAtTemp = there.filePath(QStringLiteral("..%1.bolmeris-journal.0a1b2c3d.bolmeris-tmp").arg(name));
+    const QString pipeAtTemp = there.filePath(QStringLiteral(".%1.0f0f0f0f.bolmeris-tmp").arg(name));
+    const QString othersTemp = there.filePath(QStringLiteral(".Altro.edb.12345678.bolmeris-tmp"));
+    const QString victim = there.filePath(QStringLiteral("altro.txt"));
+    put(own, "lasciato");
+    put(live, "in corso");
+    put(othersTemp, "di un altro");
+    put(victim, "non toccare");
+    ASSERT_TRUE(QFile::link(victim, linkAtTemp));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipeAtTemp).constData(), 0600), 0);
+    QFile held(live);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    // A save through the link killed with its card written.
+    crashAfter(CrashPoint::RecordWritten);
+    {
+        RecordArchive a(f.link, *f.layout);
+        ASSERT_TRUE(a.open());
+        EXPECT_NE(a.writeBytes(2, QByteArray(f.layout->length, 'n')), Outcome::Done);
+    }
+    clearFault();
+    ASSERT_TRUE(QFile::exists(journalPath(f.target)));
+
+    app::pulisciCartellaProgramma();
+    EXPECT_FALSE(QFile::exists(own));
+    EXPECT_FALSE(QFile::exists(journalPath(f.target)));
+    EXPECT_EQ(contentOf(f.target), cards(*f.layout, 4));
+    EXPECT_TRUE(QFile::exists(live));
+    EXPECT_TRUE(QFileInfo(linkAtTemp).isSymLink());
+    EXPECT_EQ(contentOf(victim), "non toccare");
+    EXPECT_TRUE(QFileInfo(pipeAtTemp).exists());
+    EXPECT_EQ(contentOf(othersTemp), "di un altro");
+    held.close();
+    app::pulisciCartellaProgramma();
+    EXPECT_FALSE(QFile::exists(live));
 }
 
 } // namespace
