@@ -21,13 +21,13 @@
 // the file's new length. Its old bytes are all that its write covered of the
 // old file (as many as it wrote, or up to the old length), or it is not the
 // journal of any write and is never applied. It is rolled back only onto a
-// file that its write can have left: the old length, or longer by at most the bytes being
-// appended, and at its offset each byte the old one or the new one (a
-// power loss keeps whole sectors of either, in any order; an extension not
-// yet written reads as zeros). Any other file, such as a copy the user put in
-// its place after the crash, is left as it is and nobody reads it through
-// the journal: the journal is kept aside under a visible name
-// (unappliedJournalPath()) and the program is told once (see
+// file that its write can have left: the old length, or longer by at most
+// the bytes being appended, and at its offset each byte the old one or the
+// new one (a power loss keeps whole sectors of either, in any order; an
+// extension not yet written reads as zeros). Any other file, such as a copy
+// the user put in its place after the crash, is left as it is and nobody
+// reads it through the journal: the journal is kept aside under a visible
+// name (unappliedJournalPath()) and the program is told once (see
 // setUnappliedJournalHandler()).
 //
 // The journal's bytes carry their format in the magic: "BMJRNL02" (with the
