@@ -134,14 +134,18 @@ bool frmImpArt::decurtaGiacenza(qint64 n, const QByteArray &record)
         avviso(titolo, messaggioDecurtazione(d.esito));
         return false;
     }
-    switch (scriviGiacenza(n, record, d.nuova)) {
+    int errore = 0;
+    switch (scriviGiacenza(n, record, d.nuova, &errore)) {
     case EsitoScrittura::Fatto: break;
     case EsitoScrittura::Cambiata:
         avvisaNessunRecord(0);
         return false;
     case EsitoScrittura::Errore:
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             platform::failures::warningErrorTitle(), platform::failures::stockNotUpdated());
+                             platform::failures::warningErrorTitle(),
+                             platform::failures::stockNotUpdated(platform::failures::recordNotWrittenCause(
+                                 storage::programFilePath(kLayoutArticolo), errore,
+                                 platform::failures::RecordWrite::StockUpdate)));
         return false;
     }
     lblGiacenza->setText(d.nuova.giacenza);

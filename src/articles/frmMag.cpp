@@ -253,13 +253,13 @@ bool frmMag::datiCompleti()
     return true;
 }
 
-void frmMag::erroreSalvataggio()
+void frmMag::erroreSalvataggio(int errore)
 {
     QApplication::beep();
-    // A folder at the name of the file's journal stops every save: named.
+    // The cause, when the system gave it or a folder is in the way, is named.
     avviso(int(platform::Icon::None), platform::failures::errorTitle(),
-           platform::failures::articleCardNotSaved(
-               platform::failures::recordNotWrittenCause(storage::programFilePath(kLayoutArticolo))));
+           platform::failures::articleCardNotSaved(platform::failures::recordNotWrittenCause(
+               storage::programFilePath(kLayoutArticolo), errore)));
 }
 
 // The rate as stored, the split and the value where they are missing, and
@@ -301,11 +301,13 @@ void frmMag::cmdSalva_Click()
         return;
 
     const bool nuova = lblPosizione->text().isEmpty();
-    const shared::EsitoSalvataggio e = shared::salvaScheda(this, kLayoutArticolo, lblPosizione, valori());
+    int errore = 0;
+    const shared::EsitoSalvataggio e =
+        shared::salvaScheda(this, kLayoutArticolo, lblPosizione, valori(), &errore);
     if (e == shared::EsitoSalvataggio::Fermato)
         return;
     if (e == shared::EsitoSalvataggio::Fallito)
-        return erroreSalvataggio();
+        return erroreSalvataggio(errore);
     const QString codice = txtCodArt->text().trimmed();
     avviso(int(platform::Icon::Information), QStringLiteral("Salvataggio terminato"),
            nuova ? QStringLiteral("La scheda n. ") + lblPosizione->text() +
@@ -333,14 +335,13 @@ void frmMag::picVuoto_MouseUp()
                                  lblPosizione->text() + QStringLiteral("?")) != platform::Answer::Yes)
         return;
     const qint64 k = numeroScheda(lblPosizione->text());
-    const Esito e = eliminaScheda(k);
+    int errore = 0;
+    const Esito e = shared::eliminaScheda(kLayoutArticolo, k, &errore);
     if (e != Esito::Fatto) {
         QApplication::beep();
-        const QString motivo = e == Esito::NonIntero ? shared::testoSchedaIncompleta(kLayoutArticolo)
-                               : e == Esito::FuoriIntervallo
-                                   ? QStringLiteral("La scheda n.") + lblPosizione->text() +
-                                         QStringLiteral(" non è presente in archivio.")
-                                   : platform::failures::archiveProtected();
+        const QString motivo = e == Esito::FuoriIntervallo ? QStringLiteral("La scheda n.") + lblPosizione->text() +
+                                                                 QStringLiteral(" non è presente in archivio.")
+                                                           : shared::motivoNonEliminata(kLayoutArticolo, e, errore);
         avviso(int(platform::Icon::Information), platform::failures::errorTitle(),
                platform::failures::cardNotDeleted(motivo));
         return;

@@ -122,7 +122,9 @@ private:
     bool salvabile();
     bool datiCompleti();
     bool completaImporti();
-    void erroreSalvataggio();
+    // The save's failure; `errore` the system's error of the failed write
+    // (0: none, or nothing was written).
+    void erroreSalvataggio(int errore = 0);
 
     QList<QWidget *> m_caselle; // field order, 1..17 (the photo path label last)
     QList<QWidget *> m_catena;  // Enter order

@@ -155,7 +155,9 @@ void frmScheda::cmdSalva_Click()
         return;
     }
     const bool nuova = lblPosizione->text().isEmpty();
-    const shared::EsitoSalvataggio e = shared::salvaScheda(this, kLayoutCliente, lblPosizione, valori());
+    int errore = 0;
+    const shared::EsitoSalvataggio e =
+        shared::salvaScheda(this, kLayoutCliente, lblPosizione, valori(), &errore);
     if (e == shared::EsitoSalvataggio::Fermato)
         return;
     if (e == shared::EsitoSalvataggio::Fallito) {
@@ -163,7 +165,7 @@ void frmScheda::cmdSalva_Click()
         platform::messageBox(this, platform::Icon::None, platform::Buttons::Ok,
                              platform::failures::errorTitle(),
                              platform::failures::customerCardNotSaved(platform::failures::recordNotWrittenCause(
-                                 storage::programFilePath(kLayoutCliente))));
+                                 storage::programFilePath(kLayoutCliente), errore)));
         return;
     }
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
@@ -192,13 +194,12 @@ void frmScheda::picVuoto_MouseUp()
         platform::Answer::Yes)
         return;
     const qint64 k = numeroScheda(lblPosizione->text());
-    if (const Esito e = eliminaScheda(k); e != Esito::Fatto) {
+    int errore = 0;
+    if (const Esito e = shared::eliminaScheda(kLayoutCliente, k, &errore); e != Esito::Fatto) {
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              platform::failures::errorTitle(),
-                             platform::failures::cardNotDeleted(
-                                 e == Esito::NonIntero ? shared::testoSchedaIncompleta(kLayoutCliente)
-                                                       : platform::failures::archiveProtected()));
+                             platform::failures::cardNotDeleted(shared::motivoNonEliminata(kLayoutCliente, e, errore)));
         return;
     }
     // The card before the deleted one (card 1 when the first was deleted).

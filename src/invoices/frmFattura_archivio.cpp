@@ -176,9 +176,10 @@ void frmFattura::cmdSalva_Click()
     auto fallita = [this, &path](ArchivioAnnuale &a) {
         a.close();
         QApplication::beep();
-        platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
-                             platform::failures::errorTitle(),
-                             platform::failures::yearArchiveNotSaved(platform::failures::recordNotWrittenCause(path)));
+        platform::messageBox(
+            this, platform::Icon::Critical, platform::Buttons::Ok, platform::failures::errorTitle(),
+            platform::failures::yearArchiveNotSaved(
+                platform::failures::recordNotWrittenCause(path, a.error())));
     };
     const QString data = QStringLiteral("%1 del %2/%3/%4")
                              .arg(txtNumFatt->text().trimmed(), txtGiorno->currentText().trimmed(),

@@ -1,6 +1,7 @@
 #include "platform/ProgramLock.h"
 
 #include "platform/Dialogs.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/core/ProgramFolder.h"
 #include "storage/SafeWrite.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QSysInfo>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,23 +139,14 @@ void FolderLock::findCause(int err)
                        .arg(name);
         return;
     }
-    if (err == ENOSPC || err == EDQUOT) {
-        m_cause = QStringLiteral("il disco è pieno");
-        m_remedy = QStringLiteral("Liberare spazio sul disco, poi avviare di nuovo il programma.");
+    // The causes every failed write names, in the same words.
+    const QString restart = QStringLiteral("avviare di nuovo il programma");
+    m_cause = failures::writeCause(err);
+    m_remedy = failures::writeRemedy(err, restart);
+    if (!m_cause.isEmpty())
         return;
-    }
-    if (err == EIO) {
-        m_cause = QStringLiteral("il disco ha dato un errore di scrittura");
-        m_remedy = QStringLiteral("Verificare il disco, poi avviare di nuovo il programma.");
-        return;
-    }
-    m_cause = err == EACCES || err == EPERM || err == EROFS
-                  ? QStringLiteral("il sistema non l'ha permesso")
-                  : QStringLiteral("il sistema ha dato l'errore n. %1 (%2)")
-                        .arg(err)
-                        .arg(QString::fromLocal8Bit(std::strerror(err)));
-    m_remedy = QStringLiteral("Verificare che la cartella del programma sia utilizzabile, poi "
-                              "avviare di nuovo il programma.");
+    m_cause = failures::systemError(err);
+    m_remedy = QStringLiteral("Verificare che la cartella del programma sia utilizzabile, poi %1.").arg(restart);
 }
 
 FolderLock::FolderLock(const QString &folder)

@@ -4,6 +4,7 @@
 #include "platform/core/FailureTexts.h"
 #include "shared/SchedaIncompleta.h"
 #include "shared/core/Schede.h"
+#include "storage/RecordArchive.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,10 +12,10 @@
 namespace shared {
 
 EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &layout,
-                             QLabel *posizione, const QStringList &valori)
+                             QLabel *posizione, const QStringList &valori, int *errore)
 {
     const bool nuova = posizione->text().isEmpty();
-    const qint64 c = contaSchede(layout);
+    const qint64 c = contaSchede(layout, errore);
     if (c < 0)
         return EsitoSalvataggio::Fallito;
     const qint64 n = nuova ? c + 1 : numeroScheda(posizione->text());
@@ -25,17 +26,29 @@ EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &lay
         posizione->setText(QString());
         return EsitoSalvataggio::Fermato;
     }
-    Esito e = scriviScheda(layout, n, valori);
+    Esito e = scriviScheda(layout, n, valori, errore);
     if (e == Esito::NonIntero) {
         if (!separaSchedaIncompleta(finestra, layout))
             return EsitoSalvataggio::Fermato;
-        e = scriviScheda(layout, n, valori);
+        e = scriviScheda(layout, n, valori, errore);
     }
     if (e != Esito::Fatto)
         return EsitoSalvataggio::Fallito;
     if (nuova)
         posizione->setText(testoPosizione(n));
     return EsitoSalvataggio::Fatto;
+}
+
+QString motivoNonEliminata(const storage::RecordLayout &layout, Esito esito, int errore)
+{
+    if (esito == Esito::NonIntero)
+        return testoSchedaIncompleta(layout);
+    const QString causa =
+        esito == Esito::Errore
+            ? platform::failures::recordNotDeletedCause(storage::programFilePath(layout), errore,
+                                                         QString::fromLatin1(layout.tempName))
+            : QString();
+    return causa.isEmpty() ? platform::failures::archiveProtected() : causa;
 }
 
 } // namespace shared

@@ -1,6 +1,7 @@
 #pragma once
 // The write step of a card window's save (customers, articles), once its
 // boxes have passed the window's own checks.
+#include "shared/core/Schede.h"
 #include "storage/RecordLayout.h"
 
 #include <QStringList>
@@ -13,7 +14,8 @@ namespace shared {
 enum class EsitoSalvataggio {
     Fatto,   // the card is in the file; a new card's position label shows its number
     Fermato, // nothing was written, and the user has been told why
-    Fallito, // the file could not be opened or written: the window tells it in its words
+    Fallito, // the file could not be opened or written: the window tells it in its words,
+             // with the cause the system's error gives
 };
 
 // Writes the card of `valori` into layout's file over `finestra`. The
@@ -22,8 +24,14 @@ enum class EsitoSalvataggio {
 // and the card becomes new (the label is emptied), so the next save appends
 // it instead of writing over another card; what was typed stays. A file that
 // ends with part of a card takes the card once that part is set aside, with
-// the user's consent.
+// the user's consent. On Fallito, *errore holds the system's error of the
+// failed step (errno, 0 when none was given).
 EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &layout,
-                             QLabel *posizione, const QStringList &valori);
+                             QLabel *posizione, const QStringList &valori, int *errore);
+
+// Why the deletion of a card of layout's file that ended with `esito` (not
+// Fatto) and the system's error `errore` wrote nothing: the paragraph after
+// "Impossibile eliminare la scheda.".
+QString motivoNonEliminata(const storage::RecordLayout &layout, Esito esito, int errore);
 
 } // namespace shared

@@ -177,6 +177,20 @@ bool isOtherThanFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+// After a refused rename of temp to journal: anything but a regular file at
+// the journal's name (a link, a pipe) is no journal and goes, and the rename
+// is made again; a journal there is another process's. False otherwise,
+// errno the error of the failed step.
+bool renameAgain(const QString &temp, const QString &journal)
+{
+    const int err = errno;
+    if (!isOtherThanFile(journal)) {
+        errno = err;
+        return false;
+    }
+    return clearLeftover(journal) && renameNoReplace(temp, journal);
+}
+
 // Moves a journal that does not fit its file aside, under a free name;
 // empty when it cannot be moved (a read-only folder). The journals set aside
 // before never use up the names: the first free number is taken.
@@ -373,21 +387,26 @@ Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLengt
 
 bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data)
 {
+    // A failure that is no failed write of the system's says no cause.
+    auto noCause = [] {
+        errno = 0;
+        return false;
+    };
     Rollback pending;
     if (recoverJournal(path, &pending) != Recovery::Clean)
-        return false;
+        return noCause();
     Rollback r;
     r.oldLength = file.size();
     r.offset = at;
     if (at < 0 || at > r.oldLength)
-        return false;
+        return noCause();
     if (at < r.oldLength) {
         const qint64 old = qMin(qint64(data.size()), r.oldLength - at);
         if (!file.seek(at))
-            return false;
+            return noCause();
         r.oldBytes = file.read(old);
         if (r.oldBytes.size() != old)
-            return false;
+            return noCause();
     }
     r.newBytes = data.toByteArray();
     r.newChecksum = crc32(data);
@@ -404,16 +423,15 @@ bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView 
     if (stopsAt(CrashPoint::JournalWritten))
         return false;
     ok = ok && flushAndSync(j);
-    // Anything but a regular file at the journal's name (a link, a pipe) is
-    // no journal and goes; a journal there is another process's.
     if (ok && !renameNoReplace(temp, journal))
-        ok = isOtherThanFile(journal) && clearLeftover(journal) && renameNoReplace(temp, journal);
+        ok = renameAgain(temp, journal);
     if (ok)
         syncFolder(folderOf(journal));
     if (stopsAt(CrashPoint::JournalSynced))
         return false;
     if (!ok) {
         // The file is untouched.
+        const ErrorKept kept;
         drop(temp);
         return false;
     }
@@ -435,6 +453,7 @@ bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView 
         return true;
     // The write failed after the journal was complete: the old bytes go back
     // now, or at the next open when they cannot.
+    const ErrorKept kept;
     if (putBack(path, r, 0))
         drop(journal);
     return false;

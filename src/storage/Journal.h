@@ -132,7 +132,8 @@ void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> ha
 // for writing and unbuffered from path (a link already resolved: see
 // resolvedFile()), under a journal beside path (see above). False on any
 // failure: the file then holds its old bytes and length, or a journal that
-// the next open rolls back.
+// the next open rolls back, and errno the system's error of the step that
+// failed (0 when none said why).
 bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data);
 
 } // namespace storage

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace storage {
 
 QString programFilePath(const RecordLayout &layout)
@@ -18,14 +20,22 @@ RecordArchive::RecordArchive(const QString &path, const RecordLayout &layout)
 
 RecordArchive::RecordArchive(const RecordLayout &layout) : RecordArchive(programFilePath(layout), layout) {}
 
+bool RecordArchive::noted(bool ok)
+{
+    m_error = ok ? 0 : errno;
+    return ok;
+}
+
 bool RecordArchive::open()
 {
-    return !path().trimmed().isEmpty() && m_file.open(true);
+    errno = 0;
+    return noted(!path().trimmed().isEmpty() && m_file.open(true));
 }
 
 bool RecordArchive::openReadOnly()
 {
-    return !path().trimmed().isEmpty() && m_file.openReadOnly();
+    errno = 0;
+    return noted(!path().trimmed().isEmpty() && m_file.openReadOnly());
 }
 
 bool RecordArchive::openToRead()
@@ -46,13 +56,14 @@ bool RecordArchive::read(qint64 n, QStringList *values)
 
 Outcome RecordArchive::writeBytes(qint64 n, const QByteArray &record)
 {
-    if (!m_file.isOpen())
+    errno = 0;
+    if (!noted(m_file.isOpen()))
         return Outcome::Failed;
     if (!m_file.isWhole())
         return Outcome::NotWhole;
     if (n < 1 || n > m_file.count() + 1)
         return Outcome::OutOfRange;
-    return m_file.write(n, record) ? Outcome::Done : Outcome::Failed;
+    return noted(m_file.write(n, record)) ? Outcome::Done : Outcome::Failed;
 }
 
 QString RecordArchive::setAsidePartialTail()
@@ -60,13 +71,13 @@ QString RecordArchive::setAsidePartialTail()
     QString keep = path() + QStringLiteral(".incompleto");
     for (int i = 2; QFileInfo::exists(keep); ++i)
         keep = path() + QStringLiteral(".incompleto-%1").arg(i);
-    return m_file.setAsidePartialTail(keep) ? keep : QString();
+    return noted(m_file.setAsidePartialTail(keep)) ? keep : QString();
 }
 
 Outcome RecordArchive::remove(qint64 k)
 {
     close();
-    if (!m_file.openReadOnly())
+    if (!openReadOnly())
         return Outcome::Failed;
     const bool whole = m_file.isWhole();
     const qint64 n = m_file.count();
@@ -75,8 +86,9 @@ Outcome RecordArchive::remove(qint64 k)
         return Outcome::NotWhole;
     if (k < 1 || k > n)
         return Outcome::OutOfRange;
-    return deleteRecord(path(), m_layout.length, k, QString::fromLatin1(m_layout.tempName)) ? Outcome::Done
-                                                                                             : Outcome::Failed;
+    return noted(deleteRecord(path(), m_layout.length, k, QString::fromLatin1(m_layout.tempName)))
+               ? Outcome::Done
+               : Outcome::Failed;
 }
 
 } // namespace storage

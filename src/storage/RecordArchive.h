@@ -68,6 +68,11 @@ public:
     // returns that file's path, empty on failure.
     QString setAsidePartialTail();
 
+    // The system's error (errno) of the last open, write, set-aside or
+    // removal that failed, 0 when the system said nothing: the cause a
+    // failure message names (a full disk, a read-only one...).
+    int error() const { return m_error; }
+
     // Whole-file operations: they close the archive first and work on its path.
     // Removes record k, moving every later record down one place, through the
     // layout's temporary file beside the archive.
@@ -82,8 +87,12 @@ public:
     const RecordLayout &layout() const { return m_layout; }
 
 private:
+    // ok, with the system's error kept when it is false.
+    bool noted(bool ok);
+
     RecordLayout m_layout;
     RecordFile m_file;
+    int m_error = 0;
 };
 
 // The path of a layout's own file in the program folder.

@@ -5,7 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace storage {
+
+namespace {
+// A failure that is no failed step of the system's: no cause to tell.
+bool noCause()
+{
+    errno = 0;
+    return false;
+}
+} // namespace
 
 RecordFile::RecordFile(const QString &path, int recordLength) : m_path(path), m_length(recordLength) {}
 
@@ -18,13 +29,13 @@ bool RecordFile::open(bool createIfMissing)
     m_target = resolvedFile(m_path);
     if (const NotAFile why = notAFileAt(m_target); why != NotAFile::None) {
         tellNotAFile(m_path, why);
-        return false;
+        return noCause();
     }
     if (!createIfMissing && !QFileInfo::exists(m_target))
-        return false;
+        return noCause();
     Rollback through;
     if (recoverJournal(m_path, &through, m_length) != Recovery::Clean)
-        return false;
+        return noCause();
     // Unbuffered: a write that fails leaves nothing behind in a buffer that a
     // later flush or close could still put into the file.
     return openRegular(m_file, m_target, QIODevice::ReadWrite | QIODevice::Unbuffered);
@@ -36,7 +47,7 @@ bool RecordFile::openReadOnly()
     m_target = resolvedFile(m_path);
     if (const NotAFile why = notAFileAt(m_target); why != NotAFile::None) {
         tellNotAFile(m_path, why);
-        return false;
+        return noCause();
     }
     Rollback through;
     if (recoverJournal(m_path, &through, m_length) == Recovery::ReadThrough)
@@ -81,31 +92,31 @@ QByteArray RecordFile::read(qint64 n)
 bool RecordFile::write(qint64 n, const QByteArray &record)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
-        return false;
+        return noCause();
     const qint64 oldSize = m_file.size();
     const qint64 whole = oldSize / m_length;
     if (record.size() != m_length || n < 1 || n > whole + 1)
-        return false;
+        return noCause();
     return writeJournaled(m_file, m_target, (n - 1) * m_length, record);
 }
 
 bool RecordFile::cutTo(qint64 length)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly) || length < 0)
-        return false;
+        return noCause();
     return truncateChecked(m_file, length) && flushAndSync(m_file);
 }
 
 bool RecordFile::setAsidePartialTail(const QString &keepPath)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
-        return false;
+        return noCause();
     const qint64 whole = count() * m_length;
     if (!m_file.seek(whole))
-        return false;
+        return noCause();
     const QByteArray tail = m_file.readAll();
     if (tail.size() != size() - whole)
-        return false;
+        return noCause();
     return replaceFile(keepPath, tail) && cutTo(whole);
 }
 
@@ -119,14 +130,16 @@ bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nu
     while (count != 0 && !in.atEnd()) {
         const qint64 at = in.pos();
         QByteArray chunk = in.read(count < 0 ? kChunk : qMin(count, kChunk));
-        if (through && !chunk.isEmpty())
+        if (chunk.isEmpty())
+            return noCause(); // a read that failed says nothing about the write
+        if (through)
             through->overlay(chunk.data(), at, chunk.size());
-        if (chunk.isEmpty() || !writeAll(out, chunk))
+        if (!writeAll(out, chunk))
             return false;
         if (count > 0)
             count -= chunk.size();
     }
-    return count <= 0 && in.error() == QFileDevice::NoError;
+    return (count <= 0 && in.error() == QFileDevice::NoError) || noCause();
 }
 
 } // namespace
@@ -137,13 +150,13 @@ bool deleteRecord(const QString &given, int recordLength, qint64 k, const QStrin
     const QString path = resolvedFile(given);
     Rollback through;
     if (recoverJournal(given, &through, recordLength) != Recovery::Clean)
-        return false;
+        return noCause();
     QFile in;
     if (!openRegular(in, given, QIODevice::ReadOnly))
-        return false;
+        return noCause(); // not a write
     const qint64 count = in.size() / recordLength;
     if (k < 1 || k > count)
-        return false;
+        return noCause();
     // The compacted copy replaces the original in one rename: the archive
     // never disappears, not even for a moment. Bytes after the last whole
     // record stay as they are.
@@ -164,7 +177,7 @@ bool copyFile(const QString &from, const QString &to)
     const bool readThrough = recoverJournal(from, &through) == Recovery::ReadThrough;
     QFile in;
     if (!openRegular(in, from, QIODevice::ReadOnly))
-        return false;
+        return noCause(); // not a write
     const qint64 count = readThrough ? through.length(in.size()) : -1;
     return replaceFile(to, [&](QFile &out) { return copyBytes(in, out, count, readThrough ? &through : nullptr); });
 }

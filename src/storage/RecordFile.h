@@ -16,7 +16,9 @@ namespace storage {
 // A record file that is a symbolic link (a register kept in a shared folder)
 // is resolved at each open: its journal sits beside its target, and every
 // write goes there. A link to nothing, a folder or a pipe at its name is
-// refused (storage::openRegular()), and nothing is created.
+// refused (storage::openRegular()), and nothing is created. Every routine
+// here that fails leaves in errno the system's error of the step that
+// failed, 0 when none says why (see SafeWrite.h).
 class RecordFile {
 public:
     RecordFile(const QString &path, int recordLength);

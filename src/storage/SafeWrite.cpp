@@ -24,6 +24,7 @@ struct Seam {
     IoStep step = IoStep::Write;
     int failAt = 0; // 0: no fault
     bool shortWrite = false;
+    int error = 0; // the errno a failing operation leaves
     bool readOnly = false; // every open for writing fails
     int counts[kIoSteps] = {};
     QStringList renamedIn; // folders of renames not yet synced
@@ -37,13 +38,17 @@ CrashPoint g_crash = CrashPoint::None;
 CrashPoint g_reaching = CrashPoint::None;
 std::function<void()> g_reachingAction;
 
-// Counts one operation of the step; true when it is the one set to fail.
+// Counts one operation of the step; true, with errno set to the fault's
+// error, when it is the one set to fail.
 bool injected(IoStep step)
 {
     const int n = ++g_seam.counts[int(step)];
     if (g_seam.hook && g_seam.hookStep == step && n == g_seam.hookAt)
         std::exchange(g_seam.hook, {})();
-    return g_seam.failAt > 0 && g_seam.step == step && n == g_seam.failAt;
+    if (g_seam.failAt == 0 || g_seam.step != step || n != g_seam.failAt)
+        return false;
+    errno = g_seam.error;
+    return true;
 }
 
 const QLatin1StringView kTempSuffix(".bolmeris-tmp");
@@ -107,12 +112,13 @@ void syncFolder(const QString &folder)
 
 bool lockForWriting(QFile &file) { return lockFd(file.handle()); }
 
-void failNth(IoStep step, int n, bool shortWrite)
+void failNth(IoStep step, int n, bool shortWrite, int error)
 {
     g_seam = Seam{};
     g_seam.step = step;
     g_seam.failAt = n;
     g_seam.shortWrite = shortWrite;
+    g_seam.error = error;
 }
 
 void clearFault()
@@ -144,6 +150,7 @@ bool stopsAt(CrashPoint point)
 {
     if (point != CrashPoint::None && g_reaching == point && g_reachingAction) {
         g_reaching = CrashPoint::None;
+        const ErrorKept kept; // the other process's doings leave the writer's error
         std::exchange(g_reachingAction, {})();
     }
     if (point == CrashPoint::None || g_crash != point)
@@ -273,6 +280,7 @@ bool writeAll(QFile &file, QByteArrayView data)
 {
     if (injected(IoStep::Write)) {
         if (g_seam.shortWrite && data.size() > 1) {
+            const ErrorKept kept;
             file.write(data.constData(), data.size() / 2);
             file.flush();
         }
@@ -280,6 +288,7 @@ bool writeAll(QFile &file, QByteArrayView data)
     }
     qint64 done = 0;
     while (done < data.size()) {
+        errno = 0;
         const qint64 n = file.write(data.constData() + done, data.size() - done);
         if (n <= 0)
             return false;
@@ -290,7 +299,10 @@ bool writeAll(QFile &file, QByteArrayView data)
 
 bool flushAndSync(QFile &file)
 {
-    if (injected(IoStep::Flush) || !file.flush())
+    if (injected(IoStep::Flush))
+        return false;
+    errno = 0;
+    if (!file.flush())
         return false;
     if (injected(IoStep::Sync))
         return false;
@@ -315,12 +327,9 @@ bool renameOver(const QString &from, const QString &to)
 
 bool renameNoReplace(const QString &from, const QString &to)
 {
-    // A refusal of the seam leaves the error a device or a read-only disk
-    // would, never one of an earlier call.
-    if (injected(IoStep::Rename)) {
-        errno = EIO;
+    // A refusal of the seam leaves its own error, never one of an earlier call.
+    if (injected(IoStep::Rename))
         return false;
-    }
     if (g_seam.readOnly) {
         errno = EROFS;
         return false;
@@ -345,27 +354,33 @@ bool truncateChecked(QFile &file, qint64 length)
 {
     if (injected(IoStep::Truncate))
         return false;
+    errno = 0;
     return file.flush() && file.resize(length);
 }
 
 bool createLocked(QFile &file, const QString &path)
 {
-    if (g_seam.readOnly)
+    if (g_seam.readOnly) {
+        errno = EROFS;
         return false;
+    }
     for (;;) {
         const int fd = ::open(nativeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return false;
         if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            const ErrorKept kept;
             ::close(fd);
             ::unlink(nativeName(path).constData());
             return false;
         }
         if (stopsAt(CrashPoint::TempCreated)) {
             file.close();
+            errno = 0;
             return false;
         }
         if (!lockFd(fd)) {
+            const ErrorKept kept;
             file.close();
             return false;
         }
@@ -384,11 +399,14 @@ bool clearLeftover(const QString &path)
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
         return errno == ENOENT;
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
         return false;
+    }
     if (S_ISREG(st.st_mode)) {
         const int fd = openLeftover(path);
         const bool free = fd >= 0 && lockFd(fd) && ::unlink(name.constData()) == 0;
+        const ErrorKept kept;
         if (fd >= 0)
             ::close(fd);
         return free;
@@ -402,21 +420,28 @@ bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build
     const QString target = resolvedFile(given);
     if (const NotAFile why = notAFileAt(target); why != NotAFile::None) {
         tellNotAFile(given, why);
+        errno = 0; // told on its own
         return false;
     }
     const QFileInfo info(target);
     // A file the user protected against writing is never replaced.
-    if (info.exists() && !info.isWritable())
+    if (info.exists() && !info.isWritable()) {
+        errno = EACCES;
         return false;
+    }
     const QDir dir = info.absoluteDir();
-    if (!tempName.isEmpty() && dir.filePath(tempName) == info.absoluteFilePath())
+    if (!tempName.isEmpty() && dir.filePath(tempName) == info.absoluteFilePath()) {
+        errno = 0;
         return false;
+    }
 
     // A record file's journal is rolled back before the file is replaced: it
     // would otherwise put old bytes into the new content at the next open.
     Rollback pending;
-    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean)
+    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean) {
+        errno = 0; // a journal that does not fit is told on its own
         return false;
+    }
     // What an earlier write of the same kind into this folder left when its
     // process was killed goes now.
     removeLeftoverTemps(dir.absolutePath(),
@@ -439,10 +464,12 @@ bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build
     // The new file keeps the permissions of the one it replaces.
     if (struct stat st; ::stat(nativeName(info.absoluteFilePath()).constData(), &st) == 0)
         ::fchmod(temp.handle(), st.st_mode & 07777);
+    errno = 0;
     const bool ok = build(temp) && flushAndSync(temp);
     if (stopsAt(CrashPoint::TempWritten))
         return false;
     if (!ok || temp.error() != QFileDevice::NoError || !renameOver(tempPath, info.absoluteFilePath())) {
+        const ErrorKept kept;
         QFile::remove(tempPath);
         return false;
     }

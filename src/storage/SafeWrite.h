@@ -14,6 +14,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <functional>
 #include <utility>
 
@@ -26,16 +27,18 @@ namespace storage {
 enum class IoStep { Write, Flush, Sync, Rename, Remove, Truncate };
 inline constexpr int kIoSteps = 6;
 
-// From now on the n-th operation of that step (counted from 1) fails. With
-// shortWrite, a failing write first stores half of its bytes, as a disk that
-// fills up part-way does.
-void failNth(IoStep step, int n, bool shortWrite = false);
+// From now on the n-th operation of that step (counted from 1) fails, with
+// the system's error `error` (errno: ENOSPC for a full disk, EROFS for a
+// read-only one...; 0, the default, for a failure whose cause the system does
+// not say). With shortWrite, a failing write first stores half of its bytes,
+// as a disk that fills up part-way does.
+void failNth(IoStep step, int n, bool shortWrite = false, int error = 0);
 // Removes the fault and resets the counters.
 void clearFault();
 // How many operations of a step ran since the last failNth() / clearFault().
 int ioCount(IoStep step);
-// From now on every open that asks for write access fails, as on a read-only
-// disk; opens for reading go on. Ended by clearFault() or failNth().
+// From now on every open that asks for write access fails with EROFS, as on
+// a read-only disk; opens for reading go on. Ended by clearFault() or failNth().
 void refuseWriteOpens();
 
 // The points where a killed process can leave a write: the steps of a
@@ -109,6 +112,25 @@ void tellNotAFile(const QString &path, NotAFile why);
 
 // ------------------------------------------------------------ checked primitives
 
+// Each routine below that returns false for a failure leaves in errno the
+// system's error of the step that failed (0 when the system gave none): the
+// error of its first failure, kept across the clean-up after it. So do
+// replaceFile() and the record files' writers (Journal.h, RecordFile.h), for
+// the message that tells the user why (a full disk, a read-only one...).
+
+// Keeps errno as it is when made and puts it back when it goes: the clean-up
+// after a failure, in its scope, leaves the failure's own error.
+class ErrorKept {
+public:
+    ErrorKept() : m_error(errno) {}
+    ~ErrorKept() { errno = m_error; }
+    ErrorKept(const ErrorKept &) = delete;
+    ErrorKept &operator=(const ErrorKept &) = delete;
+
+private:
+    int m_error;
+};
+
 // Writes all of data at the current position; false on any short write.
 bool writeAll(QFile &file, QByteArrayView data);
 // Pushes Qt's buffer to the system and the system's to the disk.
@@ -131,7 +153,8 @@ bool createLocked(QFile &file, const QString &path);
 // Makes path free for createLocked(): a regular file there that no live
 // process is writing is removed, and so is a link, a pipe or another
 // non-regular entry (the link itself, never its target). False when a live
-// process writes the file there, or the entry cannot be removed.
+// process writes the file there, or the entry cannot be removed; a folder
+// there is never removed (errno EISDIR).
 bool clearLeftover(const QString &path);
 
 // Makes the creation, renaming and removal of files in folder durable.

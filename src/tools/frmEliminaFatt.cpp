@@ -65,16 +65,20 @@ void frmEliminaFatt::cmdNo_Click() { reject(); }
 void frmEliminaFatt::cmdSi_Click()
 {
     const qint64 b = m_editor.recordMostrato();
-    const EsitoEliminazione esito = eliminaRecord(m_editor.archivioAperto(), b);
+    int errore = 0;
+    const EsitoEliminazione esito = eliminaRecord(m_editor.archivioAperto(), b, &errore);
     if (esito != EsitoEliminazione::Fatto) {
         QApplication::beep();
         const QString archivio = m_editor.testoArchivio();
         const QString titolo = platform::failures::invoiceNotRemovedTitle();
-        const QString testo = esito == EsitoEliminazione::Incompleto
-                                  ? platform::failures::invoiceNotRemovedIncomplete(archivio)
-                              : esito == EsitoEliminazione::FuoriIntervallo
-                                  ? platform::failures::invoiceNotRemovedGone(archivio)
-                                  : platform::failures::invoiceNotDeleted(archivio);
+        const QString testo =
+            esito == EsitoEliminazione::Incompleto ? platform::failures::invoiceNotRemovedIncomplete(archivio)
+            : esito == EsitoEliminazione::FuoriIntervallo
+                ? platform::failures::invoiceNotRemovedGone(archivio)
+                : platform::failures::invoiceNotDeleted(
+                      archivio, platform::failures::recordNotDeletedCause(
+                                    m_editor.archivioAperto(), errore,
+                                    QString::fromLatin1(invoices::kLayoutFattura.tempName), archivio));
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok, titolo, testo);
         reject();
         return;

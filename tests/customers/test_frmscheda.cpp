@@ -206,9 +206,10 @@ TEST_F(SchedaTest, FailedDeleteKeepsTheCard)
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "picVuoto"));
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccertarsi "
-                                               "che il file di archivio non abbia attributi di "
-                                               "protezione."));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.\r\n\r\nAccanto al file di "
+                                               "archivio c'è una cartella di nome \"Clienti.tmp\", il nome del "
+                                               "file che il programma scrive a ogni cancellazione. Rimuovere o "
+                                               "rinominare la cartella, poi ripetere la cancellazione."));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(contaSchede(), 2);
 }

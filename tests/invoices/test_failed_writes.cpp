@@ -30,6 +30,13 @@ const QString kSaveFailure =
     QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file di "
                    "archivio relativo all'anno solare selezionato sia presente nella directory "
                    "del programma e che non abbia attributi di protezione.");
+// The same failure where the system said why.
+const QString kReadOnlyDisk =
+    QStringLiteral("Il Sistema non permette di salvare i dati.\n\nNon è stato possibile scrivere il file di "
+                   "archivio: il disco è in sola lettura. Rendere il disco scrivibile, poi salvare di nuovo.");
+const QString kFullDisk =
+    QStringLiteral("Il Sistema non permette di salvare i dati.\n\nNon è stato possibile scrivere il file di "
+                   "archivio: il disco è pieno. Liberare spazio sul disco, poi salvare di nuovo.");
 
 class FailedWriteTest : public EditorTest {
 protected:
@@ -213,7 +220,7 @@ TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
+    EXPECT_EQ(hooks.messages[0].text, kReadOnlyDisk);
 }
 
 // A really full disk: the save and the close say so and change nothing.
@@ -241,7 +248,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].text, kSaveFailure);
+    EXPECT_EQ(hooks.messages[0].text, kFullDisk);
     EXPECT_EQ(contentOf(path), archiveBefore);
 
     hooks.messages.clear();

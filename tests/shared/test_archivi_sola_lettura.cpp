@@ -73,8 +73,8 @@ template <class W>
 void scrittureRifiutate(W &w, const std::function<void()> &compila, const QString &salvataggio,
                         testenv::Hooks &hooks)
 {
-    const QString protezione = QStringLiteral("\r\n\r\nAccertarsi che il file di archivio non abbia "
-                                              "attributi di protezione.");
+    const QString causa = QStringLiteral("\r\n\r\nNon è stato possibile scrivere il file di archivio: il disco è "
+                                         "in sola lettura. Rendere il disco scrivibile, poi ");
     for (const QString &posizione : {QStringLiteral(" 5"), QString()}) {
         w.lblPosizione->setText(posizione);
         compila();
@@ -83,7 +83,7 @@ void scrittureRifiutate(W &w, const std::function<void()> &compila, const QStrin
         EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
-        EXPECT_EQ(hooks.lastText(), salvataggio + protezione);
+        EXPECT_EQ(hooks.lastText(), salvataggio + causa + QStringLiteral("salvare di nuovo."));
         EXPECT_EQ(w.lblPosizione->text(), posizione);
     }
     w.lblPosizione->setText(QStringLiteral(" 2"));
@@ -92,7 +92,8 @@ void scrittureRifiutate(W &w, const std::function<void()> &compila, const QStrin
     hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(w.picVuoto, Qt::LeftButton);
     ASSERT_EQ(hooks.messages.size(), 2u);
-    EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile eliminare la scheda.") + protezione);
+    EXPECT_EQ(hooks.lastText(),
+              QStringLiteral("Impossibile eliminare la scheda.") + causa + QStringLiteral("ripetere la cancellazione."));
     EXPECT_EQ(w.lblPosizione->text(), QStringLiteral(" 2"));
 }
 
@@ -198,8 +199,8 @@ TEST_F(SolaLetturaTest, InvoicesAreBrowsedOnlyTheSaveRefuses)
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));
     EXPECT_EQ(hooks.lastText(),
-              QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file di "
-                             "archivio relativo all'anno solare selezionato sia presente nella directory "
-                             "del programma e che non abbia attributi di protezione."));
+              QStringLiteral("Il Sistema non permette di salvare i dati.\n\nNon è stato possibile scrivere il "
+                             "file di archivio: il disco è in sola lettura. Rendere il disco scrivibile, poi "
+                             "salvare di nuovo."));
     EXPECT_EQ(testenv::contentOf(archivio), prima);
 }

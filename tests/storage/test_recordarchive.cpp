@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <functional>
+
 using namespace storage;
 
 namespace {
@@ -295,6 +298,54 @@ TEST(RecordArticolo, CardsAreStoredByteForByte)
     EXPECT_EQ(back[campo::Prezzo - 1], QString());
     EXPECT_STREQ(kLayoutArticolo.fileName, "Magazzino.edb");
     EXPECT_STREQ(kLayoutArticolo.tempName, "Articoli.tmp");
+}
+
+// A write that fails, at whatever step, keeps the system's error of that
+// step for the message that names the cause (a full disk, a read-only one),
+// and the file keeps every byte; a success clears it.
+TEST_F(RecordArchiveTest, AFailedWriteKeepsTheSystemsError)
+{
+    put(path(), records(3));
+    const QByteArray before = contentOf(path());
+    struct Operation {
+        const char *name;
+        std::function<Outcome(RecordArchive &)> run;
+    };
+    const Operation operations[] = {
+        {"append", [](RecordArchive &a) { return a.open() ? a.writeBytes(4, QByteArray(6, 'z')) : Outcome::Failed; }},
+        {"overwrite", [](RecordArchive &a) { return a.open() ? a.writeBytes(2, QByteArray(6, 'z')) : Outcome::Failed; }},
+        {"remove", [](RecordArchive &a) { return a.remove(2); }},
+    };
+    for (const Operation &op : operations) {
+        SCOPED_TRACE(op.name);
+        const auto faults = testenv::faultsOf([&] {
+            RecordArchive a(path(), kSmall);
+            const bool done = op.run(a) == Outcome::Done && a.error() == 0;
+            put(path(), before);
+            return done;
+        });
+        for (const testenv::WriteFault &f : faults) {
+            for (const int error : {ENOSPC, EROFS, EACCES, EISDIR}) {
+                SCOPED_TRACE(testing::Message() << f << " errno " << error);
+                RecordArchive a(path(), kSmall);
+                failNth(f.step, f.n, f.shortWrite, error);
+                EXPECT_EQ(op.run(a), Outcome::Failed);
+                clearFault();
+                EXPECT_EQ(a.error(), error);
+                EXPECT_EQ(contentOf(path()), before);
+                put(path(), before); // a journal left is rolled back by the next open
+            }
+        }
+        // A read-only disk: the open for writing, or the copy, is refused.
+        RecordArchive a(path(), kSmall);
+        refuseWriteOpens();
+        EXPECT_EQ(op.run(a), Outcome::Failed);
+        clearFault();
+        EXPECT_EQ(a.error(), EROFS);
+        EXPECT_EQ(op.run(a), Outcome::Done);
+        EXPECT_EQ(a.error(), 0);
+        put(path(), before);
+    }
 }
 
 } // namespace

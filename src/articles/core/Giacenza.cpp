@@ -85,20 +85,24 @@ QByteArray conGiacenza(QByteArrayView scheda, const Giacenza &g)
     return out;
 }
 
-EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza &g)
+EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza &g, int *errore)
 {
     storage::RecordArchive a(kLayoutArticolo);
-    if (!a.open() || !a.isWhole())
+    auto errata = [&] {
+        if (errore)
+            *errore = a.error();
         return EsitoScrittura::Errore;
+    };
+    if (!a.open() || !a.isWhole())
+        return errata();
     if (n < 1 || n > a.count())
         return EsitoScrittura::Cambiata;
     const QByteArray ora = a.readBytes(n);
     if (ora.isEmpty())
-        return EsitoScrittura::Errore;
+        return errata();
     if (ora != letta)
         return EsitoScrittura::Cambiata;
-    return a.writeBytes(n, conGiacenza(ora, g)) == storage::Outcome::Done ? EsitoScrittura::Fatto
-                                                                          : EsitoScrittura::Errore;
+    return a.writeBytes(n, conGiacenza(ora, g)) == storage::Outcome::Done ? EsitoScrittura::Fatto : errata();
 }
 
 } // namespace articles

@@ -47,7 +47,8 @@ enum class EsitoScrittura { Fatto, Cambiata, Errore };
 // Writes card n of "Magazzino.edb" with the new stock, provided the card
 // still holds `letta` byte for byte (Cambiata otherwise). Errore when the
 // file cannot be opened, read or written, or ends with part of a card: the
-// file then keeps every byte it had.
-EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza &g);
+// file then keeps every byte it had, and *errore (when given) holds the
+// system's error of the failed step (errno, 0 when none was given).
+EsitoScrittura scriviGiacenza(qint64 n, const QByteArray &letta, const Giacenza &g, int *errore = nullptr);
 
 } // namespace articles

@@ -1,8 +1,13 @@
 #include "platform/core/FailureTexts.h"
 
 #include "storage/Journal.h"
+#include "storage/SafeWrite.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace platform::failures {
 
@@ -17,6 +22,68 @@ QString systemRefusesSave(bool capitalised)
     return capitalised ? QStringLiteral("Il Sistema non permette di salvare i dati.")
                        : QStringLiteral("Il sistema non permette di salvare i dati.");
 }
+
+// The causes a system error can name, and the words of each.
+enum class Cause { Unknown, NoSpace, ReadOnlyDisk, Denied, Folder, DiskError };
+
+Cause causeOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return Cause::NoSpace;
+    case EROFS: return Cause::ReadOnlyDisk;
+    case EACCES:
+    case EPERM: return Cause::Denied;
+    case EISDIR: return Cause::Folder;
+    case EIO: return Cause::DiskError;
+    default: return Cause::Unknown;
+    }
+}
+
+struct CauseWords {
+    QString cause, remedy;
+};
+
+CauseWords wordsOf(Cause c)
+{
+    switch (c) {
+    case Cause::NoSpace: return {QStringLiteral("il disco è pieno"), QStringLiteral("Liberare spazio sul disco")};
+    case Cause::ReadOnlyDisk:
+        return {QStringLiteral("il disco è in sola lettura"), QStringLiteral("Rendere il disco scrivibile")};
+    case Cause::Denied:
+        return {QStringLiteral("il sistema non l'ha permesso"),
+                QStringLiteral("Verificare i permessi del file e della sua cartella")};
+    case Cause::Folder:
+        return {QStringLiteral("al suo posto c'è una cartella con lo stesso nome"),
+                QStringLiteral("Rimuovere o rinominare la cartella")};
+    case Cause::DiskError:
+        return {QStringLiteral("il disco ha dato un errore di scrittura"), QStringLiteral("Verificare il disco")};
+    case Cause::Unknown: break;
+    }
+    return {};
+}
+
+// What the user does once the cause is gone.
+QString nextStep(RecordWrite what)
+{
+    switch (what) {
+    case RecordWrite::Deletion: return QStringLiteral("ripetere la cancellazione");
+    case RecordWrite::StockUpdate: return QStringLiteral("importare di nuovo l'articolo");
+    case RecordWrite::Save: break;
+    }
+    return QStringLiteral("salvare di nuovo");
+}
+
+// A folder beside the record file at the name of a file its write makes:
+// named, with what that file is for.
+QString folderInTheWay(const QString &name, const QString &purpose, RecordWrite what)
+{
+    return QStringLiteral("Accanto al file di archivio c'è una cartella di nome \"%1\", il nome del file che "
+                          "il programma scrive %2. Rimuovere o rinominare la cartella, poi %3.")
+        .arg(name, purpose, nextStep(what));
+}
+
+bool isFolder(const QString &path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
 } // namespace
 
 QString errorTitle() { return QStringLiteral("Messaggio di errore"); }
@@ -131,10 +198,11 @@ QString restoreNotWhole(qint64 length, int recordLength)
            kParagraph + QStringLiteral("Il file di archivio attualmente in uso non è stato modificato.");
 }
 
-QString stockNotUpdated()
+QString stockNotUpdated(const QString &cause)
 {
     return QStringLiteral("Impossibile aggiornare la giacenza nel file di archivio.") + kParagraph +
-           QStringLiteral("L'articolo non è stato importato e la giacenza non è cambiata.");
+           QStringLiteral("L'articolo non è stato importato e la giacenza non è cambiata.") +
+           (cause.isEmpty() ? QString() : kParagraph + cause);
 }
 
 QString yearArchiveNotSaved(const QString &cause)
@@ -156,14 +224,57 @@ QString articleCardNotSaved(const QString &cause)
     return systemRefusesSave(true) + kParagraph + (cause.isEmpty() ? archiveProtected() : cause);
 }
 
-QString recordNotWrittenCause(const QString &path)
+QString writeCause(int error) { return wordsOf(causeOf(error)).cause; }
+
+QString writeRemedy(int error, const QString &next)
 {
-    if (!storage::journalNameTaken(path))
+    const QString remedy = wordsOf(causeOf(error)).remedy;
+    return remedy.isEmpty() ? QString() : remedy + QStringLiteral(", poi ") + next + QLatin1Char('.');
+}
+
+QString systemError(int error)
+{
+    return QStringLiteral("il sistema ha dato l'errore n. %1 (%2)")
+        .arg(error)
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+namespace {
+// The cause of a failed write of the record file at `path` (see
+// recordNotWrittenCause()); `copyName` the copy a deletion writes, `shown`
+// the file as the message names it.
+QString causeOfRecordWrite(const QString &path, int error, RecordWrite what, const QString &copyName,
+                           const QString &shown)
+{
+    // The files a write makes beside the record file sit beside a link's target.
+    const QString file = storage::resolvedFile(path);
+    const Cause cause = causeOf(error);
+    if (cause == Cause::Unknown || cause == Cause::Folder) {
+        if (storage::journalNameTaken(file))
+            return folderInTheWay(QFileInfo(storage::journalPath(file)).fileName(),
+                                  QStringLiteral("a ogni salvataggio per proteggere i dati"), what);
+        if (!copyName.isEmpty() && isFolder(QFileInfo(file).dir().filePath(copyName)))
+            return folderInTheWay(copyName, QStringLiteral("a ogni cancellazione"), what);
+    }
+    if (cause == Cause::Unknown)
         return QString();
-    return QStringLiteral("Accanto al file di archivio c'è una cartella di nome \"%1\", il nome del file "
-                          "che il programma scrive a ogni salvataggio per proteggere i dati. Rimuovere o "
-                          "rinominare la cartella, poi salvare di nuovo.")
-        .arg(QFileInfo(storage::journalPath(path)).fileName());
+    const QString lead = shown.isEmpty()
+                             ? QStringLiteral("Non è stato possibile scrivere il file di archivio: %1. ")
+                                   .arg(writeCause(error))
+                             : QStringLiteral("Non è stato possibile scrivere il file di archivio (%1): %2. ")
+                                   .arg(shown, writeCause(error));
+    return lead + writeRemedy(error, nextStep(what));
+}
+} // namespace
+
+QString recordNotWrittenCause(const QString &path, int error, RecordWrite what)
+{
+    return causeOfRecordWrite(path, error, what, QString(), QString());
+}
+
+QString recordNotDeletedCause(const QString &path, int error, const QString &copyName, const QString &shown)
+{
+    return causeOfRecordWrite(path, error, RecordWrite::Deletion, copyName, shown);
 }
 
 QString changesNotSaved() { return QStringLiteral("Impossibile salvare le modifiche."); }
@@ -210,11 +321,12 @@ QString notAFile(const QString &path, bool danglingLink)
            QStringLiteral("Spostare o rinominare ciò che occupa quel nome, poi riprovare.");
 }
 
-QString invoiceNotDeleted(const QString &archive)
+QString invoiceNotDeleted(const QString &archive, const QString &cause)
 {
     return QStringLiteral("Il sistema non permette di cancellare i dati.") + kParagraph +
-           QStringLiteral("Verificare che il file di archivio (") + archive +
-           QStringLiteral(") non abbia attributi di protezione.");
+           (cause.isEmpty() ? QStringLiteral("Verificare che il file di archivio (") + archive +
+                                  QStringLiteral(") non abbia attributi di protezione.")
+                            : cause);
 }
 
 QString invoiceNotRemovedTitle() { return QStringLiteral("Impossibile rimuovere la fattura dall'archivio"); }

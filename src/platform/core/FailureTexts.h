@@ -55,18 +55,48 @@ QString backupNoRoom(bool restore);
 // A restore refused: the file chosen (`length` bytes) is not a whole number
 // of records of `recordLength` bytes; nothing was replaced.
 QString restoreNotWhole(qint64 length, int recordLength);
-// The article import: the stock not written, the article not imported.
-QString stockNotUpdated();
+// The article import: the stock not written, the article not imported, then
+// `cause` on its own paragraph when known (recordNotWrittenCause()).
+QString stockNotUpdated(const QString &cause = QString());
 
 // The save of an invoice into the year archive failed.
 QString yearArchiveNotSaved(const QString &cause = QString());
 // The save of a customer's card / an article's card failed.
 QString customerCardNotSaved(const QString &cause = QString());
 QString articleCardNotSaved(const QString &cause = QString());
-// Why a write of the record file at `path` failed, when the program can
-// tell (a folder in the place of the file's journal), as the paragraph that
-// takes the advice's place in the three texts above; empty otherwise.
-QString recordNotWrittenCause(const QString &path);
+
+// The cause of a failed write that the system's error number `error` (errno)
+// gives, in the words of every message that tells one: a clause that follows
+// a colon ("il disco è pieno", "il disco è in sola lettura", "il sistema non
+// l'ha permesso", "al suo posto c'è una cartella con lo stesso nome", "il
+// disco ha dato un errore di scrittura"). Empty for any other error: the
+// message then keeps its own advice.
+QString writeCause(int error);
+// What the user can do about that cause, then `next`: "Liberare spazio sul
+// disco, poi " + next + "."; empty when writeCause() is.
+QString writeRemedy(int error, const QString &next);
+// Any system error, by its number and the system's own description.
+QString systemError(int error);
+
+// What a failed write of a record file was for.
+enum class RecordWrite {
+    Save,        // a card or an invoice saved
+    Deletion,    // a card or an invoice deleted: the file compacted through a copy
+    StockUpdate, // the stock of an imported article
+};
+// Why a write of the record file at `path` failed, as the paragraph that
+// takes the advice's place in the failure texts of the record files (the
+// saves above, the deletions and the stock update below), when the program
+// can tell: `error` is the system's error of the failed step
+// (storage::RecordArchive::error(), 0 when none). A folder at the name of
+// the journal the write makes beside the file is named; otherwise the cause
+// that `error` gives (writeCause()) and what to do. Empty when unknown.
+QString recordNotWrittenCause(const QString &path, int error, RecordWrite what = RecordWrite::Save);
+// The same for a deletion, which writes the compacted file as `copyName`
+// beside it (a folder of that name is named too); `shown`, when given, is the
+// file as the message names it.
+QString recordNotDeletedCause(const QString &path, int error, const QString &copyName,
+                              const QString &shown = QString());
 // A stored invoice or card whose record is no longer in its file (the file
 // shortened by another program): the changes are not saved.
 QString changesNotSaved();
@@ -90,8 +120,9 @@ QString notAFileTitle();
 QString notAFile(const QString &path, bool danglingLink);
 
 // An invoice could not be deleted from the year archive named by `archive`
-// (its path as the editor holds it).
-QString invoiceNotDeleted(const QString &archive);
+// (its path as the editor holds it); `cause`, when known
+// (recordNotDeletedCause()), takes the advice's place.
+QString invoiceNotDeleted(const QString &archive, const QString &cause = QString());
 // The title of a failed deletion of an invoice, and the two refusals before
 // anything is deleted: the archive ends with part of an invoice; the invoice
 // shown is no longer in it.

@@ -8,8 +8,11 @@
 namespace shared {
 
 namespace {
-Esito esitoDi(storage::Outcome o)
+// The outcome of an operation on a, with its error kept in *errore.
+Esito esitoDi(storage::Outcome o, const storage::RecordArchive &a, int *errore)
 {
+    if (errore)
+        *errore = o == storage::Outcome::Failed ? a.error() : 0;
     switch (o) {
     case storage::Outcome::Done: return Esito::Fatto;
     case storage::Outcome::OutOfRange: return Esito::FuoriIntervallo;
@@ -20,10 +23,13 @@ Esito esitoDi(storage::Outcome o)
 }
 } // namespace
 
-qint64 contaSchede(const storage::RecordLayout &layout)
+qint64 contaSchede(const storage::RecordLayout &layout, int *errore)
 {
     storage::RecordArchive a(layout);
-    return a.openToRead() ? a.count() : -1;
+    const bool aperto = a.openToRead();
+    if (errore)
+        *errore = a.error();
+    return aperto ? a.count() : -1;
 }
 
 bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *valori)
@@ -32,15 +38,16 @@ bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *val
     return a.openReadOnly() && a.read(n, valori);
 }
 
-Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringList &valori)
+Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringList &valori, int *errore)
 {
     storage::RecordArchive a(layout);
-    return a.open() ? esitoDi(a.write(n, valori)) : Esito::Errore;
+    return esitoDi(a.open() ? a.write(n, valori) : storage::Outcome::Failed, a, errore);
 }
 
-Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k)
+Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k, int *errore)
 {
-    return esitoDi(storage::RecordArchive(layout).remove(k));
+    storage::RecordArchive a(layout);
+    return esitoDi(a.remove(k), a, errore);
 }
 
 qint64 numeroScheda(const QString &posizione)

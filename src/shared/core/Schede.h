@@ -19,18 +19,23 @@ enum class Esito {
 
 // The card file of `layout` in the program folder, cards one after another,
 // no header. Every operation opens the file, does its work and closes it.
+// The operations that fail with Esito::Errore (or -1) put in *errore, when
+// given, the system's error of the failed step (errno; 0 when the system gave
+// none), for the window to name the cause (platform/core/FailureTexts.h).
+
 // The number of whole cards, read without write access (a read-only folder
 // still counts); a missing file is created empty. -1 when the file cannot be
 // opened.
-qint64 contaSchede(const storage::RecordLayout &layout);
+qint64 contaSchede(const storage::RecordLayout &layout, int *errore = nullptr);
 // Card n (1 <= n <= count), each field trimmed. False when it cannot be read.
 bool leggiScheda(const storage::RecordLayout &layout, qint64 n, QStringList *valori);
 // Writes card n: overwrites 1..count in place, appends at count + 1. Never
 // writes into a file that holds a part of a card.
-Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringList &valori);
+Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringList &valori,
+                   int *errore = nullptr);
 // Removes card k, moving the later cards down, through the layout's temporary
 // file: the compacted copy is built from the untouched file and renamed over it.
-Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k);
+Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k, int *errore = nullptr);
 
 // The number of the card shown by a position label ("+8" gives 8; an empty
 // label, a new card, gives 0).

@@ -8,10 +8,13 @@
 
 namespace tools {
 
-EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b)
+EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b, int *errore)
 {
     invoices::ArchivioAnnuale a(archivio);
-    switch (a.remove(b)) {
+    const storage::Outcome esito = a.remove(b);
+    if (errore)
+        *errore = a.error();
+    switch (esito) {
     case storage::Outcome::Done: return EsitoEliminazione::Fatto;
     case storage::Outcome::OutOfRange: return EsitoEliminazione::FuoriIntervallo;
     case storage::Outcome::NotWhole: return EsitoEliminazione::Incompleto;

@@ -18,8 +18,10 @@ enum class EsitoEliminazione {
 
 // Removes record b (1..whole records) of the year archive at path, through
 // the archive's compaction ("Fattura.tmp" beside it, one rename). A stale
-// temporary file is replaced, and it is gone again whatever the outcome.
-EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b);
+// temporary file is replaced, and it is gone again whatever the outcome. On
+// Errore, *errore (when given) holds the system's error of the failed step
+// (errno, 0 when none was given).
+EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b, int *errore = nullptr);
 
 // The record to show after record b was deleted from an archive that now
 // holds `rimasti` whole records: b - 1, at least 1, at most rimasti; 0 when

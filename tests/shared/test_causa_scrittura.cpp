@@ -1,0 +1,299 @@
+// A write of a record file that fails says why, when the system said it: a
+// full disk, a read-only one, a permission refused, a folder in the way. Each
+// save, deletion and stock update, through its window, fails through the
+// write seam with each system error: the message keeps its first sentence,
+// then names the cause and what to do; an error that names no cause keeps the
+// advice it always gave. Nothing is written, and nothing claims success.
+#include "articles/core/ArchivioMagazzino.h"
+#include "articles/frmImpArt.h"
+#include "articles/frmMag.h"
+#include "customers/core/ArchivioClienti.h"
+#include "customers/frmScheda.h"
+#include "invoices/EditorFixture.h"
+#include "invoices/core/ArchivioAnnuale.h"
+#include "storage/SafeWrite.h"
+#include "support/CommaLocale.h"
+#include "support/TestEnv.h"
+#include "support/WriteFaults.h"
+#include "tools/frmEliminaFatt.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+using storage::IoStep;
+
+// A failure of the write seam: the first operation of a step fails with a
+// system error, or every open for writing is refused (a read-only disk).
+struct Guasto {
+    int errore;
+    IoStep passo;
+    bool solaLettura = false;
+    void arma() const
+    {
+        if (solaLettura)
+            storage::refuseWriteOpens();
+        else
+            storage::failNth(passo, 1, false, errore);
+    }
+};
+
+// Each error, where it strikes, and the cause and the remedy the user reads
+// (none for an error that names no cause).
+struct Causa {
+    Guasto guasto;
+    const char *causa;
+    const char *rimedio;
+};
+const Causa kCause[] = {
+    {{ENOSPC, IoStep::Write}, "il disco è pieno", "Liberare spazio sul disco"},
+    {{EDQUOT, IoStep::Sync}, "il disco è pieno", "Liberare spazio sul disco"},
+    {{EROFS, IoStep::Write, true}, "il disco è in sola lettura", "Rendere il disco scrivibile"},
+    {{EROFS, IoStep::Rename}, "il disco è in sola lettura", "Rendere il disco scrivibile"},
+    {{EACCES, IoStep::Write}, "il sistema non l'ha permesso", "Verificare i permessi del file e della sua cartella"},
+    {{EPERM, IoStep::Rename}, "il sistema non l'ha permesso", "Verificare i permessi del file e della sua cartella"},
+    {{EISDIR, IoStep::Rename}, "al suo posto c'è una cartella con lo stesso nome", "Rimuovere o rinominare la cartella"},
+    {{EIO, IoStep::Sync}, "il disco ha dato un errore di scrittura", "Verificare il disco"},
+    {{0, IoStep::Write}, nullptr, nullptr},
+    {{EBUSY, IoStep::Flush}, nullptr, nullptr},
+};
+
+// A failed operation's message: its title; with a cause, `prima` then the
+// cause's paragraph ("Non è stato possibile scrivere <file>: <cause>.
+// <remedy>, poi <dopo>."); with none, `senzaCausa` whole.
+struct Messaggio {
+    QString titolo, prima, senzaCausa, dopo;
+    QString file = QStringLiteral("il file di archivio");
+    QString atteso(const Causa &c) const
+    {
+        if (!c.causa)
+            return senzaCausa;
+        return prima + QStringLiteral("Non è stato possibile scrivere %1: %2. %3, poi %4.")
+                           .arg(file, QString::fromUtf8(c.causa), QString::fromUtf8(c.rimedio), dopo);
+    }
+};
+
+// The message of a card window's failed save or deletion.
+Messaggio dellaScheda(const QString &primaFrase, const QString &dopo)
+{
+    const QString prima = primaFrase + QStringLiteral("\r\n\r\n");
+    return {QStringLiteral("Messaggio di errore"), prima,
+            prima + QStringLiteral("Accertarsi che il file di archivio non abbia attributi di protezione."), dopo};
+}
+
+template <class W> void mostra(W &w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Runs `operazione` (which clicks what fails) once for each cause: the one
+// message it shows is `m`'s, and `path` keeps every byte.
+void perOgniCausa(testenv::Hooks &hooks, const QString &path, const Messaggio &m,
+                  const std::function<void(const Guasto &)> &operazione)
+{
+    const QByteArray prima = testenv::contentOf(path);
+    for (const Causa &c : kCause) {
+        SCOPED_TRACE(testing::Message() << "errno " << c.guasto.errore << " step " << int(c.guasto.passo)
+                                        << (c.guasto.solaLettura ? " read-only" : ""));
+        hooks.messages.clear();
+        operazione(c.guasto);
+        storage::clearFault();
+        EXPECT_EQ(hooks.pending(), 0u);
+        ASSERT_FALSE(hooks.messages.empty());
+        EXPECT_EQ(hooks.lastTitle(), m.titolo);
+        EXPECT_EQ(hooks.lastText(), m.atteso(c));
+        EXPECT_EQ(testenv::contentOf(path), prima);
+    }
+}
+
+class CausaSchedaTest : public testenv::AppTest {
+protected:
+    testenv::CommaLocale italiano;
+    void TearDown() override { storage::clearFault(); }
+};
+
+} // namespace
+
+TEST_F(CausaSchedaTest, CustomerCardSaveAndDeletion)
+{
+    for (const char *cognome : {"Rossi", "Bianchi", "Verdi"}) {
+        customers::ValoriCliente v = customers::valoriVuoti();
+        v[customers::campo::Cognome - 1] = QString::fromUtf8(cognome);
+        ASSERT_EQ(customers::scriviScheda(customers::contaSchede() + 1, v), customers::Esito::Fatto);
+    }
+    customers::frmScheda w;
+    mostra(w);
+    w.txtCog->setText(QStringLiteral("Neri"));
+    w.txtNom->setText(QStringLiteral("Anna"));
+    perOgniCausa(hooks, customers::percorsoArchivio(),
+                 dellaScheda(QStringLiteral("Il sistema non permette di salvare i dati."),
+                             QStringLiteral("salvare di nuovo")),
+                 [&](const Guasto &g) {
+                     g.arma();
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
+                     EXPECT_TRUE(w.lblPosizione->text().isEmpty());
+                     EXPECT_EQ(w.txtCog->text(), QStringLiteral("Neri"));
+                 });
+
+    EXPECT_TRUE(testenv::clicca(&w, "cmdUltimo"));
+    ASSERT_EQ(w.lblPosizione->text(), QStringLiteral(" 3"));
+    perOgniCausa(hooks, customers::percorsoArchivio(),
+                 dellaScheda(QStringLiteral("Impossibile eliminare la scheda."),
+                             QStringLiteral("ripetere la cancellazione")),
+                 [&](const Guasto &g) {
+                     g.arma();
+                     hooks.answer(platform::Answer::Yes);
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(&w, "picVuoto"));
+                     EXPECT_EQ(w.lblPosizione->text(), QStringLiteral(" 3"));
+                     EXPECT_EQ(w.txtCog->text(), QStringLiteral("Verdi"));
+                 });
+}
+
+TEST_F(CausaSchedaTest, ArticleCardSaveAndDeletion)
+{
+    for (const char *codice : {"A1", "A2"}) {
+        articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
+        v[articles::campo::CodiceArticolo - 1] = QString::fromUtf8(codice);
+        ASSERT_EQ(articles::scriviScheda(articles::contaSchede() + 1, v), articles::Esito::Fatto);
+    }
+    articles::frmMag w;
+    mostra(w);
+    w.txtCodArt->setText(QStringLiteral("B7"));
+    w.txtDesc->setText(QStringLiteral("Vite"));
+    w.txtCosto->setText(QStringLiteral("2,5"));
+    w.txtPrezzo->setText(QStringLiteral("10"));
+    w.txtAliquota->setText(QStringLiteral("22"));
+    perOgniCausa(hooks, articles::percorsoArchivio(),
+                 dellaScheda(QStringLiteral("Il Sistema non permette di salvare i dati."),
+                             QStringLiteral("salvare di nuovo")),
+                 [&](const Guasto &g) {
+                     g.arma();
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
+                     EXPECT_TRUE(w.lblPosizione->text().isEmpty());
+                     EXPECT_EQ(w.txtCodArt->text(), QStringLiteral("B7"));
+                 });
+
+    EXPECT_TRUE(testenv::clicca(&w, "cmdPrimo"));
+    ASSERT_EQ(w.lblPosizione->text(), QStringLiteral(" 1"));
+    perOgniCausa(hooks, articles::percorsoArchivio(),
+                 dellaScheda(QStringLiteral("Impossibile eliminare la scheda."),
+                             QStringLiteral("ripetere la cancellazione")),
+                 [&](const Guasto &g) {
+                     g.arma();
+                     hooks.answer(platform::Answer::Yes);
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(&w, "picVuoto"));
+                     EXPECT_EQ(w.lblPosizione->text(), QStringLiteral(" 1"));
+                     EXPECT_EQ(w.txtCodArt->text(), QStringLiteral("A1"));
+                 });
+}
+
+namespace {
+
+class CausaFatturaTest : public EditorTest {
+protected:
+    testenv::CommaLocale italiano;
+    void TearDown() override
+    {
+        storage::clearFault();
+        EditorTest::TearDown();
+    }
+    void treFatture()
+    {
+        invoices::ArchivioAnnuale a(archive);
+        ASSERT_TRUE(a.open());
+        for (int n = 1; n <= 3; ++n) {
+            fill(QString::number(n));
+            ASSERT_TRUE(a.scrivi(n, w->valoriModulo()));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(CausaFatturaTest, InvoiceSaveAndDeletion)
+{
+    treFatture();
+    showInvoice(0);
+    fill(QStringLiteral("4"));
+    const QString salvataggio = QStringLiteral("Il Sistema non permette di salvare i dati.\n\n");
+    perOgniCausa(hooks, archive,
+                 {QStringLiteral("Messaggio di errore"), salvataggio,
+                  salvataggio + QStringLiteral("Accertarsi che il file di archivio relativo all'anno solare "
+                                               "selezionato sia presente nella directory del programma e che "
+                                               "non abbia attributi di protezione."),
+                  QStringLiteral("salvare di nuovo")},
+                 [&](const Guasto &g) {
+                     g.arma();
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
+                     EXPECT_EQ(hooks.messages.back().icon, platform::Icon::Critical);
+                     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
+                     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
+                 });
+
+    showInvoice(2);
+    const QString cancellazione = QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\n");
+    perOgniCausa(hooks, archive,
+                 {QStringLiteral("Impossibile rimuovere la fattura dall'archivio"), cancellazione,
+                  cancellazione + QStringLiteral("Verificare che il file di archivio (") + archive +
+                      QStringLiteral(") non abbia attributi di protezione."),
+                  QStringLiteral("ripetere la cancellazione"), QStringLiteral("il file di archivio (%1)").arg(archive)},
+                 [&](const Guasto &g) {
+                     hooks.onModal = [&](QDialog *d) {
+                         g.arma();
+                         hooks.answer(platform::Answer::Ok);
+                         EXPECT_TRUE(testenv::clicca(d, "cmdSi"));
+                         return d->result();
+                     };
+                     hooks.expectModal(QStringLiteral("frmEliminaFatt"));
+                     EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
+                     hooks.onModal = nullptr;
+                     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+                     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Fattura.tmp"))));
+                 });
+}
+
+TEST_F(CausaFatturaTest, StockUpdateOnImport)
+{
+    articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
+    v[articles::campo::CodiceArticolo - 1] = QStringLiteral("A12");
+    v[articles::campo::Descrizione - 1] = QStringLiteral("Vite");
+    v[articles::campo::Giacenza - 1] = QStringLiteral("10");
+    v[articles::campo::CostoUnitario - 1] = QStringLiteral("2,5");
+    v[articles::campo::Valore - 1] = QStringLiteral("25,00");
+    v[articles::campo::AliquotaIva - 1] = QStringLiteral("22");
+    ASSERT_EQ(articles::scriviScheda(1, v), articles::Esito::Fatto);
+    const QString giacenza = QStringLiteral("Impossibile aggiornare la giacenza nel file di archivio.\r\n\r\n"
+                                            "L'articolo non è stato importato e la giacenza non è cambiata.");
+    perOgniCausa(hooks, articles::percorsoArchivio(),
+                 {QStringLiteral("Attenzione: messaggio di errore"), giacenza + QStringLiteral("\r\n\r\n"), giacenza,
+                  QStringLiteral("importare di nuovo l'articolo")},
+                 [&](const Guasto &g) {
+                     articles::frmImpArt imp(w, w);
+                     imp.lblMemory->setText(QStringLiteral("Due"));
+                     imp.txtDecurta->setText(QStringLiteral("3"));
+                     imp.caselle[0]->setText(QStringLiteral("A12"));
+                     imp.cerca(0);
+                     imp.selezionaRiga(0);
+                     mostra(imp);
+                     EXPECT_TRUE(testenv::clicca(&imp, "optSi"));
+                     g.arma();
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(&imp, "cmdImporta"));
+                     EXPECT_EQ(imp.result(), 0);
+                     EXPECT_EQ(imp.lblGiacenza->text(), QStringLiteral("10"));
+                     EXPECT_EQ(w->leggiRiga(2), invoices::DatiRiga{});
+                 });
+}
