@@ -6,6 +6,14 @@
 
 namespace platform {
 
+namespace {
+
+// How wide the frame round a list's inside is: the style's outline and,
+// within it, the dotted line the program's style adds.
+constexpr int kFrame = 2;
+
+} // namespace
+
 void forgetUnchosenCurrent(QAbstractItemView *view)
 {
     QItemSelectionModel *s = view->selectionModel();
@@ -30,8 +38,14 @@ void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first)
     const QPalette::ColorGroup group =
         (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     option.backgroundColor = option.palette.color(group, QPalette::Window);
-    option.rect = row.isValid() && inside.contains(row) ? row : inside;
+    const bool onRow = row.isValid() && inside.contains(row);
+    option.rect = onRow ? row : inside;
     QPainter painter(viewport);
+    // Round the inside, the frame alone: the style may fill its mark, which
+    // on a row tints the row as on Qt's list, but on the whole list would
+    // tint the list's own colours.
+    if (!onRow)
+        painter.setClipRegion(QRegion(inside).subtracted(inside.adjusted(kFrame, kFrame, -kFrame, -kFrame)));
     view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, view);
 }
 

@@ -9,8 +9,8 @@
 // With the focus and no current row the list still shows where the focus is:
 // the style's focus mark on the row the first Down will choose, as Qt's list
 // marks the current row that has the focus, the row neither current nor
-// chosen; or round the list's inside when that row is out of view or there is
-// none.
+// chosen; or, when that row is out of view or there is none, a frame round
+// the list's inside that leaves the list its colours.
 #include <QListView>
 
 namespace platform {

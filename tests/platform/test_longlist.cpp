@@ -343,6 +343,81 @@ TEST(PickList, ShowsTheFocusWithNoRowChosen)
     }
 }
 
+// The mark round the inside of a list scrolled from its first row, or empty,
+// is a frame: the list keeps its own colours within it, under the program's
+// colours and under a dark palette alike.
+TEST(PickList, TheFocusRoundTheListKeepsItsColours)
+{
+    struct Caso {
+        const char *nome;
+        int righe;
+        QColor fondo; // the list's background
+        bool scura = false;
+    };
+    const Caso casi[] = {
+        {"the light yellow of a search", 400, QColor(255, 255, 192)},
+        {"the grey of a search", 400, QColor(224, 224, 224)},
+        {"a dark palette", 400, QColor(42, 42, 42), true},
+        {"no rows", 0, QColor(255, 255, 192)},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        QStringList corte; // rows that leave the list's right half empty
+        for (int i = 0; i < k.righe; ++i)
+            corte << QStringLiteral("Riga %1").arg(i);
+        QStringListModel modello(corte);
+        QWidget finestra;
+        finestra.resize(400, 160);
+        QListView *liste[] = {new platform::LongList(&finestra), new platform::PickList(&finestra)};
+        for (int i = 0; i < 2; ++i) {
+            QListView *l = liste[i];
+            l->setModel(&modello);
+            l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->setGeometry(200 * i, 0, 200, 160);
+            QPalette p = k.scura ? tavolozzaScura() : l->palette();
+            p.setColor(QPalette::Base, k.fondo);
+            l->setPalette(p);
+        }
+        finestra.show();
+        finestra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        for (QListView *l : liste) {
+            const std::string quale = l == liste[0] ? "long" : "pick";
+            l->verticalScrollBar()->setValue(115);
+            l->clearFocus();
+            QCoreApplication::processEvents();
+            const QImage senzaFuoco = immagine(l);
+            l->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(l->hasFocus());
+            ASSERT_FALSE(l->currentIndex().isValid());
+            const QImage conFuoco = immagine(l);
+            ASSERT_EQ(conFuoco.size(), senzaFuoco.size());
+            // Where no row's text lies, the list's own colour.
+            const int r = conFuoco.devicePixelRatio() > 1 ? int(conFuoco.devicePixelRatio()) : 1;
+            for (const QPoint p : {QPoint(conFuoco.width() / 2, conFuoco.height() - 8 * r),
+                                   QPoint(conFuoco.width() - 8 * r, conFuoco.height() / 2)})
+                EXPECT_EQ(QColor(conFuoco.pixel(p)), k.fondo) << quale << " at " << p.x() << ',' << p.y();
+            // The mark only near the edges, and one a user sees.
+            int dentro = 0, bordo = 0;
+            const int margine = 4 * r;
+            for (int y = 0; y < conFuoco.height(); ++y)
+                for (int x = 0; x < conFuoco.width(); ++x) {
+                    if (conFuoco.pixel(x, y) == senzaFuoco.pixel(x, y))
+                        continue;
+                    const bool vicino = x < margine || y < margine || x >= conFuoco.width() - margine ||
+                                        y >= conFuoco.height() - margine;
+                    ++(vicino ? bordo : dentro);
+                }
+            EXPECT_EQ(dentro, 0) << quale;
+            EXPECT_GE(bordo, 2 * l->viewport()->width()) << quale;
+            EXPECT_GE(differenza(conFuoco, senzaFuoco).contrasto, 128) << quale;
+        }
+    }
+}
+
 // Notes the rows a list paints as under the mouse.
 class SottoIlMouse : public QStyledItemDelegate {
 public:
