@@ -73,8 +73,9 @@ void riempi(QLabel *l, const QString &meaning) { l->setPixmap(platform::picture(
 // The caption's press effect: 20 twips right and down from where it stands.
 void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(20))); }
 
-// The type list: taking the focus it makes no type current, so the first
-// Down chooses the first type; the focus shows on the type that Down chooses.
+// The type list, a pick list (platform/PickList.h): taking the focus it makes
+// no type current, so the first Down chooses the first type, End the last;
+// the focus shows on the type that Down chooses.
 class ListaTipologie : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -89,6 +90,11 @@ protected:
     {
         QListWidget::paintEvent(e);
         platform::markFocusWithoutCurrent(this, moveCursor(MoveNext, Qt::NoModifier));
+    }
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override
+    {
+        return platform::PickList::moveAsPickList(
+            this, cursorAction, [&](CursorAction a) { return QListWidget::moveCursor(a, modifiers); });
     }
 };
 

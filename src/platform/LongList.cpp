@@ -240,7 +240,12 @@ void LongList::updateGeometries()
     setViewportMargins(viewportMargins());
 }
 
-QModelIndex LongList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+QModelIndex LongList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    return moveAsPickList(this, cursorAction, [this](CursorAction a) { return moveAsQtList(a); });
+}
+
+QModelIndex LongList::moveAsQtList(CursorAction cursorAction) const
 {
     const int n = rows();
     const auto usable = [this](int row) { return enabled(indexOf(row)); };
@@ -272,11 +277,11 @@ QModelIndex LongList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     }
     case MovePageUp:
         if (rowHeight() >= viewport()->height())
-            return moveCursor(MoveUp, modifiers);
+            return moveAsQtList(MoveUp);
         return indexOf(std::max(0, row - (page - 1)));
     case MovePageDown:
         if (rowHeight() >= viewport()->height())
-            return moveCursor(MoveDown, modifiers);
+            return moveAsQtList(MoveDown);
         return indexOf(std::min(n - 1, row + (page - 1)));
     case MoveHome:
         return indexOf(0);

@@ -50,6 +50,9 @@ private:
     bool enabled(const QModelIndex &index) const;
     // The rows a page shows whole.
     int rowsPerPage() const;
+    // Where a key moves the list as it moves Qt's list of one-line rows (with
+    // no current row, to the first row that may be chosen, for any key).
+    QModelIndex moveAsQtList(CursorAction cursorAction) const;
     mutable int m_rowHeight = 0; // 0: to be measured
     mutable int m_rowWidth = 0;  // the measured row's text, with its margins
     QPersistentModelIndex m_hover; // the row under the mouse

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOption>
 
 namespace platform {
@@ -49,6 +50,22 @@ void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first)
     view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, view);
 }
 
+QModelIndex PickList::moveAsPickList(QAbstractItemView *view, CursorAction cursorAction,
+                                     const std::function<QModelIndex(CursorAction)> &move)
+{
+    const QModelIndex caret = move(cursorAction);
+    QItemSelectionModel *s = view->selectionModel();
+    if (view->currentIndex().isValid() || !caret.isValid() || !s ||
+        (cursorAction != MoveEnd && cursorAction != MovePageDown))
+        return caret;
+    // The caret current for the view's own move alone: nobody is told.
+    const QSignalBlocker quiet(s);
+    s->setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
+    const QModelIndex to = move(cursorAction);
+    s->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return to;
+}
+
 void PickList::focusInEvent(QFocusEvent *e)
 {
     QListView::focusInEvent(e);
@@ -59,6 +76,11 @@ void PickList::paintEvent(QPaintEvent *e)
 {
     QListView::paintEvent(e);
     markFocusWithoutCurrent(this, firstChoice());
+}
+
+QModelIndex PickList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    return moveAsPickList(this, cursorAction, [&](CursorAction a) { return QListView::moveCursor(a, modifiers); });
 }
 
 } // namespace platform

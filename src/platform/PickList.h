@@ -11,7 +11,13 @@
 // marks the current row that has the focus, the row neither current nor
 // chosen; or, when that row is out of view or there is none, a frame round
 // the list's inside that leaves the list its colours.
+//
+// With no current row, the keys move as in a Windows list box from its caret
+// on that row: End to the last row, Page Down a page down from it, any other
+// key (Down the first) chooses the row itself.
 #include <QListView>
+
+#include <functional>
 
 namespace platform {
 
@@ -29,9 +35,18 @@ class PickList : public QListView {
 public:
     using QListView::QListView;
 
+    // Where a key moves a PickList, for a list of another kind: `move` is the
+    // view's own moveCursor, which with no current row gives the caret's row
+    // for any key; End and Page Down then go from the caret, `move` called
+    // with the caret made current for the call alone. Called from the view's
+    // moveCursor.
+    static QModelIndex moveAsPickList(QAbstractItemView *view, CursorAction cursorAction,
+                                      const std::function<QModelIndex(CursorAction)> &move);
+
 protected:
     void focusInEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // The row the first Down chooses while no row is current.
     QModelIndex firstChoice() { return moveCursor(MoveNext, Qt::NoModifier); }
 };

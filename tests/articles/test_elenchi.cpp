@@ -184,6 +184,39 @@ TEST_F(ElenchiTest, TheKeyboardActsOnlyOnARowItSelects)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// A column list that Tab reaches with no row chosen moves as a Windows list
+// box from its caret on the first row: End to the last row, Page Down a page
+// down from the first, the other keys to the first row; in the whole price
+// list and in one type's inventory.
+TEST_F(ElenchiTest, TheFirstKeyMovesFromTheFirstRow)
+{
+    const struct {
+        Elenco elenco;
+        std::optional<QString> tipo;
+        int righe;
+    } finestre[] = {{Elenco::Listino, std::nullopt, int(std::size(kCarteElenco))},
+                    {Elenco::Inventario, QStringLiteral("vini"), 3}};
+    for (const auto &f : finestre) {
+        const int ultima = f.righe - 1;
+        const struct {
+            Qt::Key tasto;
+            int riga;
+        } tasti[] = {{Qt::Key_End, ultima}, {Qt::Key_PageDown, ultima}, {Qt::Key_Home, 0},
+                     {Qt::Key_PageUp, 0},   {Qt::Key_Up, 0},             {Qt::Key_Down, 0}};
+        for (const auto &k : tasti) {
+            SCOPED_TRACE(std::to_string(int(f.elenco)) + " key " + std::to_string(int(k.tasto)));
+            FinestraElenco w(f.elenco, f.tipo);
+            ASSERT_TRUE(apriComeUnUtente(w));
+            ASSERT_TRUE(tabulaFino(w.cmdStampa, w.lista(1)));
+            ASSERT_EQ(w.liste->currentRow(), -1);
+            QTest::keyClick(w.windowHandle(), k.tasto);
+            EXPECT_EQ(w.liste->currentRow(), k.riga);
+            EXPECT_EQ(w.lista(4)->currentIndex().row(), k.riga);
+        }
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
 // A column list that Tab reaches with no row chosen shows where the focus is,
 // on the first row, without choosing it; the first Down chooses the first row.
 // The four windows: inventory and price list, whole and of one type.

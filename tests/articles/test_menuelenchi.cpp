@@ -277,6 +277,48 @@ TEST_F(MenuTest, TheTypeListShowsTheFocusBeforeATypeIsChosen)
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
+// The menu opens on its type list with no type chosen; the first key moves
+// as in a Windows list box from its caret on the first type: End to the last
+// type, Page Down a page down, the other keys to the first type.
+TEST_F(MenuTest, TheFirstKeyInTheTypeListMovesFromTheFirstType)
+{
+    QStringList nomi;
+    for (int i = 0; i < 30; ++i)
+        nomi << QStringLiteral("Tipo %1").arg(i, 2, 10, QLatin1Char('0'));
+    tipi(nomi);
+    for (Elenco e : kMenus) {
+        // Where Page Down goes from the first type chosen.
+        QString paginaGiu;
+        {
+            auto m = menu(e);
+            m->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+            QTest::keyClick(m->windowHandle(), Qt::Key_Home);
+            ASSERT_EQ(m->tipologiaSelezionata(), QStringLiteral("Tipo 00"));
+            QTest::keyClick(m->windowHandle(), Qt::Key_PageDown);
+            paginaGiu = m->tipologiaSelezionata();
+            ASSERT_GT(paginaGiu, QStringLiteral("Tipo 03"));
+        }
+        const struct {
+            Qt::Key tasto;
+            QString tipo;
+        } tasti[] = {{Qt::Key_End, QStringLiteral("Tipo 29")},  {Qt::Key_PageDown, paginaGiu},
+                     {Qt::Key_Home, QStringLiteral("Tipo 00")}, {Qt::Key_PageUp, QStringLiteral("Tipo 00")},
+                     {Qt::Key_Up, QStringLiteral("Tipo 00")},   {Qt::Key_Down, QStringLiteral("Tipo 00")}};
+        for (const auto &k : tasti) {
+            SCOPED_TRACE(std::to_string(int(e)) + " key " + std::to_string(int(k.tasto)));
+            auto m = menu(e);
+            m->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+            ASSERT_EQ(QApplication::focusWidget(), m->lstTipologia);
+            ASSERT_FALSE(m->lstTipologia->currentIndex().isValid());
+            QTest::keyClick(m->windowHandle(), k.tasto);
+            EXPECT_EQ(m->tipologiaSelezionata(), k.tipo);
+        }
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
 TEST_F(MenuTest, HelpShowsTheListsTopic)
 {
     for (Elenco e : kMenus) {

@@ -464,6 +464,44 @@ TEST_F(WizardTest, ListsShowTheFocusBeforeARowIsChosen)
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
+// Page 4's columns, reached by Tab with no row chosen, move as a Windows list
+// box from its caret on the first row: End to the last invoice, Page Down a
+// page down from the first (where it goes from the first row chosen), the
+// other keys to the first invoice.
+TEST_F(WizardTest, TheFirstKeyInTheColumnsMovesFromTheFirstRow)
+{
+    ASSERT_NO_FATAL_FAILURE(finoAllaListaLunga());
+    QListView *l = w->liste->list(ColNumFatt);
+    const auto nellaLista = [&] {
+        w->liste->setCurrentRow(-1);
+        w->cmdCalcola->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 20 && !l->hasFocus(); ++i)
+            QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(l->hasFocus());
+        ASSERT_EQ(w->liste->currentRow(), -1);
+        ASSERT_FALSE(l->currentIndex().isValid());
+    };
+    ASSERT_NO_FATAL_FAILURE(nellaLista());
+    QTest::keyClick(w->windowHandle(), Qt::Key_Home);
+    ASSERT_EQ(w->liste->currentRow(), 0);
+    QTest::keyClick(w->windowHandle(), Qt::Key_PageDown);
+    const int paginaGiu = w->liste->currentRow();
+    ASSERT_GT(paginaGiu, 3);
+    const struct {
+        Qt::Key tasto;
+        int riga;
+    } tasti[] = {{Qt::Key_End, 63}, {Qt::Key_PageDown, paginaGiu}, {Qt::Key_Home, 0},
+                 {Qt::Key_PageUp, 0}, {Qt::Key_Up, 0},            {Qt::Key_Down, 0}};
+    for (const auto &k : tasti) {
+        SCOPED_TRACE(int(k.tasto));
+        ASSERT_NO_FATAL_FAILURE(nellaLista());
+        QTest::keyClick(w->windowHandle(), k.tasto);
+        EXPECT_EQ(w->liste->currentRow(), k.riga);
+        EXPECT_EQ(w->liste->list(ColTotale)->currentIndex().row(), k.riga);
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
 TEST_F(WizardTest, TotalsPrintAndFailures)
 {
     finoAPagina3(true);

@@ -1,0 +1,92 @@
+// The invoice search's list as a user walks it: the first key with no row
+// chosen moving from the first row as in a Windows list box.
+#include "invoices/EditorFixture.h"
+#include "queries/FattureFixture.h"
+#include "queries/frmFindFatt.h"
+#include "support/Clic.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+using namespace queries;
+
+namespace {
+
+class RigheFattureTest : public EditorTest {
+protected:
+    void mostra(frmFindFatt &f)
+    {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+};
+
+// Invoices whose rows are long in every mode, the longest near the top of
+// each list, the last row of each a short one.
+QList<QByteArray> fattureLunghe()
+{
+    QList<QByteArray> r;
+    r << fatture::fattura("Bianchi", "Anna", "Alfa S.r.l.", "7", "BNCNNA75B41F205X", "100,00");
+    r << fatture::fattura("Dell'Acqua Bevilacqua", "Annamaria Immacolata Concetta",
+                          "Cooperativa Agricola Società del Mugello a r.l.", "12", "MRAMMC60D41L219K", "123456,78");
+    r << fatture::fattura("Rossi", "Mario", "Beta S.n.c.", "3", "RSSMRA80A01H501U", "1234,56");
+    r << fatture::fattura("Zo", "Li", "Zeta", "9", "ZOXLII90C41Z404Z", "5,00");
+    for (int i = 0; i < 30; ++i)
+        r << fatture::fattura(QByteArray("Verdi").append(QByteArray::number(i)).constData(), "Gino", "Delta",
+                              QByteArray::number(20 + i).constData(), QByteArray("VRDGNI70A01H")
+                                                                           .append(QByteArray::number(100 + i))
+                                                                           .append("X")
+                                                                           .constData(),
+                              "10,00");
+    return r;
+}
+
+// The list reached by Tab as the window opens, no invoice chosen: the first
+// key moves as in a Windows list box from its caret on the first row.
+TEST_F(RigheFattureTest, TheFirstKeyMovesFromTheFirstRow)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, fattureLunghe()));
+    const int ultima = int(fattureLunghe().size()) - 1;
+    // Where Page Down goes from the first row chosen.
+    int paginaGiu = -1;
+    const auto nellaLista = [this](frmFindFatt &f) {
+        ASSERT_NO_FATAL_FAILURE(mostra(f));
+        f.Text1->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8 && !f.List1->hasFocus(); ++i)
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        ASSERT_TRUE(f.List1->hasFocus());
+        ASSERT_FALSE(f.List1->currentIndex().isValid());
+    };
+    const auto scelta = [](frmFindFatt &f) {
+        const QModelIndexList s = f.List1->selectionModel()->selectedIndexes();
+        return s.isEmpty() ? -1 : s.first().row();
+    };
+    {
+        frmFindFatt f(w);
+        ASSERT_NO_FATAL_FAILURE(nellaLista(f));
+        QTest::keyClick(f.windowHandle(), Qt::Key_Home);
+        ASSERT_EQ(scelta(f), 0);
+        QTest::keyClick(f.windowHandle(), Qt::Key_PageDown);
+        paginaGiu = scelta(f);
+        ASSERT_GT(paginaGiu, 3);
+    }
+    const struct {
+        Qt::Key tasto;
+        int riga;
+    } tasti[] = {{Qt::Key_End, ultima}, {Qt::Key_PageDown, paginaGiu}, {Qt::Key_Home, 0},
+                 {Qt::Key_PageUp, 0},   {Qt::Key_Up, 0},               {Qt::Key_Down, 0}};
+    for (const auto &k : tasti) {
+        SCOPED_TRACE(int(k.tasto));
+        frmFindFatt f(w);
+        ASSERT_NO_FATAL_FAILURE(nellaLista(f));
+        QTest::keyClick(f.windowHandle(), k.tasto);
+        EXPECT_EQ(scelta(f), k.riga);
+        EXPECT_TRUE(f.lblClick->isVisible());
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+} // namespace
