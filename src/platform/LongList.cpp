@@ -1,5 +1,7 @@
 #include "platform/LongList.h"
 
+#include "platform/core/Ansi.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QHoverEvent>
@@ -8,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace platform {
@@ -20,9 +23,17 @@ namespace {
 // cut it, most of the time a list takes to paint. A row the style would draw
 // otherwise (more than a line, a picture, a check box, the focus) is left to
 // the style.
+//
+// While noting, it keeps the width of the widest row it paints (its text with
+// its margins), as the style sizes a row.
 class OneLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Starts keeping the widest row painted from now.
+    void note() { m_widest = 0; m_noting = true; }
+    // Stops keeping it; the widest row painted since note().
+    int noted() { m_noting = false; return m_widest; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -30,7 +41,11 @@ public:
         initStyleOption(&opt, index);
         const QWidget *widget = opt.widget;
         const QStyle *style = widget ? widget->style() : QApplication::style();
-        const auto drawnByTheStyle = [&] { style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); };
+        const auto drawnByTheStyle = [&] {
+            if (m_noting)
+                m_widest = std::max(m_widest, sizeHint(option, index).width());
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        };
         if (opt.features != QStyleOptionViewItem::HasDisplay || !opt.showDecorationSelected ||
             opt.direction != Qt::LeftToRight ||
             (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)))
@@ -62,10 +77,13 @@ public:
         QTextLayout layout;
         if (!layOut(layout, opt.text))
             return drawnByTheStyle();
+        const qreal natural = layout.lineAt(0).naturalTextWidth();
+        if (m_noting)
+            m_widest = std::max(m_widest, qCeil(natural) + 2 * margin);
         // A row wider than the list is cut as the style cuts it: its text
         // elided to the width, laid out again.
         QTextLayout cut;
-        const bool elided = layout.lineAt(0).naturalTextWidth() > textRect.width();
+        const bool elided = opt.textElideMode != Qt::ElideNone && natural > textRect.width();
         if (elided)
             layOut(cut, QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()));
         QTextLayout &drawn = elided ? cut : layout;
@@ -83,6 +101,10 @@ public:
         drawn.draw(painter, QPointF(textRect.x(), placed.top()));
         painter->restore();
     }
+
+private:
+    mutable int m_widest = 0;
+    bool m_noting = false;
 };
 
 } // namespace
@@ -109,8 +131,9 @@ int LongList::rowHeight() const
     const int n = rows();
     if (n <= 0)
         return std::max(1, fontMetrics().height());
-    // The last row's size stands for every row's, as a Qt list of rows of
-    // one size takes it.
+    // The last row's height stands for every row's, as a Qt list of rows of
+    // one size takes it; in a list that never scrolls sideways, its width
+    // too.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = viewport()->rect();
@@ -120,6 +143,50 @@ int LongList::rowHeight() const
     m_rowHeight = std::max(1, size.height());
     m_rowWidth = std::max(0, size.width());
     return m_rowHeight;
+}
+
+int LongList::rowWidth() const
+{
+    if (!scrollsSideways()) {
+        rowHeight();
+        return m_rowWidth;
+    }
+    if (m_widest < 0)
+        m_widest = measureWidest();
+    return m_widest;
+}
+
+int LongList::measureWidest() const
+{
+    const int n = rows();
+    if (n <= 0)
+        return 0;
+    if (!m_advances || m_advances->font() != font())
+        m_advances.emplace(font());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = viewport()->rect();
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    std::vector<qint64> plain;
+    const auto *bytes = dynamic_cast<const CodePageRows *>(model());
+    if (bytes && bytes->storedRows() == n && rootIndex() == QModelIndex() && modelColumn() == 0) {
+        // The rows' bytes as the model keeps them, one after another; a row
+        // laid out from its text as the style sizes a row of text.
+        plain = m_advances->plainWidths(*bytes);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        return widestRow(plain, [&](qsizetype i) {
+            option.text = fromAnsi(bytes->storedRow(i)).replace(QLatin1Char('\n'), QChar::LineSeparator);
+            return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+        }, margins);
+    }
+    plain.resize(size_t(n));
+    for (int row = 0; row < n; ++row)
+        plain[size_t(row)] = m_advances->plainWidth(indexOf(row).data(Qt::DisplayRole).toString());
+    return widestRow(plain, [&](qsizetype row) {
+        const QModelIndex index = indexOf(int(row));
+        const QAbstractItemDelegate *delegate = itemDelegateForIndex(index);
+        return delegate ? delegate->sizeHint(option, index).width() : 0;
+    }, margins);
 }
 
 bool LongList::enabled(const QModelIndex &index) const
@@ -145,7 +212,7 @@ QRect LongList::visualRect(const QModelIndex &index) const
     const int h = rowHeight();
     // A row is as wide as the list, or as its text where that is wider.
     return QRect(-horizontalOffset(), index.row() * h - verticalOffset(),
-                 std::max(m_rowWidth, viewport()->width()), h);
+                 std::max(rowWidth(), viewport()->width()), h);
 }
 
 QModelIndex LongList::indexAt(const QPoint &p) const
@@ -190,13 +257,18 @@ void LongList::doItemsLayout()
     // Nothing to place: the rows' size is measured again, the scroll bars
     // set and the list painted.
     m_rowHeight = 0;
+    m_widest = -1;
     QAbstractItemView::doItemsLayout();
 }
 
 void LongList::reset()
 {
     m_rowHeight = 0;
+    m_widest = -1;
     PickList::reset();
+    // A list filled anew shows its first rows from their start.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 int LongList::horizontalOffset() const { return horizontalScrollBar()->value(); }
@@ -227,11 +299,10 @@ void LongList::updateGeometries()
             verticalScrollBar()->setPageStep(page);
             verticalScrollBar()->setRange(0, n - page);
         }
+        // An arrow of the scroll bar moves the rows by a character.
+        horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
         horizontalScrollBar()->setPageStep(viewport()->width());
-        horizontalScrollBar()->setRange(
-            0, horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                   ? 0
-                   : std::max(0, m_rowWidth - viewport()->width()));
+        horizontalScrollBar()->setRange(0, scrollsSideways() ? std::max(0, rowWidth() - viewport()->width()) : 0);
     }
     QAbstractItemView::updateGeometries();
     // The scroll bars shown or hidden for the new ranges now, as Qt's own
@@ -329,7 +400,23 @@ void LongList::paintEvent(QPaintEvent *e)
         markFocusWithoutCurrent(this, QModelIndex());
         return;
     }
+    // A row painted wider than the list reaches (its kerning widens it)
+    // widens the list's reach, once this paint is done.
+    auto *own = scrollsSideways() ? dynamic_cast<OneLineDelegate *>(itemDelegate()) : nullptr;
+    if (own)
+        own->note();
     paintRows(e->rect(), n);
+    const int painted = own ? own->noted() : 0;
+    if (painted > rowWidth()) {
+        m_widest = painted;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                updateGeometries();
+                viewport()->update();
+            },
+            Qt::QueuedConnection);
+    }
     markFocusWithoutCurrent(this, firstChoice());
 }
 
@@ -348,12 +435,12 @@ void LongList::paintRows(const QRect &area, int n)
     const QModelIndex hover = m_hover;
     const QStyle::State state = option.state;
     const bool listEnabled = (state & QStyle::State_Enabled) != 0;
-    // A row is painted as wide as the list, or as the rows where the list
-    // scrolls sideways to show them whole: with no horizontal scroll bar a
-    // wider row is cut.
-    const int width = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                          ? viewport()->width()
-                          : std::max(viewport()->width(), m_rowWidth);
+    // A row is painted as wide as the list, or as the widest row where the
+    // list scrolls sideways to show them whole, and then never cut; with no
+    // horizontal scroll bar a wider row is cut.
+    const int width = scrollsSideways() ? std::max(viewport()->width(), rowWidth()) : viewport()->width();
+    if (scrollsSideways())
+        option.textElideMode = Qt::ElideNone;
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = indexOf(row);
         option.rect = visualRect(index);

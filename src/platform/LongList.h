@@ -8,9 +8,17 @@
 // first. The row height is the list's text line as the delegate sizes it. A
 // row is drawn as the style draws it, its text laid out once where the style
 // lays it out three times.
+//
+// A list that scrolls sideways reaches the end of its widest row, found as
+// platform/WidestRow.h says (the rows' bytes taken from a model that is a
+// CodePageRows); a row it paints wider than that, by kerning, widens it. An
+// arrow of its horizontal scroll bar moves the rows by a character, and a
+// list filled anew starts at its left edge.
 #include "platform/PickList.h"
+#include "platform/WidestRow.h"
 
 #include <QPersistentModelIndex>
+#include <optional>
 
 namespace platform {
 
@@ -26,6 +34,9 @@ public:
 
     // The height of every row, in pixels (at least 1).
     int rowHeight() const;
+    // The width of a row's text with its margins: in a list that scrolls
+    // sideways, the widest row's; otherwise the row's the height is measured on.
+    int rowWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -50,11 +61,16 @@ private:
     bool enabled(const QModelIndex &index) const;
     // The rows a page shows whole.
     int rowsPerPage() const;
+    bool scrollsSideways() const { return horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff; }
+    // The widest row's text, with its margins.
+    int measureWidest() const;
     // Where a key moves the list as it moves Qt's list of one-line rows (with
     // no current row, to the first row that may be chosen, for any key).
     QModelIndex moveAsQtList(CursorAction cursorAction) const;
     mutable int m_rowHeight = 0; // 0: to be measured
     mutable int m_rowWidth = 0;  // the measured row's text, with its margins
+    mutable int m_widest = -1;   // the widest row's, -1: to be measured
+    mutable std::optional<Advances> m_advances; // of the list's font
     QPersistentModelIndex m_hover; // the row under the mouse
 };
 

@@ -4,6 +4,7 @@
 // box), a line becoming selected, find as you type, and the whole line under
 // the pointer as tooltip. The windows keep their own hints; these keep the
 // list's part alike.
+#include "platform/WidestRow.h"
 #include "shared/core/Ricerca.h"
 
 #include <QAbstractListModel>
@@ -21,12 +22,15 @@ class QObject;
 namespace shared {
 
 // The model of a search list: its lines, each made text only when the view
-// (or a reader) asks for it.
-class ModelloRighe : public QAbstractListModel {
+// (or a reader) asks for it; the list finds its widest line in their bytes,
+// in the order the search found them.
+class ModelloRighe : public QAbstractListModel, public platform::CodePageRows {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    qsizetype storedRows() const override { return m_righe.size(); }
+    QByteArrayView storedRow(qsizetype i) const override { return m_righe.inFileOrder(i); }
     // Replaces every line in one go, and gives back the lines it held,
     // emptied with their memory kept (RigheRicerca::svuota), for the next
     // list to be built in.

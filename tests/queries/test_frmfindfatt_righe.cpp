@@ -1,14 +1,19 @@
-// The invoice search's list as a user walks it: the first key with no row
-// chosen moving from the first row as in a Windows list box.
+// The invoice search's list as a user reads and walks it: long rows read to
+// their end with the horizontal scroll bar in every mode, the fiscal-code
+// mode too, whose last row is short; a list of another mode starting at its
+// left edge and its first row; the first key with no row chosen moving from
+// the first row as in a Windows list box.
 #include "invoices/EditorFixture.h"
 #include "queries/FattureFixture.h"
 #include "queries/frmFindFatt.h"
 #include "support/Clic.h"
+#include "support/RigheLunghe.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace queries;
 
@@ -42,6 +47,45 @@ QList<QByteArray> fattureLunghe()
                                                                            .constData(),
                               "10,00");
     return r;
+}
+
+// In each mode the horizontal bar reaches the end of the widest row: its arrow
+// moves the rows by about a character, scrolled to its end it shows the
+// widest row's last characters, whole; the next mode's list starts at its
+// left edge and its first row.
+TEST_F(RigheFattureTest, LongRowsAreReadToTheirEndInEveryMode)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, fattureLunghe()));
+    frmFindFatt f(w);
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
+    QScrollBar *barra = f.List1->horizontalScrollBar();
+    const int carattere = f.List1->fontMetrics().averageCharWidth();
+    for (const char *modo : {"cmdData", "cmdTotale", "cmdArticolo", "cmdCliente", "cmdData"}) {
+        SCOPED_TRACE(modo);
+        ASSERT_TRUE(testenv::clicca(&f, modo));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra->value(), 0);
+        EXPECT_EQ(f.List1->verticalScrollBar()->value(), 0);
+        const auto [riga, larghezza] = testenv::rigaPiuLarga(f.List1);
+        ASSERT_GT(riga, 0);
+        ASSERT_LT(riga, f.List1->model()->rowCount() - 1);
+        ASSERT_GT(larghezza, f.List1->viewport()->width());
+        ASSERT_TRUE(barra->isVisible());
+        EXPECT_EQ(barra->maximum(), larghezza - f.List1->viewport()->width());
+        ASSERT_TRUE(testenv::cliccaFrecciaAvanti(barra));
+        EXPECT_EQ(barra->value(), std::min(carattere, barra->maximum()));
+        EXPECT_GE(carattere, 4);
+        ASSERT_TRUE(testenv::scorriFinoInFondo(barra));
+        ASSERT_TRUE(f.List1->viewport()->rect().contains(f.List1->visualRect(f.List1->model()->index(riga, 0)).center()));
+        // The find box takes the focus back: the list shows no focus mark.
+        f.Text1->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        const testenv::FineRiga fine = testenv::fineRiga(f.List1, riga, 12 * carattere);
+        EXPECT_EQ(fine.mostrata, fine.intera);
+        // Scrolled, down and sideways, for the next mode.
+        f.List1->verticalScrollBar()->setValue(f.List1->verticalScrollBar()->maximum());
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 
 // The list reached by Tab as the window opens, no invoice chosen: the first

@@ -1,0 +1,108 @@
+#pragma once
+// Reading long rows of a list as a user does: the horizontal scroll bar's
+// arrow clicked, the bar scrolled to its end, and what the list then shows of
+// a row's end beside the row painted whole.
+#include "platform/LongList.h"
+
+#include <QAbstractItemDelegate>
+#include <QImage>
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <algorithm>
+
+namespace testenv {
+
+// Clicks the arrow of `bar` that moves it on (right, or down), where a user
+// clicks it: false, and nothing clicked, when the bar is not shown.
+inline bool cliccaFrecciaAvanti(QScrollBar *bar)
+{
+    if (!bar->isVisible())
+        return false;
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    const QRect freccia = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    if (freccia.isEmpty())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, freccia.center());
+    return true;
+}
+
+// Clicks the arrow until the bar moves no more: whether it stands at its end.
+inline bool scorriFinoInFondo(QScrollBar *bar)
+{
+    for (int i = 0; i < 10000; ++i) {
+        const int prima = bar->value();
+        if (!cliccaFrecciaAvanti(bar))
+            return false;
+        if (bar->value() == prima)
+            break;
+    }
+    return bar->value() == bar->maximum();
+}
+
+// The widest row of a list as its delegate sizes it (the style's own sizing):
+// its number, and its width in pixels.
+inline std::pair<int, int> rigaPiuLarga(const QListView *lista)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(lista);
+    opt.font = lista->font();
+    opt.fontMetrics = QFontMetrics(lista->font());
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.rect = lista->viewport()->rect();
+    std::pair<int, int> piu{-1, 0};
+    for (int r = 0; r < lista->model()->rowCount(); ++r) {
+        const QModelIndex i = lista->model()->index(r, lista->modelColumn());
+        const int w = lista->itemDelegate()->sizeHint(opt, i).width();
+        if (w > piu.second)
+            piu = {r, w};
+    }
+    return piu;
+}
+
+// The last `larghezza` pixels of row `riga` as `lista` shows it now, and as a
+// list of the same font and colours shows the row when it is exactly as wide
+// as the row: its text whole, ending where that list ends.
+struct FineRiga {
+    QImage mostrata, intera;
+};
+inline FineRiga fineRiga(QListView *lista, int riga, int larghezza)
+{
+    const QModelIndex i = lista->model()->index(riga, lista->modelColumn());
+    const QRect r = lista->visualRect(i);
+    const QImage vista = lista->viewport()->grab().toImage();
+    FineRiga f;
+    f.mostrata = vista.copy(lista->viewport()->width() - larghezza, r.top(), larghezza, r.height());
+
+    QStringListModel una({i.data().toString()});
+    platform::LongList intera;
+    intera.setFont(lista->font());
+    intera.setPalette(lista->palette());
+    intera.setAutoFillBackground(lista->autoFillBackground());
+    intera.setFrameShape(QFrame::NoFrame);
+    intera.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    intera.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    intera.setModel(&una);
+    intera.resize(rigaPiuLarga(&intera).second, 3 * r.height());
+    const QImage tutta = intera.viewport()->grab().toImage();
+    const QRect r0 = intera.visualRect(una.index(0));
+    f.intera = tutta.copy(tutta.width() - larghezza, r0.top(), larghezza, r0.height());
+    return f;
+}
+
+} // namespace testenv
