@@ -151,8 +151,11 @@ int LongList::rowWidth() const
         rowHeight();
         return m_rowWidth;
     }
-    if (m_widest < 0)
+    if (m_widest < 0 || m_widestDelegate != itemDelegate() || m_widestColumn != modelColumn()) {
+        m_widestDelegate = itemDelegate();
+        m_widestColumn = modelColumn();
         m_widest = measureWidest();
+    }
     return m_widest;
 }
 
@@ -167,22 +170,22 @@ int LongList::measureWidest() const
     initViewItemOption(&option);
     option.rect = viewport()->rect();
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    std::vector<qint64> plain;
     const auto *bytes = dynamic_cast<const CodePageRows *>(model());
     if (bytes && bytes->storedRows() == n && rootIndex() == QModelIndex() && modelColumn() == 0) {
-        // The rows' bytes as the model keeps them, one after another; a row
-        // laid out from its text as the style sizes a row of text.
-        plain = m_advances->plainWidths(*bytes);
+        // The widest rows the model measured as it made them, through the
+        // list's font, or else the rows' bytes read as the model keeps them;
+        // a row laid out from its text as the style sizes a row of text.
+        const WidestRows *made = bytes->widestRows(m_advances->codePage());
         option.features |= QStyleOptionViewItem::HasDisplay;
-        return widestRow(plain, [&](qsizetype i) {
+        return widestRow(made && made->complete() ? *made : m_advances->widestRows(*bytes), [&](qsizetype i) {
             option.text = fromAnsi(bytes->storedRow(i)).replace(QLatin1Char('\n'), QChar::LineSeparator);
             return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
         }, margins);
     }
-    plain.resize(size_t(n));
+    WidestRows widest;
     for (int row = 0; row < n; ++row)
-        plain[size_t(row)] = m_advances->plainWidth(indexOf(row).data(Qt::DisplayRole).toString());
-    return widestRow(plain, [&](qsizetype row) {
+        widest.add(m_advances->plainWidth(indexOf(row).data(Qt::DisplayRole).toString()), row);
+    return widestRow(widest, [&](qsizetype row) {
         const QModelIndex index = indexOf(int(row));
         const QAbstractItemDelegate *delegate = itemDelegateForIndex(index);
         return delegate ? delegate->sizeHint(option, index).width() : 0;
@@ -254,21 +257,66 @@ void LongList::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 void LongList::doItemsLayout()
 {
-    // Nothing to place: the rows' size is measured again, the scroll bars
-    // set and the list painted.
+    // Nothing to place: the rows' height is measured again, the scroll bars
+    // set and the list painted. The widest row stays as found: the layout
+    // Qt puts off after a list is filled (often after its first paint) would
+    // find it a second time.
     m_rowHeight = 0;
-    m_widest = -1;
     QAbstractItemView::doItemsLayout();
 }
 
 void LongList::reset()
 {
     m_rowHeight = 0;
-    m_widest = -1;
+    forgetWidest();
     PickList::reset();
     // A list filled anew shows its first rows from their start.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // Its rows measured and its scroll bars set now, not in the layout Qt
+    // puts off: run at the list's next paint, that layout paints the list
+    // a second time.
+    doItemsLayout();
+}
+
+void LongList::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &c : m_rowsWatched)
+        disconnect(c);
+    m_rowsWatched.clear();
+    forgetWidest();
+    PickList::setModel(model);
+    if (!model)
+        return;
+    // Rows added, taken away, moved or changed may change the widest one
+    // (a model filled anew resets the list).
+    const auto forget = [this] { forgetWidest(); };
+    m_rowsWatched = {
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::rowsMoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsInserted, this, forget),
+        connect(model, &QAbstractItemModel::columnsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsMoved, this, forget),
+        connect(model, &QAbstractItemModel::dataChanged, this, forget),
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+    };
+}
+
+void LongList::setRootIndex(const QModelIndex &index)
+{
+    forgetWidest();
+    PickList::setRootIndex(index);
+}
+
+void LongList::changeEvent(QEvent *e)
+{
+    // Another font or style lays the rows out otherwise.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_rowHeight = 0;
+        forgetWidest();
+    }
+    PickList::changeEvent(e);
 }
 
 int LongList::horizontalOffset() const { return horizontalScrollBar()->value(); }
@@ -307,8 +355,26 @@ void LongList::updateGeometries()
     QAbstractItemView::updateGeometries();
     // The scroll bars shown or hidden for the new ranges now, as Qt's own
     // list does, not a turn of the event loop later (the margins stay as
-    // they are: setting them lays the scroll bars out).
-    setViewportMargins(viewportMargins());
+    // they are: setting them lays the scroll bars out). Laying them out
+    // paints them again, and a horizontal bar takes longer to paint than
+    // its list: only when one is to be shown or hidden.
+    if (scrollBarShown(Qt::Horizontal) != horizontalScrollBar()->isVisibleTo(this) ||
+        scrollBarShown(Qt::Vertical) != verticalScrollBar()->isVisibleTo(this))
+        setViewportMargins(viewportMargins());
+}
+
+bool LongList::scrollBarShown(Qt::Orientation o) const
+{
+    const QScrollBar *bar = o == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    switch (o == Qt::Horizontal ? horizontalScrollBarPolicy() : verticalScrollBarPolicy()) {
+    case Qt::ScrollBarAlwaysOff:
+        return false;
+    case Qt::ScrollBarAlwaysOn:
+        return true;
+    case Qt::ScrollBarAsNeeded:
+        break;
+    }
+    return bar->maximum() > bar->minimum();
 }
 
 QModelIndex LongList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)

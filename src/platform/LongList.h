@@ -11,14 +11,17 @@
 //
 // A list that scrolls sideways reaches the end of its widest row, found as
 // platform/WidestRow.h says (the rows' bytes taken from a model that is a
-// CodePageRows); a row it paints wider than that, by kerning, widens it. An
-// arrow of its horizontal scroll bar moves the rows by a character, and a
-// list filled anew starts at its left edge.
+// CodePageRows, or the widest rows it measured as it made them); a row it
+// paints wider than that, by kerning, widens it. The widest row is found
+// again only when the rows, their font, the style or the delegate change,
+// not at each layout. An arrow of its horizontal scroll bar moves the rows
+// by a character, and a list filled anew starts at its left edge.
 #include "platform/PickList.h"
 #include "platform/WidestRow.h"
 
 #include <QPersistentModelIndex>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +34,8 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
     void reset() override;
+    void setModel(QAbstractItemModel *model) override;
+    void setRootIndex(const QModelIndex &index) override;
 
     // The height of every row, in pixels (at least 1).
     int rowHeight() const;
@@ -39,6 +44,7 @@ public:
     int rowWidth() const;
 
 protected:
+    void changeEvent(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     bool viewportEvent(QEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -62,14 +68,22 @@ private:
     // The rows a page shows whole.
     int rowsPerPage() const;
     bool scrollsSideways() const { return horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff; }
+    // Whether the scroll bar of that direction is to be shown for its range.
+    bool scrollBarShown(Qt::Orientation o) const;
     // The widest row's text, with its margins.
     int measureWidest() const;
+    // The widest row to be found again before it is next asked for.
+    void forgetWidest() { m_widest = -1; }
     // Where a key moves the list as it moves Qt's list of one-line rows (with
     // no current row, to the first row that may be chosen, for any key).
     QModelIndex moveAsQtList(CursorAction cursorAction) const;
     mutable int m_rowHeight = 0; // 0: to be measured
     mutable int m_rowWidth = 0;  // the measured row's text, with its margins
     mutable int m_widest = -1;   // the widest row's, -1: to be measured
+    // What the widest row was measured with: the delegate and the column.
+    mutable const QAbstractItemDelegate *m_widestDelegate = nullptr;
+    mutable int m_widestColumn = 0;
+    std::vector<QMetaObject::Connection> m_rowsWatched; // the model's changes of rows
     mutable std::optional<Advances> m_advances; // of the list's font
     QPersistentModelIndex m_hover; // the row under the mouse
 };

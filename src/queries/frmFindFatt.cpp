@@ -31,6 +31,11 @@ namespace {
 
 const QColor kOro(218, 165, 32);
 
+// The list's font, and the advances through which its lines are measured as
+// they are read, for the list to find its widest line among a few.
+QFont fontLista() { return verdana(8.25); }
+const platform::CodePageAdvances *avanzamentiLista() { return &platform::codePageAdvances(fontLista()); }
+
 } // namespace
 
 frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
@@ -41,7 +46,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
 {
     // The surname list's archive is read on the scans' helper threads while
     // the window is built, and the list taken once it is.
-    LetturaFatture lettura(archivio(), Modo::Cognome, std::move(m_spazio));
+    LetturaFatture lettura(archivio(), Modo::Cognome, std::move(m_spazio), avanzamentiLista());
 
     // Black behind the controls; the boxes, buttons and list keep their own colours.
     {
@@ -115,7 +120,7 @@ frmFindFatt::frmFindFatt(frmFattura *editor, QWidget *parent)
 void frmFindFatt::costruisciLista()
 {
     List1 = new platform::LongList(this);
-    shared::preparaLista(List1, QStringLiteral("List1"), QStringLiteral("Fatture"), verdana(8.25),
+    shared::preparaLista(List1, QStringLiteral("List1"), QStringLiteral("Fatture"), fontLista(),
                          platform::bgr(0xE0E0E0), this);
     m_model = new shared::ModelloRighe(this);
     List1->setModel(m_model);
@@ -149,10 +154,11 @@ bool frmFindFatt::costruisci(Modo modo, LetturaFatture *avviata)
     // one list to the next (new blocks each time left the old ones
     // scattered, and the process grew with every list).
     m_modo = modo;
-    ElencoFatture elenco = avviata ? avviata->elenco() : elencoFatture(archivio(), modo, std::move(m_spazio));
-    List1->setUpdatesEnabled(false);
+    ElencoFatture elenco =
+        avviata ? avviata->elenco() : elencoFatture(archivio(), modo, std::move(m_spazio), avanzamentiLista());
+    // One reset of the model fills the list in one go and paints its rows
+    // once; its scroll bars only where their ranges change.
     m_spazio = m_model->setRighe(std::move(elenco.righe));
-    List1->setUpdatesEnabled(true);
     if (numero)
         QApplication::restoreOverrideCursor();
     if (!elenco.letto) {

@@ -233,8 +233,10 @@ void FinestraRicerca::cerca(int i)
     if (picLista->isHidden())
         m_spazio = riempiLista(RigheRicerca());
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The lines measured as they are read, in the list's font: the list
+    // finds its widest line among a few.
     ElencoRighe r = righeRicerca(storage::programFilePath(*m_par.layout), *m_par.layout, c, testo, 0,
-                                 std::move(m_spazio));
+                                 std::move(m_spazio), &platform::codePageAdvances(lstTrovati->font()));
     QApplication::restoreOverrideCursor();
     if (!r.letto) {
         // An unread file is no empty one: the list and the page stay as they were.
@@ -261,10 +263,9 @@ void FinestraRicerca::cerca(int i)
 
 RigheRicerca FinestraRicerca::riempiLista(RigheRicerca righe)
 {
-    lstTrovati->setUpdatesEnabled(false);
-    RigheRicerca prima = m_model->setRighe(std::move(righe));
-    lstTrovati->setUpdatesEnabled(true);
-    return prima;
+    // One reset of the model fills the list in one go and paints its rows
+    // once; its scroll bars only where their ranges change.
+    return m_model->setRighe(std::move(righe));
 }
 
 qint64 FinestraRicerca::recordDellaRiga(QByteArray *record) const

@@ -22,8 +22,9 @@ class QObject;
 namespace shared {
 
 // The model of a search list: its lines, each made text only when the view
-// (or a reader) asks for it; the list finds its widest line in their bytes,
-// in the order the search found them.
+// (or a reader) asks for it; the list takes its widest lines as the search
+// measured them (RigheRicerca::piuLarghe), or else finds them in the lines'
+// bytes, in the order the search found them.
 class ModelloRighe : public QAbstractListModel, public platform::CodePageRows {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -31,6 +32,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     qsizetype storedRows() const override { return m_righe.size(); }
     QByteArrayView storedRow(qsizetype i) const override { return m_righe.inFileOrder(i); }
+    const platform::WidestRows *widestRows(const platform::CodePageAdvances &advances) const override
+    {
+        return m_righe.piuLarghe(&advances);
+    }
     // Replaces every line in one go, and gives back the lines it held,
     // emptied with their memory kept (RigheRicerca::svuota), for the next
     // list to be built in.

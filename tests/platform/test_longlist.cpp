@@ -67,16 +67,26 @@ struct Coppia {
 
 // What a user sees of a list's state: the chosen row, where it is, the scroll
 // bar and the row under a few points.
+// Qt's list takes its rows' width from its last row, which here is among
+// the widest; the long list reaches its widest row, laying out only a few of
+// the rows that could be it and taking the others' widths before kerning:
+// past those few, up to a pixel or two more (platform/WidestRow.h).
+constexpr int kPiuDelKerning = 2;
 void stessoStato(const QListView *a, const QListView *b, const std::string &dove)
 {
     EXPECT_EQ(a->currentIndex().row(), b->currentIndex().row()) << dove;
-    EXPECT_EQ(a->visualRect(a->currentIndex()), b->visualRect(b->currentIndex())) << dove;
+    const QRect ra = a->visualRect(a->currentIndex()), rb = b->visualRect(b->currentIndex());
+    EXPECT_EQ(ra.topLeft(), rb.topLeft()) << dove;
+    EXPECT_EQ(ra.height(), rb.height()) << dove;
+    EXPECT_GE(ra.width(), rb.width()) << dove;
+    EXPECT_LE(ra.width(), rb.width() + kPiuDelKerning) << dove;
     EXPECT_EQ(a->verticalScrollBar()->value(), b->verticalScrollBar()->value()) << dove;
     EXPECT_EQ(a->verticalScrollBar()->maximum(), b->verticalScrollBar()->maximum()) << dove;
     EXPECT_EQ(a->verticalScrollBar()->pageStep(), b->verticalScrollBar()->pageStep()) << dove;
     EXPECT_EQ(a->verticalScrollBar()->isVisible(), b->verticalScrollBar()->isVisible()) << dove;
     EXPECT_EQ(a->horizontalScrollBar()->value(), b->horizontalScrollBar()->value()) << dove;
-    EXPECT_EQ(a->horizontalScrollBar()->maximum(), b->horizontalScrollBar()->maximum()) << dove;
+    EXPECT_GE(a->horizontalScrollBar()->maximum(), b->horizontalScrollBar()->maximum()) << dove;
+    EXPECT_LE(a->horizontalScrollBar()->maximum(), b->horizontalScrollBar()->maximum() + kPiuDelKerning) << dove;
     EXPECT_EQ(a->horizontalScrollBar()->isVisible(), b->horizontalScrollBar()->isVisible()) << dove;
     for (const QPoint p : {QPoint(3, 0), QPoint(50, 17), QPoint(10, a->viewport()->height() - 1),
                            QPoint(10, a->viewport()->height() / 2), QPoint(-1, 5)})

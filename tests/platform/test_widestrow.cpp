@@ -166,7 +166,7 @@ TEST(WidestRow, LaysOutOnlyTheRowsThatCouldBeTheWidest)
                 return comeSteso(int(row));
             },
             margini);
-        EXPECT_LE(stese, 64);
+        EXPECT_LE(stese, platform::WidestRows::kMostLaidOut);
         EXPECT_GE(trovata, vero);
         EXPECT_LE(trovata, portata);
         if (k.distinte == k.righe) {

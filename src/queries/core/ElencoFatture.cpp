@@ -20,8 +20,10 @@ shared::ChiaveRicerca criterioModo(Modo modo)
 
 void preparaArchivio(const QString &path) { shared::creaSeManca(path, invoices::kLayoutFattura); }
 
-LetturaFatture::LetturaFatture(const QString &path, Modo modo, shared::RigheRicerca spazio)
-    : m_modo(modo), m_lettura(path, invoices::kLayoutFattura, criterioModo(modo), QString(), 0, std::move(spazio))
+LetturaFatture::LetturaFatture(const QString &path, Modo modo, shared::RigheRicerca spazio,
+                               const platform::CodePageAdvances *avanzamenti)
+    : m_modo(modo),
+      m_lettura(path, invoices::kLayoutFattura, criterioModo(modo), QString(), 0, std::move(spazio), avanzamenti)
 {
 }
 
@@ -36,9 +38,10 @@ ElencoFatture LetturaFatture::elenco()
     return out;
 }
 
-ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio)
+ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio,
+                            const platform::CodePageAdvances *avanzamenti)
 {
-    return LetturaFatture(path, modo, std::move(spazio)).elenco();
+    return LetturaFatture(path, modo, std::move(spazio), avanzamenti).elenco();
 }
 
 qint64 fatturaDellaRiga(const QString &path, Modo modo, qint64 n, const QString &riga)

@@ -25,8 +25,11 @@ struct ElencoFatture {
 // (ordinaNumeriDaFile: the sort as text only when the numeric order needs it).
 // A missing archive is created empty. The lines are kept as the code page's
 // bytes, each made text only when asked for, written in the memory of
-// `spazio` (the window's last list) when it has room.
-ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca());
+// `spazio` (the window's last list) when it has room; with `avanzamenti`
+// (the advances of the list's font) the list keeps its widest lines, measured
+// as the lines are made (shared::righeRicerca).
+ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca(),
+                            const platform::CodePageAdvances *avanzamenti = nullptr);
 
 // elencoFatture started now and given later (shared::LetturaRicerca): the
 // archive's runs are read on the scans' helper threads while the calling
@@ -34,7 +37,8 @@ ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca
 // waits for any run still being read.
 class LetturaFatture {
 public:
-    LetturaFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca());
+    LetturaFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca(),
+                   const platform::CodePageAdvances *avanzamenti = nullptr);
     ElencoFatture elenco();
 
 private:

@@ -63,6 +63,7 @@ struct LetturaRicerca::Stato {
     {
         Pezzo &pezzo = pezzi[size_t(p.index)];
         const qsizetype lunghezza = layout.length;
+        const qsizetype prima = pezzo.righe.size();
         for (qsizetype at = 0; at < blocco.size(); at += lunghezza, ++n) {
             const storage::RecordView r(blocco.sliced(at, lunghezza), layout, n);
             if (!trovato(criterio, chiave, r))
@@ -77,6 +78,8 @@ struct LetturaRicerca::Stato {
                 pezzo.righe.prevedi(lette, p.index == 0 ? byte / layout.length : p.last - p.first + 1);
             }
         }
+        // The block's lines measured while they are at hand.
+        pezzo.righe.misura(prima);
         // A run read to its end is put in the list's order at once, by the
         // thread that read it, while the other runs are still being read.
         if (n > p.last && criterio.nellOrdine) {
@@ -90,7 +93,7 @@ struct LetturaRicerca::Stato {
 
 LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
-                               RigheRicerca spazio)
+                               RigheRicerca spazio, const platform::CodePageAdvances *avanzamenti)
 {
     creaSeManca(path, layout);
     d = std::make_unique<Stato>(path, layout, criterio, testoCasella);
@@ -107,6 +110,8 @@ LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout 
         pezzi[i].righe = std::move(corse[i - 1]);
     pezzi.front().righe = std::move(spazio);
     pezzi.front().righe.svuota();
+    for (Pezzo &pezzo : pezzi)
+        pezzo.righe.misuraCon(avanzamenti);
     d->scansione.emplace(path, layout, parti,
                          [s = d.get()](const storage::ScanPart &p, QByteArrayView blocco, qint64 n) {
         s->visita(p, blocco, n);
@@ -142,9 +147,9 @@ ElencoRighe LetturaRicerca::righe()
 
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
                          const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
-                         RigheRicerca spazio)
+                         RigheRicerca spazio, const platform::CodePageAdvances *avanzamenti)
 {
-    return LetturaRicerca(path, layout, criterio, testoCasella, parti, std::move(spazio)).righe();
+    return LetturaRicerca(path, layout, criterio, testoCasella, parti, std::move(spazio), avanzamenti).righe();
 }
 
 qint64 recordDellaRiga(const QString &path, const storage::RecordLayout &layout,

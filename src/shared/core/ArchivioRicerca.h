@@ -50,14 +50,18 @@ void creaSeManca(const QString &path, const storage::RecordLayout &layout);
 // lines put in order as soon as it is read, the runs then joined in file
 // order and their orders merged (RigheRicerca::unisciOrdinate).
 // Its bytes are written in the memory of `spazio` (a window's last list,
-// RigheRicerca::svuota), grown only when they need more.
+// RigheRicerca::svuota), grown only when they need more. With `avanzamenti`
+// (the advances of the font the list is shown in), each run measures its
+// lines as it writes them, and the list keeps its widest lines
+// (RigheRicerca::piuLarghe).
 struct ElencoRighe {
     bool letto = true;
     RigheRicerca righe;
 };
 ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layout,
                          const ChiaveRicerca &criterio, const QString &testoCasella, int parti = 0,
-                         RigheRicerca spazio = RigheRicerca());
+                         RigheRicerca spazio = RigheRicerca(),
+                         const platform::CodePageAdvances *avanzamenti = nullptr);
 
 // righeRicerca started now and finished later: the file is created when
 // missing and its runs start on the scans' helper threads at construction,
@@ -69,7 +73,8 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
 class LetturaRicerca {
 public:
     LetturaRicerca(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-                   const QString &testoCasella, int parti = 0, RigheRicerca spazio = RigheRicerca());
+                   const QString &testoCasella, int parti = 0, RigheRicerca spazio = RigheRicerca(),
+                   const platform::CodePageAdvances *avanzamenti = nullptr);
     ~LetturaRicerca();
     LetturaRicerca(const LetturaRicerca &) = delete;
     LetturaRicerca &operator=(const LetturaRicerca &) = delete;

@@ -61,6 +61,7 @@ void RigheRicerca::chiudiRiga() { m_fini.push_back(quint32(m_byte.size())); }
 
 void RigheRicerca::accoda(const RigheRicerca &altre)
 {
+    uniscoLarghe(altre, size());
     const quint32 da = quint32(m_byte.size());
     m_byte.append(altre.m_byte);
     m_fini.reserve(m_fini.size() + altre.m_fini.size());
@@ -105,6 +106,36 @@ void RigheRicerca::svuota()
     m_record.clear();
     m_unibile = false;
     m_ranghi.clear();
+    misuraCon(nullptr);
+}
+
+void RigheRicerca::misuraCon(const platform::CodePageAdvances *avanzamenti)
+{
+    m_avanzamenti = avanzamenti;
+    m_larghe.clear();
+}
+
+void RigheRicerca::misura(qsizetype da)
+{
+    if (!m_avanzamenti)
+        return;
+    for (qsizetype i = da; i < size(); ++i)
+        m_larghe.add(platform::plainWidth(*m_avanzamenti, inFileOrder(i)), i);
+}
+
+const platform::WidestRows *RigheRicerca::piuLarghe(const platform::CodePageAdvances *avanzamenti) const
+{
+    return avanzamenti && m_avanzamenti == avanzamenti && m_larghe.complete() ? &m_larghe : nullptr;
+}
+
+void RigheRicerca::uniscoLarghe(const RigheRicerca &altra, qsizetype prima)
+{
+    // Lines not measured, or measured in another font, leave the list's
+    // widest unknown.
+    if (altra.m_avanzamenti != m_avanzamenti)
+        misuraCon(nullptr);
+    else if (m_avanzamenti)
+        m_larghe.join(altra.m_larghe, prima);
 }
 
 bool iniziaCon(const QString &riga, const QString &inizio)

@@ -3,6 +3,7 @@
 // caption, the count text and the one sort order of every search list
 // (written in OrdineRighe.cpp; the line writer is ScritturaRiga.h's). The
 // scan and the key match are storage's (storage/RecordScan.h). No widgets here.
+#include "platform/core/PlainWidth.h"
 #include "shared/core/ScritturaRiga.h"
 #include "storage/RecordScan.h"
 
@@ -100,6 +101,19 @@ public:
     // list of bytes only).
     void riordina(const std::vector<int> &nuovo);
 
+    // The lines that could be the list's widest shown in a font, measured
+    // as they are made: from now on the lines are measured through
+    // `avanzamenti` (the font's advances, platform/WidestRow.h's
+    // codePageAdvances; nullptr: not measured), the widest so far forgotten.
+    void misuraCon(const platform::CodePageAdvances *avanzamenti);
+    // Measures the lines from line `da` (in the order added) to the last.
+    void misura(qsizetype da);
+    // The widest lines, numbered in the order added, when every line was
+    // measured through `avanzamenti` and had an advance for each character;
+    // nullptr otherwise. Joined runs (accoda, unisciOrdinate, accodaCorse)
+    // keep their widest lines.
+    const platform::WidestRows *piuLarghe(const platform::CodePageAdvances *avanzamenti) const;
+
 private:
     QByteArray m_byte;
     std::vector<quint32> m_fini;  // where each line ends in m_byte
@@ -111,7 +125,11 @@ private:
     bool m_unibile = false;
     std::vector<quint64> m_ranghi;
     std::vector<RigheRicerca> m_corse; // the other runs, emptied (prendiCorse)
+    const platform::CodePageAdvances *m_avanzamenti = nullptr; // the lines measured through it
+    platform::WidestRows m_larghe;                             // the widest lines so far
     void tieniCorse(std::vector<RigheRicerca> &altre);
+    // The widest lines of `altra`, whose first line is line `prima` here.
+    void uniscoLarghe(const RigheRicerca &altra, qsizetype prima);
     friend class UnioneCorse;
 };
 

@@ -255,6 +255,12 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
         return;
     }
     if (!altre.empty()) {
+        // The runs' lines follow these in file order, as accoda puts them.
+        qsizetype prima = size();
+        for (const RigheRicerca &r : altre) {
+            uniscoLarghe(r, prima);
+            prima += r.size();
+        }
         UnioneCorse(*this, altre).unisci();
         m_unibile = false;
         tieniCorse(altre);

@@ -1,6 +1,7 @@
 // The data part of every search list over a small record file: which records
 // a key finds, in the list's order and each beside its record, what an
 // unread file gives, and the recall of a chosen line.
+#include "platform/core/PlainWidth.h"
 #include "shared/core/ArchivioRicerca.h"
 #include "support/TestEnv.h"
 
@@ -422,5 +423,80 @@ TEST_F(ArchivioRicerca, LinesLeftInFileOrder)
             lette.emplace_back(e.righe.record(i), e.righe.riga(i));
         EXPECT_EQ(lette, attese);
         EXPECT_EQ(e.righe.prendiCorse().size(), size_t(parti - 1));
+    }
+}
+
+// The widest lines a list keeps, measured by the runs as they write them:
+// the same lines, numbered as the list keeps them, as measuring every line
+// of the finished list, however many runs the file is read in, whether the
+// runs are merged in order or left in file order, in a list built in an
+// earlier list's memory too; a line with a character of no advance leaves
+// them unknown.
+TEST_F(ArchivioRicerca, TheWidestLinesMeasuredByTheRuns)
+{
+    // Plain letters, whose runs are merged line by line, and letters whose
+    // order needs the whole text.
+    for (const QString &alfabeto : {QStringLiteral("aAbBmMiI019 -'.,W"), QStringLiteral("aAbBmMiI019 -'.,èÈ€WŠ")}) {
+        SCOPED_TRACE(alfabeto.toStdString());
+        QByteArray b;
+        QRandomGenerator gen(14122026);
+        for (int n = 0; n < 6000; ++n) {
+            QString chiave = QStringLiteral("R"), nome;
+            for (int k = gen.bounded(0, 8); k > 0; --k)
+                chiave += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+            for (int k = gen.bounded(0, 11); k > 0; --k)
+                nome += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+            b += kLayout.encode({chiave, nome});
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+        f.close();
+        // Advances of every byte, the letters apart, as a font's are.
+        platform::CodePageAdvances avanzamenti;
+        for (int c = 0; c < 256; ++c)
+            avanzamenti[size_t(c)] = 64 * (3 + c % 13) + c % 7;
+        // The widest lines of a finished list, each line measured on its own.
+        const auto piuLargheDi = [&](const shared::RigheRicerca &righe, const platform::CodePageAdvances &a) {
+            platform::WidestRows w;
+            for (qsizetype i = 0; i < righe.size(); ++i)
+                w.add(platform::plainWidth(a, righe.inFileOrder(i)), i);
+            return w;
+        };
+        const auto righe = [](const platform::WidestRows &w) {
+            std::vector<std::pair<qint64, qsizetype>> out;
+            for (const platform::WidestRows::Row &r : w.rows())
+                out.emplace_back(r.width, r.row);
+            return out;
+        };
+        for (bool nellOrdine : {true, false}) {
+            for (int parti : {1, 2, 3, 4, 7}) {
+                SCOPED_TRACE(std::to_string(parti) + " runs" + (nellOrdine ? ", merged" : ", in file order"));
+                shared::ChiaveRicerca c = criterioInByte(true);
+                c.nellOrdine = nellOrdine;
+                shared::RigheRicerca spazio;
+                for (int volta = 0; volta < 2; ++volta) {
+                    shared::ElencoRighe e =
+                        shared::righeRicerca(path, kLayout, c, QString(), parti, std::move(spazio), &avanzamenti);
+                    ASSERT_TRUE(e.letto);
+                    ASSERT_EQ(e.righe.size(), 6000);
+                    const platform::WidestRows *misurate = e.righe.piuLarghe(&avanzamenti);
+                    ASSERT_NE(misurate, nullptr);
+                    EXPECT_EQ(righe(*misurate), righe(piuLargheDi(e.righe, avanzamenti)));
+                    EXPECT_EQ(e.righe.piuLarghe(nullptr), nullptr);
+                    platform::CodePageAdvances altri = avanzamenti;
+                    EXPECT_EQ(e.righe.piuLarghe(&altri), nullptr) << "measured in another font";
+                    spazio = std::move(e.righe);
+                    spazio.svuota();
+                }
+                // A line with a character the table has no advance for.
+                platform::CodePageAdvances senzaA = avanzamenti;
+                senzaA[uchar('a')] = platform::kNoAdvance;
+                const shared::ElencoRighe e = shared::righeRicerca(path, kLayout, c, QString(), parti, {}, &senzaA);
+                EXPECT_EQ(e.righe.piuLarghe(&senzaA), nullptr);
+                // Not measured at all.
+                EXPECT_EQ(shared::righeRicerca(path, kLayout, c, QString(), parti).righe.piuLarghe(&avanzamenti), nullptr);
+            }
+        }
     }
 }
