@@ -2,11 +2,12 @@
 # makes TARGET wait for scripts/check-layers.sh over SOURCE_DIR: an include
 # that points up, or a header of a Qt module other than QtCore in plain logic
 # (which the system's Qt folder would let compile), fails the build before
-# TARGET compiles. The check runs again whenever a file under SOURCE_DIR changes.
+# TARGET compiles. The check reads every file under SOURCE_DIR, whatever its
+# name, and runs again whenever one of them changes.
 set(BOLMERIS_CHECK_LAYERS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../scripts/check-layers.sh)
 
 function(bolmeris_check_layers target source_dir)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*.h ${source_dir}/*.cpp)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layers.stamp)
   add_custom_command(
     OUTPUT ${stamp}

@@ -1,7 +1,9 @@
 // The layer check: includes point down, nothing below app/ includes app/, and
-// plain logic names no Qt module but QtCore. It runs over a small tree of its
-// own here, and as a step of a real build, which it stops before the core
-// library compiles. The rules' check (desktop calls, failure texts, includes
+// plain logic names no Qt module but QtCore, for every include the compiler
+// finds in any file under src/ and for the file it reaches (no climbing out
+// of a folder, no macro, no link, no file of ours included whole that is not
+// a header). It runs over a small tree of its own here, and as a step of a
+// real build, which it stops before the core library compiles. The rules' check (desktop calls, failure texts, includes
 // by quotes) runs over a small tree of its own too.
 #include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
@@ -59,6 +61,11 @@ Esito run(const QString &program, const QStringList &args)
 
 TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
 {
+    const char *app = "app/ is the top layer";
+    const char *path = "an include path names its folders from src/ down: no . or .. and no leading /";
+    const char *macro = "an include names its file in quotes or angle brackets, never through a macro";
+    const char *whole = "a file of ours is included only as a .h header";
+    const char *link = "an include reaches a file of ours by its own path, never through a link";
     struct Case {
         const char *file;
         const char *include;
@@ -99,18 +106,98 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
         {"customers/frmScheda.cpp", "#include <articles/frmMag.h>", "never another area"},
         {"invoices/core/Calcolo.cpp", "#include <platform/Dialogs.h>", "plain logic includes only plain logic"},
         {"tools/frmLogo.cpp", "#include <shared/FinestraRicerca.h>", nullptr},
+        // A path that climbs out of its folder, or starts anywhere but src/
+        // or the file's own folder.
+        {"storage/Disco.cpp", "#include \"storage/../app/Programma.h\"", path},
+        {"storage/Disco.cpp", "#include \"../app/Programma.h\"", path},
+        {"storage/Disco.cpp", "#include <storage/../app/Programma.h>", path},
+        {"customers/frmScheda.cpp", "#include \"./articles/frmMag.h\"", path},
+        {"storage/Disco.cpp", "#include \"/usr/include/app/Programma.h\"", path},
+        {"storage/Disco.cpp", "#include \"storage/Registro.h\" // ../app/Programma.h", nullptr},
+        // A file named through a macro, which the check cannot follow.
+        {"storage/Disco.cpp", "#define H \"app/Programma.h\"\n#include H", macro},
+        {"storage/Disco.cpp", "#define H(x) #x\n#include H(app/Programma.h)", macro},
+        {"storage/Disco.cpp", "#define TITOLO \"app/Programma.h\"", nullptr},
+        {"storage/Disco.cpp", "#if __has_include(\"app/core/Avvio.h\")\n#endif", nullptr},
+        // A file of ours included whole that is no header: beside the file
+        // or from src/, whatever its name.
+        {"storage/Disco.cpp", "#include \"storage/Tabella.inc\"", whole},
+        {"storage/Disco.cpp", "#include \"Tabella.inc\"", whole},
+        {"storage/Disco.cpp", "#include \"storage/Modello.ipp\"", whole},
+        {"storage/Disco.cpp", "#include <storage/Forma.hpp>", whole},
+        {"storage/Disco.cpp", "#include \"Voci.def\"", whole},
+        {"storage/Disco.cpp", "#include \"storage/Elenco\"", whole},
+        {"invoices/frmFattura.cpp", "#include \"Righe.cpp\"", whole},
+        {"storage/Disco.cpp", "#include \"Scorta.h\"", nullptr},
+        {"storage/Disco.cpp", "#include \"Disco.moc\"", nullptr},
+        {"storage/Disco.cpp", "#include <vector>", nullptr},
+        // Every file under src/ is read, whatever its name.
+        {"storage/Tabella.inc", "#include \"app/core/Avvio.h\"", app},
+        {"storage/Elenco", "#include \"app/core/Avvio.h\"", app},
+        {"storage/Modello.ipp", "#include <QtGui/QColor>", "plain logic uses QtCore only"},
+        // An include is judged by the file it reaches: through a link, or a
+        // file at the top of src/ found from a folder below.
+        {"storage/Disco.cpp", "#include \"storage/alto/Programma.h\"", link},
+        {"storage/Disco.cpp", "#include \"storage/Ponte.h\"", link},
+        {"invoices/frmFattura.cpp", "#include \"Radice.h\"", "invoices/ uses storage/ and platform/"},
+        // A directive wherever the compiler finds one, and nowhere else.
+        {"storage/Disco.cpp", "#/* */include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "# include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "#inc\\\nlude \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "#include \\\n  \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "#include \"app/co\\\nre/Avvio.h\"", app},
+        {"storage/Disco.cpp", "%:include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "#import \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "#include_next \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "/* a comment\n */ #include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "const char *s = \"/*\";\n#include \"app/core/Avvio.h\"\n// */", app},
+        {"storage/Disco.cpp", "#error don't\n#include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "int a;\r#include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "\xEF\xBB\xBF#include \"app/core/Avvio.h\"", app},
+        {"storage/Disco.cpp", "// #include \"app/core/Avvio.h\"", nullptr},
+        {"storage/Disco.cpp", "/*\n#include \"app/core/Avvio.h\"\n*/", nullptr},
+        {"storage/Disco.cpp", "const char *s = R\"(\n#include \"app/core/Avvio.h\"\n)\";", nullptr},
     };
+    // Files in both trees that the cases include: the shell's header, files
+    // of ours that are no header, one at the top of src/, and links to app/.
+    const struct {
+        const char *file;
+        const char *text;
+    } tree[] = {
+        {"app/Programma.h", "// the shell\n"},
+        {"storage/Scorta.h", "// a header\n"},
+        {"storage/Tabella.inc", "// a table\n"},
+        {"storage/Modello.ipp", "// a template\n"},
+        {"storage/Forma.hpp", "// a header of another name\n"},
+        {"storage/Voci.def", "// a list\n"},
+        {"storage/Elenco", "// a file of no extension\n"},
+        {"invoices/Righe.cpp", "// a source file\n"},
+        {"Radice.h", "#include \"shared/FinestraRicerca.h\"\n"},
+    };
+    const struct {
+        const char *link;
+        const char *target;
+    } links[] = {{"storage/alto", "app"}, {"storage/Ponte.h", "app/Programma.h"}};
     // Every case planted in one tree, each under a name of its own; then the
     // accepted ones alone, which pass and leave the stamp.
     auto planted = [](int i, const Case &c) {
         QString file = QLatin1String(c.file);
-        return file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("_%1").arg(i));
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        return file.insert(dot > file.lastIndexOf(QLatin1Char('/')) ? dot : file.size(), QStringLiteral("_%1").arg(i));
     };
     QTemporaryDir all, accepted;
     ASSERT_TRUE(all.isValid() && accepted.isValid());
+    for (QTemporaryDir *d : {&all, &accepted}) {
+        for (const auto &f : tree)
+            writeFile(d->filePath(QStringLiteral("src/") + QLatin1String(f.file)), f.text);
+        for (const auto &l : links)
+            ASSERT_TRUE(QFile::link(d->filePath(QStringLiteral("src/") + QLatin1String(l.target)),
+                                    d->filePath(QStringLiteral("src/") + QLatin1String(l.link))));
+    }
     int i = 0;
     for (const Case &c : cases) {
-        const QByteArray text = QByteArray("// planted\n") + c.include + "\n";
+        // The include first: a file's first bytes may be what is judged.
+        const QByteArray text = QByteArray(c.include) + "\n// planted\n";
         writeFile(all.filePath(QStringLiteral("src/") + planted(i, c)), text);
         if (!c.refusal)
             writeFile(accepted.filePath(QStringLiteral("src/") + planted(i, c)), text);
