@@ -15,8 +15,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -246,12 +248,13 @@ TEST(TestHooks, AWindowOpenedThroughThePlatformOrMadeByTheTestPasses)
     EXPECT_TRUE(g.empty()) << elenco(g);
 }
 
-// A link given straight to Qt, past platform::openUrl, fails the test for
-// every scheme the program uses, and opens nothing.
+// A link given straight to Qt, past platform::openUrl, fails the test
+// whatever its scheme, and opens nothing.
 TEST(TestHooks, ALinkPastThePlatformFails)
 {
     for (const char *link : {"https://example.com/", "http://example.com/", "ftp://example.com/",
-                             "mailto:a@b.it", "file:///tmp/Guida.pdf", "tel:333", "callto:333", "sms:333"}) {
+                             "mailto:a@b.it", "file:///tmp/Guida.pdf", "tel:333", "callto:333", "sms:333",
+                             "whatsapp://send?text=ciao", "geo:45.46,9.19", "skype:nome?call", "www.example.com"}) {
         SCOPED_TRACE(link);
         std::vector<std::string> g = guasti([&] {
             testenv::Hooks h;
@@ -259,6 +262,117 @@ TEST(TestHooks, ALinkPastThePlatformFails)
         });
         ASSERT_EQ(g.size(), 1u) << elenco(g);
         EXPECT_NE(g[0].find("QDesktopServices::openUrl"), std::string::npos) << g[0];
+    }
+}
+
+// A label that opens its links itself hands them to Qt from Qt's own
+// library: the link fails the test all the same.
+TEST(TestHooks, ALinkALabelOpensItselfFails)
+{
+    std::vector<std::string> g = guasti([] {
+        testenv::Hooks h;
+        QLabel etichetta(QStringLiteral("<a href=\"geo:45.46,9.19\">Milano</a>"));
+        etichetta.setOpenExternalLinks(true);
+        etichetta.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&etichetta));
+        QTest::mouseClick(&etichetta, Qt::LeftButton, {}, QPoint(3, etichetta.height() / 2));
+    });
+    ASSERT_EQ(g.size(), 1u) << elenco(g);
+    EXPECT_NE(g[0].find("geo:45.46,9.19"), std::string::npos) << g[0];
+}
+
+// What a click's handler queues for later and the test never waits for: run
+// at the end of a test of its own (below), what it brings fails that test.
+struct Coda {
+    const char *nome;
+    std::function<void()> accoda; // the click's handler
+    const char *inatteso;         // words of the failure; nullptr: none
+};
+
+void mostraVagante()
+{
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("frmInCoda"));
+    w->show();
+}
+
+const Coda code[] = {
+    {"finestra", [] { QTimer::singleShot(0, mostraVagante); }, "frmInCoda"},
+    {"timer",
+     [] {
+         auto *t = new QTimer;
+         t->setSingleShot(true);
+         QObject::connect(t, &QTimer::timeout, [t] {
+             mostraVagante();
+             t->deleteLater();
+         });
+         t->start(0);
+     },
+     "frmInCoda"},
+    {"catena", [] { QTimer::singleShot(0, [] { QTimer::singleShot(0, mostraVagante); }); }, "frmInCoda"},
+    {"messaggio",
+     [] {
+         QMetaObject::invokeMethod(
+             qApp,
+             [] {
+                 platform::messageBox(platform::Icon::Information, platform::Buttons::Ok, QStringLiteral("Avviso"),
+                                      QStringLiteral("Messaggio in coda"));
+             },
+             Qt::QueuedConnection);
+     },
+     "Messaggio in coda"},
+    {"modale",
+     [] {
+         QTimer::singleShot(0, [] {
+             Finestra f;
+             f.exec();
+         });
+     },
+     "frmProva"},
+    {"link", [] { QTimer::singleShot(0, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("geo:1,2"))); }); },
+     "geo:1,2"},
+    {"nulla", [] {}, nullptr},
+};
+
+// Run by the test below, in a process of its own as CTest runs every test:
+// a click whose handler queues the work BOLMERIS_CODA names, and the end.
+TEST(TestHooks, DISABLED_AClickQueuesWorkAndTheTestEnds)
+{
+    const QString nome = qEnvironmentVariable("BOLMERIS_CODA");
+    for (const Coda &c : code) {
+        if (nome != QLatin1String(c.nome))
+            continue;
+        QPushButton b;
+        b.show();
+        QObject::connect(&b, &QPushButton::clicked, c.accoda);
+        QTest::mouseClick(&b, Qt::LeftButton);
+    }
+}
+
+TEST(TestHooks, WhatAHandlerQueuedFailsTheTestThatQueuedIt)
+{
+    for (const Coda &c : code) {
+        SCOPED_TRACE(c.nome);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BOLMERIS_CODA"), QLatin1String(c.nome));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        testenv::avvia(p, QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=TestHooks.DISABLED_AClickQueuesWorkAndTheTestEnds")});
+        ASSERT_TRUE(testenv::attendiFine(p));
+        const QString out = QString::fromUtf8(p.readAll());
+        if (!c.inatteso) {
+            EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+            EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+            continue;
+        }
+        EXPECT_EQ(p.exitCode(), 1) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("[  FAILED  ] TestHooks.DISABLED_AClickQueuesWorkAndTheTestEnds (")))
+            << out.toStdString();
+        EXPECT_EQ(out.count(QStringLiteral(": Failure\n")), 1) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String(c.inatteso))) << out.toStdString();
     }
 }
 

@@ -8,7 +8,6 @@
 #include "platform/ShowWindow.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -96,25 +95,25 @@ bool isPlainWindow(const QWidget *w)
     return t == Qt::Window || t == Qt::Dialog || t == Qt::Tool;
 }
 
-// The schemes of every link the program opens: each given straight to
-// QDesktopServices::openUrl reaches this instead of the desktop.
-class StrayLinks : public QObject {
-    Q_OBJECT
-public:
-    static void install()
+// How many rounds of delivery a test's queued work gets at its end: a round
+// delivers what the one before queued.
+constexpr int kRoundsAtTestEnd = 100;
+
+// What a test's handlers left queued when the test ended (a call posted or
+// put off with a zero timer, and what that queues in turn) is delivered
+// before the test is over, while the failing hooks watch: a window, box,
+// hand-over or program start it brings fails the test that queued it. Left
+// queued, it came in the next test of the same process, or in none when
+// each test runs in a process of its own.
+class QueuedAtTestEnd : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override
     {
-        static StrayLinks *links = nullptr;
-        if (links)
-            return;
-        links = new StrayLinks;
-        for (const char *scheme : {"http", "https", "ftp", "mailto", "file", "tel", "callto", "sms"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), links, "open");
-    }
-public slots:
-    void open(const QUrl &url)
-    {
-        ADD_FAILURE() << "link opened with QDesktopServices::openUrl, past platform::openUrl: "
-                      << url.toString().toStdString();
+        for (int round = 0; round < kRoundsAtTestEnd; ++round) {
+            const unsigned long before = Delivery::delivered();
+            QCoreApplication::processEvents();
+            if (Delivery::delivered() == before)
+                return;
+        }
     }
 };
 } // namespace
@@ -162,13 +161,16 @@ void installFailingHooks()
     static ModalWatch *watch = nullptr;
     if (!watch) {
         watchProgramStarts();
+        // Appended after the watch over program starts: gtest tells a test's
+        // end to its listeners last first, so a start the queued work makes
+        // is reported too.
+        ::testing::UnitTest::GetInstance()->listeners().Append(new QueuedAtTestEnd);
         watch = new ModalWatch;
         qApp->installEventFilter(watch);
         g_testThread = std::this_thread::get_id();
         qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&made);
         qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&gone);
     }
-    StrayLinks::install();
     platform::setMessageHook([](const platform::MessageRecord &m) {
         ADD_FAILURE() << "unexpected message box: " << m.title.toStdString() << " / "
                       << m.text.toStdString();
@@ -416,4 +418,3 @@ std::vector<PdfWord> pdfWords(const QString &pdfPath)
 
 } // namespace testenv
 
-#include "TestEnv.moc"

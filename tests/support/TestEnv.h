@@ -25,8 +25,10 @@ namespace testenv {
 // print, file, colour or font chooser, a message box, a progress dialog)
 // shown any other way; such a window nobody expected is closed (rejected),
 // so its caller goes on. A link given to QDesktopServices::openUrl directly,
-// past platform::openUrl, fails the test for every scheme the program uses
-// (and opens nothing). A program started past the platform layer (a
+// past platform::openUrl, fails the test whatever its scheme, and opens
+// nothing (support/LinkOpens.cpp). What the test's handlers left queued
+// when it ended (a posted call, a zero timer) is delivered before it is
+// over, so what that brings fails the test that queued it. A program started past the platform layer (a
 // QProcess of the program's own, any exec) fails it too, naming the program,
 // and is not run (watchProgramStarts).
 void installFailingHooks();
@@ -49,15 +51,19 @@ public:
     template <typename Deliver> static bool deliver(Deliver &&d)
     {
         ++s_depth;
+        ++s_delivered;
         const bool r = d();
         --s_depth;
         reportStrayStarts();
         return r;
     }
     static int depth() { return s_depth; }
+    // Events delivered on this thread so far.
+    static unsigned long delivered() { return s_delivered; }
 
 private:
     static inline thread_local int s_depth = 0;
+    static inline thread_local unsigned long s_delivered = 0;
 };
 
 // Records what was shown and answers it. While a Hooks lives, everything the
