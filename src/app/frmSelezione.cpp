@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,8 +202,6 @@ frmFattura *frmSelezione::cmdAnno_Click()
     }
     const QString path = invoices::percorsoArchivio(platform::programFolder(), anno);
     auto *editor = new frmFattura;
-    editor->setWindowTitle(QStringLiteral("Gestione fatture - Anno solare ") +
-                           QFileInfo(path).fileName().left(4));
     editor->apriArchivio(path);
     platform::showWindow(editor, platform::WindowSize::Maximized);
     m_editor = editor;

@@ -114,5 +114,3 @@ int frmFattura::paginaMostrata() const
             return p;
     return 1;
 }
-
-QString frmFattura::annoArchivio() const { return windowTitle().right(4); }

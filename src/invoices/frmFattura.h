@@ -102,18 +102,18 @@ public:
     // The page shown (1..4).
     int paginaMostrata() const;
 
-    // The year of the open archive: the last four characters of the title.
-    QString annoArchivio() const;
-
     // ---- What other windows do with the editor. Each is the one routine for
     // its job: the editor's own handlers use it too.
 
-    // The year archive the editor works on, set once when the editor opens
-    // (lblFile): the path every operation opens (trimmed, empty before), and
-    // the path as it was set, blanks kept, as messages name it.
+    // The year archive the editor works on, set once when the editor opens:
+    // the path and its year (invoices::annoDelPercorso), which lblFile and
+    // the title "Gestione fatture - Anno solare <year>" only show.
     void apriArchivio(const QString &percorso);
+    // The path every operation opens (trimmed, empty before); the path as it
+    // was set, blanks kept, as messages name it; its year (empty before).
     QString archivioAperto() const;
     QString testoArchivio() const;
+    QString annoArchivio() const;
 
     // The stored invoice shown: true while one is; its record number in the
     // open archive, 0 for none (and for one past the 32-bit range).
@@ -267,5 +267,7 @@ private:
     bool m_inPercLeave = false;
     bool m_caricando = false;
     qint64 m_posizione = 0; // the record shown, 0 for a new invoice
+    QString m_archivio;     // the open year archive's path, as it was set
+    QString m_anno;         // its year
     QString m_percPrima; // the withholding box's text before the user's edit
 };

@@ -243,11 +243,19 @@ void frmFattura::cmdIndietro_Click() { sfoglia(Target::Previous); }
 void frmFattura::cmdAvanti_Click() { sfoglia(Target::Next); }
 void frmFattura::cmdUltimo_Click() { sfoglia(Target::Last); }
 
-void frmFattura::apriArchivio(const QString &percorso) { lblFile->setText(percorso); }
+void frmFattura::apriArchivio(const QString &percorso)
+{
+    m_archivio = percorso;
+    m_anno = annoDelPercorso(percorso);
+    lblFile->setText(percorso);
+    setWindowTitle(QStringLiteral("Gestione fatture - Anno solare ") + m_anno);
+}
 
-QString frmFattura::archivioAperto() const { return lblFile->text().trimmed(); }
+QString frmFattura::archivioAperto() const { return m_archivio.trimmed(); }
 
-QString frmFattura::testoArchivio() const { return lblFile->text(); }
+QString frmFattura::testoArchivio() const { return m_archivio; }
+
+QString frmFattura::annoArchivio() const { return m_anno; }
 
 bool frmFattura::fatturaArchiviata() const { return m_posizione != 0; }
 

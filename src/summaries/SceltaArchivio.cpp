@@ -1,11 +1,11 @@
 #include "summaries/SceltaArchivio.h"
 
+#include "invoices/core/ArchivioAnnuale.h"
 #include "platform/Dialogs.h"
 #include "platform/core/FailureTexts.h"
 #include "platform/core/ProgramFolder.h"
 #include "summaries/core/TotaliPeriodo.h"
 
-#include <QFileInfo>
 
 namespace summaries {
 
@@ -33,7 +33,7 @@ void segnalaArchivioNonValido(QWidget *parent)
 
 QString testoAnno(const QString &percorso)
 {
-    return QStringLiteral("Anno solare ") + QFileInfo(percorso).fileName().left(4);
+    return QStringLiteral("Anno solare ") + invoices::annoDelPercorso(percorso);
 }
 
 } // namespace summaries

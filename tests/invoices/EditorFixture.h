@@ -21,8 +21,7 @@ protected:
     {
         archive = folder.file(QStringLiteral("2014.iva"));
         w = new frmFattura;
-        w->setWindowTitle(QStringLiteral("Gestione fatture - Anno solare 2014"));
-        w->lblFile->setText(archive);
+        w->apriArchivio(archive);
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));

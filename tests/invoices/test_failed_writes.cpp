@@ -209,7 +209,7 @@ TEST_F(FailedWriteTest, ReadOnlyArchiveIsBrowsedAndNumberedOnlySaveFails)
         }
     }
     ASSERT_TRUE(disk.remountReadOnly());
-    w->lblFile->setText(path);
+    w->apriArchivio(path);
     EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 3"));
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("3"));
@@ -234,7 +234,7 @@ TEST_F(FailedWriteTest, FullDiskDuringSaveAndClose)
     const QString ini = platform::settingsPath();
     ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("Dati Ditta Emittente"),
                                              QStringLiteral("Denominazione"), QStringLiteral("Studio")));
-    w->lblFile->setText(path);
+    w->apriArchivio(path);
     fill();
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));

@@ -262,7 +262,7 @@ TEST_F(SaveTest, UnreachableArchiveIsNeverWritten)
 {
     const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
     fill();
-    w->lblFile->setText(elsewhere);
+    w->apriArchivio(elsewhere);
     ASSERT_FALSE(w->fatturaArchiviata());
     hooks.answer(platform::Answer::Ok);
     w->cmdSalva_Click();
@@ -396,7 +396,7 @@ TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
     // of the archive in it): nothing is created.
     const QString elsewhere = folder.file(QStringLiteral("manca/2014.iva"));
     const QString manca = QFileInfo(elsewhere).absolutePath();
-    w->lblFile->setText(elsewhere);
+    w->apriArchivio(elsewhere);
     for (auto click : {&frmFattura::cmdPrimo_Click, &frmFattura::cmdIndietro_Click,
                        &frmFattura::cmdAvanti_Click, &frmFattura::cmdUltimo_Click}) {
         ASSERT_TRUE(QDir().mkpath(manca));
@@ -412,7 +412,7 @@ TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
     EXPECT_FALSE(QFile::exists(elsewhere));
 
     // A damaged tail is never shown: the last button shows the last whole record.
-    w->lblFile->setText(archive);
+    w->apriArchivio(archive);
     writeArchive(archive, 2);
     {
         QFile f(archive);

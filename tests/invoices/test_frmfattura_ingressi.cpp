@@ -78,7 +78,7 @@ TEST_F(EntryTest, ShowRecordLoadsItOrChangesNothing)
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
         EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
     }
-    w->lblFile->setText(folder.file(QStringLiteral("1999.iva")));
+    w->apriArchivio(folder.file(QStringLiteral("1999.iva")));
     EXPECT_FALSE(w->mostraRecord(1));
     EXPECT_TRUE(hooks.messages.empty());
 }

@@ -172,8 +172,7 @@ TEST_F(SolaLetturaTest, InvoicesAreBrowsedOnlyTheSaveRefuses)
     const QByteArray prima = testenv::contentOf(archivio);
     DiscoSolaLettura disco;
     frmFattura w;
-    w.setWindowTitle(QStringLiteral("Gestione fatture - Anno solare 2014"));
-    w.lblFile->setText(archivio);
+    w.apriArchivio(archivio);
     mostra(w);
     const Mostra fattura = [&w](int n) {
         if (n == 0)

@@ -182,8 +182,7 @@ TEST_F(RipristinoTest, ArticleRestoreTakesOnlyWholeCards)
 TEST_F(RipristinoTest, YearArchiveRestoreTakesOnlyWholeInvoices)
 {
     frmFattura editor;
-    editor.setWindowTitle(QStringLiteral("Gestione fatture - Anno solare 2014"));
-    editor.lblFile->setText(folder.file(QStringLiteral("2014.iva")));
+    editor.apriArchivio(folder.file(QStringLiteral("2014.iva")));
     provaFile(tools::parametriBackupFatture(editor), 1915,
               QStringLiteral("l file di backup relativo alle fatture dell'anno solare 2014 è stato "
                              "ripristinato con successo."));
@@ -206,8 +205,7 @@ TEST_F(RipristinoTest, ArticleBackupOfAFileWithAnIncompleteCardIsRestorable)
 TEST_F(RipristinoTest, YearArchiveBackupOfAFileWithAnIncompleteInvoiceIsRestorable)
 {
     frmFattura editor;
-    editor.setWindowTitle(QStringLiteral("Gestione fatture - Anno solare 2014"));
-    editor.lblFile->setText(folder.file(QStringLiteral("2014.iva")));
+    editor.apriArchivio(folder.file(QStringLiteral("2014.iva")));
     provaBackupConCoda(tools::parametriBackupFatture(editor),
                        domandaCoda(QStringLiteral("L'archivio fatture relativo all'anno solare 2014"),
                                    "fattura", "fatture"));

@@ -16,6 +16,9 @@ namespace invoices {
 
 // The archive path of a year: the folder, one separator, the year, ".iva".
 QString percorsoArchivio(const QString &folder, const QString &year);
+// The year an archive path names: the first four characters of its file
+// name, as they are (the whole name when it is shorter).
+QString annoDelPercorso(const QString &percorso);
 
 class ArchivioAnnuale : public storage::RecordArchive {
 public:
