@@ -40,7 +40,6 @@ QHash<QString, Destinazione> &destinazioni()
     return d;
 }
 
-using shared::numeroScheda;
 using shared::testoPosizione;
 
 } // namespace
@@ -83,8 +82,8 @@ void frmMag::Form_Load()
 void frmMag::closeEvent(QCloseEvent *e)
 {
     platform::ScalableWindow::closeEvent(e);
-    const QString chiave = lblUnload->text();
-    lblUnload->setText(QStringLiteral("menu"));
+    const QString chiave = m_uscita;
+    mostraUscita(QStringLiteral("menu"));
     Destinazione apri = destinazioneDi(chiave);
     if (!apri)
         apri = destinazioneDi(QStringLiteral("menu"));
@@ -102,8 +101,20 @@ void frmMag::esciVerso(const QString &chiave)
 {
     if (!destinazioneDi(chiave))
         return;
-    lblUnload->setText(chiave);
+    mostraUscita(chiave);
     close();
+}
+
+void frmMag::mostraUscita(const QString &chiave)
+{
+    m_uscita = chiave;
+    lblUnload->setText(chiave);
+}
+
+void frmMag::mostraPosizione(qint64 n)
+{
+    m_posizione = n;
+    lblPosizione->setText(testoPosizione(n));
 }
 
 // ------------------------------------------------------------------ values
@@ -127,12 +138,12 @@ void frmMag::impostaValori(const ValoriArticolo &v)
 void frmMag::mostraScheda(const ValoriArticolo &v, qint64 n)
 {
     impostaValori(v);
-    lblPosizione->setText(testoPosizione(n));
+    mostraPosizione(n);
 }
 
 void frmMag::SvuotaScheda()
 {
-    lblPosizione->setText(QString());
+    mostraPosizione(0);
     for (int c = 1; c <= kRecordArticoloFields; ++c)
         impostaTesto(c, QString());
 }
@@ -156,16 +167,16 @@ void frmMag::sfoglia(Meta meta)
         if (meta != Meta::Indietro)
             avviso(int(platform::Icon::Exclamation), QStringLiteral("Attenzione!"),
                    QStringLiteral("L'archivio non contiene alcuna scheda."));
-        lblPosizione->setText(QString());
+        mostraPosizione(0);
         cmdNuovo_Click();
         return;
     }
-    const qint64 n = shared::schedaDellaMeta(meta, lblPosizione->text(), c);
+    const qint64 n = shared::schedaDellaMeta(meta, m_posizione, c);
     ValoriArticolo v;
     if (!leggiScheda(n, &v))
         return; // the window stays as it was
     impostaValori(v);
-    lblPosizione->setText(testoPosizione(n));
+    mostraPosizione(n);
 }
 
 void frmMag::cmdNuovo_Click()
@@ -300,20 +311,20 @@ void frmMag::cmdSalva_Click()
     if (!datiCompleti() || !salvabile() || !completaImporti() || !salvabile())
         return;
 
-    const bool nuova = lblPosizione->text().isEmpty();
+    const bool nuova = m_posizione == 0;
     int errore = 0;
-    const shared::EsitoSalvataggio e =
-        shared::salvaScheda(this, kLayoutArticolo, lblPosizione, valori(), &errore);
+    const shared::EsitoSalvataggio e = shared::salvaScheda(
+        this, kLayoutArticolo, m_posizione, valori(), [this](qint64 n) { mostraPosizione(n); }, &errore);
     if (e == shared::EsitoSalvataggio::Fermato)
         return;
     if (e == shared::EsitoSalvataggio::Fallito)
         return erroreSalvataggio(errore);
     const QString codice = txtCodArt->text().trimmed();
     avviso(int(platform::Icon::Information), QStringLiteral("Salvataggio terminato"),
-           nuova ? QStringLiteral("La scheda n. ") + lblPosizione->text() +
+           nuova ? QStringLiteral("La scheda n. ") + testoPosizione(m_posizione) +
                        QStringLiteral(" relativa all'articolo ") + codice +
                        QStringLiteral(" è stata inserita in archivio.")
-                 : QStringLiteral("Le modifiche apportate alla scheda n. ") + lblPosizione->text() +
+                 : QStringLiteral("Le modifiche apportate alla scheda n. ") + testoPosizione(m_posizione) +
                        QStringLiteral(" relativa all'articolo ") + codice +
                        QStringLiteral(" sono state inserite in archivio."));
 }
@@ -322,7 +333,7 @@ void frmMag::cmdSalva_Click()
 
 void frmMag::picVuoto_MouseUp()
 {
-    if (lblPosizione->text().isEmpty()) {
+    if (m_posizione == 0) {
         avviso(int(platform::Icon::Information), QStringLiteral("Operazione non applicabile"),
                QStringLiteral("La cancellazione può essere applicata soltanto ad una scheda già "
                               "presente in archivio.\r\n\r\nSe si vuole semplicemente vuotare "
@@ -332,21 +343,21 @@ void frmMag::picVuoto_MouseUp()
     if (platform::messageBox(this, platform::Icon::Question, platform::Buttons::YesNo,
                              QStringLiteral("Conferma eliminazione"),
                              QStringLiteral("Si vuole proprio cancellare la scheda n.") +
-                                 lblPosizione->text() + QStringLiteral("?")) != platform::Answer::Yes)
+                                 testoPosizione(m_posizione) + QStringLiteral("?")) != platform::Answer::Yes)
         return;
-    const qint64 k = numeroScheda(lblPosizione->text());
+    const qint64 k = m_posizione;
     int errore = 0;
     const Esito e = shared::eliminaScheda(kLayoutArticolo, k, &errore);
     if (e != Esito::Fatto) {
         QApplication::beep();
-        const QString motivo = e == Esito::FuoriIntervallo ? QStringLiteral("La scheda n.") + lblPosizione->text() +
+        const QString motivo = e == Esito::FuoriIntervallo ? QStringLiteral("La scheda n.") + testoPosizione(k) +
                                                                  QStringLiteral(" non è presente in archivio.")
                                                            : shared::motivoNonEliminata(kLayoutArticolo, e, errore);
         avviso(int(platform::Icon::Information), platform::failures::errorTitle(),
                platform::failures::cardNotDeleted(motivo));
         return;
     }
-    lblPosizione->setText(testoPosizione(k));
+    mostraPosizione(k);
     cmdIndietro_Click();
     avviso(int(platform::Icon::Information), QStringLiteral("Cancellazione terminata"),
            QStringLiteral("La scheda è stata rimossa dall'archivio."));

@@ -3,7 +3,7 @@
 // a time in 16 boxes and the hidden photo path, its number, browsing, new,
 // save, delete, the VAT split, the stock value and steps, card print, search,
 // backup and help. Opened modeless and maximised from the main menu; when it
-// closes, `lblUnload` says which window comes next.
+// closes, the window it leads to comes next (`lblUnload` shows its key).
 #include "articles/core/RecordArticolo.h"
 
 #include "platform/ScalableWindow.h"
@@ -95,6 +95,10 @@ protected:
 private:
     using Meta = shared::Meta;
     void sfoglia(Meta meta);
+    // Makes card n the one shown (0: a new card), shown in lblPosizione.
+    void mostraPosizione(qint64 n);
+    // Makes `chiave` the destination of the closing, shown in lblUnload.
+    void mostraUscita(const QString &chiave);
     void Form_Load();
     // Building, panel by panel (frmMag_controlli.cpp).
     void costruisciControlli();
@@ -129,6 +133,8 @@ private:
     QList<QWidget *> m_caselle; // field order, 1..17 (the photo path label last)
     QList<QWidget *> m_catena;  // Enter order
     bool m_uscendo = false;
+    qint64 m_posizione = 0;                     // the card shown, 0 for a new card
+    QString m_uscita = QStringLiteral("menu"); // where the closing leads
 };
 
 // Where the card window leads when it closes: "menu" (the main menu),

@@ -8,8 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
-#include "platform/core/Numbers.h"
 #include "platform/PictureFile.h"
+#include "shared/core/Schede.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,7 +130,7 @@ void frmSlide::Timer1_Timer()
 void frmSlide::MostraFotoSuccessiva()
 {
     Occupato occupato;
-    qint64 p = qint64(platform::leadingValue(lblPosizione->text())) + 1;
+    qint64 p = m_posizione + 1;
     const qint64 conta = contaSchede();
     if (conta <= 0) {
         // The show holds still while the message is open.
@@ -142,7 +142,7 @@ void frmSlide::MostraFotoSuccessiva()
                                             "Premere OK per tornare alla schermata di lavoro "
                                             "principale."));
         m_domanda = false;
-        lblPosizione->clear();
+        mostraPosizione(0);
         close();
         return;
     }
@@ -162,12 +162,12 @@ void frmSlide::MostraFotoSuccessiva()
             close();
             return;
         }
-        lblPosizione->clear();
+        mostraPosizione(0);
         if (isVisible())
             Timer1->start();
         return;
     }
-    lblPosizione->setText(QStringLiteral(" ") + QString::number(p));
+    mostraPosizione(p);
     ValoriArticolo v;
     QString codice, percorso;
     if (leggiScheda(p, &v)) {
@@ -182,6 +182,12 @@ void frmSlide::MostraFotoSuccessiva()
         mostra(img);
     }
     setWindowTitle(QStringLiteral(" Slide Show - ") + codice);
+}
+
+void frmSlide::mostraPosizione(qint64 p)
+{
+    m_posizione = p;
+    lblPosizione->setText(shared::testoPosizione(p));
 }
 
 void frmSlide::Picture1_Click()

@@ -45,8 +45,11 @@ private:
     void mostra(const QImage &immagine);
     void centra();
     void sottolinea(bool si);
+    // Makes card p the one shown (0: none yet), shown in the hidden lblPosizione.
+    void mostraPosizione(qint64 p);
 
     QImage m_immagine;
+    qint64 m_posizione = 0; // the card whose photo is shown, 0 before the first
     bool m_domanda = false; // a question or message of the show is open
 };
 

@@ -48,10 +48,24 @@ void frmScheda::Form_Load()
 void frmScheda::closeEvent(QCloseEvent *e)
 {
     platform::ScalableDialog::closeEvent(e);
-    if (lblMemory->text().trimmed() != QLatin1String("normale")) {
-        lblMemory->setText(QStringLiteral("normale"));
+    if (m_daMenu) {
+        mostraApertura(false);
         platform::openMainMenu();
     }
+}
+
+void frmScheda::mostraApertura(bool daMenu)
+{
+    m_daMenu = daMenu;
+    lblMemory->setText(daMenu ? QStringLiteral("esclusivo") : QStringLiteral("normale"));
+}
+
+void frmScheda::apertaDalMenu() { mostraApertura(true); }
+
+void frmScheda::mostraPosizione(qint64 n)
+{
+    m_posizione = n;
+    lblPosizione->setText(testoPosizione(n));
 }
 
 void frmScheda::cmdChiudi_Click() { close(); }
@@ -85,12 +99,12 @@ void frmScheda::impostaValori(const ValoriCliente &v)
 void frmScheda::mostraScheda(const ValoriCliente &v, qint64 n)
 {
     impostaValori(v);
-    lblPosizione->setText(testoPosizione(n));
+    mostraPosizione(n);
 }
 
 void frmScheda::SvuotaScheda()
 {
-    lblPosizione->setText(QString());
+    mostraPosizione(0);
     for (int c = 1; c <= kRecordClienteFields; ++c)
         if (c != campo::Provincia)
             impostaTesto(c, QString());
@@ -112,15 +126,15 @@ void frmScheda::sfoglia(Meta meta)
             platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                                  QStringLiteral("Attenzione!"),
                                  QStringLiteral("L'archivio non contiene alcuna scheda."));
-        lblPosizione->setText(QString());
+        mostraPosizione(0);
         cmdNuovo_Click();
         return;
     }
-    const qint64 n = shared::schedaDellaMeta(meta, lblPosizione->text(), c);
+    const qint64 n = shared::schedaDellaMeta(meta, m_posizione, c);
     ValoriCliente v;
     if (!leggiScheda(n, &v))
         return;
-    lblPosizione->setText(testoPosizione(n));
+    mostraPosizione(n);
     impostaValori(v);
 }
 
@@ -128,7 +142,7 @@ void frmScheda::cmdNuovo_Click()
 {
     for (int c = 1; c <= kRecordClienteFields; ++c)
         impostaTesto(c, QString());
-    lblPosizione->setText(QString());
+    mostraPosizione(0);
     txtQual->setFocus();
 }
 
@@ -154,10 +168,10 @@ void frmScheda::cmdSalva_Click()
         txtNom->setFocus();
         return;
     }
-    const bool nuova = lblPosizione->text().isEmpty();
+    const bool nuova = m_posizione == 0;
     int errore = 0;
-    const shared::EsitoSalvataggio e =
-        shared::salvaScheda(this, kLayoutCliente, lblPosizione, valori(), &errore);
+    const shared::EsitoSalvataggio e = shared::salvaScheda(
+        this, kLayoutCliente, m_posizione, valori(), [this](qint64 n) { mostraPosizione(n); }, &errore);
     if (e == shared::EsitoSalvataggio::Fermato)
         return;
     if (e == shared::EsitoSalvataggio::Fallito) {
@@ -170,7 +184,7 @@ void frmScheda::cmdSalva_Click()
     }
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                          QStringLiteral("Salvataggio terminato"),
-                         confermaSalvataggio(nuova, lblPosizione->text(), txtCog->text(),
+                         confermaSalvataggio(nuova, testoPosizione(m_posizione), txtCog->text(),
                                              txtNom->text(), txtAzi->text()));
 }
 
@@ -178,7 +192,7 @@ void frmScheda::cmdSalva_Click()
 
 void frmScheda::picVuoto_MouseUp()
 {
-    if (lblPosizione->text().isEmpty()) {
+    if (m_posizione == 0) {
         platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                              QStringLiteral("Operazione non applicabile"),
                              QStringLiteral("La cancellazione può essere applicata soltanto ad "
@@ -190,10 +204,10 @@ void frmScheda::picVuoto_MouseUp()
     if (platform::messageBox(this, platform::Icon::Question, platform::Buttons::YesNo,
                              QStringLiteral("Conferma operazione"),
                              QStringLiteral("Si vuole proprio cancellare la scheda n.") +
-                                 lblPosizione->text() + QStringLiteral("?")) !=
+                                 testoPosizione(m_posizione) + QStringLiteral("?")) !=
         platform::Answer::Yes)
         return;
-    const qint64 k = numeroScheda(lblPosizione->text());
+    const qint64 k = m_posizione;
     int errore = 0;
     if (const Esito e = shared::eliminaScheda(kLayoutCliente, k, &errore); e != Esito::Fatto) {
         QApplication::beep();
@@ -203,7 +217,7 @@ void frmScheda::picVuoto_MouseUp()
         return;
     }
     // The card before the deleted one (card 1 when the first was deleted).
-    lblPosizione->setText(testoPosizione(k));
+    mostraPosizione(k);
     cmdIndietro_Click();
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,
                          QStringLiteral("Cancellazione terminata"),
@@ -216,7 +230,7 @@ QWidget *apriDaMenu()
 {
     auto *w = new frmScheda;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->lblMemory->setText(QStringLiteral("esclusivo"));
+    w->apertaDalMenu();
     platform::showWindow(w, platform::WindowSize::Maximized);
     return w;
 }

@@ -64,6 +64,9 @@ public:
     void mostraScheda(const ValoriCliente &valori, qint64 n);
     // After a restore: every box and the number emptied (a new card).
     void SvuotaScheda();
+    // Opened from the main menu ("esclusivo" in lblMemory): the menu comes
+    // back when the window closes.
+    void apertaDalMenu();
     // The box of field `campo`.
     QWidget *casella(int campo) const;
 
@@ -97,6 +100,10 @@ protected:
 private:
     using Meta = shared::Meta;
     void sfoglia(Meta meta);
+    // Makes card n the one shown (0: a new card), shown in lblPosizione.
+    void mostraPosizione(qint64 n);
+    // Whether the window was opened from the main menu, shown in lblMemory.
+    void mostraApertura(bool daMenu);
     void Form_Load();
     // Building, panel by panel (frmScheda_controlli.cpp).
     void costruisciControlli();
@@ -115,6 +122,8 @@ private:
     QList<QWidget *> m_caselle; // field order
     QList<QWidget *> m_catena;  // Enter order
     bool m_caricato = false;
+    qint64 m_posizione = 0; // the card shown, 0 for a new card
+    bool m_daMenu = false;  // opened from the main menu
 };
 
 // Opened from the main menu: modeless and maximised, "esclusivo"; the menu

@@ -7,23 +7,23 @@
 #include "storage/RecordArchive.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace shared {
 
-EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &layout,
-                             QLabel *posizione, const QStringList &valori, int *errore)
+EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &layout, qint64 posizione,
+                             const QStringList &valori, const std::function<void(qint64)> &mostraPosizione,
+                             int *errore)
 {
-    const bool nuova = posizione->text().isEmpty();
+    const bool nuova = posizione == 0;
     const qint64 c = contaSchede(layout, errore);
     if (c < 0)
         return EsitoSalvataggio::Fallito;
-    const qint64 n = nuova ? c + 1 : numeroScheda(posizione->text());
+    const qint64 n = nuova ? c + 1 : posizione;
     if (!nuova && (n < 1 || n > c)) {
         QApplication::beep();
         platform::messageBox(finestra, platform::Icon::Exclamation, platform::Buttons::Ok,
                              platform::failures::errorTitle(), platform::failures::changesNotSaved());
-        posizione->setText(QString());
+        mostraPosizione(0);
         return EsitoSalvataggio::Fermato;
     }
     Esito e = scriviScheda(layout, n, valori, errore);
@@ -35,7 +35,7 @@ EsitoSalvataggio salvaScheda(QWidget *finestra, const storage::RecordLayout &lay
     if (e != Esito::Fatto)
         return EsitoSalvataggio::Fallito;
     if (nuova)
-        posizione->setText(testoPosizione(n));
+        mostraPosizione(n);
     return EsitoSalvataggio::Fatto;
 }
 

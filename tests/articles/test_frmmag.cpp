@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -251,10 +252,14 @@ TEST_F(MagTest, FailedWritesAndRefusedOverwrites)
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
     QDir(folder.path()).rmdir(QStringLiteral("Magazzino.edb"));
 
-    // A number beyond the count: refused, what was typed stays, the card is new.
-    riempi(2);
+    // A number beyond the count (the file was shortened elsewhere): refused,
+    // what was typed stays, the card is new.
+    riempi(5);
+    EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 5"));
+    ASSERT_TRUE(QFile::resize(percorsoArchivio(), 2 * kLayoutArticolo.length));
+    compila();
     hooks.messages.clear();
-    w->lblPosizione->setText(QStringLiteral(" 5"));
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare le modifiche."));

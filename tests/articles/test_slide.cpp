@@ -91,6 +91,24 @@ TEST_F(Slide, ThreeCardsThenTheQuestion)
     EXPECT_EQ(s.windowTitle(), QStringLiteral(" Slide Show - A3"));
 }
 
+// The card shown is the show's own: a number another hand writes into the
+// hidden lblPosizione does not move the show.
+TEST_F(Slide, TheShowGoesOnFromTheCardItShowed)
+{
+    tre();
+    frmSlide s;
+    EXPECT_TRUE(testenv::clicca(&s, "Picture1")); // start
+    s.Timer1_Timer();
+    ASSERT_EQ(s.windowTitle(), QStringLiteral(" Slide Show - A1"));
+    const std::pair<const char *, const char *> passi[] = {{" 2", " Slide Show - A2"}, {"", " Slide Show - A3"}};
+    for (const auto &[altro, titolo] : passi) {
+        s.lblPosizione->setText(QString::fromLatin1(altro));
+        s.Timer1_Timer();
+        EXPECT_EQ(s.windowTitle(), QString::fromLatin1(titolo)) << altro;
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(Slide, OkEndsTheShowAndThePhotoWindow)
 {
     tre();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,8 +92,11 @@ TEST_F(SchedaTest, SaveMessages)
 TEST_F(SchedaTest, RefusedOverwriteKeepsTheTextAndTheNextSaveAppends)
 {
     aggiungi(scheda({{c::Cognome, "Rossi"}, {c::Nome, "Mario"}}));
+    aggiungi(scheda({{c::Cognome, "Bianchi"}, {c::Nome, "Anna"}}));
     EXPECT_TRUE(testenv::clicca(w, "cmdUltimo"));
-    w->lblPosizione->setText(QStringLiteral(" 5")); // the file was shortened elsewhere
+    EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
+    // The file was shortened elsewhere: card 2 is gone.
+    ASSERT_TRUE(QFile::resize(percorsoArchivio(), kLayoutCliente.length));
     w->txtCog->setText(QStringLiteral("Neri"));
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(w, "cmdSalva"));

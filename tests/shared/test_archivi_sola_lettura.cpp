@@ -73,10 +73,13 @@ template <class W>
 void scrittureRifiutate(W &w, const std::function<void()> &compila, const QString &salvataggio,
                         testenv::Hooks &hooks)
 {
-    const QString causa = QStringLiteral("\r\n\r\nNon è stato possibile scrivere il file di archivio: il disco è "
+    const QString causa = QStringLiteral("
+
+Non è stato possibile scrivere il file di archivio: il disco è "
                                          "in sola lettura. Rendere il disco scrivibile, poi ");
-    for (const QString &posizione : {QStringLiteral(" 5"), QString()}) {
-        w.lblPosizione->setText(posizione);
+    for (const qint64 n : {qint64(5), qint64(0)}) {
+        const QString posizione = shared::testoPosizione(n);
+        w.mostraScheda(w.valori(), n);
         compila();
         hooks.messages.clear();
         hooks.answer(platform::Answer::Ok);
@@ -86,7 +89,7 @@ void scrittureRifiutate(W &w, const std::function<void()> &compila, const QStrin
         EXPECT_EQ(hooks.lastText(), salvataggio + causa + QStringLiteral("salvare di nuovo."));
         EXPECT_EQ(w.lblPosizione->text(), posizione);
     }
-    w.lblPosizione->setText(QStringLiteral(" 2"));
+    w.mostraScheda(w.valori(), 2);
     hooks.messages.clear();
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
@@ -111,10 +114,10 @@ void cinqueSchede(const storage::RecordLayout &layout, int chiave, const QString
     }
 }
 
-// A card window holds the card shown in its position label.
+// A card window on card n, as the search's recall puts it there (0: a new card).
 template <class W> Mostra posizioneDellaScheda(W &w)
 {
-    return [&w](int n) { w.lblPosizione->setText(n == 0 ? QString() : shared::testoPosizione(n)); };
+    return [&w](int n) { w.mostraScheda(w.valori(), n); };
 }
 
 class SolaLetturaTest : public testenv::AppTest {};

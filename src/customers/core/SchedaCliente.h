@@ -7,8 +7,7 @@
 
 namespace customers {
 
-// The card number shown in lblPosizione, and its text.
-using shared::numeroScheda;
+// The text of the card number that lblPosizione shows.
 using shared::testoPosizione;
 
 // The save's confirmation: "La scheda n. 8 relativa al cliente Mario Rossi è

@@ -50,16 +50,10 @@ Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k, int *errore)
     return esitoDi(a.remove(k), a, errore);
 }
 
-qint64 numeroScheda(const QString &posizione)
-{
-    return static_cast<qint64>(platform::leadingValue(posizione));
-}
+QString testoPosizione(qint64 n) { return n != 0 ? platform::numberWithSign(n) : QString(); }
 
-QString testoPosizione(qint64 n) { return platform::numberWithSign(n); }
-
-qint64 schedaDellaMeta(Meta meta, const QString &posizione, qint64 conteggio)
+qint64 schedaDellaMeta(Meta meta, qint64 mostrata, qint64 conteggio)
 {
-    const qint64 mostrata = numeroScheda(posizione);
     qint64 n = 1;
     switch (meta) {
     case Meta::Primo: n = 1; break;

@@ -37,15 +37,13 @@ Esito scriviScheda(const storage::RecordLayout &layout, qint64 n, const QStringL
 // file: the compacted copy is built from the untouched file and renamed over it.
 Esito eliminaScheda(const storage::RecordLayout &layout, qint64 k, int *errore = nullptr);
 
-// The number of the card shown by a position label ("+8" gives 8; an empty
-// label, a new card, gives 0).
-qint64 numeroScheda(const QString &posizione);
-// The position label's text of card n.
+// The position label's text of card n: its digits after one blank; nothing
+// for 0, a new card.
 QString testoPosizione(qint64 n);
 
 enum class Meta { Primo, Indietro, Avanti, Ultimo };
-// The card a browse button leads to from the label's card, kept within 1 to
-// `conteggio` (a file of at least one card).
-qint64 schedaDellaMeta(Meta meta, const QString &posizione, qint64 conteggio);
+// The card a browse button leads to from card `mostrata` (0 for a new card),
+// kept within 1 to `conteggio` (a file of at least one card).
+qint64 schedaDellaMeta(Meta meta, qint64 mostrata, qint64 conteggio);
 
 } // namespace shared
