@@ -194,6 +194,7 @@ void RiepilogoPeriodico::coloriNormali(QWidget *w)
 
 void RiepilogoPeriodico::impostaAnno(const QString &percorso)
 {
+    m_archivio = percorso;
     lblAnno->setText(testoAnno(percorso));
     lblFile->setText(percorso);
 }
@@ -227,7 +228,7 @@ bool RiepilogoPeriodico::mostraRiepilogo(const Riepilogo &r)
 
 bool RiepilogoPeriodico::aggiornaRiepilogo(const Periodo &periodo)
 {
-    return mostraRiepilogo(calcolaRiepilogo(lblFile->text(), periodo));
+    return mostraRiepilogo(calcolaRiepilogo(m_archivio, periodo));
 }
 
 void RiepilogoPeriodico::svuotaTabella()

@@ -80,12 +80,12 @@ protected:
     // Gives a control inside a coloured frame the usual text colours again,
     // greyed while it is disabled.
     static void coloriNormali(QWidget *w);
-    // The chosen archive: lblAnno and lblFile.
+    // Makes `percorso` the chosen archive, shown in lblAnno and lblFile.
     void impostaAnno(const QString &percorso);
     // The archive choice of the period windows: asks for the archive and sets
     // it; false (nothing changed) when cancelled or refused.
     bool scegliAnno();
-    // The summary of `periodo` on lblFile's archive, shown.
+    // The summary of `periodo` on the chosen archive, shown.
     bool aggiornaRiepilogo(const Periodo &periodo);
     // Empties the 20 value labels and disables printing.
     void svuotaTabella();
@@ -96,6 +96,7 @@ private:
     void costruisciTabella(const Disposizione &d);
     std::array<QLabel *, NumEtichette> m_etichette{};
     Riepilogo m_riepilogo; // the summary shown
+    QString m_archivio;    // the chosen archive's path
 };
 
 // A line of the design from (x1, y1) to (x2, y2), in twips.

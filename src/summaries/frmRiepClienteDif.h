@@ -86,11 +86,19 @@ private:
     void entraPagina3();
     void svuotaPagina4();
     void carica(const QString &mese);
+    // Makes `percorso` the chosen archive, shown in lblAnno and lblFile.
+    void mostraArchivio(const QString &percorso);
+    // Makes `periodo` ("annuale" or a month's two digits) the period listed,
+    // shown in lblMemory.
+    void mostraPeriodo(const QString &periodo);
     // Selects one option of a pair, the other not.
     static void seleziona(QRadioButton *si, QRadioButton *no);
     static void colora(QRadioButton *rosso, QRadioButton *nero);
     void avantiSe(bool abilita);
     std::array<QLabel *, 5> somme() const;
+
+    QString m_archivio; // the chosen archive's path
+    QString m_periodo;  // "annuale" or the month's two digits
 };
 
 } // namespace summaries

@@ -1,6 +1,7 @@
 // The per-customer summary: navigation, choices, listing, totals, printout.
 #include "summaries/frmRiepClienteDif.h"
 
+#include "invoices/core/ArchivioAnnuale.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -57,19 +58,31 @@ void frmRiepClienteDif::cmdSeleziona_Click()
     const QString percorso = scegliArchivio(this);
     if (percorso.isEmpty())
         return;
-    lblAnno->setText(testoAnno(percorso));
-    lblFile->setText(percorso);
+    mostraArchivio(percorso);
     cmdAvanti->setEnabled(true);
     imgMano01->hide();
     imgMano02->show();
     lblGo01->show();
 }
 
+void frmRiepClienteDif::mostraArchivio(const QString &percorso)
+{
+    m_archivio = percorso;
+    lblAnno->setText(testoAnno(percorso));
+    lblFile->setText(percorso);
+}
+
+void frmRiepClienteDif::mostraPeriodo(const QString &periodo)
+{
+    m_periodo = periodo;
+    lblMemory->setText(periodo);
+}
+
 void frmRiepClienteDif::entraPagina2()
 {
     lblFinestra02->setText(QStringLiteral("Indicare il tipo di riepilogo che si vuole visualizzare per le fatture "
                                           "emesse nell'") +
-                           lblAnno->text().toLower().trimmed() + QLatin1Char('.'));
+                           testoAnno(m_archivio).toLower().trimmed() + QLatin1Char('.'));
     optMensile->setChecked(false);
     optAnnuale->setChecked(false);
     colora(optAnnuale, optMensile);
@@ -104,7 +117,7 @@ void frmRiepClienteDif::cmdAvanti_Click()
         mostraPagina(3);
         cmdIndietro->setEnabled(true);
         avantiSe(false);
-        lblMemory->setText(optAnnuale->isChecked() ? QStringLiteral("annuale") : codiceMese(cboMese->currentText()));
+        mostraPeriodo(optAnnuale->isChecked() ? QStringLiteral("annuale") : codiceMese(cboMese->currentText()));
         entraPagina3();
         return;
     case 3: {
@@ -112,22 +125,21 @@ void frmRiepClienteDif::cmdAvanti_Click()
         cmdIndietro->setEnabled(true);
         cmdAvanti->setText(QStringLiteral("Esci"));
         imgMano02->hide();
-        const QString memoria = lblMemory->text();
+        const QString &memoria = m_periodo;
         if (memoria == QLatin1String("annuale")) {
-            lblTitolo->setText(QStringLiteral("Riepilogo fatture ") + lblAnno->text().toLower().trimmed());
+            lblTitolo->setText(QStringLiteral("Riepilogo fatture ") + testoAnno(m_archivio).toLower().trimmed());
             CaricaRiepilogoAnnuale();
         } else {
             const int m = memoria.trimmed().toInt();
             if (m >= 1 && m <= 12)
                 lblTitolo->setText(QStringLiteral("Riepilogo fatture ") + nomiMesi()[m - 1].toLower() +
-                                   QLatin1Char(' ') + lblAnno->text().trimmed().right(4));
+                                   QLatin1Char(' ') + invoices::annoDelPercorso(m_archivio).trimmed());
             CaricaRiepilogoMensile();
         }
         return;
     }
-    default:
-        if (cmdAvanti->text().trimmed() == QLatin1String("Esci"))
-            close();
+    default: // page 4, where the button is "Esci"
+        close();
     }
 }
 
@@ -271,14 +283,14 @@ void frmRiepClienteDif::svuotaPagina4()
 }
 
 void frmRiepClienteDif::CaricaRiepilogoAnnuale() { carica(QStringLiteral("annuale")); }
-void frmRiepClienteDif::CaricaRiepilogoMensile() { carica(lblMemory->text()); }
+void frmRiepClienteDif::CaricaRiepilogoMensile() { carica(m_periodo); }
 
 void frmRiepClienteDif::carica(const QString &mese)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     svuotaPagina4();
     const bool perIva = optIva->isChecked();
-    const ElencoCliente e = caricaElenco(lblFile->text(), perIva ? Chiave::PartitaIva : Chiave::CodiceFiscale,
+    const ElencoCliente e = caricaElenco(m_archivio, perIva ? Chiave::PartitaIva : Chiave::CodiceFiscale,
                                          perIva ? txtIva->text() : txtCodice->text(), mese);
     QApplication::restoreOverrideCursor();
     if (!e.letto) {

@@ -192,6 +192,36 @@ TEST_F(FinestreTest, AnnualWindowSummarisesTheChosenYearAtOnce)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// The archive chosen is the window's own: a path another hand writes into
+// the hidden lblFile changes no summary.
+TEST_F(FinestreTest, ThePeriodSummaryIsOfTheArchiveChosen)
+{
+    const QString altro = folder.file(QStringLiteral("1999.iva"));
+    ASSERT_TRUE(prova::scrivi(altro, {prova::kAnno[3]}));
+    frmRiepTrimFatt t;
+    frmRiepMensFatt m;
+    const auto riepilogo = [&](RiepilogoPeriodico *w, const QString &scelto, const QString &scritto) {
+        scegli(scelto);
+        EXPECT_TRUE(testenv::clicca(w, "cmdSeleziona"));
+        if (!scritto.isEmpty())
+            w->lblFile->setText(scritto);
+        if (w == &t) {
+            EXPECT_TRUE(testenv::clicca(t.optTrim[1]));
+        } else {
+            m.cboMese->setCurrentIndex(0);
+            EXPECT_TRUE(testenv::clicca(&m, "cmdMostra"));
+        }
+        return valori(*w);
+    };
+    for (RiepilogoPeriodico *w : std::initializer_list<RiepilogoPeriodico *>{&t, &m}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QStringList scelto = riepilogo(w, archivio, {});
+        ASSERT_NE(scelto, riepilogo(w, altro, {}));
+        EXPECT_EQ(riepilogo(w, archivio, altro), scelto);
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(FinestreTest, AnArchiveThatCannotBeReadLeavesEveryWindowAsItWas)
 {
     const QString mancante = folder.file(QStringLiteral("2031.iva"));

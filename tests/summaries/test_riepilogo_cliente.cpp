@@ -359,6 +359,55 @@ TEST_F(WizardTest, WalkToTheListAndBack)
     EXPECT_TRUE(w->cmdAvanti->isEnabled());
 }
 
+// The archive and the period chosen are the wizard's own: what another hand
+// writes into the labels that show them moves no listing and no title; a
+// file name shorter than a year is named whole.
+TEST_F(WizardTest, TheListingIsOfTheArchiveAndPeriodChosen)
+{
+    const QString altro = folder.file(QStringLiteral("1999.iva"));
+    {
+        QFile f(altro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(record(kClienti[0]));
+    }
+    const QString breve = folder.file(QStringLiteral("05"));
+    ASSERT_TRUE(QFile::copy(archivio, breve));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    struct Caso {
+        QString scelto, anno;
+        bool scritti; // another hand writes into lblFile, lblAnno and lblMemory
+    };
+    const Caso casi[] = {{archivio, QStringLiteral("2024"), true}, {breve, QStringLiteral("05"), false}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.scelto.toStdString());
+        hooks.files.push_back(c.scelto);
+        EXPECT_TRUE(testenv::clicca(w, "cmdSeleziona"));
+        if (c.scritti) {
+            w->lblFile->setText(altro);
+            w->lblAnno->setText(QStringLiteral("Anno solare 1999"));
+        }
+        EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
+        EXPECT_EQ(w->lblFinestra02->text(),
+                  QStringLiteral("Indicare il tipo di riepilogo che si vuole visualizzare per le fatture emesse "
+                                 "nell'anno solare ") + c.anno + QLatin1Char('.'));
+        scegliMese(3);
+        EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
+        if (c.scritti)
+            w->lblMemory->setText(QStringLiteral("annuale"));
+        w->txtCodice->setText(QStringLiteral("RSSMRA80A01H501U"));
+        EXPECT_TRUE(testenv::clicca(w->cmdAvanti));
+        EXPECT_EQ(w->lblTitolo->text(), QStringLiteral("Riepilogo fatture aprile ") + c.anno);
+        EXPECT_EQ(w->liste->column(ColNumFatt), (QStringList{"2", "3/A"}));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(testenv::clicca(w->cmdIndietro));
+        EXPECT_EQ(w->pagina(), 1);
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(WizardTest, KeyBoxesFocusAndOnlyAClickIntoTheVatBoxSelectsItsOption)
 {
     w->show();
