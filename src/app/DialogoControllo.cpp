@@ -65,7 +65,7 @@ DialogoControllo::DialogoControllo(const TestiControllo &testi, QWidget *parent)
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logo: controlla"));
     imgLogo->setPixmap(app::checkBadge(imgLogo->width(), imgLogo->height(),
-                                            windowTitle().remove(QStringLiteral("Controllo "))));
+                                            QString(testi.titolo).remove(QStringLiteral("Controllo "))));
     platform::PictureButton *nuovo = iconaTasto(picContainer, QStringLiteral("imgNuovo"),
                                                 QStringLiteral(" Nuovo "), QStringLiteral("nuovo"), d.nuovo);
     platform::PictureButton *copia = iconaTasto(picContainer, QStringLiteral("imgCopia"),

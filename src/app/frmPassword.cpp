@@ -171,8 +171,7 @@ void frmPassword::Timer1_Timer()
             shown->setFocus(Qt::OtherFocusReason);
         hidden->hide();
     };
-    int count = lblConta->text().toInt();
-    if (count >= 10) {
+    if (m_conta >= 10) {
         Timer1->stop();
         mostra(picGuida, picGuida2);
         return;
@@ -181,7 +180,8 @@ void frmPassword::Timer1_Timer()
         mostra(picGuida2, picGuida);
     else if (picGuida->isHidden())
         mostra(picGuida, picGuida2);
-    lblConta->setText(QString::number(count + 1));
+    ++m_conta;
+    lblConta->setText(QString::number(m_conta));
 }
 
 void frmPassword::picGuida_MouseUp() { frmHelpForm::showTopic(this, helpTitle(), helpParagraphs()); }

@@ -58,6 +58,7 @@ private:
     void costruisciAccesso();
     void setLinkColour(const QColor &c);
     bool m_loaded = false;
+    int m_conta = 0; // the help mark's blinks so far, shown in the hidden lblConta
     // The password state: the scrambled store value as read at loading, and
     // the text unscrambled with the typed password. Kept out of every widget,
     // where the accessibility bus would expose it.

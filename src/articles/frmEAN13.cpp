@@ -187,8 +187,8 @@ void frmEAN13::Form_Load()
 MisureEtichetta frmEAN13::misure() const
 {
     MisureEtichetta m;
-    m.larghezza = lblLarghezzaCodice->text().toInt();
-    m.altezza = lblAltezzaCodice->text().toInt();
+    m.larghezza = barraLarghezzaCodice->value() + 19;
+    m.altezza = barraAltezzaCodice->value() + 9;
     return m;
 }
 
@@ -201,15 +201,21 @@ void frmEAN13::cancellaAnteprima()
 void frmEAN13::barraLarghezzaCodice_Change()
 {
     cancellaAnteprima();
-    lblLarghezzaCodice->setText(QString::number(barraLarghezzaCodice->value() + 19));
-    lavagna->impostaMisure(misure());
+    mostraMisure();
 }
 
 void frmEAN13::barraAltezzaCodice_Change()
 {
     cancellaAnteprima();
-    lblAltezzaCodice->setText(QString::number(barraAltezzaCodice->value() + 9));
-    lavagna->impostaMisure(misure());
+    mostraMisure();
+}
+
+void frmEAN13::mostraMisure()
+{
+    const MisureEtichetta m = misure();
+    lblLarghezzaCodice->setText(QString::number(m.larghezza));
+    lblAltezzaCodice->setText(QString::number(m.altezza));
+    lavagna->impostaMisure(m);
 }
 
 void frmEAN13::creaCodice_Click()

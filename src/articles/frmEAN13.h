@@ -56,7 +56,8 @@ public:
     Lavagna *lavagna = nullptr;
     platform::PictureButton *cmdStampa = nullptr;
 
-    // The label's sizes as the two labels show them.
+    // The label's sizes as the two size bars set them (and the two labels
+    // show them).
     MisureEtichetta misure() const;
 
 public slots:
@@ -72,6 +73,8 @@ private:
     void Form_Load();
     void barraLarghezzaCodice_Change();
     void barraAltezzaCodice_Change();
+    // Shows the bars' sizes in the two labels and gives them to the preview.
+    void mostraMisure();
     void cancellaAnteprima();
     void DisegnaEAN13(const QString &codice);
     bool numeroCodice_KeyPress(int c);

@@ -188,18 +188,16 @@ void frmImpArt::ordinaTabulazione()
         QWidget::setTabOrder(ordine[k - 1], ordine[k]);
 }
 
-int frmImpArt::rigaDellaParola(const QString &parola)
+void frmImpArt::impostaRiga(int riga)
 {
-    for (int n = 1; n <= frmFattura::kLines; ++n)
-        if (frmFattura::parolaDellaRiga(n) == parola)
-            return n;
-    return 0;
+    m_riga = riga >= 1 && riga <= frmFattura::kLines ? riga : 0;
+    lblMemory->setText(frmFattura::parolaDellaRiga(m_riga));
 }
 
 void apriImportaArticolo(frmFattura *editor, int riga)
 {
     frmImpArt w(editor, editor);
-    w.lblMemory->setText(frmFattura::parolaDellaRiga(riga));
+    w.impostaRiga(riga);
     if (riga >= 1 && riga <= frmFattura::kLines)
         w.txtDecurta->setText(platform::controlText(editor->txtQuanto[riga]));
     platform::execModal(&w);

@@ -32,8 +32,9 @@ public:
     QLabel *imgMano = nullptr;
     QLabel *lblRecord = nullptr, *lblValore = nullptr, *lblCosto = nullptr;
 
-    // The invoice line's number for its word in lblMemory; 0 for none.
-    static int rigaDellaParola(const QString &parola);
+    // The invoice line the import fills (1 to 20; any other number: none),
+    // shown in lblMemory as the line's word.
+    void impostaRiga(int riga);
 
     void txtCerca_Change() override;
     void lstTrovati_Click() override;
@@ -65,6 +66,7 @@ private:
     bool m_uscendo = false;
     // The last leave of the quantity box refused its text.
     bool m_quantitaRifiutata = false;
+    int m_riga = 0; // the invoice line filled, 0 for none
 };
 
 // Opens the import for invoice line `riga` of the editor, modally.

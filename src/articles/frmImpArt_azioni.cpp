@@ -102,7 +102,7 @@ void frmImpArt::cmdImporta_Click()
         avvisaNessunRecord(n);
         return;
     }
-    const int riga = rigaDellaParola(lblMemory->text());
+    const int riga = m_riga;
     if (riga == 0) {
         // No invoice line to fill: nothing is taken off the stock either.
         accept();

@@ -117,8 +117,8 @@ void frmFattura::cmdElimina_Click() { invoices::eseguiAzione(invoices::Azione::E
 void frmFattura::cmdEuro_Click() { invoices::eseguiAzione(invoices::Azione::Backup, *this); }
 void frmFattura::cmdExcel_Click() { invoices::eseguiAzione(invoices::Azione::Esporta, *this); }
 void frmFattura::cmdLogo_Click() { invoices::eseguiAzione(invoices::Azione::Logo, *this); }
-// The article import for line `line` reads the line's word (parolaDellaRiga()) and
-// its quantity box.
+// The article import fills line `line` (shown as its word, parolaDellaRiga()) and
+// reads its quantity box.
 void frmFattura::cmdImp_Click(int line) { invoices::eseguiAzione(invoices::Azione::ImportaArticolo, *this, line); }
 
 void frmFattura::cmdTools_Click() { close(); }

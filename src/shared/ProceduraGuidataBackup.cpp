@@ -268,10 +268,11 @@ void PaginaCopiaBackup::Form_Load()
                        (m_ripristino ? m_p.istruzioniRipristino : m_p.istruzioniBackup));
 }
 
-void PaginaCopiaBackup::scelto(bool si)
+void PaginaCopiaBackup::mostraScelta(const QString &percorso)
 {
-    if (!si)
-        lblCartella->setText(nessunaScelta());
+    m_scelta = percorso;
+    const bool si = !percorso.isEmpty();
+    lblCartella->setText(si ? QDir::toNativeSeparators(percorso) : nessunaScelta());
     cmdEffettua->setEnabled(si);
     imgMano01->setVisible(!si);
     imgMano02->setVisible(si);
@@ -291,13 +292,7 @@ void PaginaCopiaBackup::cmdSelect_Click()
         chosen = platform::existingFolder(this, QStringLiteral("Seleziona una cartella per il backup :"),
                                           QString());
     }
-    chosen = QDir::toNativeSeparators(chosen);
-    if (chosen.trimmed().isEmpty()) {
-        scelto(false);
-        return;
-    }
-    lblCartella->setText(chosen);
-    scelto(true);
+    mostraScelta(chosen.trimmed().isEmpty() ? QString() : chosen);
 }
 
 void PaginaCopiaBackup::cmdEffettua_Click()
@@ -305,12 +300,11 @@ void PaginaCopiaBackup::cmdEffettua_Click()
     const QString dati = platform::programFile(m_p.nomeFile);
     QString sorgente, destinazione;
     if (m_ripristino) {
-        sorgente = QDir::fromNativeSeparators(lblCartella->text());
+        sorgente = m_scelta;
         destinazione = dati;
     } else {
         sorgente = dati;
-        destinazione = platform::joinPath(QDir::fromNativeSeparators(lblCartella->text()),
-                                          m_p.nomeBackup(QDate::currentDate()));
+        destinazione = platform::joinPath(m_scelta, m_p.nomeBackup(QDate::currentDate()));
     }
     const QString titoloErrore = m_ripristino ? QStringLiteral("Ripristino non riuscito")
                                               : QStringLiteral("Backup non riuscito");

@@ -161,7 +161,9 @@ public slots:
 
 private:
     void Form_Load();
-    void scelto(bool si);
+    // Makes `percorso` the chosen file or folder (empty: none), shown in
+    // lblCartella, and enables the copy for one.
+    void mostraScelta(const QString &percorso);
     QString nessunaScelta() const;
     // Sets aside, with consent, the part of a record that dati ends with;
     // true when dati is whole and the backup may go on.
@@ -169,6 +171,7 @@ private:
 
     const ParametriBackup m_p; // its own copy: the caller's may be gone before the page
     bool m_ripristino;
+    QString m_scelta; // the chosen backup file (restore) or folder (backup)
 };
 
 // Runs the wizard modally over `parent` until it ends.

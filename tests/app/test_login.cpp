@@ -184,6 +184,24 @@ TEST_F(LoginTest, BlinkingHelpIconEndsPurple)
     EXPECT_FALSE(login->picGuida2->isVisible());
 }
 
+// The blinks are counted by the window: a count another hand writes into
+// the hidden lblConta neither stops the blinking early nor makes it go on.
+TEST_F(LoginTest, TheBlinksCountedAreTheWindowsOwn)
+{
+    auto *login = openLogin();
+    for (int i = 0; i < 5; ++i)
+        login->Timer1_Timer();
+    login->lblConta->setText(QStringLiteral("10"));
+    login->Timer1_Timer();
+    EXPECT_TRUE(login->Timer1->isActive());
+    EXPECT_EQ(login->lblConta->text(), QStringLiteral("6"));
+    login->lblConta->setText(QStringLiteral("0"));
+    for (int i = 0; i < 5; ++i)
+        login->Timer1_Timer();
+    EXPECT_FALSE(login->Timer1->isActive());
+    EXPECT_EQ(login->lblConta->text(), QStringLiteral("10"));
+}
+
 TEST_F(LoginTest, HelpTopic)
 {
     QString title, text;

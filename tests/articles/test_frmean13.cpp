@@ -107,6 +107,25 @@ TEST_F(Ean13Window, OpensAtTheSmallestSize)
     EXPECT_NEAR(w.lavagna->width() / w.lavagna->pixelPerMm(), 24.62, 0.1);
 }
 
+// The sizes are the bars' own: a number another hand writes into a size
+// label reaches neither the label drawn nor the other bar's change.
+TEST_F(Ean13Window, TheSizesAreTheBarsOwn)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.lblLarghezzaCodice->setText(QStringLiteral("75"));
+    w.lblAltezzaCodice->setText(QStringLiteral("x"));
+    EXPECT_EQ(w.misure().larghezza, 20);
+    EXPECT_EQ(w.misure().altezza, 10);
+    w.barraAltezzaCodice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(w.lavagna->misure().larghezza, 20);
+    EXPECT_EQ(w.lavagna->misure().altezza, 11);
+    EXPECT_EQ(w.lblLarghezzaCodice->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.lblAltezzaCodice->text(), QStringLiteral("11"));
+}
+
 TEST_F(Ean13Window, TwelveDigitsGetTheirCheckDigit)
 {
     crea(QStringLiteral("123456789012"));

@@ -1,6 +1,7 @@
 #include "ArticoliFixture.h"
 #include "articles/frmImpArt.h"
 #include "invoices/frmFattura.h"
+#include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "storage/SafeWrite.h"
 #include "support/Tastiera.h"
@@ -215,17 +216,24 @@ TEST_F(ImportaArticoloTest, SelectionLoadsTheStock)
     EXPECT_FALSE(w.cmdImporta->isEnabled());
 }
 
-TEST_F(ImportaArticoloTest, LineWordsChooseTheInvoiceLine)
+TEST_F(ImportaArticoloTest, TheLineChosenIsFilledAndShownAsItsWord)
 {
-    const std::pair<const char *, int> casi[] = {
-        {"Uno", 1}, {"Sette", 7}, {"Quattordici", 14}, {"Venti", 20}, {"uno", 0}, {"", 0}, {"Uno ", 0},
+    struct Caso {
+        int scelta;        // the line the import is opened for
+        const char *parola; // lblMemory
+        int riga;          // the line filled, 0 for none
     };
-    for (const auto &[parola, riga] : casi) {
+    const Caso casi[] = {
+        {1, "Uno", 1},   {7, "Sette", 7}, {14, "Quattordici", 14}, {20, "Venti", 20},
+        {0, "", 0},      {21, "", 0},     {-1, "", 0},
+    };
+    for (const auto &[scelta, parola, riga] : casi) {
         frmFattura f;
         f.txtTot[riga ? riga : 1]->setText(QStringLiteral("99"));
         f.txtSconto[riga ? riga : 1]->setText(QStringLiteral("50"));
         frmImpArt w(&f, &f);
-        w.lblMemory->setText(QString::fromUtf8(parola));
+        w.impostaRiga(scelta);
+        EXPECT_EQ(w.lblMemory->text(), QString::fromUtf8(parola));
         w.txtDecurta->setText(QStringLiteral(" 2,5 "));
         cerca(w, 0, QStringLiteral("ab"));
         scegli(w, QStringLiteral("AB  "));
@@ -248,6 +256,33 @@ TEST_F(ImportaArticoloTest, LineWordsChooseTheInvoiceLine)
     }
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_EQ(bytesOf(percorsoArchivio()), prima); // optNo: the stock stays
+}
+
+// The line the editor's button opened the import for is the one filled,
+// whatever another hand writes into the hidden label that shows its word.
+TEST_F(ImportaArticoloTest, TheLineOpenedForIsFilledWhateverTheLabelSays)
+{
+    frmFattura f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.mostraPagina(2); // lines 6 to 10
+    for (const char *parola : {"Due", "", "nessuna"}) {
+        hooks.expectModal(QStringLiteral("frmImpArt"), [&](QDialog *d) {
+            auto *w = static_cast<frmImpArt *>(d);
+            EXPECT_EQ(w->lblMemory->text(), QStringLiteral("Sette"));
+            w->lblMemory->setText(QString::fromUtf8(parola));
+            cerca(*w, 0, QStringLiteral("a1"));
+            w->selezionaRiga(0);
+            EXPECT_TRUE(testenv::clicca(w, "cmdImporta"));
+            return w->result();
+        });
+        ASSERT_TRUE(testenv::clicca(f.cmdImp[7]));
+        EXPECT_EQ(f.leggiRiga(7).art, QStringLiteral("A12")) << parola;
+        EXPECT_EQ(f.leggiRiga(2).art, QString()) << parola;
+        f.scriviRiga(7, {});
+    }
+    EXPECT_EQ(hooks.modalsPending(), 0u);
 }
 
 // Line 7, quantity 3, article found by code, stock updated: the line is
@@ -354,7 +389,7 @@ TEST_F(ImportaArticoloTest, RefusalsWriteNothingAndKeepTheWindowOpen)
         testenv::put(path, prima);
         frmFattura f;
         frmImpArt w(&f, &f);
-        w.lblMemory->setText(QStringLiteral("Due"));
+        w.impostaRiga(2);
         w.txtDecurta->setText(QString::fromUtf8(k.quantita));
         cerca(w, 0, QString::fromUtf8(k.codice));
         w.selezionaRiga(0);
@@ -532,7 +567,7 @@ TEST_F(ImportaArticoloTest, APastedQuantityThatIsNoNumberIsRefusedOnLeaving)
     frmFattura f;
     f.txtQuanto[1]->setText(QStringLiteral("3"));
     frmImpArt w(&f, &f);
-    w.lblMemory->setText(QStringLiteral("Uno"));
+    w.impostaRiga(1);
     w.txtDecurta->setText(QStringLiteral("3"));
     w.show();
     w.activateWindow();
@@ -645,7 +680,7 @@ TEST_F(ImportaArticoloTest, ImportWithoutDecreaseLeavesTheStock)
     for (const Caso &k : casi) {
         frmFattura f;
         frmImpArt w(&f, &f);
-        w.lblMemory->setText(QStringLiteral("Tre"));
+        w.impostaRiga(3);
         w.txtDecurta->setText(QString::fromUtf8(k.quantita));
         cerca(w, 2, QStringLiteral("viti"));
         scegli(w, QStringLiteral("viti"));

@@ -138,6 +138,46 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
     EXPECT_FALSE(card.cmdCasa->isEnabled());
 }
 
+// The folder and the file chosen are the page's own: a path another hand
+// writes into lblCartella moves neither the backup nor the restore.
+TEST_F(BackupClientiTest, TheCopyGoesWhereTheChoiceSaid)
+{
+    aggiungi(scheda({{c::Cognome, "Rossi"}, {c::Nome, "N"}}));
+    const QByteArray saved = bytesOf(percorsoArchivio());
+    QTemporaryDir altrove;
+    frmScheda card;
+    const shared::ParametriBackup p = parametriBackupClienti(&card);
+    const QString nome = nomeBackupClienti(QDate::currentDate());
+
+    shared::PaginaCopiaBackup backup(p, false, &card);
+    hooks.files.push_back(dest.path());
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdSelect"));
+    backup.lblCartella->setText(altrove.path());
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
+    EXPECT_EQ(bytesOf(dest.filePath(nome)), saved);
+    EXPECT_FALSE(QFile::exists(QDir(altrove.path()).filePath(nome)));
+
+    // The restore takes the file chosen, not the one the label was made to name.
+    aggiungi(scheda({{c::Cognome, "Bianchi"}, {c::Nome, "N"}}));
+    const QString falso = QDir(altrove.path()).filePath(QStringLiteral("falso.bkc"));
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytesOf(percorsoArchivio()) + bytesOf(percorsoArchivio()));
+    }
+    shared::PaginaCopiaBackup restore(p, true, &card);
+    hooks.files.push_back(dest.filePath(nome));
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdSelect"));
+    restore.lblCartella->setText(falso);
+    hooks.answer(platform::Answer::Yes);
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(&restore, "cmdEffettua"));
+    EXPECT_EQ(hooks.lastText(), QStringLiteral("File di backup ripristinato con successo."));
+    EXPECT_EQ(bytesOf(percorsoArchivio()), saved);
+}
+
 TEST_F(BackupClientiTest, FailedRestoreLeavesTheCardAndTheFile)
 {
     aggiungi(scheda({{c::Cognome, "Rossi"}}));

@@ -73,9 +73,7 @@ template <class W>
 void scrittureRifiutate(W &w, const std::function<void()> &compila, const QString &salvataggio,
                         testenv::Hooks &hooks)
 {
-    const QString causa = QStringLiteral("
-
-Non è stato possibile scrivere il file di archivio: il disco è "
+    const QString causa = QStringLiteral("\r\n\r\nNon è stato possibile scrivere il file di archivio: il disco è "
                                          "in sola lettura. Rendere il disco scrivibile, poi ");
     for (const qint64 n : {qint64(5), qint64(0)}) {
         const QString posizione = shared::testoPosizione(n);

@@ -282,7 +282,7 @@ TEST_F(CausaFatturaTest, StockUpdateOnImport)
                   QStringLiteral("importare di nuovo l'articolo")},
                  [&](const Guasto &g) {
                      articles::frmImpArt imp(w, w);
-                     imp.lblMemory->setText(QStringLiteral("Due"));
+                     imp.impostaRiga(2);
                      imp.txtDecurta->setText(QStringLiteral("3"));
                      imp.caselle[0]->setText(QStringLiteral("A12"));
                      imp.cerca(0);

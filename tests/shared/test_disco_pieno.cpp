@@ -229,7 +229,7 @@ TEST_F(DiscoPienoFatturaTest, StockUpdateOnImport)
     const QByteArray prima = testenv::contentOf(path);
 
     articles::frmImpArt imp(w, w);
-    imp.lblMemory->setText(QStringLiteral("Due"));
+    imp.impostaRiga(2);
     imp.txtDecurta->setText(QStringLiteral("3"));
     imp.caselle[0]->setText(QStringLiteral("A12"));
     imp.cerca(0);
