@@ -251,7 +251,7 @@ qsizetype fattureNelModo(const QString &path, queries::Modo modo)
 {
     qsizetype quante = 0;
     if (!storage::scanRecords(path, kLayoutFattura, [&](const storage::RecordView &r) {
-            quante += queries::chiavePresente(modo, r.bytes());
+            quante += !r.isBlank(queries::campoChiave(modo));
             return true;
         }))
         qFatal("cannot read %s", qPrintable(path));

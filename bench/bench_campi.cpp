@@ -66,7 +66,7 @@ void BM_ScanEveryField(benchmark::State &state)
     besideTheRead(state, [](const QString &path) {
         QStringList values;
         storage::scanRecords(path, kLayoutFattura, [&](const storage::RecordView &r) {
-            r.allFields(values);
+            kLayoutFattura.decode(r.bytes(), values);
             benchmark::DoNotOptimize(values.constData());
             return true;
         });

@@ -23,7 +23,7 @@ namespace {
 RigheElenco datiFinestra(const QString &p, const CampiElenco &campi, const std::optional<QString> &tipo)
 {
     platform::ColumnsModel modello;
-    RigheElenco r = caricaRighe(p, campi, tipo);
+    RigheElenco r = LetturaRighe(p, campi, tipo).righe();
     modello.setCells(r.celle, kColonneElenco);
     benchmark::DoNotOptimize(testoConteggio(r.righe()));
     return r;
@@ -64,7 +64,7 @@ void BM_Inventario_DatiTipo(benchmark::State &state)
 // The inventory's total of every card's value (the total button).
 void BM_Inventario_Totale(benchmark::State &state)
 {
-    const QStringList valori = caricaRighe(bench::archivioArticoli(), campiInventario(), std::nullopt).colonne[4];
+    const QStringList valori = LetturaRighe(bench::archivioArticoli(), campiInventario(), std::nullopt).righe().colonne[4];
     for (auto _ : state) {
         QString totale;
         benchmark::DoNotOptimize(totaleValori(valori, &totale));
@@ -80,7 +80,7 @@ void BM_Inventario_ListeMostrate(benchmark::State &state)
     w.resize(1024, 768);
     w.show();
     QApplication::processEvents();
-    const RigheElenco r = caricaRighe(p, campiInventario(), std::nullopt);
+    const RigheElenco r = LetturaRighe(p, campiInventario(), std::nullopt).righe();
     for (auto _ : state) {
         w.liste->clear();
         w.liste->setCells(r.celle);

@@ -64,6 +64,8 @@ public:
 public slots:
     // The check button's handler.
     virtual void eseguiControllo() = 0;
+    // The copy and clear icons' handlers, also the design's imgCopia_MouseUp
+    // and imgNuovo_MouseUp of frmCarta and frmCF (`iconeSuRilascio`).
     void imgCopia_Click();
     void imgNuovo_Click();
     void imgLogo_Click();
@@ -71,7 +73,10 @@ public slots:
     void cmdChiudi_Click();
 
 protected:
-    // Runs after every change of the box's text (also a caller's preset).
+    // The box's handlers, which the design names txtIva_Change and
+    // txtIva_GotFocus (frmCalcIva), txtCarta_Change and txtCarta_GotFocus
+    // (frmCarta, frmCF); each window's key rule is its own txtIVA_KeyPress
+    // or txtCarta_KeyPress. casella_Change runs after every change of the box's text (also a caller's preset).
     virtual void casella_Change();
     // A character typed into the box (Enter excluded), as its code: returns
     // the character to type, 0 to drop it.

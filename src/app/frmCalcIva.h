@@ -15,8 +15,6 @@ public:
 public slots:
     void cmdCalcolaIva_Click();
     void eseguiControllo() override { cmdCalcolaIva_Click(); }
-    void txtIva_Change() { casella_Change(); }
-    void txtIva_GotFocus() { casella_GotFocus(); }
     int txtIVA_KeyPress(int keyAscii);
 
 protected:

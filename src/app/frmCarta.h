@@ -15,11 +15,7 @@ public:
 public slots:
     void cmdCheckCard_Click();
     void eseguiControllo() override { cmdCheckCard_Click(); }
-    void txtCarta_Change() { casella_Change(); }
-    void txtCarta_GotFocus() { casella_GotFocus(); }
     int txtCarta_KeyPress(int keyAscii);
-    void imgCopia_MouseUp() { imgCopia_Click(); }
-    void imgNuovo_MouseUp() { imgNuovo_Click(); }
 
 protected:
     int casella_KeyPress(int keyAscii) override { return txtCarta_KeyPress(keyAscii); }

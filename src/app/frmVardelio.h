@@ -40,8 +40,7 @@ public:
     platform::PictureButton *imgEsci = nullptr;
     QTimer *Timer1 = nullptr;
 
-    // The banner's left edge, in twips.
-    double bannerLeft() const { return m_flashLeft; }
+    // Puts the banner's left edge at `twips`.
     void setBannerLeft(double twips);
 
 public slots:

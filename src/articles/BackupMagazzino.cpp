@@ -5,8 +5,6 @@
 
 namespace articles {
 
-QString nomeBackupMagazzino(const QDate &data) { return parametriBackupMagazzino(nullptr).nomeBackup(data); }
-
 shared::ParametriBackup parametriBackupMagazzino(frmMag *scheda)
 {
     shared::ParametriBackup p = shared::parametriBackupSchedario(

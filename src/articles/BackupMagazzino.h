@@ -8,10 +8,9 @@ namespace articles {
 
 class frmMag;
 
-// The wizard's values for "Magazzino.edb"; a restore empties `scheda`.
+// The wizard's values for "Magazzino.edb" (its backups named as
+// "Backup_Magazzino_5_3_2024.bkm"); a restore empties `scheda`.
 shared::ParametriBackup parametriBackupMagazzino(frmMag *scheda);
-// "Backup_Magazzino_5_3_2024.bkm".
-QString nomeBackupMagazzino(const QDate &data);
 void apriBackupMagazzino(frmMag *scheda);
 
 } // namespace articles

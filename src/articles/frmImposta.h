@@ -40,7 +40,7 @@ public:
     // Called by "Applica e chiudi" with the interval in milliseconds and the colour.
     std::function<void(int, const QColor &)> applica;
 
-    QColor coloreCorrente() const { return m_colore; }
+    // Shows `colore` as the chosen background; "Applica e chiudi" applies it.
     void impostaColore(const QColor &colore);
 
 public slots:

@@ -5,8 +5,6 @@
 
 namespace customers {
 
-QString nomeBackupClienti(const QDate &data) { return parametriBackupClienti(nullptr).nomeBackup(data); }
-
 shared::ParametriBackup parametriBackupClienti(frmScheda *scheda)
 {
     shared::ParametriBackup p = shared::parametriBackupSchedario(

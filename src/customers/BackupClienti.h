@@ -8,10 +8,9 @@ namespace customers {
 
 class frmScheda;
 
-// The wizard's values for "Clienti.edb"; a restore empties `scheda`.
+// The wizard's values for "Clienti.edb" (its backups named as
+// "Backup_Clienti_5_3_2024.bkc"); a restore empties `scheda`.
 shared::ParametriBackup parametriBackupClienti(frmScheda *scheda);
-// "Backup_Clienti_5_3_2024.bkc".
-QString nomeBackupClienti(const QDate &data);
 void apriBackupClienti(frmScheda *scheda);
 
 } // namespace customers

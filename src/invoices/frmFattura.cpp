@@ -106,11 +106,3 @@ void frmFattura::mostraPagina(int page)
         if (p != page)
             fraImporti[p]->setVisible(false);
 }
-
-int frmFattura::paginaMostrata() const
-{
-    for (int p = 1; p <= 4; ++p)
-        if (!fraImporti[p]->isHidden())
-            return p;
-    return 1;
-}

@@ -99,8 +99,6 @@ public:
 
     // Shows line page 1..4 and hides the others.
     void mostraPagina(int page);
-    // The page shown (1..4).
-    int paginaMostrata() const;
 
     // ---- What other windows do with the editor. Each is the one routine for
     // its job: the editor's own handlers use it too.

@@ -14,10 +14,4 @@ bool setClipboardText(const QString &text)
     return cb->text() == text;
 }
 
-QString clipboardText()
-{
-    QClipboard *cb = QGuiApplication::clipboard();
-    return cb ? cb->text() : QString();
-}
-
 } // namespace platform

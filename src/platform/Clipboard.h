@@ -4,5 +4,4 @@
 namespace platform {
 // Puts a text on the clipboard; true only when the clipboard then holds it.
 bool setClipboardText(const QString &text);
-QString clipboardText();
 } // namespace platform

@@ -75,7 +75,6 @@ public:
     // nothing even where it has the focus. For a button whose action the
     // keyboard must not start (deleting a card).
     void setMouseOnly();
-    QPoint designPlace() const { return m_design; }
     // A picture whose press shows elsewhere, or nowhere, stays in its place
     // while pressed; `pressed` and `released` come as before.
     void setMovesWhenPressed(bool moves) { m_moves = moves; }

@@ -184,7 +184,6 @@ struct PrintJob::Impl {
     QString queue;        // a system printer: the document goes to it at the end
     QString title;
     int copies = 1;
-    QString error;
     double originX = 0;
     QFont font{QStringLiteral("Times New Roman"), 10};
     QColor color{Qt::black};
@@ -199,7 +198,6 @@ struct PrintJob::Impl {
             return painter.isActive();
         started = true;
         if (!painter.begin(&writer)) {
-            error = QStringLiteral("Impossibile avviare la stampa.");
             failed = true;
             return false;
         }
@@ -243,7 +241,6 @@ PrintJob::PrintJob(const QString &documentName, const QString &printerName, int 
         if (path.isEmpty()) {
             path = choosePdfFile(documentName);
             if (path.isEmpty()) {
-                d->error = QStringLiteral("Stampa annullata.");
                 d->cancelled = true;
                 return;
             }
@@ -251,10 +248,8 @@ PrintJob::PrintJob(const QString &documentName, const QString &printerName, int 
         }
         d->pdfPath = path;
     } else {
-        if (!systemPrinters().names.contains(target)) {
-            d->error = QStringLiteral("La stampante non è disponibile.");
+        if (!systemPrinters().names.contains(target))
             return;
-        }
         // The queue gets the document only when it is complete, and never
         // when it is aborted.
         d->queue = target;
@@ -273,7 +268,6 @@ void PrintJob::setOpenWhenDone(bool open) { d->openWhenDone = open && d->queue.i
 
 bool PrintJob::isValid() const { return d->valid; }
 bool PrintJob::cancelled() const { return d->cancelled; }
-QString PrintJob::errorText() const { return d->error; }
 
 void PrintJob::setPortrait(bool portrait)
 {
@@ -428,11 +422,9 @@ bool PrintJob::endDoc()
                                   d->document});
     } else if (ok) {
         ok = storage::replaceFile(d->pdfPath, d->document);
-        if (!ok) {
+        if (!ok)
             g_lastFileFailure = failures::printNotSaved(QDir::toNativeSeparators(d->pdfPath),
                                                         writeFailureCause(d->pdfPath, d->document.size()));
-            d->error = g_lastFileFailure;
-        }
     }
     if (ok && d->openWhenDone)
         openDocument(d->pdfPath);

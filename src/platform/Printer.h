@@ -108,7 +108,6 @@ public:
     // or the printer is missing or unusable (a failure the caller reports).
     bool isValid() const;
     bool cancelled() const;
-    QString errorText() const;
 
     // Orientation of this job's pages: set it before drawing; set between
     // pages it holds from the next page on.

@@ -148,14 +148,6 @@ void SyncedLists::setCurrentRow(int row)
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-int SyncedLists::topRow() const
-{
-    for (QListView *l : m_lists)
-        if (l->isVisible())
-            return l->verticalScrollBar()->value();
-    return 0;
-}
-
 void SyncedLists::scrolled(int value)
 {
     if (m_scrolling)

@@ -81,8 +81,6 @@ public:
     // The selected row, -1 when none (a current row without a selection is none).
     int currentRow() const;
     void setCurrentRow(int row);
-    // The first visible row of every list.
-    int topRow() const;
 
 signals:
     // A row became selected, by the mouse, the keyboard or setCurrentRow; it

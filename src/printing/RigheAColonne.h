@@ -42,7 +42,6 @@ public:
     // One line of texts, each at its column (1 for the first).
     void riga(const std::vector<std::pair<int, QString>> &testi);
     void riga(const QString &testo) { riga({{1, testo}}); }
-    platform::Surface &superficie() { return m_s; }
 
 private:
     void spazio(double h);

@@ -40,8 +40,6 @@ public:
     bool isBlank(int n) const { return trimBlanks(fieldBytes(n)).isEmpty(); }
     // Only the fields asked for, in that order, into out (reused).
     void fields(std::initializer_list<int> numbers, QStringList &out) const;
-    // Every field into out (reused).
-    void allFields(QStringList &out) const { m_layout->decode(m_bytes, out); }
 
 private:
     QByteArrayView m_bytes;
@@ -137,24 +135,6 @@ private:
     struct State;
     std::unique_ptr<State> d;
 };
-
-// A block visitor that visits each record of the block: visit(part, record).
-template <class Visitor>
-auto eachRecordOfBlock(const RecordLayout &layout, Visitor visit)
-{
-    return [&layout, visit = std::move(visit)](const ScanPart &part, QByteArrayView block, qint64 n) {
-        const qsizetype len = layout.length;
-        for (qsizetype at = 0; at < block.size(); at += len, ++n)
-            visit(part, RecordView(block.sliced(at, len), layout, n));
-    };
-}
-
-// scanBlocksInParts a record at a time: visit(part, record).
-template <class Visitor>
-bool scanEachInParts(const QString &path, const RecordLayout &layout, int parts, Visitor &&visit)
-{
-    return scanBlocksInParts(path, layout, parts, eachRecordOfBlock(layout, std::ref(visit)));
-}
 
 // The search windows' key: a field matches when it begins with the typed
 // text (blanks at its ends removed) without regard to case, letters with

@@ -4,6 +4,8 @@
 #include "platform/Clipboard.h"
 #include "support/TestEnv.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -238,13 +240,13 @@ TEST_F(DialoghiControllo, CopyAndClearIcons)
     EXPECT_EQ(hooks.lastTitle(), "Operazione non applicabile");
     EXPECT_EQ(hooks.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun numero di "
                                 "partita IVA corrente.");
-    EXPECT_EQ(platform::clipboardText(), "prima");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "prima");
 
     iva.txtIva->setText(" 0015956036");
     hooks.answer(platform::Answer::Ok);
     QTest::mouseClick(iva.imgCopia, Qt::LeftButton);
     EXPECT_EQ(hooks.lastTitle(), "Copia effettuata");
-    EXPECT_EQ(platform::clipboardText(), "0015956036");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0015956036");
 
     // frmCalcIva reacts to a click only; the other two to any button.
     hooks.messages.clear();
@@ -260,7 +262,7 @@ TEST_F(DialoghiControllo, CopyAndClearIcons)
     QTest::mouseClick(cf.imgCopia, Qt::RightButton);
     EXPECT_EQ(hooks.lastText(), QString::fromUtf8("Il numero di codice fiscale corrente è stato "
                                                   "copiato negli Appunti di Windows con successo."));
-    EXPECT_EQ(platform::clipboardText(), "RSSMRA80A01H501U");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "RSSMRA80A01H501U");
     QTest::mouseClick(cf.imgNuovo, Qt::RightButton);
     EXPECT_EQ(cf.txtCarta->text(), "");
     EXPECT_FALSE(cf.cmdCheckCard->isEnabled());
@@ -290,7 +292,7 @@ TEST_F(DialoghiControllo, IconsReachedAndPressedByTheKeys)
         hooks.answer(platform::Answer::Ok);
         QTest::keyClick(cf.windowHandle(), tasto);
         EXPECT_EQ(hooks.lastTitle(), "Copia effettuata");
-        EXPECT_EQ(platform::clipboardText(), "RSSMRA80A01H501U");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "RSSMRA80A01H501U");
         platform::setClipboardText("prima");
     }
     cf.imgNuovo->setFocus(Qt::TabFocusReason);

@@ -226,26 +226,29 @@ TEST_F(MainMenuTest, BannerStepsAndResets)
     const double strip = platform::twips(m.picFlash->width());
     ASSERT_GE(strip, 19125);
     const double bound = -(strip - 625);
-    EXPECT_EQ(m.bannerLeft(), 10260);
+    // Where the strip is shown. A step of 20 twips is more than a pixel, so
+    // two places 20 twips apart are never shown at the same pixel.
+    auto left = [&] { return m.picFlash->x(); };
+    EXPECT_EQ(left(), platform::px(10260));
     // Ticks until the strip jumps back to the right.
     auto ticksToReset = [&] {
         int ticks = 0;
-        for (double before = m.bannerLeft();; before = m.bannerLeft()) {
+        for (int before = left();; before = left()) {
             m.Timer1_Timer();
             ++ticks;
-            if (m.bannerLeft() > before || ticks > 50000)
+            if (left() > before || ticks > 50000)
                 return ticks;
         }
     };
     // 1440 and 1436 ticks for the design strip.
     EXPECT_EQ(ticksToReset(), int(std::floor((10260 - bound) / 20)) + 2);
-    EXPECT_EQ(m.bannerLeft(), 10180);
+    EXPECT_EQ(left(), platform::px(10180));
     EXPECT_EQ(ticksToReset(), int(std::floor((10180 - bound) / 20)) + 2);
     m.setBannerLeft(bound);
     m.Timer1_Timer();
-    EXPECT_EQ(m.bannerLeft(), bound - 20);
+    EXPECT_EQ(left(), platform::px(bound - 20));
     m.Timer1_Timer();
-    EXPECT_EQ(m.bannerLeft(), 10180);
+    EXPECT_EQ(left(), platform::px(10180));
 }
 
 TEST_F(MainMenuTest, BannerTextPassesWhole)
@@ -365,16 +368,17 @@ TEST_F(MainMenuTest, PictureButtonGoesBackToItsPlace)
 {
     frmVardelio m;
     const QPoint design = m.imgEsci->pos();
+    const QPoint guida = m.imgGuida->pos();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m.imgGuida, &press);
     QCoreApplication::sendEvent(m.imgGuida, &press);
-    EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace() + 2 * QPoint(platform::px(20), platform::px(20)));
+    EXPECT_EQ(m.imgGuida->pos(), guida + 2 * QPoint(platform::px(20), platform::px(20)));
     hooks.expectModal(QStringLiteral("frmHelpForm"));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(500, 500), QPointF(500, 500), Qt::RightButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m.imgGuida, &release);
-    EXPECT_EQ(m.imgGuida->pos(), m.imgGuida->designPlace());
+    EXPECT_EQ(m.imgGuida->pos(), guida);
     EXPECT_EQ(hooks.modalTitles.size(), 1u);
     EXPECT_EQ(m.imgEsci->pos(), design);
     hooks.expectEnd();

@@ -16,8 +16,8 @@ namespace c = articles::campo;
 
 TEST(BackupMagazzino, NamesAndTexts)
 {
-    EXPECT_EQ(nomeBackupMagazzino(QDate(2024, 3, 5)), QStringLiteral("Backup_Magazzino_5_3_2024.bkm"));
-    EXPECT_EQ(nomeBackupMagazzino(QDate(2026, 12, 12)), QStringLiteral("Backup_Magazzino_12_12_2026.bkm"));
+    EXPECT_EQ(parametriBackupMagazzino(nullptr).nomeBackup(QDate(2024, 3, 5)), QStringLiteral("Backup_Magazzino_5_3_2024.bkm"));
+    EXPECT_EQ(parametriBackupMagazzino(nullptr).nomeBackup(QDate(2026, 12, 12)), QStringLiteral("Backup_Magazzino_12_12_2026.bkm"));
     EXPECT_EQ(shared::numeroSchede(2977, 1488), QStringLiteral("2,00067204301075"));
     const shared::ParametriBackup p = parametriBackupMagazzino(nullptr);
     EXPECT_EQ(p.titoloIniziale, QStringLiteral("Gestione backup magazzino"));
@@ -54,7 +54,7 @@ TEST_F(BackupMagazzinoTest, BackupDeleteRestoreByteForByte)
     EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     EXPECT_EQ(hooks.messages.front().title, QStringLiteral("Archivio incompleto"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
-    const QString made = dest.filePath(nomeBackupMagazzino(QDate::currentDate()));
+    const QString made = dest.filePath(parametriBackupMagazzino(nullptr).nomeBackup(QDate::currentDate()));
     EXPECT_EQ(bytesOf(made), saved.left(2 * 1488));
     EXPECT_EQ(bytesOf(percorsoArchivio() + QStringLiteral(".incompleto")), QByteArray("x"));
 

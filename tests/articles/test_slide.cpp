@@ -202,13 +202,18 @@ TEST_F(Slide, SettingsRoundTrip)
         frmImposta d;
         EXPECT_EQ(d.txtInterval->text(), QString::fromLatin1(c.casella));
         EXPECT_EQ(d.lblIntervallo->text(), QString::fromLatin1(c.etichetta));
-        EXPECT_EQ(d.coloreCorrente(), c.corrente);
+        EXPECT_EQ(d.picSfondoCorrente->palette().color(QPalette::Window), c.corrente);
         int applicato = 0;
-        d.applica = [&](int ms, const QColor &) { applicato = ms; };
+        QColor sfondo;
+        d.applica = [&](int ms, const QColor &colore) {
+            applicato = ms;
+            sfondo = colore;
+        };
         EXPECT_TRUE(testenv::clicca(&d, "cmdOK"));
         EXPECT_EQ(leggiIntervallo(), QString::fromLatin1(c.salvato));
         EXPECT_EQ(leggiColore(), QString::number(numeroColore(c.corrente)));
         EXPECT_EQ(applicato, QString::fromLatin1(c.salvato).toInt() * 1000);
+        EXPECT_EQ(sfondo, c.corrente);
     }
 }
 
@@ -321,7 +326,11 @@ TEST_F(Slide, ColourChoiceOffersBlackCustomColours)
         return QColor();
     });
     EXPECT_TRUE(nere);
-    EXPECT_EQ(d.coloreCorrente(), QColor(10, 20, 30));
+    EXPECT_EQ(d.picSfondoCorrente->palette().color(QPalette::Window), QColor(10, 20, 30));
+    QColor applicato;
+    d.applica = [&](int, const QColor &colore) { applicato = colore; };
+    EXPECT_TRUE(testenv::clicca(&d, "cmdOK"));
+    EXPECT_EQ(applicato, QColor(10, 20, 30));
 }
 
 // A keyboard user starts the show with Enter or Space on the picture, which

@@ -32,8 +32,8 @@ QByteArray bytesOf(const QString &path)
 
 TEST(BackupClienti, NamesAndCounts)
 {
-    EXPECT_EQ(nomeBackupClienti(QDate(2024, 3, 5)), QStringLiteral("Backup_Clienti_5_3_2024.bkc"));
-    EXPECT_EQ(nomeBackupClienti(QDate(2024, 12, 25)), QStringLiteral("Backup_Clienti_25_12_2024.bkc"));
+    EXPECT_EQ(parametriBackupClienti(nullptr).nomeBackup(QDate(2024, 3, 5)), QStringLiteral("Backup_Clienti_5_3_2024.bkc"));
+    EXPECT_EQ(parametriBackupClienti(nullptr).nomeBackup(QDate(2024, 12, 25)), QStringLiteral("Backup_Clienti_25_12_2024.bkc"));
     EXPECT_EQ(shared::numeroSchede(0, 1915), QStringLiteral("0"));
     EXPECT_EQ(shared::numeroSchede(100 * 1915, 1915), QStringLiteral("100"));
     EXPECT_EQ(shared::numeroSchede(2 * 1915 + 1, 1915).left(4), QStringLiteral("2,00"));
@@ -101,7 +101,7 @@ TEST_F(BackupClientiTest, BackupIntoAFolderAndRestoreByteForByte)
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Creazione del file di backup effettuata con successo."));
-    const QString made = dest.filePath(nomeBackupClienti(QDate::currentDate()));
+    const QString made = dest.filePath(parametriBackupClienti(nullptr).nomeBackup(QDate::currentDate()));
     EXPECT_EQ(bytesOf(made), saved);
 
     // A second backup the same day asks first; No copies nothing.
@@ -147,7 +147,7 @@ TEST_F(BackupClientiTest, TheCopyGoesWhereTheChoiceSaid)
     QTemporaryDir altrove;
     frmScheda card;
     const shared::ParametriBackup p = parametriBackupClienti(&card);
-    const QString nome = nomeBackupClienti(QDate::currentDate());
+    const QString nome = p.nomeBackup(QDate::currentDate());
 
     shared::PaginaCopiaBackup backup(p, false, &card);
     hooks.files.push_back(dest.path());
@@ -257,7 +257,7 @@ TEST_F(BackupClientiTest, AFailedCopyIsReportedAndReplacesNothing)
     aggiungi(scheda({{c::Cognome, "Rossi"}}));
     frmScheda card;
     const shared::ParametriBackup p = parametriBackupClienti(&card);
-    const QString target = dest.filePath(nomeBackupClienti(QDate::currentDate()));
+    const QString target = dest.filePath(parametriBackupClienti(nullptr).nomeBackup(QDate::currentDate()));
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("vecchia copia");

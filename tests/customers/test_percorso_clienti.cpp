@@ -100,7 +100,7 @@ TEST_F(PercorsoClienti, AddSearchImportPrintBackUpDeleteRestore)
         hooks.answer(platform::Answer::Ok);
         EXPECT_TRUE(testenv::clicca(&backup, "cmdEffettua"));
     }
-    const QString made = out.filePath(nomeBackupClienti(QDate::currentDate()));
+    const QString made = out.filePath(parametriBackupClienti(nullptr).nomeBackup(QDate::currentDate()));
     EXPECT_TRUE(testenv::clicca(&card, "cmdPrimo"));
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);

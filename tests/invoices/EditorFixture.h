@@ -12,6 +12,15 @@
 #include <QPointer>
 #include <QTest>
 
+// The page of line amounts the editor shows (1 to 4; 0 when none is).
+inline int paginaMostrata(const frmFattura &editor)
+{
+    for (int p = 1; p <= 4; ++p)
+        if (!editor.fraImporti[p]->isHidden())
+            return p;
+    return 0;
+}
+
 class EditorTest : public testenv::AppTest {
 protected:
     QPointer<frmFattura> w;

@@ -303,7 +303,7 @@ TEST_F(BrowseTest, ButtonsClampToTheArchiveWithoutWrapping)
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" %1").arg(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtNumFatt->text(), QString::number(c.expected)) << what.toStdString();
         EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente %1").arg(c.expected));
-        EXPECT_EQ(w->paginaMostrata(), 1);
+        EXPECT_EQ(paginaMostrata(*w), 1);
     }
     // Stored texts come back as they are; fields stored blank come back empty.
     EXPECT_EQ(w->txtTot[1]->text(), QStringLiteral("12,3456"));
@@ -390,7 +390,7 @@ TEST_F(BrowseTest, EmptyOrUnreachableArchiveFallsBackToANewInvoice)
     EXPECT_EQ(w->lblPosizione->text(), QString());
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QString());
-    EXPECT_EQ(w->paginaMostrata(), 1);
+    EXPECT_EQ(paginaMostrata(*w), 1);
 
     // A folder that does not exist (removed while the editor shows record 2
     // of the archive in it): nothing is created.
@@ -537,7 +537,7 @@ TEST_F(NewInvoiceTest, NuovoKeepsSellerAndWithholdingCancellaEmptiesThem)
         EXPECT_EQ(w->txtMese->currentText(), today.toString(QStringLiteral("MM")));
         EXPECT_EQ(w->txtAnno->text(), today.toString(QStringLiteral("yyyy")));
         EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("4"));
-        EXPECT_EQ(w->paginaMostrata(), 1);
+        EXPECT_EQ(paginaMostrata(*w), 1);
         EXPECT_EQ(QApplication::focusWidget(),
                   tutto ? static_cast<QWidget *>(w->txtNomeDitta) : w->txtCognomeCliente);
     }

@@ -264,11 +264,11 @@ TEST_F(FieldTest, PageArrowsAndLaunchers)
     EXPECT_FALSE(w->cmdFreccia[1][1]->isEnabled());
     EXPECT_FALSE(w->cmdFreccia[4][2]->isEnabled());
     EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdFreccia_A2")));
-    EXPECT_EQ(w->paginaMostrata(), 2);
+    EXPECT_EQ(paginaMostrata(*w), 2);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[6]);
     w->mostraPagina(4);
     EXPECT_TRUE(testenv::clicca(w, QStringLiteral("cmdFreccia_D1")));
-    EXPECT_EQ(w->paginaMostrata(), 3);
+    EXPECT_EQ(paginaMostrata(*w), 3);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[11]);
     EXPECT_TRUE(w->fraImporti[4]->isHidden() && w->fraImporti[1]->isHidden());
 

@@ -72,7 +72,7 @@ TEST_F(EntryTest, ShowRecordLoadsItOrChangesNothing)
     ASSERT_TRUE(w->mostraRecord(2));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
-    EXPECT_EQ(w->paginaMostrata(), 1);
+    EXPECT_EQ(paginaMostrata(*w), 1);
     for (qint64 n : {qint64(0), qint64(4), qint64(-1)}) {
         EXPECT_FALSE(w->mostraRecord(n));
         EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));

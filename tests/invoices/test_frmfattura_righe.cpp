@@ -1,6 +1,7 @@
 // The entry rules of the invoice lines, tried through the editor window as a
 // user would: typing, Enter, Tab, paste, list picks.
 #include "app/frmVardelio.h"
+#include "invoices/EditorFixture.h"
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -167,7 +168,7 @@ TEST_F(LineEntry, EnterWalksThroughAPage)
         QTest::keyClick(s.from, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), s.to) << s.from->objectName().toStdString();
     }
-    EXPECT_EQ(w->paginaMostrata(), 2); // Enter never turns the page
+    EXPECT_EQ(paginaMostrata(*w), 2); // Enter never turns the page
     // The box reached by Enter has its text selected, as after Tab.
     w->txtDesc[8]->setText(QStringLiteral("Consulenza"));
     focus(w->txtArt[8]);
@@ -441,7 +442,7 @@ TEST_F(LineEntry, PageArrowLeavesABoxThatCannotTakeTheFocusBack)
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Aliquota IVA non valida"));
     EXPECT_EQ(w->txtIva[4]->currentText(), QString());
-    EXPECT_EQ(w->paginaMostrata(), 2);
+    EXPECT_EQ(paginaMostrata(*w), 2);
     EXPECT_EQ(QApplication::focusWidget(), w->txtQuanto[6]);
     EXPECT_EQ(base(w->txtQuanto[6]), platform::bgr(0xC0FFFF));
     EXPECT_EQ(base(w->txtIva[4]), platform::bgr(0xFFFFFF));

@@ -270,7 +270,7 @@ TEST_F(PrintJobTest, ARealCupsQueueTakesTheJob)
         GTEST_SKIP() << "no CUPS queue named in BOLMERIS_TEST_CUPS_QUEUE";
     platform::setSystemPrintersHook([queue] { return platform::SystemPrinters{{queue}, queue}; });
     platform::PrintJob job(QStringLiteral("Prova coda"), queue, 2);
-    ASSERT_TRUE(job.isValid()) << job.errorText().toStdString();
+    ASSERT_TRUE(job.isValid()) << queue.toStdString() << " is not among the system's printers";
     job.printLine(QStringLiteral("Stampa attraverso libcups"));
     EXPECT_TRUE(job.endDoc());
     platform::setSystemPrintersHook({});

@@ -146,7 +146,7 @@ TEST(SyncedLists, FarRowComesIntoViewBeforeEveryRowIsPlaced)
         QCoreApplication::processEvents(); // the first batch, not every one
         liste.setCurrentRow(scelta);
         EXPECT_EQ(liste.currentRow(), scelta);
-        const int cima = liste.topRow();
+        const int cima = liste.list(0)->verticalScrollBar()->value();
         for (int c = 0; c < 3; ++c) {
             EXPECT_TRUE(liste.list(c)->viewport()->rect().contains(
                 liste.list(c)->visualRect(liste.model()->index(scelta, c))))

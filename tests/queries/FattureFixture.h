@@ -2,6 +2,7 @@
 // Stored invoices for the search and export tests: records built field by
 // field and written one after another into a year archive.
 #include "invoices/core/RecordFattura.h"
+#include "platform/core/Ansi.h"
 #include "queries/core/CelleFatture.h"
 
 #include <QByteArray>
@@ -50,7 +51,7 @@ inline QStringList celle(QByteArrayView record)
     r.aggiungi(record);
     QStringList c;
     for (int k = 0; k < queries::kColonneEsportate; ++k)
-        c << r.testoCella(0, k);
+        c << platform::fromAnsi(r.cella(0, k));
     return c;
 }
 

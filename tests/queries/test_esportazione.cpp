@@ -290,7 +290,7 @@ TEST_F(EsportaTest, RowsReadInRunsAreTheRowsInFileOrder)
     for (qsizetype i = 0; i < intere.righe.size(); ++i) {
         const QStringList attese = fatture::celle(records.at(i));
         for (int c = 0; c < kColonneEsportate; ++c)
-            ASSERT_EQ(intere.righe.testoCella(i, c), attese.at(c)) << i << ' ' << c;
+            ASSERT_EQ(platform::fromAnsi(intere.righe.cella(i, c)), attese.at(c)) << i << ' ' << c;
     }
     for (int parti : {2, 3, 4, 7}) {
         SCOPED_TRACE(parti);

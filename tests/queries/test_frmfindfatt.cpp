@@ -267,7 +267,7 @@ TEST_F(RicercaFattureTest, RecallWritesEveryFieldAndSaveOverwritesThatRecord)
 
     EXPECT_EQ(w->valoriModulo(), scelta);
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(w->paginaMostrata(), 1);
+    EXPECT_EQ(paginaMostrata(*w), 1);
 
     // The editor saves it over record 2; nothing is appended.
     const qint64 size = archiveSize();

@@ -71,8 +71,8 @@ const Opener kOpeners[] = {
     {"search in runs (scan in parts)",
      [](const QString &path, const RecordLayout &layout) {
          std::vector<QByteArray> runs(3);
-         const bool ok = scanEachInParts(path, layout, 3, [&](const ScanPart &p, const RecordView &r) {
-             runs[size_t(p.index)] += r.bytes().toByteArray();
+         const bool ok = scanBlocksInParts(path, layout, 3, [&](const ScanPart &p, QByteArrayView block, qint64) {
+             runs[size_t(p.index)] += block.toByteArray();
          });
          QByteArray all;
          for (const QByteArray &run : runs)

@@ -28,6 +28,24 @@ namespace {
 constexpr FieldDef kFields[] = {{"Numero", 8, 0}, {"Nome", 30, 8}, {"Resto", 962, 38}};
 constexpr RecordLayout kLayout{1000, kFields, "t.tmp"};
 
+// The scans in runs a record at a time, as the tests look at them: a block
+// visitor that visits each record of the block, visit(part, record).
+template <class Visitor>
+auto eachRecordOfBlock(const RecordLayout &layout, Visitor visit)
+{
+    return [&layout, visit = std::move(visit)](const ScanPart &part, QByteArrayView block, qint64 n) {
+        const qsizetype len = layout.length;
+        for (qsizetype at = 0; at < block.size(); at += len, ++n)
+            visit(part, RecordView(block.sliced(at, len), layout, n));
+    };
+}
+
+template <class Visitor>
+bool scanEachInParts(const QString &path, const RecordLayout &layout, int parts, Visitor &&visit)
+{
+    return scanBlocksInParts(path, layout, parts, eachRecordOfBlock(layout, std::ref(visit)));
+}
+
 QByteArray recordOf(qint64 n)
 {
     return kLayout.encode({QString::number(n), QStringLiteral("Nome %1").arg(n), QString()});
@@ -352,7 +370,7 @@ TEST_F(ScanTest, FieldSubsetsAndBlanks)
     EXPECT_EQ(out, (QStringList{QString(), "7"}));
     EXPECT_TRUE(r.isBlank(2));
     EXPECT_FALSE(r.isBlank(1));
-    r.allFields(out);
+    kLayout.decode(r.bytes(), out);
     EXPECT_EQ(out, (QStringList{"7", QString(), "x"}));
     EXPECT_EQ(r.fieldBytes(1), QByteArray("7       "));
 }

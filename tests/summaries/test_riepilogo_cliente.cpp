@@ -468,7 +468,7 @@ TEST_F(WizardTest, ListsTakingTheFocusKeepTheirPlaceAndSelectNothing)
     QScrollBar *barra = w->liste->list(ColTotRA)->verticalScrollBar();
     ASSERT_TRUE(barra->isVisible());
     QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 30));
-    const int cima = w->liste->topRow();
+    const int cima = barra->value();
     ASSERT_GT(cima, 0);
     w->cmdCalcola->setFocus();
     for (int i = 0; i < 20 && !w->liste->list(ColNumFatt)->hasFocus(); ++i)
@@ -476,7 +476,7 @@ TEST_F(WizardTest, ListsTakingTheFocusKeepTheirPlaceAndSelectNothing)
     ASSERT_TRUE(w->liste->list(ColNumFatt)->hasFocus());
     QCoreApplication::processEvents();
     EXPECT_EQ(w->liste->currentRow(), -1);
-    EXPECT_EQ(w->liste->topRow(), cima);
+    EXPECT_EQ(w->liste->list(ColNumFatt)->verticalScrollBar()->value(), cima);
     EXPECT_EQ(w->liste->list(ColImposta)->verticalScrollBar()->value(), cima);
     // A click selects its row in every column, where the lists are.
     const QModelIndex i = w->liste->model()->index(cima + 2, ColImposta);
@@ -484,7 +484,8 @@ TEST_F(WizardTest, ListsTakingTheFocusKeepTheirPlaceAndSelectNothing)
                       w->liste->list(ColImposta)->visualRect(i).center());
     EXPECT_EQ(w->liste->currentRow(), cima + 2);
     EXPECT_EQ(w->liste->list(ColNumFatt)->currentIndex().row(), cima + 2);
-    EXPECT_EQ(w->liste->topRow(), cima);
+    EXPECT_EQ(w->liste->list(ColNumFatt)->verticalScrollBar()->value(), cima);
+    EXPECT_EQ(barra->value(), cima);
     EXPECT_TRUE(hooks.messages.empty());
 }
 

@@ -58,7 +58,7 @@ TEST_F(EliminaTest, DeletingTheThirdOfFiveShowsTheSecond)
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
     EXPECT_EQ(w->txtNumFatt->text(), QStringLiteral("2"));
     EXPECT_EQ(w->txtCognomeCliente->text(), QStringLiteral("Cliente 2"));
-    EXPECT_EQ(w->paginaMostrata(), 1);
+    EXPECT_EQ(paginaMostrata(*w), 1);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Fattura.tmp"))));
 }
 
@@ -90,7 +90,7 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
                                                "vuole semplicemente vuotare tutti i campi di testo, "
                                                "fare clic su Nuovo."));
     EXPECT_TRUE(hooks.modalTitles.empty());
-    EXPECT_EQ(w->paginaMostrata(), 2);
+    EXPECT_EQ(paginaMostrata(*w), 2);
 
     mostra(2);
     w->mostraPagina(4);
@@ -103,7 +103,7 @@ TEST_F(EliminaTest, NewInvoiceIsRefusedAndNoKeepsEverything)
     EXPECT_EQ(hooks.modalTitles.back(), QStringLiteral("Eliminazione fattura"));
     EXPECT_EQ(contenuto(archive), archivioDi(2));
     EXPECT_EQ(w->lblPosizione->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(w->paginaMostrata(), 1);
+    EXPECT_EQ(paginaMostrata(*w), 1);
 }
 
 TEST_F(EliminaTest, FailureAtEveryStepKeepsArchiveAndEditor)

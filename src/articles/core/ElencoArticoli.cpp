@@ -228,12 +228,6 @@ RigheElenco LetturaRighe::righe()
     return e;
 }
 
-RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
-                        const std::optional<QString> &tipologia)
-{
-    return LetturaRighe(percorso, campi, tipologia).righe();
-}
-
 QString testoConteggio(int righe)
 {
     return QStringLiteral(" Ci sono  ") + QString::number(righe) + QStringLiteral("  articoli in magazzino ");

@@ -126,15 +126,13 @@ struct RigheElenco {
 // and to blanks at either end (an empty type: the cards without one). Only
 // whole cards are read; a missing file is created empty; a file that cannot
 // be read gives no rows and `letto` false.
-RigheElenco caricaRighe(const QString &percorso, const CampiElenco &campi,
-                        const std::optional<QString> &tipologia);
-
-// caricaRighe started now and given later: the file is counted (created
-// when missing) at construction and its runs start on the scans' helper
-// threads, while the calling thread goes on (building the window that
-// shows them); righe() reads what is left on the calling thread, waits for
-// the rest and gives the rows (the same rows when asked again). The
-// destructor waits for any reading still going on.
+//
+// Started now and given later: the file is counted (created when missing)
+// at construction and its runs start on the scans' helper threads, while
+// the calling thread goes on (building the window that shows them); righe()
+// reads what is left on the calling thread, waits for the rest and gives
+// the rows (the same rows when asked again). The destructor waits for any
+// reading still going on.
 class LetturaRighe {
 public:
     LetturaRighe(const QString &percorso, const CampiElenco &campi, const std::optional<QString> &tipologia);

@@ -13,7 +13,6 @@
 #include <QByteArrayView>
 #include <QStringList>
 #include <array>
-#include <span>
 
 namespace customers {
 
@@ -60,9 +59,6 @@ static_assert(kCampiCliente[campo::DocumentoIdentita - 1].offset == 1415);
 static_assert(kCampiCliente[kRecordClienteFields - 1].offset +
                   kCampiCliente[kRecordClienteFields - 1].width ==
               kRecordClienteLength);
-
-inline std::span<const storage::FieldDef> campiCliente() { return kCampiCliente; }
-inline const storage::FieldDef &defCampo(int campo) { return kCampiCliente[campo - 1]; }
 
 // The texts of the 22 fields, index 0 = field 1.
 using ValoriCliente = QStringList;

@@ -14,7 +14,6 @@
 #include <QByteArrayView>
 #include <QStringList>
 #include <array>
-#include <span>
 
 namespace invoices {
 
@@ -82,8 +81,6 @@ static_assert(kCampiFattura[campo::TotalePagato - 1].offset == 3688);
 static_assert(kCampiFattura[kRecordFatturaFields - 1].offset +
                   kCampiFattura[kRecordFatturaFields - 1].width ==
               kRecordFatturaLength);
-
-inline std::span<const storage::FieldDef> campiFattura() { return kCampiFattura; }
 
 // The year archive's layout; its deletion compacts through "Fattura.tmp".
 inline constexpr storage::RecordLayout kLayoutFattura{kRecordFatturaLength, kCampiFattura, "Fattura.tmp"};

@@ -2,7 +2,6 @@
 
 #include "invoices/core/AliquoteIva.h"
 #include "invoices/core/RecordFattura.h"
-#include "platform/core/Ansi.h"
 #include "storage/RecordScan.h"
 
 namespace queries {
@@ -88,11 +87,6 @@ void RigheEsportate::aggiungi(QByteArrayView r)
     fine();
     for (int f : {ImportoRitenuta, TotalePagato})
         importo(f);
-}
-
-QString RigheEsportate::testoCella(qsizetype riga, int colonna) const
-{
-    return platform::fromAnsi(cella(riga, colonna));
 }
 
 namespace {

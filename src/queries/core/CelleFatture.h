@@ -27,7 +27,6 @@ public:
     {
         return m_celle.inFileOrder(riga * kColonneEsportate + colonna);
     }
-    QString testoCella(qsizetype riga, int colonna) const;
     // Appends the row of a stored invoice.
     void aggiungi(QByteArrayView record);
     // The rows of `altre` after these.

@@ -40,11 +40,6 @@ int campoChiave(Modo modo)
     return campo::CognomeCliente;
 }
 
-bool chiavePresente(Modo modo, QByteArrayView record)
-{
-    return !storage::RecordView(record, kLayoutFattura, 0).isBlank(campoChiave(modo));
-}
-
 void rigaFattura(Modo modo, QByteArrayView r, qint64 n, QByteArray &riga)
 {
     using namespace campo;
@@ -164,15 +159,9 @@ inline double valoreDelPezzo(QByteArrayView line, qsizetype da, qsizetype n)
     return platform::leadingValue(QString::fromLatin1(pezzo));
 }
 
-template <class Linea>
-double valoreDa(const Linea &line, int j)
-{
-    return valoreDelPezzo(line, j - 1, line.size() - (j - 1));
-}
-
-// The same value, reading only as far as a number can reach: the first
-// character that is none of blank, digit, sign, point or exponent letter ends
-// any number, so the text after it is never looked at.
+// leadingValue from position j (1-based), reading only as far as a number
+// can reach: the first character that is none of blank, digit, sign, point
+// or exponent letter ends any number, so the text after it is never looked at.
 template <class Linea>
 double valoreBreve(const Linea &line, int j)
 {
@@ -197,24 +186,22 @@ struct NumeroRiga {
     double valore = 0; // the unrounded number read from j
 };
 
-// `presto`: skip the positions from which no number can be read (the first
-// character that is not a blank is no sign, point or digit): they read 0.
+// The positions from which no number can be read (the first character that
+// is not a blank is no sign, point or digit) read 0 and are skipped.
 template <class Linea>
-NumeroRiga numeroDellaRiga(const Linea &line, bool presto)
+NumeroRiga numeroDellaRiga(const Linea &line)
 {
     NumeroRiga out;
     for (int p = 1; p <= line.size(); ++p) {
-        if (presto) {
-            int q = p - 1;
-            while (q < line.size() && blank(carattere(line, q)))
-                ++q;
-            if (q >= line.size())
-                break;
-            const char16_t c = carattere(line, q);
-            if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
-                continue;
-        }
-        const double v = presto ? valoreBreve(line, p) : valoreDa(line, p);
+        int q = p - 1;
+        while (q < line.size() && blank(carattere(line, q)))
+            ++q;
+        if (q >= line.size())
+            break;
+        const char16_t c = carattere(line, q);
+        if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            continue;
+        const double v = valoreBreve(line, p);
         const double r = arrotondato(v);
         if (r > kMaxInt || r < kMinInt) {
             out.stato = NumeroRiga::Fuori;
@@ -230,48 +217,6 @@ NumeroRiga numeroDellaRiga(const Linea &line, bool presto)
     }
     return out;
 }
-
-} // namespace
-
-bool ordinaListaNumeriPassoPasso(QStringList &righe)
-{
-    const qsizetype count = righe.size();
-    qsizetype i = 0, spostamenti = 0;
-    while (i < count) {
-        const QString line = righe.at(i);
-        const NumeroRiga num = numeroDellaRiga(line, false);
-        if (num.stato == NumeroRiga::Fuori)
-            return false;
-        if (num.stato == NumeroRiga::Nessuno) {
-            ++i;
-            spostamenti = 0;
-            continue;
-        }
-        const QString prefisso = line.left(num.j - 1);
-        qsizetype dopo = -1;
-        for (qsizetype q = i + 1; q < count; ++q) {
-            const QString &m = righe.at(q);
-            const bool nelGruppo =
-                prefisso.isEmpty() ? platform::leadingValue(m) > 0 : m.startsWith(prefisso);
-            if (!nelGruppo)
-                break;
-            if (arrotondato(valoreDa(m, num.j)) < num.a)
-                dopo = q;
-        }
-        // Every line moves at most once past the others: a position that keeps
-        // moving lines for longer than the list is long is left as it is.
-        if (dopo < 0 || spostamenti >= count) {
-            ++i;
-            spostamenti = 0;
-            continue;
-        }
-        righe.move(i, dopo);
-        ++spostamenti;
-    }
-    return true;
-}
-
-namespace {
 
 // A set of the whole numbers below a bound, as bits in levels of 64 words:
 // the largest member below a number is found in a word or two per level.
@@ -430,7 +375,7 @@ std::vector<Info> fattiNumeri(qsizetype count, Riga &&linea)
 {
     std::vector<Info> info(static_cast<size_t>(count));
     for (qsizetype q = 0; q < count; ++q) {
-        info[size_t(q)].num = numeroDellaRiga(linea(q), true);
+        info[size_t(q)].num = numeroDellaRiga(linea(q));
         const NumeroRiga &n = info[size_t(q)].num;
         info[size_t(q)].v1 = n.stato == NumeroRiga::Trovato && n.j == 1
                                  ? n.valore

@@ -28,8 +28,6 @@ QString rigaFattura(Modo modo, QByteArrayView record, qint64 n);
 // The same line in the code page's bytes, written at the end of `riga`
 // (the lists kept as bytes).
 void rigaFattura(Modo modo, QByteArrayView record, qint64 n, QByteArray &riga);
-// True when the record's key field of the mode is not blank.
-bool chiavePresente(Modo modo, QByteArrayView record);
 
 // The number list's numeric order. Lines beginning with a number (or with the
 // same text before their number) stand in ascending numeric order, groups keep
@@ -38,14 +36,12 @@ bool chiavePresente(Modo modo, QByteArrayView record);
 // line. Lines whose numbers round to the same whole number (1.6 and 1.8) are
 // compared by that whole number, so the re-ordering always ends.
 //
-// ordinaListaNumeri takes n log n on the lists the search builds;
-// ordinaListaNumeriPassoPasso moves one line at a time, as the steps are
-// written, and is the reference the fast one is checked against.
-// Both return false when the re-ordering stopped at a number too large.
+// It takes n log n on the lists the search builds (the tests hold it against
+// the rule taken one line at a time, as its steps are written). False when
+// the re-ordering stopped at a number too large.
 bool ordinaListaNumeri(QStringList &righe);
 // The same order for a list kept as the code page's bytes, in its list order.
 bool ordinaListaNumeri(shared::RigheRicerca &righe);
-bool ordinaListaNumeriPassoPasso(QStringList &righe);
 // The number list's order for lines in any order (a search's, in file
 // order): the lines sorted as text (RigheRicerca::ordina), then in numeric
 // order, the same lines in the same places and the same outcome as

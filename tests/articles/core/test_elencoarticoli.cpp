@@ -39,7 +39,7 @@ TEST_F(ElencoArticoliTest, RowsOfEveryCardOrOfOneType)
         {QStringLiteral("Nessuno"), {}},
     };
     for (const Caso &k : casi) {
-        const RigheElenco r = caricaRighe(percorsoArchivio(), campiInventario(), k.tipo);
+        const RigheElenco r = LetturaRighe(percorsoArchivio(), campiInventario(), k.tipo).righe();
         EXPECT_EQ(r.colonne[0], k.codici) << k.tipo.value_or(QStringLiteral("(tutti)")).toStdString();
         EXPECT_EQ(r.righe(), k.codici.size());
     }
@@ -47,12 +47,12 @@ TEST_F(ElencoArticoliTest, RowsOfEveryCardOrOfOneType)
 
 TEST_F(ElencoArticoliTest, EachListShowsItsFieldsTrimmed)
 {
-    const RigheElenco inv = caricaRighe(percorsoArchivio(), campiInventario(), QStringLiteral("vini"));
+    const RigheElenco inv = LetturaRighe(percorsoArchivio(), campiInventario(), QStringLiteral("vini")).righe();
     EXPECT_EQ(inv.colonne[1], (QStringList{"Barolo", "Chianti", "Lambrusco"}));
     EXPECT_EQ(inv.colonne[2], (QStringList{"10,5", "4,25", "3"}));
     EXPECT_EQ(inv.colonne[3], (QStringList{"2", "-3", "10"}));
     EXPECT_EQ(inv.colonne[4], (QStringList{"21", "-12,75", "30"}));
-    const RigheElenco lis = caricaRighe(percorsoArchivio(), campiListino(), QStringLiteral("vini"));
+    const RigheElenco lis = LetturaRighe(percorsoArchivio(), campiListino(), QStringLiteral("vini")).righe();
     EXPECT_EQ(lis.colonne[2], (QStringList{"15,00", "8,00", "5,50"}));
     EXPECT_EQ(lis.colonne[4], (QStringList{"5", "", "10"}));
 }
@@ -63,10 +63,10 @@ TEST_F(ElencoArticoliTest, OnlyWholeCardsAndAMissingFileIsCreatedEmpty)
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write(QByteArray(700, 'Z'));
     f.close();
-    EXPECT_EQ(caricaRighe(percorsoArchivio(), campiInventario(), std::nullopt).righe(), 9);
+    EXPECT_EQ(LetturaRighe(percorsoArchivio(), campiInventario(), std::nullopt).righe().righe(), 9);
 
     ASSERT_TRUE(QFile::remove(percorsoArchivio()));
-    EXPECT_EQ(caricaRighe(percorsoArchivio(), campiListino(), std::nullopt).righe(), 0);
+    EXPECT_EQ(LetturaRighe(percorsoArchivio(), campiListino(), std::nullopt).righe().righe(), 0);
     EXPECT_TRUE(QFileInfo(percorsoArchivio()).isFile());
     EXPECT_EQ(QFileInfo(percorsoArchivio()).size(), 0);
 }
@@ -156,7 +156,7 @@ TEST_F(ElencoArticoliTest, CellsReadAsEachFieldDecodedAlone)
         ASSERT_EQ(out.write(file), file.size());
         out.close();
         for (const std::optional<QString> &tipo : {std::optional<QString>(), std::optional(QStringLiteral("vini"))}) {
-            const RigheElenco e = caricaRighe(percorsoArchivio(), campi, tipo);
+            const RigheElenco e = LetturaRighe(percorsoArchivio(), campi, tipo).righe();
             ASSERT_TRUE(e.letto);
             ASSERT_EQ(e.righe(), n);
             for (int r = 0; r < n; ++r) {
@@ -168,7 +168,7 @@ TEST_F(ElencoArticoliTest, CellsReadAsEachFieldDecodedAlone)
         }
     }
     // The code page's letters: the description of the row before holds them.
-    EXPECT_EQ(caricaRighe(percorsoArchivio(), campiListino(), std::nullopt).celle->cell(17, 1),
+    EXPECT_EQ(LetturaRighe(percorsoArchivio(), campiListino(), std::nullopt).righe().celle->cell(17, 1),
               QString::fromUtf8("Perchè caffè € 5 Àÿ"));
 }
 
@@ -369,10 +369,10 @@ TEST_F(ElencoArticoliTest, LargeFileListsEveryCardInFileOrder)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(tutto), tutto.size());
     f.close();
-    const RigheElenco r = caricaRighe(percorsoArchivio(), campiInventario(), std::nullopt);
+    const RigheElenco r = LetturaRighe(percorsoArchivio(), campiInventario(), std::nullopt).righe();
     ASSERT_TRUE(r.letto);
     EXPECT_EQ(r.colonne[0], codici);
     EXPECT_EQ(r.colonne[1].at(quante - 1), QString::fromUtf8(kCarteElenco[(quante - 1) % std::size(kCarteElenco)].descrizione));
-    const RigheElenco t = caricaRighe(percorsoArchivio(), campiInventario(), QStringLiteral("vini"));
+    const RigheElenco t = LetturaRighe(percorsoArchivio(), campiInventario(), QStringLiteral("vini")).righe();
     EXPECT_EQ(t.colonne[0], vini);
 }

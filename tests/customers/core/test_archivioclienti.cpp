@@ -69,7 +69,7 @@ TEST(RecordCliente, FieldsAreByteExact)
         v[c.campo - 1] = c.value;
         const QByteArray rec = componiRecord(v);
         ASSERT_EQ(rec.size(), kRecordClienteLength);
-        const storage::FieldDef &f = defCampo(c.campo);
+        const storage::FieldDef &f = kLayoutCliente.field(c.campo);
         QByteArray expected = c.stored;
         expected.append(QByteArray(f.width - expected.size(), ' '));
         EXPECT_EQ(rec.mid(f.offset, f.width), expected) << f.name;
@@ -91,7 +91,7 @@ TEST(RecordCliente, ReadsBackTrimmedAndWhole)
     v[campo::Annotazioni - 1] = note;
     const ValoriCliente back = leggiRecord(componiRecord(v));
     EXPECT_EQ(back, v);
-    EXPECT_TRUE(storage::tableIsContiguous(campiCliente(), kRecordClienteLength));
+    EXPECT_TRUE(storage::tableIsContiguous(kCampiCliente, kRecordClienteLength));
 }
 
 class ArchivioClientiTest : public testenv::AppTest {};

@@ -17,7 +17,7 @@ QByteArray field(const QByteArray &rec, int f)
 TEST(RecordFattura, LayoutIsByteExact)
 {
     EXPECT_EQ(kCampiFattura.size(), 185u);
-    EXPECT_TRUE(storage::tableIsContiguous(campiFattura(), kRecordFatturaLength));
+    EXPECT_TRUE(storage::tableIsContiguous(kCampiFattura, kRecordFatturaLength));
     struct Expect {
         int field;
         const char *name;

@@ -61,6 +61,22 @@ TEST_F(ElencoFattureCore, EachModeListsItsInvoicesAndRecallsThem)
     }
 }
 
+// A company's invoice without names or fiscal code is in the lists whose key
+// it holds: the company's and the numbers'.
+TEST_F(ElencoFattureCore, AnInvoiceIsListedOnlyWhereItsKeyIsNotBlank)
+{
+    const QByteArray d = fatture::fattura("", "", "Alfa S.p.A.", "3");
+    ASSERT_TRUE(fatture::scriviArchivio(archive, {d}));
+    const std::pair<Modo, bool> casi[] = {{Modo::Cognome, false}, {Modo::Nome, false}, {Modo::Codice, false},
+                                          {Modo::Ditta, true},    {Modo::Numero, true}};
+    for (const auto &[modo, elencata] : casi) {
+        const ElencoFatture e = elencoFatture(archive, modo);
+        EXPECT_TRUE(e.letto);
+        EXPECT_EQ(e.righe.testi(), elencata ? QStringList{rigaFattura(modo, d, 1)} : QStringList())
+            << parolaModo(modo).toStdString();
+    }
+}
+
 // The lists are built and sorted as the code page's bytes: on an archive of
 // many invoices (names with accents and capitals, many alike, numbers with
 // and without decimals, blank keys) each mode lists the lines that the lines

@@ -1,9 +1,12 @@
 #include "queries/FattureFixture.h"
 #include "platform/core/Ansi.h"
+#include "platform/core/Numbers.h"
 #include "queries/core/RigheFatture.h"
 #include "shared/core/Ricerca.h"
 
 #include <QRandomGenerator>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace queries;
@@ -37,10 +40,6 @@ TEST(RigheFatture, LineOfEachMode)
     const QByteArray d = fatture::fattura("", "", "Alfa S.p.A.", "3");
     EXPECT_EQ(rigaFattura(Modo::Ditta, d, 1234),
               QStringLiteral("Alfa S.p.A.  -      -   Fatt. n. 3 del 5/03/2024   -   Tot. 100,00  [ 1234 ]"));
-    EXPECT_FALSE(chiavePresente(Modo::Cognome, d));
-    EXPECT_FALSE(chiavePresente(Modo::Codice, d));
-    EXPECT_TRUE(chiavePresente(Modo::Ditta, d));
-    EXPECT_TRUE(chiavePresente(Modo::Numero, d));
 }
 
 TEST(RigheFatture, ModeWords)
@@ -53,6 +52,65 @@ TEST(RigheFatture, ModeWords)
 }
 
 namespace {
+
+// The number list's order taken one line at a time, as its steps are
+// written: the reference the program's order is held against. A line's
+// number is the rounded leading number (leadingValue) from the first place
+// where it is above 0; a line with one, moved down past the lines of its
+// group (the same text before the number, or numbers alike) whose number is
+// smaller; a number that does not fit 32 bits ends the re-ordering.
+bool ordinaPassoPasso(QStringList &righe)
+{
+    struct Numero {
+        bool fuori = false;
+        int j = 0; // 0: no number
+        double a = 0;
+    };
+    const auto numero = [](const QString &line) {
+        Numero out;
+        for (int p = 1; p <= line.size(); ++p) {
+            const double r = std::nearbyint(platform::leadingValue(QStringView(line).mid(p - 1)));
+            if (r > std::numeric_limits<qint32>::max() || r < std::numeric_limits<qint32>::min()) {
+                out.fuori = true;
+                return out;
+            }
+            if (r > 0) {
+                out.j = p;
+                out.a = r;
+                return out;
+            }
+        }
+        return out;
+    };
+    const qsizetype count = righe.size();
+    qsizetype i = 0, spostamenti = 0;
+    while (i < count) {
+        const QString line = righe.at(i);
+        const Numero num = numero(line);
+        if (num.fuori)
+            return false;
+        qsizetype dopo = -1;
+        const QString prefisso = line.left(num.j - 1);
+        for (qsizetype q = i + 1; num.j > 0 && q < count; ++q) {
+            const QString &m = righe.at(q);
+            const bool nelGruppo = prefisso.isEmpty() ? platform::leadingValue(m) > 0 : m.startsWith(prefisso);
+            if (!nelGruppo)
+                break;
+            if (std::nearbyint(platform::leadingValue(QStringView(m).mid(num.j - 1))) < num.a)
+                dopo = q;
+        }
+        // Every line moves at most once past the others: a position that keeps
+        // moving lines for longer than the list is long is left as it is.
+        if (dopo < 0 || spostamenti >= count) {
+            ++i;
+            spostamenti = 0;
+            continue;
+        }
+        righe.move(i, dopo);
+        ++spostamenti;
+    }
+    return true;
+}
 
 using Ordina = bool (*)(QStringList &);
 
@@ -111,7 +169,7 @@ bool ordinaInByte(QStringList &righe)
 
 } // namespace
 
-TEST(OrdinaListaNumeri, CasesStepByStep) { verifica(&ordinaListaNumeriPassoPasso, "passo passo"); }
+TEST(OrdinaListaNumeri, CasesStepByStep) { verifica(&ordinaPassoPasso, "passo passo"); }
 TEST(OrdinaListaNumeri, CasesFast) { verifica(&ordinaListaNumeri, "veloce"); }
 TEST(OrdinaListaNumeri, CasesInBytes) { verifica(&ordinaInByte, "in byte"); }
 
@@ -152,7 +210,7 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnRandomLists)
                 return a.compare(b, Qt::CaseInsensitive) < 0;
             });
         QStringList lento = righe, veloce = righe;
-        const bool a = ordinaListaNumeriPassoPasso(lento);
+        const bool a = ordinaPassoPasso(lento);
         const bool b = ordinaListaNumeri(veloce);
         ASSERT_EQ(lento, veloce) << righe.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(a, b) << righe.join(QLatin1Char('|')).toStdString();
@@ -178,7 +236,7 @@ TEST(OrdinaListaNumeri, FastEqualsStepByStepOnLongRunsWithEqualNumbers)
         if (round % 3 == 0)
             std::sort(righe.begin(), righe.end());
         QStringList lento = righe, veloce = righe;
-        ASSERT_TRUE(ordinaListaNumeriPassoPasso(lento));
+        ASSERT_TRUE(ordinaPassoPasso(lento));
         ASSERT_TRUE(ordinaListaNumeri(veloce));
         ASSERT_EQ(lento, veloce) << righe.join(QLatin1Char('|')).toStdString();
         bool finito = false;
