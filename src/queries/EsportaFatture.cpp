@@ -5,6 +5,7 @@
 #include "platform/FoglioDiCalcolo.h"
 #include "platform/core/ProgramFolder.h"
 #include "queries/core/ElencoFatture.h"
+#include "storage/MemoryFile.h"
 #include "storage/RecordScan.h"
 #include "storage/SafeWrite.h"
 #include "storage/ZipArchive.h"
@@ -93,18 +94,12 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe,
     const QFileInfo info(target);
     if (info.isDir() || (info.exists() && !info.isWritable()) || !info.absoluteDir().exists())
         return false;
-    // A workbook an earlier export left half-written (a killed program) goes
-    // first. The library writes this one under the program's own temporary
-    // naming; its properties are set in memory, then the workbook replaces
-    // the target.
-    storage::removeLeftoverTemps(info.absolutePath(), QLatin1String(kEstensioneCartella));
-    // Made new and locked while the workbook is written, so that another
-    // export's clean-up leaves it alone.
-    QFile bloccato;
-    const QString temp = storage::createOwnTemp(bloccato, info.absoluteFilePath());
-    if (temp.isEmpty())
+    // The library writes the workbook into memory; its properties are set
+    // there, then the workbook replaces the target through the one replace
+    // routine (which first removes what killed exports left in the folder).
+    const storage::MemoryFile memoria;
+    if (!memoria.isValid())
         return false;
-    const storage::RemovedAtExit rimuovi(temp);
 
     // Each row goes to the sheet's file as soon as the next one starts: the
     // memory the export takes does not grow with the archive. (Texts are then
@@ -114,7 +109,7 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe,
         return false;
     lxw_workbook_options opzioni{};
     opzioni.constant_memory = LXW_TRUE;
-    lxw_workbook *wb = x->workbook_new_opt(QFile::encodeName(temp).constData(), &opzioni);
+    lxw_workbook *wb = x->workbook_new_opt(QFile::encodeName(memoria.name()).constData(), &opzioni);
     if (!wb)
         return false;
     bool ok = true;
@@ -151,14 +146,12 @@ bool scriviCartella(const QString &target, const RigheEsportate &righe,
                                   nullptr) == LXW_NO_ERROR;
     // The workbook is written when it is closed; the close frees it either way.
     const bool chiuso = x->workbook_close(wb) == LXW_NO_ERROR;
-    if (!ok || !chiuso)
+    QByteArray scritta;
+    if (!ok || !chiuso || !memoria.readAll(&scritta))
         return false;
-    QFile scritto;
-    if (!storage::openRegular(scritto, temp, QIODevice::ReadOnly))
-        return false;
-    const QByteArray cartella = storage::zipReplaced(
-        scritto.readAll(), {QStringLiteral("docProps/app.xml"), proprietaApplicazione()});
-    scritto.close();
+    const QByteArray cartella =
+        storage::zipReplaced(scritta, {QStringLiteral("docProps/app.xml"), proprietaApplicazione()});
+    scritta.clear();
     return !cartella.isEmpty() && storage::replaceFile(info.absoluteFilePath(), cartella);
 }
 

@@ -34,11 +34,13 @@ inline constexpr const char *kApplicazioneCartella = "Bolmeris";
 // Writes the workbook: one sheet, "Foglio1", the bold header row, then the
 // rows; column A a number cell only for a plain whole number, every other cell
 // text; columns as wide as their texts; its properties name Bolmeris as the
-// program that wrote it. The file is written under a temporary name beside the
-// target and put in its place only when complete; on failure the target is
-// left as it was, the temporary file removed, and false is returned; true only
-// once the folder holding the new name is synced to the disk. Workbook
-// temporaries an interrupted export left in the folder are removed first.
+// program that wrote it. The library writes the workbook into memory
+// (storage::MemoryFile); it reaches the disk only through
+// storage::replaceFile, under a temporary name beside the target, put in its
+// place only when complete; on failure the target is left as it was, the
+// temporary file removed, and false is returned; true only once the folder
+// holding the new name is synced to the disk. Workbook temporaries an
+// interrupted export left in the folder are removed first.
 // `avanzamento`, when given, hears how many rows are written after each row, on
 // the writing thread (the export window writes on a thread of its own).
 bool scriviCartella(const QString &target, const RigheEsportate &righe,
