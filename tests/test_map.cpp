@@ -1,0 +1,88 @@
+// The check that the map names only places that are there and reads in
+// short sentences. It runs over a small checkout of its own here, and over
+// the real one as the Map test.
+#include "support/AvviiDelTest.h"
+#include "support/LimiteBlocco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kScript = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-map.sh");
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(text), text.size());
+}
+
+// `n` words, the first capitalised, as one sentence without its full stop.
+QByteArray words(int n)
+{
+    QByteArray s = "Word";
+    for (int i = 1; i < n; ++i)
+        s += " word";
+    return s;
+}
+
+struct Case {
+    const char *what;
+    QByteArray map;
+    bool refused;
+};
+
+std::vector<Case> cases()
+{
+    return {
+        {"a file of the checkout", "Start at `src/app/Programma.cpp`.\n", false},
+        {"a file named from src/", "The layout is `invoices/core/RecordFattura.h`.\n", false},
+        {"a folder", "Tests go into `tests/` and `scripts/`.\n", false},
+        {"a folder named alone", "Plain logic goes into the area's `core/`.\n", false},
+        {"a pattern", "A window is `src/<area>/frmName.{h,cpp}`; `tests/*/core/` mirror it.\n", false},
+        {"a name that is no path", "It calls `platform::openRegular` and `a / b`.\n", false},
+        {"a file that is not there", "Start at `src/app/Partenza.cpp`.\n", true},
+        {"a file moved out of src/", "The layout is `invoices/RecordFattura.h`.\n", true},
+        {"a folder that is not there", "Plain logic goes into the area's `nucleo/`.\n", true},
+        {"a sentence of 60 words", words(60) + ".\n", false},
+        {"a sentence of 61 words", words(61) + ".\n", true},
+        {"two sentences of 40", words(40) + ". " + words(40) + ".\n", false},
+        {"a sentence over lines", words(30) + "\n" + words(31).toLower() + ".\n", true},
+        {"full stops inside backquotes end nothing", words(35) + " `a.b. C.d` " + words(24).toLower() + ".\n", true},
+        {"an item of a list", "- " + words(61) + ".\n", true},
+        {"items of 40 each", "- " + words(40) + ".\n- " + words(40) + ".\n", false},
+        {"a code block", "```\n" + words(100) + "\n```\n", false},
+        {"a cell of 80 words", "| kind | where |\n|---|---|\n| a | " + words(80) + " |\n", false},
+        {"a cell of 81 words", "| kind | where |\n|---|---|\n| a | " + words(81) + " |\n", true},
+    };
+}
+
+} // namespace
+
+TEST(MapCheck, EachPlaceAndEachSentenceIsJudged)
+{
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    writeFile(top.filePath(QStringLiteral("src/app/Programma.cpp")), "");
+    writeFile(top.filePath(QStringLiteral("src/invoices/core/RecordFattura.h")), "");
+    writeFile(top.filePath(QStringLiteral("tests/test_main.cpp")), "");
+    writeFile(top.filePath(QStringLiteral("scripts/test.sh")), "");
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.what);
+        const QString map = top.filePath(QStringLiteral("ARCHITECTURE.md"));
+        writeFile(map, "# A map\n\n" + c.map);
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        testenv::avvia(p, QStringLiteral("bash"), {kScript, top.path(), map});
+        ASSERT_TRUE(testenv::attendiFine(p));
+        const QString out = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), c.refused ? 1 : 0) << out.toStdString();
+        EXPECT_EQ(out.startsWith(QStringLiteral("map: every place")), !c.refused) << out.toStdString();
+    }
+}
