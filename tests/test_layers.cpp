@@ -6,6 +6,7 @@
 // real build, which it stops before the core library compiles. The rules' check (desktop calls, failure texts, includes
 // by quotes) runs over a small tree of its own too.
 #include "support/AvviiDelTest.h"
+#include "support/CheckScript.h"
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -20,13 +21,7 @@ namespace {
 const QString kScript = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-layers.sh");
 const QString kRules = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-rules.sh");
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(text), text.size());
-}
+using testenv::writeFile;
 
 // The lines of a check's output that start with start: what it said of one
 // planted file.
@@ -39,25 +34,9 @@ QStringList startingWith(const QStringList &lines, const QString &start)
     return said;
 }
 
-struct Esito {
-    int code = -1;
-    QString output;
-};
+using Esito = testenv::EsitoScript;
 
-Esito run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    testenv::avvia(p, program, args);
-    Esito r;
-    if (!testenv::attendiFine(p)) {
-        r.output = QStringLiteral("did not finish");
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.output = QString::fromUtf8(p.readAll());
-    return r;
-}
+Esito run(const QString &program, const QStringList &args) { return testenv::eseguiScript(program, args); }
 
 TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
 {

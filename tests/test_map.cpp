@@ -2,6 +2,7 @@
 // short sentences. It runs over a small checkout of its own here, and over
 // the real one as the Map test.
 #include "support/AvviiDelTest.h"
+#include "support/CheckScript.h"
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -15,13 +16,7 @@ namespace {
 
 const QString kScript = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-map.sh");
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(text), text.size());
-}
+using testenv::writeFile;
 
 // `n` words, the first capitalised, as one sentence without its full stop.
 QByteArray words(int n)
@@ -77,12 +72,8 @@ TEST(MapCheck, EachPlaceAndEachSentenceIsJudged)
         SCOPED_TRACE(c.what);
         const QString map = top.filePath(QStringLiteral("ARCHITECTURE.md"));
         writeFile(map, "# A map\n\n" + c.map);
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        testenv::avvia(p, QStringLiteral("bash"), {kScript, top.path(), map});
-        ASSERT_TRUE(testenv::attendiFine(p));
-        const QString out = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitCode(), c.refused ? 1 : 0) << out.toStdString();
-        EXPECT_EQ(out.startsWith(QStringLiteral("map: every place")), !c.refused) << out.toStdString();
+        const testenv::EsitoScript r = testenv::eseguiScript(QStringLiteral("bash"), {kScript, top.path(), map});
+        EXPECT_EQ(r.code, c.refused ? 1 : 0) << r.output.toStdString();
+        EXPECT_EQ(r.output.startsWith(QStringLiteral("map: every place")), !c.refused) << r.output.toStdString();
     }
 }

@@ -3,6 +3,7 @@
 // over a small tree and map of its own here, and over the real ones as the
 // Seams test.
 #include "support/AvviiDelTest.h"
+#include "support/CheckScript.h"
 #include "support/LimiteBlocco.h"
 
 #include <QDir>
@@ -16,33 +17,11 @@ namespace {
 
 const QString kScript = QStringLiteral(BOLMERIS_SOURCE_DIR "/scripts/check-seams.sh");
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(text), text.size());
-}
+using testenv::writeFile;
 
-struct Esito {
-    int code = -1;
-    QString output;
-};
+using Esito = testenv::EsitoScript;
 
-Esito run(const QStringList &args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    testenv::avvia(p, QStringLiteral("bash"), QStringList{kScript} + args);
-    Esito r;
-    if (!testenv::attendiFine(p)) {
-        r.output = QStringLiteral("did not finish");
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.output = QString::fromUtf8(p.readAll());
-    return r;
-}
+Esito run(const QStringList &args) { return testenv::eseguiScript(QStringLiteral("bash"), QStringList{kScript} + args); }
 
 // A map whose paragraph of seams names `names`, among other paragraphs.
 QByteArray mapNaming(const QByteArray &names)

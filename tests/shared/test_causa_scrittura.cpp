@@ -122,6 +122,38 @@ protected:
 
 } // namespace
 
+// A card window with a new card typed in (its first box `casella` holding
+// `scritta`) and cards in its file: each failed save leaves the card as typed
+// and unsaved; then, on the card `vai` shows (`posizione`, its first box
+// `mostrata`), each failed deletion leaves it where it is.
+template <class W>
+void salvaEdElimina(testenv::Hooks &hooks, W &w, const QString &path, QLineEdit *casella, const QString &primaFrase,
+                    const char *vai, const QString &posizione, const QString &mostrata)
+{
+    const QString scritta = casella->text();
+    perOgniCausa(hooks, path, dellaScheda(primaFrase, QStringLiteral("salvare di nuovo")), [&](const Guasto &g) {
+        g.arma();
+        hooks.answer(platform::Answer::Ok);
+        EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
+        EXPECT_TRUE(w.lblPosizione->text().isEmpty());
+        EXPECT_EQ(casella->text(), scritta);
+    });
+
+    EXPECT_TRUE(testenv::clicca(&w, vai));
+    ASSERT_EQ(w.lblPosizione->text(), posizione);
+    perOgniCausa(hooks, path,
+                 dellaScheda(QStringLiteral("Impossibile eliminare la scheda."),
+                             QStringLiteral("ripetere la cancellazione")),
+                 [&](const Guasto &g) {
+                     g.arma();
+                     hooks.answer(platform::Answer::Yes);
+                     hooks.answer(platform::Answer::Ok);
+                     EXPECT_TRUE(testenv::clicca(&w, "picVuoto"));
+                     EXPECT_EQ(w.lblPosizione->text(), posizione);
+                     EXPECT_EQ(casella->text(), mostrata);
+                 });
+}
+
 TEST_F(CausaSchedaTest, CustomerCardSaveAndDeletion)
 {
     for (const char *cognome : {"Rossi", "Bianchi", "Verdi"}) {
@@ -133,30 +165,9 @@ TEST_F(CausaSchedaTest, CustomerCardSaveAndDeletion)
     mostra(w);
     w.txtCog->setText(QStringLiteral("Neri"));
     w.txtNom->setText(QStringLiteral("Anna"));
-    perOgniCausa(hooks, customers::percorsoArchivio(),
-                 dellaScheda(QStringLiteral("Il sistema non permette di salvare i dati."),
-                             QStringLiteral("salvare di nuovo")),
-                 [&](const Guasto &g) {
-                     g.arma();
-                     hooks.answer(platform::Answer::Ok);
-                     EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
-                     EXPECT_TRUE(w.lblPosizione->text().isEmpty());
-                     EXPECT_EQ(w.txtCog->text(), QStringLiteral("Neri"));
-                 });
-
-    EXPECT_TRUE(testenv::clicca(&w, "cmdUltimo"));
-    ASSERT_EQ(w.lblPosizione->text(), QStringLiteral(" 3"));
-    perOgniCausa(hooks, customers::percorsoArchivio(),
-                 dellaScheda(QStringLiteral("Impossibile eliminare la scheda."),
-                             QStringLiteral("ripetere la cancellazione")),
-                 [&](const Guasto &g) {
-                     g.arma();
-                     hooks.answer(platform::Answer::Yes);
-                     hooks.answer(platform::Answer::Ok);
-                     EXPECT_TRUE(testenv::clicca(&w, "picVuoto"));
-                     EXPECT_EQ(w.lblPosizione->text(), QStringLiteral(" 3"));
-                     EXPECT_EQ(w.txtCog->text(), QStringLiteral("Verdi"));
-                 });
+    salvaEdElimina(hooks, w, customers::percorsoArchivio(), w.txtCog,
+                   QStringLiteral("Il sistema non permette di salvare i dati."), "cmdUltimo", QStringLiteral(" 3"),
+                   QStringLiteral("Verdi"));
 }
 
 TEST_F(CausaSchedaTest, ArticleCardSaveAndDeletion)
@@ -173,30 +184,10 @@ TEST_F(CausaSchedaTest, ArticleCardSaveAndDeletion)
     w.txtCosto->setText(QStringLiteral("2,5"));
     w.txtPrezzo->setText(QStringLiteral("10"));
     w.txtAliquota->setText(QStringLiteral("22"));
-    perOgniCausa(hooks, articles::percorsoArchivio(),
-                 dellaScheda(QStringLiteral("Il Sistema non permette di salvare i dati."),
-                             QStringLiteral("salvare di nuovo")),
-                 [&](const Guasto &g) {
-                     g.arma();
-                     hooks.answer(platform::Answer::Ok);
-                     EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
-                     EXPECT_TRUE(w.lblPosizione->text().isEmpty());
-                     EXPECT_EQ(w.txtCodArt->text(), QStringLiteral("B7"));
-                 });
-
-    EXPECT_TRUE(testenv::clicca(&w, "cmdPrimo"));
-    ASSERT_EQ(w.lblPosizione->text(), QStringLiteral(" 1"));
-    perOgniCausa(hooks, articles::percorsoArchivio(),
-                 dellaScheda(QStringLiteral("Impossibile eliminare la scheda."),
-                             QStringLiteral("ripetere la cancellazione")),
-                 [&](const Guasto &g) {
-                     g.arma();
-                     hooks.answer(platform::Answer::Yes);
-                     hooks.answer(platform::Answer::Ok);
-                     EXPECT_TRUE(testenv::clicca(&w, "picVuoto"));
-                     EXPECT_EQ(w.lblPosizione->text(), QStringLiteral(" 1"));
-                     EXPECT_EQ(w.txtCodArt->text(), QStringLiteral("A1"));
-                 });
+    // The article card's own capital S, as its design writes it.
+    salvaEdElimina(hooks, w, articles::percorsoArchivio(), w.txtCodArt,
+                   QStringLiteral("Il Sistema non permette di salvare i dati."), "cmdPrimo", QStringLiteral(" 1"),
+                   QStringLiteral("A1"));
 }
 
 namespace {

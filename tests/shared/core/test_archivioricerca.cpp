@@ -95,6 +95,24 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(f.write(b), b.size());
     }
+    // `schede` records whose keys (an R, then up to 7 characters) and names
+    // (up to 10) are drawn from `alfabeto`, the same ones for the same seed.
+    void scriviACaso(const QString &alfabeto, int schede, quint32 seme)
+    {
+        QByteArray b;
+        QRandomGenerator gen(seme);
+        for (int n = 0; n < schede; ++n) {
+            QString chiave = QStringLiteral("R"), nome;
+            for (int k = gen.bounded(0, 8); k > 0; --k)
+                chiave += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+            for (int k = gen.bounded(0, 11); k > 0; --k)
+                nome += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
+            b += kLayout.encode({chiave, nome});
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+    }
 };
 
 TEST_F(ArchivioRicerca, WhatAKeyFindsInFileAndListOrder)
@@ -195,21 +213,7 @@ TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
 // the list stays in the same block.
 TEST_F(ArchivioRicerca, AListBuiltInAnEarlierListsMemoryIsTheSameList)
 {
-    QByteArray b;
-    QRandomGenerator gen(20260613);
-    const QString alfabeto = QStringLiteral("aAbB019 -'.,èÈ€");
-    for (int n = 0; n < 3000; ++n) {
-        QString chiave = QStringLiteral("R"), nome;
-        for (int k = gen.bounded(0, 8); k > 0; --k)
-            chiave += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
-        for (int k = gen.bounded(0, 11); k > 0; --k)
-            nome += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
-        b += kLayout.encode({chiave, nome});
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(b), b.size());
-    f.close();
+    scriviACaso(QStringLiteral("aAbB019 -'.,èÈ€"), 3000, 20260613);
     for (int parti : {1, 2, 4, 7}) {
         shared::RigheRicerca spazio;
         const char *blocco = nullptr;
@@ -438,20 +442,7 @@ TEST_F(ArchivioRicerca, TheWidestLinesMeasuredByTheRuns)
     // order needs the whole text.
     for (const QString &alfabeto : {QStringLiteral("aAbBmMiI019 -'.,W"), QStringLiteral("aAbBmMiI019 -'.,èÈ€WŠ")}) {
         SCOPED_TRACE(alfabeto.toStdString());
-        QByteArray b;
-        QRandomGenerator gen(14122026);
-        for (int n = 0; n < 6000; ++n) {
-            QString chiave = QStringLiteral("R"), nome;
-            for (int k = gen.bounded(0, 8); k > 0; --k)
-                chiave += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
-            for (int k = gen.bounded(0, 11); k > 0; --k)
-                nome += alfabeto.at(gen.bounded(qsizetype(alfabeto.size())));
-            b += kLayout.encode({chiave, nome});
-        }
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(b), b.size());
-        f.close();
+        scriviACaso(alfabeto, 6000, 14122026);
         // Advances of every byte, the letters apart, as a font's are.
         platform::CodePageAdvances avanzamenti;
         for (int c = 0; c < 256; ++c)
