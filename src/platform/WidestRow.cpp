@@ -122,12 +122,4 @@ int widestRow(const WidestRows &candidates, const std::function<int(qsizetype)> 
     return widest;
 }
 
-int widestRow(const std::vector<qint64> &plain, const std::function<int(qsizetype)> &laidOut, int margins)
-{
-    WidestRows widest;
-    for (size_t i = 0; i < plain.size(); ++i)
-        widest.add(plain[i], qsizetype(i));
-    return widestRow(widest, laidOut, margins);
-}
-
 } // namespace platform

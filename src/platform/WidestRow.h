@@ -80,7 +80,5 @@ private:
 // are laid out: past them, the width is the plain width of the widest row
 // left, which no row left passes but by kerning.
 int widestRow(const WidestRows &candidates, const std::function<int(qsizetype)> &laidOut, int margins);
-// The same for rows whose plain widths (64ths of a pixel) are `plain`.
-int widestRow(const std::vector<qint64> &plain, const std::function<int(qsizetype)> &laidOut, int margins);
 
 } // namespace platform

@@ -50,6 +50,7 @@
 #include "support/Tastiera.h"
 #include "support/Windows.h"
 #include "support/FinestreProgramma.h"
+#include "support/ProvaFinestre.h"
 #include "tools/BackupFatture.h"
 #include "tools/frmEliminaFatt.h"
 #include "tools/frmLogo.h"
@@ -194,36 +195,12 @@ TEST_P(Tastiera, EveryButtonIsPressedByEnterAndBySpace)
 // the button with the focus, or a window's own default button, takes Enter.
 // Every window of the table above, and the states that show lists and options
 // the opening does not (results found, a later wizard page).
-class InvioSenzaPulsanti : public testenv::AppTest,
-                           public ::testing::WithParamInterface<Finestra> {
-protected:
-    std::unique_ptr<testenv::SchermoPulito> schermo;
-    void SetUp() override
-    {
-        schermo = std::make_unique<testenv::SchermoPulito>();
-        ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
-        attuale = this;
-    }
-    void TearDown() override
-    {
-        delete w.data();
-        owner.clear();
-        schermo.reset();
-        attuale = nullptr;
-    }
-
+class InvioSenzaPulsanti : public testenv::ProvaFinestre<InvioSenzaPulsanti> {
 public:
-    // The test running, for the table's steps that need its folder or hooks.
-    static InvioSenzaPulsanti *attuale;
     testenv::Hooks &ganci() { return hooks; }
     QString cartella() const { return folder.path(); }
-
-protected:
-    std::vector<std::unique_ptr<QWidget>> owner;
-    QPointer<QWidget> w;
 };
 
-InvioSenzaPulsanti *InvioSenzaPulsanti::attuale = nullptr;
 
 // The lists, check boxes and option buttons of `w` that can take the focus.
 QList<QWidget *> sceltePerInvio(QWidget *w)

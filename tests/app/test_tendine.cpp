@@ -10,6 +10,7 @@
 #include "summaries/frmRiepMensFatt.h"
 #include "support/FinestreProgramma.h"
 #include "support/LimiteBlocco.h"
+#include "support/ProvaFinestre.h"
 #include "support/Tastiera.h"
 #include "support/TestEnv.h"
 
@@ -130,10 +131,8 @@ TEST_F(TendinaMese, ThreeDownsTakeMarchOpenOrClosed)
 
 // ---- Every drop-down list of every window -----------------------------------
 
-class OgniTendina : public testenv::AppTest, public ::testing::WithParamInterface<Finestra> {
+class OgniTendina : public testenv::ProvaFinestre<OgniTendina> {
 public:
-    // The test running, for the states that need its folder and hooks.
-    static inline OgniTendina *attuale = nullptr;
     // A year archive of the test's folder, chosen in the window's next chooser.
     QString annoScelto()
     {
@@ -141,24 +140,6 @@ public:
         EXPECT_TRUE(prova::scrivi(archivio, prova::kAnno));
         hooks.files.push_back(archivio);
         return archivio;
-    }
-
-protected:
-    std::unique_ptr<testenv::SchermoPulito> schermo;
-    std::vector<std::unique_ptr<QWidget>> owner;
-    QPointer<QWidget> w;
-    void SetUp() override
-    {
-        schermo = std::make_unique<testenv::SchermoPulito>();
-        ASSERT_TRUE(app::installFirstAccessStore(folder.path()));
-        attuale = this;
-    }
-    void TearDown() override
-    {
-        delete w.data();
-        owner.clear();
-        schermo.reset();
-        attuale = nullptr;
     }
 };
 

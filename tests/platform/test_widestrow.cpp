@@ -159,8 +159,11 @@ TEST(WidestRow, LaysOutOnlyTheRowsThatCouldBeTheWidest)
             vero = std::max(vero, comeSteso(i));
             portata = std::max(portata, int((plain[size_t(i)] + 63) / 64) + margini);
         }
+        platform::WidestRows candidate;
+        for (size_t i = 0; i < plain.size(); ++i)
+            candidate.add(plain[i], qsizetype(i));
         const int trovata = platform::widestRow(
-            plain,
+            candidate,
             [&](qsizetype row) {
                 ++stese;
                 return comeSteso(int(row));

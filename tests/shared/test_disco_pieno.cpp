@@ -8,6 +8,7 @@
 #include "customers/core/ArchivioClienti.h"
 #include "customers/frmScheda.h"
 #include "invoices/EditorFixture.h"
+#include "shared/ImportaVite.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "platform/core/ProgramFolder.h"
 #include "support/CommaLocale.h"
@@ -216,24 +217,13 @@ TEST_F(DiscoPienoFatturaTest, StockUpdateOnImport)
     CartellaSuDisco cartella(folder.path());
     if (!cartella.monta())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
-    articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
-    v[articles::campo::CodiceArticolo - 1] = QStringLiteral("A12");
-    v[articles::campo::Descrizione - 1] = QStringLiteral("Vite");
-    v[articles::campo::Giacenza - 1] = QStringLiteral("10");
-    v[articles::campo::CostoUnitario - 1] = QStringLiteral("2,5");
-    v[articles::campo::Valore - 1] = QStringLiteral("25,00");
-    v[articles::campo::AliquotaIva - 1] = QStringLiteral("22");
-    ASSERT_EQ(articles::scriviScheda(1, v), articles::Esito::Fatto);
+    ASSERT_NO_FATAL_FAILURE(scriviVite());
     const QString path = articles::percorsoArchivio();
     cartella.disco.fill();
     const QByteArray prima = testenv::contentOf(path);
 
     articles::frmImpArt imp(w, w);
-    imp.impostaRiga(2);
-    imp.txtDecurta->setText(QStringLiteral("3"));
-    imp.caselle[0]->setText(QStringLiteral("A12"));
-    imp.cerca(0);
-    imp.selezionaRiga(0);
+    scegliVite(imp);
     mostra(imp);
     EXPECT_TRUE(testenv::clicca(&imp, "optSi"));
     hooks.answer(platform::Answer::Ok);
