@@ -81,13 +81,20 @@ inline std::pair<int, int> rigaPiuLarga(const QListView *lista)
 struct FineRiga {
     QImage mostrata, intera;
 };
+// A piece of a grabbed picture, its place given in the widget's pixels (the
+// picture holds the screen's: twice as many at a scale factor of 2).
+inline QImage pezzo(const QImage &img, int x, int y, int w, int h)
+{
+    const qreal d = img.devicePixelRatio();
+    return img.copy(qRound(x * d), qRound(y * d), qRound(w * d), qRound(h * d));
+}
 inline FineRiga fineRiga(QListView *lista, int riga, int larghezza)
 {
     const QModelIndex i = lista->model()->index(riga, lista->modelColumn());
     const QRect r = lista->visualRect(i);
     const QImage vista = lista->viewport()->grab().toImage();
     FineRiga f;
-    f.mostrata = vista.copy(lista->viewport()->width() - larghezza, r.top(), larghezza, r.height());
+    f.mostrata = pezzo(vista, lista->viewport()->width() - larghezza, r.top(), larghezza, r.height());
 
     QStringListModel una({i.data().toString()});
     platform::LongList intera;
@@ -101,7 +108,7 @@ inline FineRiga fineRiga(QListView *lista, int riga, int larghezza)
     intera.resize(rigaPiuLarga(&intera).second, 3 * r.height());
     const QImage tutta = intera.viewport()->grab().toImage();
     const QRect r0 = intera.visualRect(una.index(0));
-    f.intera = tutta.copy(tutta.width() - larghezza, r0.top(), larghezza, r0.height());
+    f.intera = pezzo(tutta, intera.viewport()->width() - larghezza, r0.top(), larghezza, r0.height());
     return f;
 }
 
