@@ -75,7 +75,8 @@ void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(
 
 // The type list, a pick list (platform/PickList.h): taking the focus it makes
 // no type current, so the first Down chooses the first type, End the last;
-// the focus shows on the type that Down chooses.
+// until a type is chosen the focus shows round the list's inside, marking no
+// type, so a user counting Downs from a marked type is never one short.
 class ListaTipologie : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -89,7 +90,7 @@ protected:
     void paintEvent(QPaintEvent *e) override
     {
         QListWidget::paintEvent(e);
-        platform::markFocusWithoutCurrent(this, moveCursor(MoveNext, Qt::NoModifier));
+        platform::markFocusWithoutCurrent(this, QModelIndex());
     }
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override
     {

@@ -4,6 +4,7 @@
 // invoice's VAT box, the monthly summary's month list, and every drop-down
 // list of every window.
 #include "app/core/PasswordStore.h"
+#include "platform/Controls.h"
 #include "invoices/frmFattura.h"
 #include "summaries/core/ArchivioProva.h"
 #include "summaries/frmRiepClienteDif.h"
@@ -49,6 +50,12 @@ void scegli(QWidget *w, QComboBox *box, const Apertura &a, const std::vector<Qt:
     QTest::keyClick(w->windowHandle(), a.tasto, a.modificatori);
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }, testenv::kLimiteBlocco))
         << box->objectName().toStdString() << " " << a.nome;
+    QCoreApplication::processEvents();
+    // With nothing chosen, the open list marks no entry.
+    if (platform::entryNamedBy(box) < 0) {
+        EXPECT_FALSE(box->view()->currentIndex().isValid()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->view()->selectionModel()->hasSelection()) << box->objectName().toStdString();
+    }
     for (Qt::Key k : tasti)
         QTest::keyClick(w->windowHandle(), k);
     QTest::keyClick(w->windowHandle(), Qt::Key_Return);
@@ -91,6 +98,56 @@ TEST_F(TendinaIva, TheFirstDownInTheOpenListOfANewLineTakesTheFirstRate)
             EXPECT_EQ(iva->currentText(), QString::fromLatin1(c.aliquota));
             EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
         }
+}
+
+// The open list of an empty VAT box marks no rate: its first rate is drawn
+// as its last, neither framed nor tinted, where the text leaves the row
+// blank; Home and End move from the first rate, and Enter with no rate
+// marked closes the list and leaves the box empty.
+TEST_F(TendinaIva, TheOpenListOfAnEmptyBoxMarksNoRate)
+{
+    for (const Apertura &a : kAperture) {
+        SCOPED_TRACE(a.nome);
+        frmFattura w;
+        ASSERT_NO_FATAL_FAILURE(mostra(&w));
+        w.cmdNuovo_Click();
+        QComboBox *iva = w.findChild<QComboBox *>(QStringLiteral("txtIva_1"));
+        ASSERT_NE(iva, nullptr);
+        QAbstractItemView *lista = iva->view();
+        iva->setFocus(Qt::TabFocusReason);
+        iva->setEditText(QString());
+        QTest::keyClick(w.windowHandle(), a.tasto, a.modificatori);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }, testenv::kLimiteBlocco));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(lista->currentIndex().isValid());
+        // The right half of the first and of the last row, blank in both.
+        const QImage img = lista->viewport()->grab().toImage();
+        auto metaDestra = [&](int riga) {
+            const QRect r = lista->visualRect(iva->model()->index(riga, iva->modelColumn()));
+            return img.copy(QRect(r.center().x(), r.top(), r.right() - r.center().x() + 1, r.height()));
+        };
+        const QImage prima = metaDestra(0), ultima = metaDestra(iva->count() - 1);
+        ASSERT_FALSE(prima.isNull());
+        EXPECT_TRUE(prima == ultima) << "the first rate is marked";
+        QTest::keyClick(lista, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lista->isVisible(); }, testenv::kLimiteBlocco));
+        // The keys that move from the first rate, and Enter alone.
+        const struct {
+            std::vector<Qt::Key> tasti;
+            QString aliquota;
+        } casi[] = {{{Qt::Key_Home}, iva->itemText(0)},
+                    {{Qt::Key_End}, iva->itemText(iva->count() - 1)},
+                    {{Qt::Key_End, Qt::Key_Up}, iva->itemText(iva->count() - 2)},
+                    {{}, QString()}};
+        for (const auto &c : casi) {
+            SCOPED_TRACE("to '" + c.aliquota.toStdString() + "'");
+            iva->setFocus(Qt::TabFocusReason);
+            iva->setEditText(QString());
+            ASSERT_NO_FATAL_FAILURE(scegli(&w, iva, a, c.tasti));
+            EXPECT_EQ(iva->currentText(), c.aliquota);
+        }
+        EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+    }
 }
 
 // ---- The monthly summary's month list ---------------------------------------

@@ -252,8 +252,34 @@ TEST_F(MenuTest, EveryListOpensFromTheKeyboard)
     }
 }
 
+// Where the focus shows in `lista`, which has the focus and no current row:
+// the pixels of its inside drawn otherwise than without the focus, counted
+// on its rows and on the band round its edges.
+struct MarcaDelFuoco {
+    int sulleRighe = 0, sulBordo = 0;
+};
+MarcaDelFuoco marcaDelFuoco(QAbstractItemView *lista)
+{
+    constexpr int bordo = 2; // the frame round the list's inside
+    QWidget *dentro = lista->viewport();
+    const QImage con = dentro->grab().toImage();
+    lista->clearFocus();
+    const QImage senza = dentro->grab().toImage();
+    lista->setFocus(Qt::TabFocusReason);
+    MarcaDelFuoco m;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x) {
+            if (con.pixel(x, y) == senza.pixel(x, y))
+                continue;
+            const bool sulBordo = x < bordo || y < bordo || x >= con.width() - bordo || y >= con.height() - bordo;
+            ++(sulBordo ? m.sulBordo : m.sulleRighe);
+        }
+    return m;
+}
+
 // The menu opens on its type list with no type chosen: the list shows the
-// focus on its first type without choosing it, and the first Down chooses it.
+// focus round its inside and marks no type, so a user counting the Downs from
+// a marked type is never one short; the first Down chooses the first type.
 TEST_F(MenuTest, TheTypeListShowsTheFocusBeforeATypeIsChosen)
 {
     tipi({"Viti", "Chiodi"});
@@ -265,11 +291,17 @@ TEST_F(MenuTest, TheTypeListShowsTheFocusBeforeATypeIsChosen)
         QCoreApplication::processEvents();
         EXPECT_FALSE(m->lstTipologia->currentIndex().isValid());
         EXPECT_GT(testenv::pixelDelFuoco(m->lstTipologia), 20);
+        MarcaDelFuoco marca = marcaDelFuoco(m->lstTipologia);
+        EXPECT_GT(marca.sulBordo, 20);
+        EXPECT_EQ(marca.sulleRighe, 0);
         // Reached again by Tab, the same.
         m->picParziale->setFocus(Qt::TabFocusReason);
         QTest::keyClick(m->windowHandle(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), m->lstTipologia);
         EXPECT_GT(testenv::pixelDelFuoco(m->lstTipologia), 20);
+        marca = marcaDelFuoco(m->lstTipologia);
+        EXPECT_GT(marca.sulBordo, 20);
+        EXPECT_EQ(marca.sulleRighe, 0);
         EXPECT_TRUE(m->tipologiaSelezionata().isEmpty());
         QTest::keyClick(m->windowHandle(), Qt::Key_Down);
         EXPECT_EQ(m->tipologiaSelezionata(), QStringLiteral("Chiodi"));
