@@ -4,7 +4,8 @@
 # (areas: customers/ articles/ queries/ tools/ summaries/ and any new one;
 # shared/ holds the window designs several areas follow).
 # Nothing below app/ includes a header of app/. Plain logic (storage/ and every
-# core/ folder) includes only plain logic and no Qt module but QtCore.
+# core/ folder) includes only plain logic and no Qt module but QtCore, named
+# through any folder (<QtWidgets/...>, <qt6/QtWidgets/...>).
 #
 # Every file under the source folder is read, whatever its name, as the
 # compiler reads it: lines joined at a backslash, comments and literals
@@ -153,8 +154,12 @@ sub judge {
         if ($kind eq "<") {
             # The core library links QtCore only, but the system'\''s Qt folder
             # holds every module: a header named through its module'\''s folder
-            # would compile there. Refuse it.
-            if ($plain && $inc =~ m{^Qt[A-Za-z0-9]+/} && $inc !~ m{^QtCore/}) {
+            # would compile there, also from a system folder above it
+            # (<qt6/QtWidgets/QWidget>). Refuse a module folder anywhere in
+            # the path.
+            my @folders = split m{/+}, $inc;
+            pop @folders;
+            if ($plain && grep { /^Qt[A-Za-z0-9]+$/ && $_ ne "QtCore" } @folders) {
                 refuse($file, $shown, "plain logic uses QtCore only");
                 return;
             }

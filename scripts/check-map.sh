@@ -5,6 +5,12 @@
 #     map names the folders of src/ without it); a path with a placeholder
 #     ("<area>", "{h,cpp}", "*") or a "..." is a pattern, not a place, and a
 #     folder named alone ("core/") stands for that folder of any area;
+#   - a file named without its folder ("Journal.h": a name with the extension
+#     of a source, script or text file) is a file of the checkout, in any
+#     folder but a build's;
+#   - a name qualified by its namespace or class ("storage::writeAll",
+#     "frmFattura::cmdSalva_Click()") has its last name written, as a word,
+#     in a source file under src/, tests/ or bench/;
 #   - no sentence of its prose runs past 60 words, and no cell of its tables
 #     past 80 (code blocks are left out).
 # Each failure names the place, or the sentence's first words.
@@ -26,11 +32,47 @@ sub refuse { print "map: $_[0]\n"; $status = 1; }
 
 $text =~ s/^```.*?^```[^\n]*\n//msg; # code blocks are pictures, not sentences
 
-# The places it names.
+# The files of the checkout by their names, outside its history and any
+# build folder (one that holds a CMakeCache.txt); the words of its sources.
+my (%file, %word);
+sub walk {
+    my ($dir, $source) = @_;
+    opendir(my $dh, $dir) or return;
+    my @names = grep { $_ ne "." && $_ ne ".." } readdir $dh;
+    closedir $dh;
+    return if grep { $_ eq "CMakeCache.txt" } @names;
+    for my $n (@names) {
+        my $path = $dir eq "." ? $n : "$dir/$n";
+        next if -l $path;
+        if (-d $path) {
+            next if $n eq ".git";
+            walk($path, $source || ($dir eq "." && $n =~ /^(?:src|tests|bench)$/));
+        } elsif (-f $path) {
+            $file{$n} = 1;
+            next unless $source && $n =~ /\.(?:h|cpp)$/;
+            open(my $fh, "<", $path) or next;
+            local $/;
+            my $body = <$fh>;
+            close $fh;
+            $word{$_} = 1 for $body =~ /\b([A-Za-z_]\w*)\b/g;
+        }
+    }
+}
+walk(".", 0);
+
+# The places and names it names.
 my %seen;
 while ($text =~ /`([^`\n]+)`/g) {
     my $p = $1;
     next if $seen{$p}++;
+    if ($p =~ m{^[A-Za-z0-9_-]+(?:\.[A-Za-z0-9_-]+)*\.(?:h|hpp|c|cpp|sh|cmake|md|txt|pl|py|json)$}) {
+        refuse("names `$p`, which is no file of the checkout") unless $file{$p};
+        next;
+    }
+    if ($p =~ m{^(?:[A-Za-z_]\w*::)+([A-Za-z_]\w*)(?:\(\))?$}) {
+        refuse("names `$p`, whose `$1` no source under src/, tests/ or bench/ holds") unless $word{$1};
+        next;
+    }
     next unless $p =~ m{^[A-Za-z0-9_.-]+(?:/[A-Za-z0-9_.-]*)+$}; # a path, nothing else
     next if $p =~ m{\.\.\.|[<>{}*]};
     next if -e $p || -e "src/$p";
@@ -69,6 +111,6 @@ for my $unit (split /\n\s*\n|\n(?=\s*(?:[-*]|\d+\.)\s)|\n(?=#)/, $prose) {
         refuse(sprintf("a sentence of %d words (at most 60): %s ...", scalar @w, $start));
     }
 }
-print "map: every place it names is there, and it reads in short sentences\n" if $status == 0;
+print "map: every place and name it names is there, and it reads in short sentences\n" if $status == 0;
 exit $status;
 ' "$map"

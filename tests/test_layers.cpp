@@ -56,6 +56,12 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
         {"customers/core/Scheda.h", "  #  include <QtPrintSupport/QPrinter>", "plain logic uses QtCore only"},
         {"invoices/core/Importi.cpp", "#include <QtWidgets/qwidget.h>", "plain logic uses QtCore only"},
         {"invoices/core/Importi.cpp", "#include \"QtWidgets/QWidget\"", "plain logic includes only plain logic"},
+        // A module's folder reached from a system folder above it, which the
+        // compiler searches too (/usr/include/x86_64-linux-gnu/qt6/...).
+        {"invoices/core/Importi.cpp", "#include <qt6/QtWidgets/QWidget>", "plain logic uses QtCore only"},
+        {"storage/Disco.cpp", "#include <x86_64-linux-gnu/qt6/QtGui/QColor>", "plain logic uses QtCore only"},
+        {"invoices/core/Importi.cpp", "#include <qt6/QtCore/QString>", nullptr},
+        {"invoices/Finestra.cpp", "#include <qt6/QtWidgets/QWidget>", nullptr},
         {"invoices/core/Importi.cpp", "#include <QtCore/QString>", nullptr},
         {"invoices/core/Importi.cpp", "#include <QString>", nullptr},
         {"invoices/Finestra.cpp", "#include <QtWidgets/QWidget>", nullptr},
@@ -249,7 +255,24 @@ TEST(RulesCheck, EachForbiddenThingIsRefusedNamingItsRule)
          failures},
         {"tools/Dentro.cpp", "const char *t = \"Fatto.\\r\\nIl sistema non permette di cancellare i dati. Altro\";",
          failures},
+        // The backup wizard's titles, the set-up tool's words and the
+        // archive's read, each in the table once.
+        {"shared/Copia.cpp", "QString t(bool r) { return r ? QStringLiteral(\"Ripristino non riuscito\") : QString(); }",
+         failures},
+        {"shared/Salva.cpp", "const char *t = \"Backup non riuscito\";", failures},
+        {"app/Installa.cpp", "void f() { std::fprintf(stderr, \"Impossibile scrivere il file della password in %s.\\n\\n%s\\n\", a, b); }",
+         failures},
+        {"app/Guida.cpp", "QString t(const QString &m) { return QStringLiteral(\"Impossibile scrivere la guida \") + m; }",
+         failures},
+        {"app/Icona.cpp", "void f() { std::fprintf(stderr, \"Impossibile scrivere l'icona di avvio in %s.\\n\", a); }",
+         failures},
+        {"shared/Lettura.cpp", "QString t() { return QStringLiteral(\"Impossibile leggere il file di archivio.\"); }",
+         failures},
+        {"articles/Lettura.cpp", "const char *t = \"Accertarsi che il file esista e non sia protetto dalla lettura.\";",
+         failures},
+        {"queries/Apri.cpp", "QString t() { return QStringLiteral(\"Impossibile aprire il file.\"); }", failures},
         {"tools/Altro.cpp", "QString t() { return QStringLiteral(\"Attenzione: Messaggio di errore\"); }", nullptr},
+        {"tools/Copia.cpp", "QString t() { return QStringLiteral(\"Backup non riuscito, riprovare\"); }", nullptr},
         {"platform/core/FailureTexts.h", "// \"Messaggio di errore\"\nconst char *t = \"Messaggio di errore\";", nullptr},
         // Our headers by quotes.
         {"customers/Lista.cpp", "#include <invoices/frmFattura.h>", quotes},

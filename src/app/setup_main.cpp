@@ -11,6 +11,7 @@
 #include "app/core/GuidaPdf.h"
 #include "app/core/PasswordStore.h"
 #include "platform/Printer.h"
+#include "platform/core/FailureTexts.h"
 #include "platform/core/FileErrors.h"
 
 #include <QApplication>
@@ -37,22 +38,21 @@ int main(int argc, char *argv[])
         // (the store is a few lines: under one kilobyte).
         const QString cause =
             platform::writeFailureCause(QDir(folder).filePath(QString::fromLatin1(app::kPasswordStoreFile)), 1024);
-        std::fprintf(stderr, "Impossibile scrivere il file della password in %s.\n\n%s\n", qPrintable(folder),
+        std::fprintf(stderr, "%s\n\n%s\n", qPrintable(platform::failures::passwordStoreNotWritten(folder)),
                      qPrintable(cause));
         return 1;
     }
     int status = 0;
     const QString manual = QDir(folder).filePath(QStringLiteral("Guida.pdf"));
     if (!app::guidaIntegra(manual) && !app::writeManual(manual)) {
-        QString text = platform::printFailureText(QStringLiteral("Impossibile scrivere la guida ") + manual +
-                                                  QLatin1Char('.'));
+        QString text = platform::printFailureText(platform::failures::manualNotWritten(manual));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         std::fprintf(stderr, "%s\n", qPrintable(text));
         status = 1;
     }
     const QString datiUtente = app::cartellaDatiUtente();
     if (!app::installaVoceMenu(QDir(folder).filePath(QStringLiteral("bolmeris")), datiUtente)) {
-        std::fprintf(stderr, "Impossibile scrivere l'icona di avvio in %s.\n", qPrintable(datiUtente));
+        std::fprintf(stderr, "%s\n", qPrintable(platform::failures::launcherNotWritten(datiUtente)));
         status = 1;
     }
     return status;

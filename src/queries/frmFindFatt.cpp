@@ -165,7 +165,7 @@ bool frmFindFatt::costruisci(Modo modo, LetturaFatture *avviata)
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::warningErrorTitle(),
-                             QStringLiteral("Impossibile aprire il file."));
+                             platform::failures::fileNotOpened());
     }
     return elenco.letto;
 }
@@ -230,7 +230,7 @@ void frmFindFatt::List1_DblClick()
         QApplication::beep();
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::warningErrorTitle(),
-                             QStringLiteral("Impossibile aprire il file."));
+                             platform::failures::fileNotOpened());
         return;
     }
     accept();

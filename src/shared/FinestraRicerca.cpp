@@ -3,6 +3,7 @@
 #include "platform/ShellServices.h"
 #include "printing/core/PiePagina.h"
 #include "platform/core/Ansi.h"
+#include "platform/core/FailureTexts.h"
 #include "shared/Aspetto.h"
 #include "shared/ListaRicerca.h"
 #include "platform/Dialogs.h"
@@ -298,7 +299,7 @@ void FinestraRicerca::avvisaNessunRecord(qint64 esito)
 {
     platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok,
                          QStringLiteral("Attenzione"),
-                         esito < 0 ? QStringLiteral("Impossibile leggere il file di archivio.")
+                         esito < 0 ? platform::failures::archiveNotRead(false)
                                    : QStringLiteral("La voce selezionata non corrisponde più a "
                                                     "nessuna scheda dell'archivio.\r\n\r\n"
                                                     "Ripetere la ricerca."));

@@ -306,8 +306,7 @@ void PaginaCopiaBackup::cmdEffettua_Click()
         sorgente = dati;
         destinazione = platform::joinPath(m_scelta, m_p.nomeBackup(QDate::currentDate()));
     }
-    const QString titoloErrore = m_ripristino ? QStringLiteral("Ripristino non riuscito")
-                                              : QStringLiteral("Backup non riuscito");
+    const QString titoloErrore = platform::failures::backupFailedTitle(m_ripristino);
     const auto &hints = m_p.suggerimenti[m_ripristino ? 1 : 0];
     auto errore = [&](EsitoCopia e) {
         platform::messageBox(this, platform::Icon::Exclamation, platform::Buttons::Ok, titoloErrore,

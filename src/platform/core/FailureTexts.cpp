@@ -167,6 +167,31 @@ QString printNotSaved(const QString &path, const QString &cause)
     return QStringLiteral("Impossibile salvare la stampa nel file\r\n") + path + kParagraph + cause;
 }
 
+QString archiveNotRead(bool advice)
+{
+    const QString text = QStringLiteral("Impossibile leggere il file di archivio.");
+    if (!advice)
+        return text;
+    return text + kParagraph + QStringLiteral("Accertarsi che il file esista e non sia protetto dalla lettura.");
+}
+
+QString fileNotOpened() { return QStringLiteral("Impossibile aprire il file."); }
+
+QString passwordStoreNotWritten(const QString &folder)
+{
+    return QStringLiteral("Impossibile scrivere il file della password in %1.").arg(folder);
+}
+
+QString manualNotWritten(const QString &path)
+{
+    return QStringLiteral("Impossibile scrivere la guida ") + path + QLatin1Char('.');
+}
+
+QString launcherNotWritten(const QString &folder)
+{
+    return QStringLiteral("Impossibile scrivere l'icona di avvio in %1.").arg(folder);
+}
+
 QString backupNotMade(bool restore, const QString &hint)
 {
     return (restore ? QStringLiteral("Impossibile effettuare il ripristino.")
@@ -186,6 +211,11 @@ QString backupNoRoom(bool restore)
                                     "e che nella cartella del programma ci sia spazio sufficiente.")
                    : QStringLiteral("Accertarsi che nella cartella di destinazione ci sia spazio "
                                     "sufficiente e che sia possibile scrivervi.");
+}
+
+QString backupFailedTitle(bool restore)
+{
+    return restore ? QStringLiteral("Ripristino non riuscito") : QStringLiteral("Backup non riuscito");
 }
 
 QString restoreNotWhole(qint64 length, int recordLength)

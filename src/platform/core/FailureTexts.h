@@ -46,12 +46,26 @@ QString labelsNotWritten(const QString &path);
 // A print to a PDF file not saved at `path`, then `cause` on its own paragraph.
 QString printNotSaved(const QString &path, const QString &cause);
 
+// A record file not read (a search's, an article list's); with `advice`,
+// what to check follows on its own paragraph. A file not opened: the
+// invoice search's year archive.
+QString archiveNotRead(bool advice);
+QString fileNotOpened();
+// The set-up tool's files not written: the password store in `folder`, the
+// manual at `path` (the lead of a print's failure text), the applications
+// menu's launcher in `folder`.
+QString passwordStoreNotWritten(const QString &folder);
+QString manualNotWritten(const QString &path);
+QString launcherNotWritten(const QString &folder);
+
 // A backup (or, with `restore`, a restore) not made: the sentence, an empty
 // line, then `hint`. The hints of every card file: the file chosen is the
 // file written; no room or no access (the wizard's areas give the others).
 QString backupNotMade(bool restore, const QString &hint);
 QString backupSameFile();
 QString backupNoRoom(bool restore);
+// The title of a backup (or, with `restore`, a restore) not made.
+QString backupFailedTitle(bool restore);
 // A restore refused: the file chosen (`length` bytes) is not a whole number
 // of records of `recordLength` bytes; nothing was replaced.
 QString restoreNotWhole(qint64 length, int recordLength);

@@ -1,6 +1,7 @@
 #include "shared/core/Ricerca.h"
 
 #include "platform/core/Ansi.h"
+#include "platform/core/FailureTexts.h"
 
 #include <utility>
 #include <vector>
@@ -26,8 +27,7 @@ QString didascaliaCriterio(const QString &parola, const QString &testoCasella)
 
 QString testoLetturaFallita()
 {
-    return QStringLiteral("Impossibile leggere il file di archivio.\r\n\r\n"
-                          "Accertarsi che il file esista e non sia protetto dalla lettura.");
+    return platform::failures::archiveNotRead(true);
 }
 
 QString testoConteggio(qsizetype n) { return QString::number(n) + QStringLiteral("  RECORD TROVATI"); }
