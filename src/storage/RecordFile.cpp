@@ -146,8 +146,8 @@ bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nu
 
 bool deleteRecord(const QString &given, int recordLength, qint64 k, const QString &tempName)
 {
-    // A link's target is compacted, beside it: the link stays.
-    const QString path = resolvedFile(given);
+    // A link's target is compacted, beside it, under the program's own
+    // temporary naming (replaceFile()): the link stays.
     Rollback through;
     if (recoverJournal(given, &through, recordLength) != Recovery::Clean)
         return noCause();
@@ -161,7 +161,7 @@ bool deleteRecord(const QString &given, int recordLength, qint64 k, const QStrin
     // never disappears, not even for a moment. Bytes after the last whole
     // record stay as they are.
     return replaceFile(
-        path,
+        given,
         [&](QFile &out) {
             return copyBytes(in, out, (k - 1) * recordLength) && in.seek(k * recordLength) &&
                    copyBytes(in, out, -1);

@@ -69,8 +69,8 @@ private:
 };
 
 // Removes record k by moving every later record down one place, through a
-// temporary file named tempName in the same folder that then replaces the
-// original in one step (see replaceFile).
+// temporary file named tempName in the same folder (beside a link's target, one of the
+// program's own naming) that then replaces the original in one step (see replaceFile).
 bool deleteRecord(const QString &path, int recordLength, qint64 k, const QString &tempName);
 
 // Copies a file byte by byte, replacing the target through replaceFile().

@@ -414,97 +414,6 @@ bool clearLeftover(const QString &path)
     return ::unlink(name.constData()) == 0;
 }
 
-bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build, const QString &tempName)
-{
-    // A link's target is replaced, and the link stays.
-    const QString target = resolvedFile(given);
-    if (const NotAFile why = notAFileAt(target); why != NotAFile::None) {
-        tellNotAFile(given, why);
-        errno = 0; // told on its own
-        return false;
-    }
-    const QFileInfo info(target);
-    // A file the user protected against writing is never replaced.
-    if (info.exists() && !info.isWritable()) {
-        errno = EACCES;
-        return false;
-    }
-    const QDir dir = info.absoluteDir();
-    if (!tempName.isEmpty() && dir.filePath(tempName) == info.absoluteFilePath()) {
-        errno = 0;
-        return false;
-    }
-
-    // A record file's journal is rolled back before the file is replaced: it
-    // would otherwise put old bytes into the new content at the next open.
-    Rollback pending;
-    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean) {
-        errno = 0; // a journal that does not fit is told on its own
-        return false;
-    }
-    // What an earlier write of the same kind into this folder left when its
-    // process was killed goes now.
-    removeLeftoverTemps(dir.absolutePath(),
-                        info.suffix().isEmpty() ? info.fileName() : QLatin1Char('.') + info.suffix());
-
-    // The temporary file is made new, never through a link, and locked while
-    // it is written, so that a clean-up leaves it alone; one of a fixed name
-    // that a killed process left goes first.
-    QFile temp;
-    QString tempPath;
-    if (tempName.isEmpty()) {
-        tempPath = createOwnTemp(temp, target);
-        if (tempPath.isEmpty())
-            return false;
-    } else {
-        tempPath = dir.filePath(tempName);
-        if (!clearLeftover(tempPath) || !createLocked(temp, tempPath))
-            return false;
-    }
-    // The new file keeps the permissions of the one it replaces.
-    if (struct stat st; ::stat(nativeName(info.absoluteFilePath()).constData(), &st) == 0)
-        ::fchmod(temp.handle(), st.st_mode & 07777);
-    errno = 0;
-    const bool ok = build(temp) && flushAndSync(temp);
-    if (stopsAt(CrashPoint::TempWritten))
-        return false;
-    if (!ok || temp.error() != QFileDevice::NoError || !renameOver(tempPath, info.absoluteFilePath())) {
-        const ErrorKept kept;
-        QFile::remove(tempPath);
-        return false;
-    }
-    temp.close();
-    syncFolder(dir.absolutePath());
-    return true;
-}
-
-bool replaceFile(const QString &target, QByteArrayView content)
-{
-    return replaceFile(target, [content](QFile &f) { return writeAll(f, content); });
-}
-
-QString ownTempPath(const QString &target)
-{
-    const QFileInfo info(target);
-    return info.absoluteDir().filePath(QStringLiteral(".%1.%2%3")
-                                           .arg(info.fileName())
-                                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                                           .arg(kTempSuffix));
-}
-
-QString createOwnTemp(QFile &file, const QString &target)
-{
-    // A name taken already (by chance, or by a link put there) is passed by.
-    for (int tries = 0; tries < 16; ++tries) {
-        const QString path = ownTempPath(target);
-        if (createLocked(file, path))
-            return path;
-        if (errno != EEXIST)
-            break;
-    }
-    return QString();
-}
-
 bool isOwnTempName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kTempSuffix);
@@ -556,6 +465,105 @@ void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
     removeOwnTemps(folder, [&](const QString &target) {
         return targetSuffix.isEmpty() || target.endsWith(targetSuffix, Qt::CaseInsensitive);
     });
+}
+
+bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build, const QString &tempName)
+{
+    // A link's target is replaced, and the link stays.
+    const QString target = resolvedFile(given);
+    // Beside a link's target, in a folder of other people's files, only the
+    // program's own unique names are written, and only that file's leftovers
+    // go: a fixed name there, or another file's temporary name, is not ours.
+    const bool linked = target != given;
+    const QString fixedName = linked ? QString() : tempName;
+    if (const NotAFile why = notAFileAt(target); why != NotAFile::None) {
+        tellNotAFile(given, why);
+        errno = 0; // told on its own
+        return false;
+    }
+    const QFileInfo info(target);
+    // A file the user protected against writing is never replaced.
+    if (info.exists() && !info.isWritable()) {
+        errno = EACCES;
+        return false;
+    }
+    const QDir dir = info.absoluteDir();
+    if (!fixedName.isEmpty() && dir.filePath(fixedName) == info.absoluteFilePath()) {
+        errno = 0;
+        return false;
+    }
+
+    // A record file's journal is rolled back before the file is replaced: it
+    // would otherwise put old bytes into the new content at the next open.
+    Rollback pending;
+    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean) {
+        errno = 0; // a journal that does not fit is told on its own
+        return false;
+    }
+    // What an earlier write of the same kind into this folder left when its
+    // process was killed goes now.
+    if (linked)
+        removeLeftoverTempsOf(target);
+    else
+        removeLeftoverTemps(dir.absolutePath(),
+                            info.suffix().isEmpty() ? info.fileName() : QLatin1Char('.') + info.suffix());
+
+    // The temporary file is made new, never through a link, and locked while
+    // it is written, so that a clean-up leaves it alone; one of a fixed name
+    // that a killed process left goes first.
+    QFile temp;
+    QString tempPath;
+    if (fixedName.isEmpty()) {
+        tempPath = createOwnTemp(temp, target);
+        if (tempPath.isEmpty())
+            return false;
+    } else {
+        tempPath = dir.filePath(fixedName);
+        if (!clearLeftover(tempPath) || !createLocked(temp, tempPath))
+            return false;
+    }
+    // The new file keeps the permissions of the one it replaces.
+    if (struct stat st; ::stat(nativeName(info.absoluteFilePath()).constData(), &st) == 0)
+        ::fchmod(temp.handle(), st.st_mode & 07777);
+    errno = 0;
+    const bool ok = build(temp) && flushAndSync(temp);
+    if (stopsAt(CrashPoint::TempWritten))
+        return false;
+    if (!ok || temp.error() != QFileDevice::NoError || !renameOver(tempPath, info.absoluteFilePath())) {
+        const ErrorKept kept;
+        QFile::remove(tempPath);
+        return false;
+    }
+    temp.close();
+    syncFolder(dir.absolutePath());
+    return true;
+}
+
+bool replaceFile(const QString &target, QByteArrayView content)
+{
+    return replaceFile(target, [content](QFile &f) { return writeAll(f, content); });
+}
+
+QString ownTempPath(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QStringLiteral(".%1.%2%3")
+                                           .arg(info.fileName())
+                                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                           .arg(kTempSuffix));
+}
+
+QString createOwnTemp(QFile &file, const QString &target)
+{
+    // A name taken already (by chance, or by a link put there) is passed by.
+    for (int tries = 0; tries < 16; ++tries) {
+        const QString path = ownTempPath(target);
+        if (createLocked(file, path))
+            return path;
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
 }
 
 void cleanUpFolder(const QString &folder, const QStringList &fixedNames,

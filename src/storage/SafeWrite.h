@@ -171,11 +171,11 @@ bool lockForWriting(QFile &file);
 // a folder, a pipe or anything else that is not a regular file is refused
 // and told (setNotAFileHandler()), and nothing is created.
 // Builds the new content through build(), which writes into the open temporary
-// file with writeAll() and returns false to give up. tempName, when given, is
-// the temporary file's name in the target's folder (one that a killed write
-// left is taken over); otherwise a name of the program's own temporary naming
-// is used. The temporary files that killed writes of targets of the same
-// extension left in the folder are removed first (removeLeftoverTemps).
+// file with writeAll(), false to give up. tempName, when given, names the temporary
+// file in the target's folder (one a killed write left is taken over); otherwise,
+// and always beside a link's target, the program's own temporary naming is used.
+// The temporary files killed writes of targets of the same extension left in the
+// folder go first (removeLeftoverTemps); beside a link's target only its own and its journal's.
 bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build,
                  const QString &tempName = QString());
 bool replaceFile(const QString &target, QByteArrayView content);

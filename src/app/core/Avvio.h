@@ -5,7 +5,7 @@
 // "Articoli.tmp", "Fattura.tmp") and the bar-code label export's picture
 // ("Barcode.bmp") are removed, unless a live process is writing them; every
 // record file with a journal is rolled back (storage/Journal.h), unless the
-// file is not the one the journal's write left.
+// file is not the one the journal's write left (beside a link's target: only its own leftovers).
 #include <QStringList>
 
 namespace storage {

@@ -17,7 +17,7 @@ enum class EsitoEliminazione {
 };
 
 // Removes record b (1..whole records) of the year archive at path, through
-// the archive's compaction ("Fattura.tmp" beside it, one rename). A stale
+// the archive's compaction ("Fattura.tmp" beside it, own naming beside a link's target). A stale
 // temporary file is replaced, and it is gone again whatever the outcome. On
 // Errore, *errore (when given) holds the system's error of the failed step
 // (errno, 0 when none was given).

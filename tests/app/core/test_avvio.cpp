@@ -13,12 +13,14 @@
 #include "storage/RecordArchive.h"
 #include "storage/SafeWrite.h"
 #include "support/TestEnv.h"
+#include "tools/core/Eliminazione.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -344,6 +346,139 @@ TEST_F(LinkedRecordFilesTest, TheStartUpTouchesOnlyTheLinkedFilesOwnLeftovers)
     held.close();
     app::pulisciCartellaProgramma();
     EXPECT_FALSE(QFile::exists(live));
+}
+
+// The folder the linked files are kept in is shared: other people keep files
+// there under the compaction files' names, files of the same extensions, and
+// their temporary files and journals. Every write through a link, and every
+// clean-up after one, leaves each of them as it was, byte for byte.
+class SharedFolderTest : public LinkedRecordFilesTest {
+protected:
+    std::map<QString, QByteArray> others; // name in the shared folder: content
+
+    void SetUp() override
+    {
+        LinkedRecordFilesTest::SetUp();
+        const QDir there(elsewhere.path());
+        const QStringList names = {
+            "Clienti.tmp", "Articoli.tmp", "Fattura.tmp", "Altro.edb", "2024.iva", "Altro.tmp",
+            ".Altro.edb.12345678.bolmeris-tmp", ".2024.iva.0a1b2c3d.bolmeris-tmp",
+            QFileInfo(journalPath(there.filePath("Altro.edb"))).fileName(),
+            QLatin1Char('.') + QFileInfo(journalPath(there.filePath("2024.iva"))).fileName() + ".12345678.bolmeris-tmp",
+        };
+        for (const QString &n : names) {
+            others[n] = "di un altro: " + n.toUtf8();
+            put(there.filePath(n), others[n]);
+        }
+    }
+
+    // The deletion of card k through the link, as the windows run it.
+    static bool deletes(const Linked &f, qint64 k)
+    {
+        if (f.layout == &invoices::kLayoutFattura)
+            return tools::eliminaRecord(f.link, k) == tools::EsitoEliminazione::Fatto;
+        return shared::eliminaScheda(*f.layout, k) == shared::Esito::Fatto;
+    }
+
+    // The shared folder holds the linked files and the others' files as they
+    // were, and nothing else; the program folder no file of a write.
+    void expectOnlyTheirsAndTheTargets()
+    {
+        QStringList expected;
+        for (const Linked &f : linked)
+            expected.append(QFileInfo(f.target).fileName());
+        for (const auto &[name, content] : others) {
+            expected.append(name);
+            EXPECT_EQ(contentOf(QDir(elsewhere.path()).filePath(name)).toStdString(), content.toStdString());
+        }
+        expected.sort();
+        const QStringList there = QDir(elsewhere.path()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        EXPECT_EQ(there.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            EXPECT_FALSE(isOwnTempName(name) || isJournalName(name) || app::fileDiCompattazione().contains(name))
+                << name.toStdString();
+    }
+};
+
+// A deletion, a restore and the start-up through each link write beside its
+// target under the program's own names only, and remove none of the others'
+// files: not another person's "Clienti.tmp", nor the temporary files of
+// other files with the same extension.
+TEST_F(SharedFolderTest, WritesThroughALinkLeaveTheOthersFilesAlone)
+{
+    for (const Linked &f : linked) {
+        SCOPED_TRACE(f.link.toStdString());
+        ASSERT_TRUE(deletes(f, 2));
+        EXPECT_EQ(contentOf(f.target), cards(*f.layout, 3));
+        EXPECT_TRUE(QFileInfo(f.link).isSymLink());
+        expectOnlyTheirsAndTheTargets();
+
+        put(folder.file("copia.bkc"), cards(*f.layout, 5));
+        ASSERT_TRUE(copyFile(folder.file("copia.bkc"), f.link));
+        EXPECT_EQ(contentOf(f.target), cards(*f.layout, 5));
+        EXPECT_TRUE(QFileInfo(f.link).isSymLink());
+        expectOnlyTheirsAndTheTargets();
+    }
+    QFile::remove(folder.file("copia.bkc"));
+    app::pulisciCartellaProgramma();
+    expectOnlyTheirsAndTheTargets();
+}
+
+// A deletion through a link killed at each of its steps (in a child process
+// that stops there and is killed): the linked file is whole, and after the
+// next start-up nothing of the deletion is left beside it, nor was anything
+// of the others' touched. A deletion then runs as usual.
+TEST_F(SharedFolderTest, ADeletionKilledAtEachStepLeavesNothingBesideTheLinkedFile)
+{
+    const std::pair<const char *, std::function<void(std::function<void()>)>> stops[] = {
+        {"temporary file made", [](auto halt) { onReaching(CrashPoint::TempCreated, halt); }},
+        {"before its first write", [](auto halt) { beforeStep(IoStep::Write, 1, halt); }},
+        {"between its writes", [](auto halt) { beforeStep(IoStep::Write, 2, halt); }},
+        {"before its flush", [](auto halt) { beforeStep(IoStep::Flush, 1, halt); }},
+        {"before its sync", [](auto halt) { beforeStep(IoStep::Sync, 1, halt); }},
+        {"written and synced", [](auto halt) { onReaching(CrashPoint::TempWritten, halt); }},
+        {"before its rename", [](auto halt) { beforeStep(IoStep::Rename, 1, halt); }},
+    };
+    for (const Linked &f : linked) {
+        for (const auto &[name, arm] : stops) {
+            SCOPED_TRACE(testing::Message() << f.link.toStdString() << ", killed " << name);
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(ready[0]);
+                clearFault();
+                arm([&] {
+                    const char c = 1;
+                    if (::write(ready[1], &c, 1) == 1)
+                        for (;;)
+                            ::pause();
+                });
+                deletes(f, 2);
+                _exit(3); // the deletion never reached the stop
+            }
+            ::close(ready[1]);
+            char c = 0;
+            const bool reached = ::read(ready[0], &c, 1) == 1;
+            ::close(ready[0]);
+            if (reached)
+                ASSERT_EQ(::kill(child, SIGKILL), 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(reached) << "the deletion never reached this step";
+
+            EXPECT_EQ(contentOf(f.target), cards(*f.layout, 4));
+            app::pulisciCartellaProgramma();
+            EXPECT_EQ(contentOf(f.target), cards(*f.layout, 4));
+            EXPECT_TRUE(QFileInfo(f.link).isSymLink());
+            expectOnlyTheirsAndTheTargets();
+        }
+        ASSERT_TRUE(deletes(f, 2));
+        EXPECT_EQ(contentOf(f.target), cards(*f.layout, 3));
+        expectOnlyTheirsAndTheTargets();
+    }
 }
 
 } // namespace
