@@ -42,6 +42,8 @@ bool stampaSchedaArticolo(platform::PrintJob &job, const ValoriArticolo &v, cons
     corpo.setPointSizeF(9);
     job.setFont(corpo);
     const QString regola(86, QLatin1Char('_'));
+    // The values' right edge: no text of the card runs past it.
+    const double destra = tw(19 - x0);
     enum Tipo { Sinistra, Destra, Regola };
     struct Riga {
         double y;
@@ -82,12 +84,12 @@ bool stampaSchedaArticolo(platform::PrintJob &job, const ValoriArticolo &v, cons
         if (r.tipo == Sinistra) {
             if (r.campo != campo::Tipologia && r.campo != campo::CodiceBarre)
                 valore = tagliaA60(valore);
-            job.currentX = tw(x0 + 5);
-            job.currentY = tw(y0 + r.y);
+            job.drawTextIn(tw(x0 + 5), destra - tw(x0 + 5), tw(y0 + r.y), valore);
         } else {
-            job.currentX = tw(19 - x0) - job.textWidth(valore);
+            // Right-aligned at the values' edge, never over its caption.
+            const double dopoEtichetta = job.currentX + tw(0.2);
+            job.drawTextIn(dopoEtichetta, destra - dopoEtichetta, tw(y0 + r.y), valore, Qt::AlignRight);
         }
-        job.printLine(valore);
     }
     job.currentX = tw(x0 + 1);
     job.currentY = tw(y0 + 22);
@@ -100,7 +102,7 @@ bool stampaSchedaArticolo(platform::PrintJob &job, const ValoriArticolo &v, cons
     QString note = val(campo::Note);
     note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const QString &linea : note.split(QLatin1Char('\n')))
-        job.printLine(linea);
+        job.printLine(linea, destra - job.currentX);
     job.printLine(QStringLiteral(" "));
     job.currentX = tw(x0 + 1);
     job.printLine(printing::pieDiPaginaLista(quando));

@@ -138,7 +138,7 @@ public:
                  aCapo(r, larghezza, [&](const QString &s) { return m_job.textWidth(s); })) {
                 aCapoPagina();
                 m_job.currentX = 600;
-                m_job.printLine(line);
+                m_job.printLine(line, larghezza); // a word longer than that too
             }
     }
 

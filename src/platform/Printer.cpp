@@ -316,7 +316,7 @@ double PrintJob::textHeight(const QString &) const
     return fm.height() * 1440.0 / d->res;
 }
 
-void PrintJob::drawText(double x, double y, const QString &text)
+void PrintJob::paintText(double x, double y, const QString &text)
 {
     if (!d->valid || !d->ensureStarted())
         return;
@@ -330,10 +330,12 @@ void PrintJob::drawText(double x, double y, const QString &text)
     d->painter.drawText(topLeft + QPointF(0, fm.ascent()), text);
 }
 
-void PrintJob::printLine(const QString &text)
+void PrintJob::printLine(const QString &text) { printLine(text, scaleWidth() - d->originX - currentX); }
+
+void PrintJob::printLine(const QString &text, double width)
 {
     if (!text.isEmpty())
-        drawText(currentX, currentY, text);
+        drawTextIn(currentX, width, currentY, text);
     else if (d->valid)
         d->ensureStarted();
     currentY += textHeight(text);
@@ -342,8 +344,7 @@ void PrintJob::printLine(const QString &text)
 
 void PrintJob::printInline(const QString &text)
 {
-    drawText(currentX, currentY, text);
-    currentX += textWidth(text);
+    currentX += drawText(currentX, currentY, text);
 }
 
 void PrintJob::drawLine(double x1, double y1, double x2, double y2, const QColor &color,

@@ -119,7 +119,7 @@ public:
     double dotTwips() const override;
     // Horizontal origin: where x = 0 lies, in twips from the printable area's left edge.
     void setOriginX(double twips);
-    double originX() const;
+    double originX() const override;
 
     double currentX = 0;
     double currentY = 0;
@@ -137,10 +137,10 @@ public:
     // Prints text at the current position (its top at currentY); then moves to
     // the start of the next line (x = 0, y + the text's height).
     void printLine(const QString &text);
+    // The same within `width` twips from the current position.
+    void printLine(const QString &text, double width);
     // Prints text at the current position and leaves the position after it.
     void printInline(const QString &text);
-    // Text with its top-left corner at x, y.
-    void drawText(double x, double y, const QString &text) override;
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color = Qt::black,
                   double widthTwips = 15) override;
     void drawBox(const QRectF &twips, const QColor &color = Qt::black,
@@ -167,6 +167,10 @@ public:
     QPaintDevice *device();
     // Twips to device units.
     double dev(double twips) const;
+
+protected:
+    // Text with its top-left corner at x, y.
+    void paintText(double x, double y, const QString &text) override;
 
 private:
     struct Impl;

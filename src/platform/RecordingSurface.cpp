@@ -67,7 +67,7 @@ RecordingSurface::Item RecordingSurface::item(Kind kind) const
     return i;
 }
 
-void RecordingSurface::drawText(double x, double y, const QString &text)
+void RecordingSurface::paintText(double x, double y, const QString &text)
 {
     if (!take())
         return;

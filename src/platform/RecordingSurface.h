@@ -53,7 +53,6 @@ public:
     void setFontTransparent(bool t) override { m_transparent = t; }
     bool fontTransparent() const override { return m_transparent; }
     double textWidth(const QString &text) const override;
-    void drawText(double x, double y, const QString &text) override;
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color = Qt::black,
                   double widthTwips = 15) override;
     void drawBox(const QRectF &twips, const QColor &color = Qt::black,
@@ -64,6 +63,9 @@ public:
     bool failed() const override { return m_failed; }
     bool endDoc() override;
     void abort() override;
+
+protected:
+    void paintText(double x, double y, const QString &text) override;
 
 private:
     bool take();

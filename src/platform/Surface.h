@@ -41,8 +41,28 @@ public:
 
     // Width of a text in the current font, measured with the device's metrics.
     virtual double textWidth(const QString &text) const = 0;
-    // Text in the current font and colour with the top of its line at y.
-    virtual void drawText(double x, double y, const QString &text) = 0;
+    // Where x = 0 lies, in twips from the printable area's left edge.
+    virtual double originX() const { return 0; }
+
+    // No text runs past its place. A text wider than the width it is given
+    // is printed whole, on its line, in the largest smaller size of its own
+    // font (the same face and style) in which it fits: never cut, never
+    // wrapped. The font asked stays the current font afterwards, so line
+    // heights and the places of what follows do not change.
+    //
+    // Makes the current font the largest size of itself, at most its own, in
+    // which `text` is at most `width` twips wide, and returns the text's width
+    // in it.
+    double fitFont(const QString &text, double width);
+    // Text in the current font and colour with the top of its line at y, from
+    // x up to the printable area's right edge at the most. Returns the width
+    // it took.
+    double drawText(double x, double y, const QString &text);
+    // Text within the place from `left`, `width` twips wide, aligned in it
+    // (left, right or centred), with the top of its line at y. Returns the
+    // width it took.
+    double drawTextIn(double left, double width, double y, const QString &text,
+                      Qt::Alignment alignment = Qt::AlignLeft);
     virtual void drawLine(double x1, double y1, double x2, double y2,
                           const QColor &color = Qt::black, double widthTwips = 15) = 0;
     virtual void drawBox(const QRectF &twips, const QColor &color = Qt::black,
@@ -59,6 +79,10 @@ public:
     virtual bool endDoc() = 0;
     // Drops the document: nothing of it is sent.
     virtual void abort() = 0;
+
+protected:
+    // Puts the text on the page as given, in the current font.
+    virtual void paintText(double x, double y, const QString &text) = 0;
 };
 
 } // namespace platform

@@ -62,8 +62,7 @@ void RigheAColonne::riga(const std::vector<std::pair<int, QString>> &testi)
             m_y += h;
             spazio(h);
         }
-        m_s.drawText(kInizioRiga + x, m_y, testo);
-        fine = x + m_s.textWidth(testo);
+        fine = x + m_s.drawText(kInizioRiga + x, m_y, testo);
     }
     m_y += h;
 }

@@ -8,20 +8,15 @@
 namespace printing {
 namespace {
 
+// The text on one line within its control's left and width, aligned in it;
+// a text wider than the control prints whole in a smaller size of its font.
 bool stampaTesto(const Controllo &c, platform::Surface &s)
 {
     s.setFont(c.font);
-    const double w = s.textWidth(c.testo);
-    double x = c.left;
-    if (c.alignment == 1)
-        x = (c.width + c.left) - w;
-    else if (c.alignment == 2)
-        x = c.left + (c.width - w) / 2;
-    // Positions are kept as single-precision values.
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(c.top);
+    static constexpr Qt::Alignment allineamento[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    const int a = c.alignment >= 0 && c.alignment <= 2 ? c.alignment : 0;
     if (!c.testo.isEmpty())
-        s.drawText(fx, fy, c.testo);
+        s.drawTextIn(c.left, c.width, c.top, c.testo, allineamento[a]);
     return !s.failed();
 }
 

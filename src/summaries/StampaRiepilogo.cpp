@@ -31,22 +31,33 @@ public:
     {
         m_f.drawBox(QRectF(QPointF(tw(m_o.x0 + a), tw(m_o.y0 + b)), QPointF(tw(m_o.x0 + c), tw(m_o.y0 + d))));
     }
-    void testo(double a, double b, const QString &t) { m_f.drawText(tw(m_o.x0 + a), tw(m_o.y0 + b), t); }
-    // Right-aligned at r, measured in the regular face; printed in `grassetto`.
-    void aDestra(double r, double b, const QString &t, bool grassetto, bool stampa = true)
+    double testo(double a, double b, const QString &t)
     {
-        const double x = tw(m_o.x0 + r) - m_f.textWidth(t);
+        return m_f.drawText(tw(m_o.x0 + a), tw(m_o.y0 + b), t);
+    }
+    // Right-aligned at r, measured in the regular face, printed in
+    // `grassetto` (a bold text ends a little past r, within `bordo`). A text
+    // wider than its place from l to r prints smaller, ending at r.
+    void aDestra(double l, double r, double bordo, double b, const QString &t, bool grassetto,
+                 bool stampa = true)
+    {
         if (!stampa)
             return;
+        const double x = tw(m_o.x0 + r) - m_f.textWidth(t);
         font(9, grassetto);
-        m_f.drawText(x, tw(m_o.y0 + b), t);
+        if (x < tw(m_o.x0 + l))
+            m_f.drawTextIn(tw(m_o.x0 + l), tw(r - l), tw(m_o.y0 + b), t, Qt::AlignRight);
+        else
+            m_f.drawTextIn(x, tw(m_o.x0 + bordo) - x, tw(m_o.y0 + b), t);
         font(9, false);
     }
-    void grassetto(double a, double b, const QString &t)
+    // Returns the width it took, in centimetres.
+    double grassetto(double a, double b, const QString &t)
     {
         font(9, true);
-        testo(a, b, t);
+        const double w = testo(a, b, t);
         font(9, false);
+        return w / kTwipPerCm;
     }
 
 private:
@@ -100,16 +111,16 @@ void disegnaPaginaRiepilogo(platform::Surface &f, const PaginaRiepilogo &p)
     for (int k = 0; k < invoices::kNumAliquote; ++k) {
         const invoices::Aliquota &a = invoices::kAliquoteIva[size_t(k)];
         const EtichetteAliquota e = etichetteAliquota(k);
-        const double left = 3 + 2 * k, right = left + 2, r = right - 0.1;
+        const double left = 3 + 2 * k, right = left + 2, l = left + 0.1, r = right - 0.1;
         g.cella(left, 22, right, 22.5);
-        g.aDestra(r, 22.1, a.testoPercento(), true);
+        g.aDestra(l, r, right, 22.1, a.testoPercento(), true);
         const QString imp = p.valori[e.imponibile].trimmed();
         g.cella(left, 22.5, right, 23);
-        g.aDestra(r, 22.6, imp, false, imp != kZero);
+        g.aDestra(l, r, right, 22.6, imp, false, imp != kZero);
         g.cella(left, 23, right, 23.5);
         if (!a.esente()) {
             const QString iva = p.valori[e.imposta].trimmed();
-            g.aDestra(r, 23.1, iva, false, iva != kZero);
+            g.aDestra(l, r, right, 23.1, iva, false, iva != kZero);
         }
     }
 
@@ -121,8 +132,8 @@ void disegnaPaginaRiepilogo(platform::Surface &f, const PaginaRiepilogo &p)
     double t = 22;
     for (const auto &[etichetta, e] : totali) {
         g.cella(13.2, t, 17.5, t + 0.5);
-        g.grassetto(13.4, t + 0.1, QString::fromUtf8(etichetta));
-        g.aDestra(17.3, t + 0.1, p.valori[e].trimmed(), false);
+        const double fine = 13.4 + g.grassetto(13.4, t + 0.1, QString::fromUtf8(etichetta));
+        g.aDestra(fine + 0.1, 17.3, 17.5, t + 0.1, p.valori[e].trimmed(), false);
         t += 0.5;
     }
 

@@ -2,6 +2,7 @@
 #include "articles/StampaArticolo.h"
 #include "articles/frmMag.h"
 #include "platform/Printer.h"
+#include "support/PostiStampa.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -115,4 +116,25 @@ TEST_F(StampaArticoloTest, AFailingPrinterIsReported)
     EXPECT_EQ(hooks.lastText(), QStringLiteral("Impossibile salvare la stampa nel file\r\n") + QStringLiteral("/nonexistent-folder/x/scheda.pdf") +
                                     QStringLiteral("\r\n\r\nLa cartella non esiste."));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione: Operazione non eseguibile"));
+}
+
+// Every box of the card at the longest value it takes, in wide letters: every
+// text on the page, none over another, each whole (the texts the card cuts
+// at 60 characters as cut).
+TEST_F(StampaArticoloTest, EveryValueAtItsLongestStaysOnThePageWhole)
+{
+    frmMag w;
+    QStringList valori;
+    for (QLineEdit *e : w.findChildren<QLineEdit *>()) {
+        if (!e->objectName().startsWith(QStringLiteral("txt")) || e->maxLength() > 1000)
+            continue;
+        e->setText(QString(e->maxLength(), QLatin1Char('W')));
+        valori.append(tagliaA60(e->text()));
+    }
+    w.txtNote->setPlainText(QString(500, QLatin1Char('W')));
+    valori.append(w.txtNote->toPlainText());
+    hooks.answer(platform::Answer::Ok);
+    EXPECT_TRUE(testenv::clicca(&w, "cmdStampa"));
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
 }

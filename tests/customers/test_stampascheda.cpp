@@ -3,6 +3,7 @@
 #include "customers/frmScheda.h"
 #include "customers/frmStampa.h"
 #include "platform/Printer.h"
+#include "support/PostiStampa.h"
 
 #include <QFile>
 #include <QLabel>
@@ -141,4 +142,33 @@ TEST_F(StampaSchedaTest, AtMostOneHundredLinesOfNotes)
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Attenzione!"));
     EXPECT_EQ(d.result(), 0);
     EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+// Every box of the card at the longest value it takes, in wide letters and in
+// words: every text of the printout on the page, whole.
+TEST_F(StampaSchedaTest, EveryValueAtItsLongestStaysOnThePageWhole)
+{
+    for (const QString &riempimento :
+         {QStringLiteral("W"), QStringLiteral("Banca Popolare Wagner di Milano ")}) {
+        SCOPED_TRACE(riempimento.toStdString());
+        frmScheda w;
+        QStringList valori;
+        for (QLineEdit *e : w.findChildren<QLineEdit *>()) {
+            if (!e->objectName().startsWith(QStringLiteral("txt")) || e->maxLength() > 1000)
+                continue;
+            QString t;
+            while (t.size() < e->maxLength())
+                t += riempimento;
+            e->setText(t.left(e->maxLength()));
+            valori.append(e->text().trimmed());
+        }
+        w.txtNot->setPlainText(QString(600 - 13, QLatin1Char('W')));
+        w.txtCarica->setPlainText(QString(500 - 22, QLatin1Char('M')));
+        valori << w.txtNot->toPlainText() << w.txtCarica->toPlainText();
+        frmStampa d(&w);
+        EXPECT_TRUE(testenv::clicca(&d, "cmdStampa"));
+        EXPECT_TRUE(hooks.messages.empty());
+        // A4's printable width: 6.35 mm margins.
+        EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
+    }
 }

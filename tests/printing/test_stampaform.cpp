@@ -58,7 +58,12 @@ TEST(StampaForm, TextsColoursTransparencyAndKinds)
     EXPECT_NEAR(rec.items[1].rect.right(), 1500, 0.01); // right-aligned: ends at the edge
     const auto &larga = rec.items[2];
     EXPECT_NEAR(larga.rect.x(), 1000 + (200 - larga.rect.width()) / 2, 0.01);
-    EXPECT_LT(larga.rect.x(), 1000); // wider than its box: reaches out, not cut
+    // Wider than its box: whole, in a smaller size of its font, inside the box.
+    EXPECT_EQ(larga.text, QStringLiteral("una scritta molto piu larga"));
+    EXPECT_GE(larga.rect.x(), 1000 - 1e-6);
+    EXPECT_LE(larga.rect.right(), 1200 + 1e-6);
+    EXPECT_LT(larga.font.pointSizeF(), 8.25);
+    EXPECT_EQ(larga.font.family(), QStringLiteral("Arial"));
     EXPECT_EQ(rec.items[3].kind, RecordingSurface::Kind::Image);
     EXPECT_EQ(rec.items[3].rect, QRectF(10, 20, 3000, 1500));
     EXPECT_EQ(rec.items[4].kind, RecordingSurface::Kind::Line);

@@ -1,0 +1,102 @@
+#include "support/PostiStampa.h"
+
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace testenv {
+
+namespace {
+// Points from the sheet's corner to twips from the printable area's.
+double twips(double punti) { return (punti - 18) * 20; }
+// How far a measured word may stand from where it was placed: the PDF keeps
+// its positions to a hundredth of a point.
+constexpr double kScarto = 2;
+// A line's top as read back, within this of the top it was drawn at.
+constexpr double kRiga = 80;
+} // namespace
+
+int verificaPosti(const QString &pdf, const std::vector<Posto> &posti, const QRectF &cornice)
+{
+    const std::vector<PdfWord> parole = pdfWords(pdf);
+    std::map<size_t, std::vector<std::pair<double, QString>>> letto;
+    for (const PdfWord &p : parole) {
+        const double x0 = twips(p.xMin), x1 = twips(p.xMax), y = twips(p.yMin);
+        const Posto *scelto = nullptr;
+        size_t indice = 0;
+        for (size_t i = 0; i < posti.size(); ++i) {
+            const Posto &q = posti[i];
+            if (q.page != p.page || qAbs(q.top - y) > kRiga || q.testo.trimmed().isEmpty())
+                continue;
+            if (!q.testo.contains(p.text))
+                continue;
+            // The place whose span holds the word's start, else the nearest.
+            const double fuori = qMax(0.0, qMax(q.left - x0, x0 - (q.left + q.width)));
+            const double prima = scelto ? qMax(0.0, qMax(scelto->left - x0, x0 - (scelto->left + scelto->width)))
+                                        : 1e18;
+            if (fuori < prima) {
+                scelto = &q;
+                indice = i;
+            }
+        }
+        const std::string dove = QStringLiteral("\"%1\" at %2..%3, top %4, page %5")
+                                     .arg(p.text).arg(x0, 0, 'f', 1).arg(x1, 0, 'f', 1).arg(y, 0, 'f', 1)
+                                     .arg(p.page).toStdString();
+        if (!scelto) {
+            ADD_FAILURE() << "a word on no place of its line: " << dove;
+            continue;
+        }
+        letto[indice].emplace_back(x0, p.text);
+        EXPECT_GE(x0, scelto->left - kScarto) << dove << " starts left of its place from " << scelto->left;
+        EXPECT_LE(x1, scelto->left + scelto->width + kScarto)
+            << dove << " runs past its place's end at " << scelto->left + scelto->width;
+        if (y >= cornice.top() && y <= cornice.bottom()) {
+            EXPECT_GE(x0, cornice.left() - kScarto) << dove << " crosses the frame's left edge";
+            EXPECT_LE(x1, cornice.right() + kScarto) << dove << " crosses the frame's right edge";
+        }
+    }
+    for (size_t i = 0; i < posti.size(); ++i) {
+        QString atteso = posti[i].testo;
+        atteso.remove(QLatin1Char(' '));
+        if (atteso.isEmpty())
+            continue;
+        auto parti = letto[i];
+        std::sort(parti.begin(), parti.end());
+        QString trovato;
+        for (const auto &parte : parti)
+            trovato += parte.second;
+        EXPECT_EQ(trovato, atteso) << "the text of the place at " << posti[i].left << ", " << posti[i].top;
+    }
+    return int(parole.size());
+}
+
+int verificaPagina(const QString &pdf, double larghezza, const QStringList &valori)
+{
+    const std::vector<PdfWord> parole = pdfWords(pdf);
+    QString tutto;
+    for (size_t i = 0; i < parole.size(); ++i) {
+        const PdfWord &p = parole[i];
+        tutto += p.text;
+        const double x0 = twips(p.xMin), x1 = twips(p.xMax);
+        const std::string dove = QStringLiteral("\"%1\" at %2..%3, top %4, page %5")
+                                     .arg(p.text).arg(x0, 0, 'f', 1).arg(x1, 0, 'f', 1)
+                                     .arg(twips(p.yMin), 0, 'f', 1).arg(p.page).toStdString();
+        EXPECT_GE(x0, -kScarto) << dove << " crosses the page's left edge";
+        EXPECT_LE(x1, larghezza + kScarto) << dove << " crosses the page's right edge at " << larghezza;
+        for (size_t j = i + 1; j < parole.size(); ++j) {
+            const PdfWord &q = parole[j];
+            const double alto = qMin(p.yMax, q.yMax) - qMax(p.yMin, q.yMin);
+            const double largo = qMin(p.xMax, q.xMax) - qMax(p.xMin, q.xMin);
+            if (q.page == p.page && alto > 0.3 * (p.yMax - p.yMin) && largo > 0.05)
+                ADD_FAILURE() << dove << " prints over \"" << q.text.toStdString() << "\"";
+        }
+    }
+    for (QString v : valori) {
+        v.remove(QLatin1Char(' '));
+        EXPECT_TRUE(tutto.contains(v)) << "lost: " << v.toStdString();
+    }
+    return int(parole.size());
+}
+
+} // namespace testenv
