@@ -6,8 +6,8 @@
 namespace articles {
 
 namespace {
-// 90 underscores: on landscape A4 the rule runs past the printable area and
-// is clipped there, as the lists have always printed it.
+// 90 underscores: wider than landscape A4's printable area at 18 points, the
+// rule prints a little smaller, whole, inside it.
 const QString kRegola = QString(90, QLatin1Char('_'));
 } // namespace
 

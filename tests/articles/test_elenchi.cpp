@@ -528,7 +528,12 @@ TEST(StampaElencoRighe, ALongDescriptionPushesTheRestToItsColumnsOnTheNextLine)
     EXPECT_NEAR(s.findText(QStringLiteral("Corta"))->rect.x(), 600 + 34 * media, 1e-6);
     EXPECT_TRUE(s.findText(QStringLiteral("Sconto %"))->font.underline());
     EXPECT_FALSE(s.findText(QStringLiteral("A1"))->font.underline());
-    EXPECT_EQ(s.findText(QString(90, QLatin1Char('_')))->font.pointSizeF(), 18);
+    // The rule, wider than the landscape page at 18 points, prints whole a
+    // little smaller, inside the page.
+    const auto *regola = s.findText(QString(90, QLatin1Char('_')));
+    EXPECT_LT(regola->font.pointSizeF(), 18);
+    EXPECT_GT(regola->font.pointSizeF(), 17);
+    EXPECT_LE(regola->rect.right(), 16838 - 567 + 1e-6);
     EXPECT_GT(s.page, 1); // the short page flowed
     EXPECT_NE(s.findText(QStringLiteral("Scheda stampata in data 12/12/2026 alle ore 09:05:07.")), nullptr);
 }

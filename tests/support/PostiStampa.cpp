@@ -10,6 +10,14 @@ namespace testenv {
 namespace {
 // Points from the sheet's corner to twips from the printable area's.
 double twips(double punti) { return (punti - 18) * 20; }
+// The words with the apostrophe pdftotext writes as an entity made plain.
+std::vector<PdfWord> parole(const QString &pdf)
+{
+    std::vector<PdfWord> out = pdfWords(pdf);
+    for (PdfWord &p : out)
+        p.text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    return out;
+}
 // How far a measured word may stand from where it was placed: the PDF keeps
 // its positions to a hundredth of a point.
 constexpr double kScarto = 2;
@@ -19,9 +27,9 @@ constexpr double kRiga = 80;
 
 int verificaPosti(const QString &pdf, const std::vector<Posto> &posti, const QRectF &cornice)
 {
-    const std::vector<PdfWord> parole = pdfWords(pdf);
+    const std::vector<PdfWord> lette = parole(pdf);
     std::map<size_t, std::vector<std::pair<double, QString>>> letto;
-    for (const PdfWord &p : parole) {
+    for (const PdfWord &p : lette) {
         const double x0 = twips(p.xMin), x1 = twips(p.xMax), y = twips(p.yMin);
         const Posto *scelto = nullptr;
         size_t indice = 0;
@@ -66,17 +74,17 @@ int verificaPosti(const QString &pdf, const std::vector<Posto> &posti, const QRe
         QString trovato;
         for (const auto &parte : parti)
             trovato += parte.second;
-        EXPECT_EQ(trovato, atteso) << "the text of the place at " << posti[i].left << ", " << posti[i].top;
+        EXPECT_EQ(trovato.toStdString(), atteso.toStdString()) << "the text of the place at " << posti[i].left << ", " << posti[i].top;
     }
-    return int(parole.size());
+    return int(lette.size());
 }
 
 int verificaPagina(const QString &pdf, double larghezza, const QStringList &valori)
 {
-    const std::vector<PdfWord> parole = pdfWords(pdf);
+    const std::vector<PdfWord> lette = parole(pdf);
     QString tutto;
-    for (size_t i = 0; i < parole.size(); ++i) {
-        const PdfWord &p = parole[i];
+    for (size_t i = 0; i < lette.size(); ++i) {
+        const PdfWord &p = lette[i];
         tutto += p.text;
         const double x0 = twips(p.xMin), x1 = twips(p.xMax);
         const std::string dove = QStringLiteral("\"%1\" at %2..%3, top %4, page %5")
@@ -84,8 +92,8 @@ int verificaPagina(const QString &pdf, double larghezza, const QStringList &valo
                                      .arg(twips(p.yMin), 0, 'f', 1).arg(p.page).toStdString();
         EXPECT_GE(x0, -kScarto) << dove << " crosses the page's left edge";
         EXPECT_LE(x1, larghezza + kScarto) << dove << " crosses the page's right edge at " << larghezza;
-        for (size_t j = i + 1; j < parole.size(); ++j) {
-            const PdfWord &q = parole[j];
+        for (size_t j = i + 1; j < lette.size(); ++j) {
+            const PdfWord &q = lette[j];
             const double alto = qMin(p.yMax, q.yMax) - qMax(p.yMin, q.yMin);
             const double largo = qMin(p.xMax, q.xMax) - qMax(p.xMin, q.xMin);
             if (q.page == p.page && alto > 0.3 * (p.yMax - p.yMin) && largo > 0.05)
@@ -96,7 +104,7 @@ int verificaPagina(const QString &pdf, double larghezza, const QStringList &valo
         v.remove(QLatin1Char(' '));
         EXPECT_TRUE(tutto.contains(v)) << "lost: " << v.toStdString();
     }
-    return int(parole.size());
+    return int(lette.size());
 }
 
 } // namespace testenv
