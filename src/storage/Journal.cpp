@@ -87,7 +87,8 @@ Misfit misfitOfFormat1(const Rollback &r, qint64 size, int recordLength)
         return Misfit::LengthDiffers;
     if (recordLength <= 0)
         return Misfit::Unchecked;
-    if (!coversItsWrite(r, recordLength))
+    // Its write was one record, at the start of one.
+    if (r.offset % recordLength != 0 || !coversItsWrite(r, recordLength))
         return Misfit::Inconsistent;
     // A write that ended inside the file left its length; one that reached
     // the end appended at most the rest of its record.
@@ -267,22 +268,32 @@ QByteArray encodeJournal(const QString &fileName, const Rollback &r)
     return out;
 }
 
-bool decodeJournal(const QByteArray &bytes, const QString &fileName, Rollback *r)
+namespace {
+
+// The format of a whole journal's bytes: its magic known and its checksum
+// holding. 0 for a torn journal (or no journal at all).
+int wholeFormat(const QByteArray &bytes)
 {
     if (bytes.size() < qsizetype(sizeof kMagic2) + 4)
-        return false;
+        return 0;
     const QByteArrayView magic(bytes.constData(), sizeof kMagic2);
     const int format = magic == QByteArrayView(kMagic2, sizeof kMagic2)   ? 2
                        : magic == QByteArrayView(kMagic1, sizeof kMagic1) ? 1
                                                                           : 0;
-    if (format == 0)
-        return false;
-    const QByteArrayView body(bytes.constData(), bytes.size() - 4);
     QDataStream tail(bytes.right(4));
     quint32 sum = 0;
     tail >> sum;
-    if (sum != crc32(body))
+    return format != 0 && sum == crc32(QByteArrayView(bytes.constData(), bytes.size() - 4)) ? format : 0;
+}
+
+} // namespace
+
+bool decodeJournal(const QByteArray &bytes, const QString &fileName, Rollback *r)
+{
+    const int format = wholeFormat(bytes);
+    if (format == 0)
         return false;
+    const QByteArrayView body(bytes.constData(), bytes.size() - 4);
     QDataStream s(bytes);
     s.setVersion(QDataStream::Qt_6_0);
     s.skipRawData(sizeof kMagic2);
@@ -317,17 +328,42 @@ void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> ha
 
 namespace {
 
+// Sets what stands at journal's name aside, beside path's file, and tells
+// the program once (st: its status, telling it from a later one).
+Recovery keepAside(const QString &journal, const QString &path, Misfit why, const struct stat &st)
+{
+    UnappliedJournal u{QDir::toNativeSeparators(path), setAside(journal, path), why};
+    if (u.keptAs.isEmpty() && errno == ENOENT)
+        return Recovery::Clean; // set aside (and told) by another open meanwhile
+    tell(u, journal + QLatin1Char(':') + QString::number(st.st_ino) + QLatin1Char(':') +
+                QString::number(st.st_mtim.tv_sec) + QLatin1Char('.') + QString::number(st.st_mtim.tv_nsec));
+    return u.keptAs.isEmpty() ? Recovery::Unapplied : Recovery::Clean;
+}
+
+// The longest journal that a write of one record of recordLength bytes (the
+// longest record when unknown) leaves for the file named fileName.
+qint64 longestJournal(const QString &fileName, int recordLength)
+{
+    Rollback r;
+    r.oldBytes = QByteArray(recordLength > 0 ? recordLength : kLongestRecord, '\0');
+    r.newBytes = r.oldBytes;
+    return encodeJournal(fileName, r).size();
+}
+
 // Recovers the record file at path from the journal beside it (see recoverJournal()).
 Recovery recoverBeside(const QString &path, Rollback *rollback, int recordLength)
 {
     const QString journal = journalPath(path);
-    // Never through a link, never waiting on a pipe: only a regular file of
-    // its own is a journal.
-    const int fd = ::open(QFile::encodeName(journal).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(journal);
+    struct stat st;
+    // A link is never followed to a journal: the link itself is set aside.
+    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return keepAside(journal, path, Misfit::Link, st);
+    // Never waiting on a pipe: only a regular file of its own is a journal.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Recovery::Clean; // no journal (one that cannot be read is no journal either)
     QFile j;
-    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         !j.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -338,13 +374,22 @@ Recovery recoverBeside(const QString &path, Rollback *rollback, int recordLength
     const bool ours = lockForWriting(j);
     if (ours && (::fstat(fd, &st) != 0 || st.st_nlink == 0))
         return Recovery::Clean; // removed by its writer meanwhile
+    // Never read past the longest journal a write leaves.
+    const QString fileName = QFileInfo(path).fileName();
+    const qint64 longest = longestJournal(fileName, recordLength);
+    const QByteArray bytes = j.read(longest + 1);
+    const bool tooLong = bytes.size() > longest;
     Rollback r;
-    if (!decodeJournal(j.readAll(), QFileInfo(path).fileName(), &r)) {
+    const bool decoded = !tooLong && decodeJournal(bytes, fileName, &r);
+    if (!decoded && !tooLong && wholeFormat(bytes) == 0) {
         // Torn: its write never reached the file.
         if (ours)
             drop(journal);
         return Recovery::Clean;
     }
+    // Whole, yet no journal of this file's: never applied, never removed.
+    if (!decoded)
+        return ours ? keepAside(journal, path, Misfit::NotAJournal, st) : Recovery::Unapplied;
     if (!QFileInfo::exists(path)) {
         // Nothing to put back.
         if (ours)
@@ -365,10 +410,7 @@ Recovery recoverBeside(const QString &path, Rollback *rollback, int recordLength
     // waits for its record length.
     if (!ours || misfit == Misfit::Unchecked)
         return Recovery::Unapplied;
-    UnappliedJournal u{QDir::toNativeSeparators(path), setAside(journal, path), misfit};
-    tell(u, journal + QLatin1Char(':') + QString::number(st.st_ino) + QLatin1Char(':') +
-                QString::number(st.st_mtim.tv_sec) + QLatin1Char('.') + QString::number(st.st_mtim.tv_nsec));
-    return u.keptAs.isEmpty() ? Recovery::Unapplied : Recovery::Clean;
+    return keepAside(journal, path, misfit, st);
 }
 
 } // namespace
@@ -393,7 +435,7 @@ bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView 
         return false;
     };
     Rollback pending;
-    if (recoverJournal(path, &pending) != Recovery::Clean)
+    if (data.size() > kLongestRecord || recoverJournal(path, &pending) != Recovery::Clean)
         return noCause();
     Rollback r;
     r.oldLength = file.size();

@@ -37,7 +37,15 @@
 // within the old length; the old bytes one record, or up to the old length
 // where the write reached the end; the file's length the old one, or longer
 // by at most the rest of that record) and never applied where the check fails
-// or cannot be made (the record length unknown).
+// or cannot be made (the record length unknown), nor where its offset is not
+// on a record boundary.
+//
+// Nothing else at a journal's name is applied, nor removed as torn: one
+// longer than any journal a write of one record leaves (it is never read
+// whole), one whose checksum holds but whose fields do not decode as a
+// journal of its file, and a symbolic link (never followed: the link itself
+// is renamed) are set aside and told as a journal that does not fit. Only a
+// journal whose checksum fails is torn.
 //
 // The journal of "Clienti.edb" is ".Clienti.edb.bolmeris-journal": hidden, of
 // the program's own naming, never a record file. It is written under a
@@ -52,6 +60,11 @@
 class QFile;
 
 namespace storage {
+
+// The longest record a write journals: no layout's record is longer (the
+// start-up checks it against the layouts), and a journal longer than a
+// write of one such record leaves is no journal of the program's.
+inline constexpr int kLongestRecord = 3708;
 
 // The journal beside a record file.
 QString journalPath(const QString &recordFile);
@@ -96,6 +109,9 @@ enum class Misfit {
     LengthDiffers, // the file is neither the old length nor the written one
     BytesDiffer,   // at the journal's offset are bytes the write never wrote
     Unchecked,     // a journal of format 1 that needs the record length to be checked
+    NotAJournal,   // longer than any journal the program writes, or whole (its
+                   // checksum holds) but not a journal of its file
+    Link,          // a symbolic link is at the journal's name
 };
 // Checks the file at path (its current bytes) against the journal r. recordLength,
 // when known (0 otherwise), is the length of a format-1 journal's write: without
@@ -133,7 +149,7 @@ void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> ha
 // resolvedFile()), under a journal beside path (see above). False on any
 // failure: the file then holds its old bytes and length, or a journal that
 // the next open rolls back, and errno the system's error of the step that
-// failed (0 when none said why).
+// failed (0 when none said why). data is one record: at most kLongestRecord bytes.
 bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data);
 
 } // namespace storage

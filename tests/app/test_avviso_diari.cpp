@@ -110,4 +110,27 @@ TEST(AvvisoDiari, EachReasonIsSaidInItsOwnWords)
     EXPECT_TRUE(t.contains(QStringLiteral(".Clienti.edb.bolmeris-journal"))) << qPrintable(t);
 }
 
+// A journal that is none of the program's (too long, not of its file) or a
+// link at its name: the file was not replaced, and the box does not say it
+// was; each in its own words.
+TEST(AvvisoDiari, ANameThatHoldsNoJournalOfTheProgramsIsSaidSo)
+{
+    QStringList altri;
+    for (Misfit m : {Misfit::LengthDiffers, Misfit::OffsetBeyondEnd, Misfit::BytesDiffer, Misfit::Inconsistent})
+        altri << app::testoDiarioNonApplicato({QStringLiteral("/cartella/Clienti.edb"),
+                                               QStringLiteral("/cartella/Clienti.edb.diario-non-applicato"), m});
+    for (const auto &[m, parole] : {std::pair{Misfit::NotAJournal, "non è uno di quelli che il programma scrive"},
+                                   std::pair{Misfit::Link, "c'è un collegamento"}}) {
+        const QString t = app::testoDiarioNonApplicato({QStringLiteral("/cartella/Clienti.edb"),
+                                                        QStringLiteral("/cartella/Clienti.edb.diario-non-applicato"), m});
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Il file \"Clienti.edb\" non è stato riportato"))) << qPrintable(t);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(parole))) << qPrintable(t);
+        EXPECT_FALSE(t.contains(QStringLiteral("sostituito"))) << qPrintable(t);
+        EXPECT_TRUE(t.contains(QStringLiteral("conservato come \"/cartella/Clienti.edb.diario-non-applicato\"")))
+            << qPrintable(t);
+        EXPECT_FALSE(altri.contains(t));
+        altri << t;
+    }
+}
+
 } // namespace

@@ -140,6 +140,21 @@ TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
     }
 }
 
+// A store longer than any the program writes is damaged: the program says
+// so and ends, as for a store without its password.
+TEST_F(LoginTest, AStoreLongerThanAnyTheProgramWritesEndsTheProgram)
+{
+    // The longest value, quoted for its leading blank.
+    ASSERT_TRUE(app::writePasswordStore(QLatin1Char(' ') + QString(app::kLongestPassword - 1, QLatin1Char('x'))));
+    QFile f(app::passwordStorePath());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    ASSERT_EQ(f.write("x"), 1);
+    f.close();
+    loginEndsTheProgram();
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Something other than a file at the store's name (a pipe, a folder, a link
 // to a device or to nothing): the start-up names it and ends, never waiting
 // on it. A read that waits on the pipe is let go and remembered, so that the

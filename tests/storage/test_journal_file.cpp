@@ -11,12 +11,15 @@
 #include "storage/RecordFile.h"
 #include "storage/RecordScan.h"
 #include "storage/SafeWrite.h"
+#include "support/MemoriaLimitata.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <limits>
 #include <span>
 
@@ -523,6 +526,122 @@ TEST_F(JournalFileTest, AJournalOfLyingNumbersIsSetAsideWithoutOverflow)
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].why, l.why);
     }
+}
+
+// The bytes of a journal with extra before its checksum, the checksum made
+// to hold again: whole, but with bytes after its last field.
+QByteArray withBytesAfterItsLastField(const QByteArray &journalBytes)
+{
+    QByteArray body = journalBytes.chopped(4) + "avanzo";
+    QByteArray out = body;
+    QDataStream s(&out, QIODevice::WriteOnly | QIODevice::Append);
+    s << crc32(body);
+    return out;
+}
+
+// Journals whose checksum holds, or a link at a journal's name, that cannot
+// make the record whole: each is set aside and told, never applied nor
+// removed, the record file left byte for byte as it was.
+TEST_F(JournalFileTest, AJournalThatCannotMakeItsRecordWholeIsSetAsideAndTold)
+{
+    const qint64 len = kL.length;
+    const QByteArray before = cards(10);
+    const QByteArray k = cards(1, 'K');
+    // Card 3 rewritten as a save leaves it: what any journal below would undo.
+    const QByteArray now = withCard(before, 3, k);
+    const Rollback valid{.oldLength = before.size(),
+                         .offset = 2 * len,
+                         .oldBytes = card(before, 3),
+                         .newBytes = k,
+                         .newChecksum = crc32(k),
+                         .newLength = before.size()};
+    auto lying = [&](auto change) {
+        Rollback r = valid;
+        change(r);
+        return encodeJournal(QStringLiteral("Clienti.edb"), r);
+    };
+    QTemporaryDir elsewhere;
+    const QString realJournal = QDir(elsewhere.path()).filePath(QStringLiteral("diario"));
+    struct Crafted {
+        const char *name;
+        QByteArray journalBytes; // empty: a link at the journal's name to a valid journal
+        Misfit why;
+    };
+    const Crafted cases[] = {
+        {"format before, the offset inside card 3",
+         journalOfFormat1(QStringLiteral("Clienti.edb"), before.size(), 2 * len + 100, before.mid(2 * len + 100, len)),
+         Misfit::Inconsistent},
+        {"a negative offset", lying([](Rollback &r) { r.offset = -len; }), Misfit::NotAJournal},
+        {"a negative old length", lying([](Rollback &r) { r.oldLength = -1; }), Misfit::NotAJournal},
+        {"format before, a negative offset", journalOfFormat1(QStringLiteral("Clienti.edb"), before.size(), -len, k),
+         Misfit::NotAJournal},
+        {"bytes after its last field", withBytesAfterItsLastField(lying([](Rollback &) {})), Misfit::NotAJournal},
+        {"another file's name", encodeJournal(QStringLiteral("Articoli.edb"), valid), Misfit::NotAJournal},
+        {"a link to a valid journal", QByteArray(), Misfit::Link},
+    };
+    for (const Crafted &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(aside);
+        told.clear();
+        put(path, now);
+        if (c.journalBytes.isEmpty()) {
+            put(realJournal, lying([](Rollback &) {}));
+            ASSERT_TRUE(QFile::link(realJournal, journal));
+        } else {
+            put(journal, c.journalBytes);
+        }
+
+        // The start-up, then the card window's open.
+        cleanUpFolder(folder.path(), {}, [](const QString &name) {
+            return name == QLatin1String(kL.fileName) ? kL.length : 0;
+        });
+        RecordArchive a(path, kL);
+        ASSERT_TRUE(a.open());
+        EXPECT_EQ(a.readBytes(3), k);
+        a.close();
+        EXPECT_EQ(contentOf(path), now);
+        EXPECT_FALSE(QFileInfo(journal).exists() || QFileInfo(journal).isSymLink());
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].why, c.why);
+        EXPECT_EQ(told[0].keptAs, aside);
+        if (c.journalBytes.isEmpty()) {
+            // The link itself was moved, its target left where it is.
+            EXPECT_TRUE(QFileInfo(aside).isSymLink());
+            EXPECT_EQ(QFileInfo(aside).symLinkTarget(), realJournal);
+            EXPECT_EQ(contentOf(realJournal), lying([](Rollback &) {}));
+            QFile::remove(realJournal);
+        } else {
+            EXPECT_EQ(contentOf(aside), c.journalBytes);
+        }
+    }
+}
+
+// A file of 4 GiB at a journal's name, beginning as a real journal does, is
+// longer than any journal a write leaves: the start-up sets it aside at
+// once and tells, without reading it whole (the memory it may take is
+// bounded far below its size).
+TEST_F(JournalFileTest, AHugeFileAtAJournalsNameIsSetAsideWithoutBeingRead)
+{
+    killedSave(cards(10), 3);
+    const QByteArray left = contentOf(path);
+    const QByteArray start = contentOf(journal);
+    {
+        QFile huge(journal);
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(huge.resize(qint64(4) << 30)); // sparse: no disk taken
+    }
+    EXPECT_TRUE(testenv::conMemoriaLimitata([&] {
+        cleanUpFolder(folder.path(), {}, [](const QString &name) {
+            return name == QLatin1String(kL.fileName) ? kL.length : 0;
+        });
+        return told.size() == 1 && told[0].why == Misfit::NotAJournal && told[0].keptAs == aside;
+    }));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(QFileInfo(aside).size(), qint64(4) << 30);
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.read(start.size()), start);
+    EXPECT_EQ(contentOf(path), left);
 }
 
 // A reader's overlay of the old bytes puts them only where they fall in its

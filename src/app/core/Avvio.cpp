@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace app {
 
 QStringList fileDiCompattazione()
@@ -27,6 +29,10 @@ QStringList fileLasciatiDaUnaChiusura()
 {
     return fileDiCompattazione() << QString::fromLatin1(articles::kNomeImmagineEtichetta);
 }
+
+// The journals' bound is the longest record of the layouts.
+static_assert(std::max({customers::kLayoutCliente.length, articles::kLayoutArticolo.length,
+                        invoices::kLayoutFattura.length}) == storage::kLongestRecord);
 
 int lunghezzaRecord(const QString &nomeFile)
 {
@@ -47,6 +53,8 @@ QString testoDiarioNonApplicato(const storage::UnappliedJournal &u)
 {
     using storage::Misfit;
     QString perche;
+    // Whether what changed is the file (another copy put in) or its journal.
+    bool sostituito = true;
     switch (u.why) {
     case Misfit::LengthDiffers:
         perche = QStringLiteral("la sua lunghezza non è quella che il salvataggio interrotto può aver lasciato");
@@ -58,17 +66,28 @@ QString testoDiarioNonApplicato(const storage::UnappliedJournal &u)
         perche = QStringLiteral("nel punto del salvataggio interrotto contiene dati che quel salvataggio non ha "
                                 "scritto");
         break;
+    case Misfit::NotAJournal:
+        perche = QStringLiteral("il diario del salvataggio interrotto non è uno di quelli che il programma scrive");
+        sostituito = false;
+        break;
+    case Misfit::Link:
+        perche = QStringLiteral("al posto del diario del salvataggio interrotto c'è un collegamento");
+        sostituito = false;
+        break;
     default:
         perche = QStringLiteral("il diario del salvataggio interrotto non è coerente");
         break;
     }
     QString testo = QStringLiteral("Il file \"%1\" non è stato riportato allo stato precedente al salvataggio "
-                                   "interrotto, perché %2: probabilmente è stato sostituito con un'altra copia. "
-                                   "Il file è stato lasciato com'è.")
-                        .arg(QFileInfo(u.file).fileName(), perche);
+                                   "interrotto, perché %2%3 Il file è stato lasciato com'è.")
+                        .arg(QFileInfo(u.file).fileName(), perche,
+                             sostituito ? QStringLiteral(": probabilmente è stato sostituito con un'altra copia.")
+                                        : QStringLiteral("."));
     if (!u.keptAs.isEmpty())
-        testo += QStringLiteral("\nIl diario del salvataggio interrotto è conservato come \"%1\".")
-                     .arg(QDir::toNativeSeparators(u.keptAs));
+        testo += QStringLiteral("\n%1 è conservato come \"%2\".")
+                     .arg(u.why == Misfit::Link ? QStringLiteral("Il collegamento")
+                                                : QStringLiteral("Il diario del salvataggio interrotto"),
+                          QDir::toNativeSeparators(u.keptAs));
     else
         testo += QStringLiteral("\nLa cartella non è scrivibile: il file non verrà modificato finché il diario "
                                 "\"%1\" resta accanto a esso.")

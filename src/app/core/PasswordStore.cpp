@@ -9,15 +9,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <string>
 
 namespace app {
 
+namespace {
+
+// The longest store the program writes: its section line, then its key and
+// the longest password scrambled (a character for a character), quoted.
+constexpr qint64 kLongestStore = [] {
+    const auto length = [](const char *s) { return qint64(std::char_traits<char>::length(s)); };
+    const platform::SettingsKey &k = platform::settings::kPasswordStore;
+    return (1 + length(k.section) + 1 + 2) + (length(k.key) + 1 + 1 + kLongestPassword + 1 + 2);
+}();
+
+// The stored value of the store at path, never read past the longest store.
+QString readStoreAt(const QString &path)
+{
+    return platform::readSetting(path, platform::settings::kPasswordStore, kLongestPassword + 1, kLongestStore);
+}
+
+} // namespace
+
 QString passwordStorePath() { return platform::programFile(QString::fromLatin1(kPasswordStoreFile)); }
 
-QString readPasswordStore()
-{
-    return platform::readSetting(passwordStorePath(), platform::settings::kPasswordStore);
-}
+QString readPasswordStore() { return readStoreAt(passwordStorePath()); }
 
 bool writePasswordStore(const QString &scrambled)
 {
@@ -84,7 +100,7 @@ QString newPasswordProblem(const QString &typed)
     const QString prepared = preparePassword(typed);
     if (prepared.size() < 8)
         return QStringLiteral("La nuova password deve essere costituita da almeno 8 (otto) caratteri.");
-    if (prepared.size() > 255)
+    if (prepared.size() > kLongestPassword)
         return QStringLiteral("La nuova password non può superare i 255 caratteri.");
     for (QChar ch : prepared) {
         if (ch.unicode() < 32 || ch.unicode() > 126)
@@ -105,10 +121,10 @@ bool installFirstAccessStore(const QString &folder)
         // password is left as it is. An empty store (a write that a full disk
         // cut short) or one without the key gets the first-access password.
         QFile f;
-        if (!storage::openRegular(f, path, QIODevice::ReadOnly))
+        if (!storage::openRegular(f, path, QIODevice::ReadOnly) || f.size() > kLongestStore)
             return false;
         f.close();
-        if (!platform::readSetting(path, platform::settings::kPasswordStore).isEmpty())
+        if (!readStoreAt(path).isEmpty())
             return true;
     }
     const QString key = preparePassword(QString::fromLatin1(kFirstAccessPassword));

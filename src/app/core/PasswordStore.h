@@ -11,8 +11,13 @@ inline constexpr const char *kPasswordStoreFile = "unins000.dll";
 // The first-access password in force after every installation.
 inline constexpr const char *kFirstAccessPassword = "pralinoverdeba";
 
+// The longest password a user can set.
+inline constexpr int kLongestPassword = 255;
+
 QString passwordStorePath();
-// The stored (scrambled) value; empty when the file, section or key is missing.
+// The stored (scrambled) value; empty when the file, section or key is
+// missing, or when the store is longer than any the program writes (never
+// read whole: damaged).
 QString readPasswordStore();
 // Writes the scrambled value; false when the store could not be written.
 bool writePasswordStore(const QString &scrambled);
@@ -31,8 +36,9 @@ QString newPasswordProblem(const QString &typed);
 
 // The installation step: writes the store holding the first-access password
 // into a program folder that has none, or whose store holds no password (an
-// empty file, or no key). A store that holds a password is never touched.
-// Returns false when the store could not be read or written.
+// empty file, or no key). A store that holds a password is never touched,
+// nor one longer than any the program writes. Returns false when the store
+// could not be read or written, or is that long.
 bool installFirstAccessStore(const QString &folder);
 
 } // namespace app

@@ -10,15 +10,19 @@
 namespace platform {
 namespace {
 
-QList<QByteArray> readLines(const QString &path, bool *ok)
+// The lines of the file at path; *ok false when it cannot be read, or holds
+// more than longest bytes (longest >= 0): then no more than that is read.
+QList<QByteArray> readLines(const QString &path, bool *ok, qint64 longest = -1)
 {
     QFile f;
-    if (!storage::openRegular(f, path, QIODevice::ReadOnly)) {
+    QByteArray all;
+    *ok = storage::openRegular(f, path, QIODevice::ReadOnly);
+    if (*ok)
+        all = longest < 0 ? f.readAll() : f.read(longest + 1);
+    if (longest >= 0 && all.size() > longest)
         *ok = false;
+    if (!*ok)
         return {};
-    }
-    *ok = true;
-    QByteArray all = f.readAll();
     QList<QByteArray> lines = all.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -78,10 +82,10 @@ QString quoteIfNeeded(const QString &v)
 } // namespace
 
 QString readProfileString(const QString &path, const QString &section, const QString &key,
-                          const QString &defaultValue, int bufferSize)
+                          const QString &defaultValue, int bufferSize, qint64 longestFile)
 {
     bool ok = false;
-    const QList<QByteArray> lines = readLines(path, &ok);
+    const QList<QByteArray> lines = readLines(path, &ok, longestFile);
     QString result = defaultValue;
     if (ok) {
         bool inSection = false;

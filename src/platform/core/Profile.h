@@ -8,9 +8,12 @@
 namespace platform {
 
 // Reads a value; a missing file, section or key gives defaultValue. At most
-// bufferSize - 1 characters come back, as with a fixed buffer.
+// bufferSize - 1 characters come back, as with a fixed buffer. With
+// longestFile, a file longer than that many bytes is never read whole: it
+// reads as missing.
 QString readProfileString(const QString &path, const QString &section, const QString &key,
-                          const QString &defaultValue = QString(), int bufferSize = 256);
+                          const QString &defaultValue = QString(), int bufferSize = 256,
+                          qint64 longestFile = -1);
 
 // Writes a value, creating the file, section or key where missing and replacing
 // the value in place otherwise. A value that begins or ends with a blank or a

@@ -4,10 +4,10 @@
 
 namespace platform {
 
-QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize)
+QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize, qint64 longestFile)
 {
     return readProfileString(path, QString::fromLatin1(entry.section),
-                             QString::fromLatin1(entry.key), QString(), bufferSize);
+                             QString::fromLatin1(entry.key), QString(), bufferSize, longestFile);
 }
 
 QString readSetting(const SettingsKey &entry) { return readSetting(settingsPath(), entry); }

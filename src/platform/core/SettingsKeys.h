@@ -52,7 +52,8 @@ inline constexpr SettingsKey kPasswordStore{"Uninstall", "Settings"};
 // The value of an entry in the settings file "Soluzione.ini" (or in `path`),
 // trimmed; empty when missing.
 QString readSetting(const SettingsKey &entry);
-QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize = 256);
+// With longestFile, a file longer than that reads as missing (see readProfileString()).
+QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize = 256, qint64 longestFile = -1);
 // Writes an entry; false when the file could not be written.
 bool writeSetting(const SettingsKey &entry, const QString &value);
 bool writeSetting(const QString &path, const SettingsKey &entry, const QString &value);

@@ -1,8 +1,11 @@
 #include "app/core/PasswordStore.h"
 #include "platform/core/Profile.h"
+#include "support/MemoriaLimitata.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace app;
@@ -100,6 +103,37 @@ TEST_F(PasswordStoreTest, InstallationWritesFirstAccessOnlyOnce)
         f.close();
         ASSERT_TRUE(installFirstAccessStore(folder.path()));
         EXPECT_EQ(readPasswordStore(), stored) << content.constData();
+    }
+}
+
+// The longest store the program writes (the longest password, quoted) reads
+// back; one a byte longer, or a sparse file of 3 GiB beginning as that
+// store, is damaged: it reads as no password, never read whole (the memory
+// it may take is bounded far below its size), and the set-up leaves it.
+TEST_F(PasswordStoreTest, AStoreLongerThanAnyTheProgramWritesIsRefusedUnread)
+{
+    const QString longest = QLatin1Char(' ') + printable(kLongestPassword - 1, 2);
+    ASSERT_TRUE(writePasswordStore(longest));
+    ASSERT_EQ(readPasswordStore(), longest);
+    const QByteArray written = testenv::contentOf(passwordStorePath());
+    const struct {
+        const char *name;
+        qint64 size;
+    } cases[] = {{"a byte longer", written.size() + 1}, {"3 GiB", qint64(3) << 30}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testenv::put(passwordStorePath(), written);
+        {
+            QFile f(passwordStorePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(c.size)); // sparse: no disk taken
+        }
+        EXPECT_TRUE(testenv::conMemoriaLimitata(
+            [&] { return readPasswordStore().isEmpty() && !installFirstAccessStore(folder.path()); }));
+        EXPECT_EQ(QFileInfo(passwordStorePath()).size(), c.size);
+        QFile f(passwordStorePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(written.size()), written);
     }
 }
 
