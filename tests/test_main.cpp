@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 // Delivers every event through testenv::Delivery, which tells the windows the
 // test shows from those the code under test opens.
@@ -28,11 +30,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A private runtime folder keeps Qt quiet about XDG_RUNTIME_DIR.
-    QTemporaryDir runtime;
+    // Made only when none is given: a copy of this program that a test
+    // starts and kills leaves nothing in the temporary folder of its own.
+    std::optional<QTemporaryDir> runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        runtime.emplace();
+        QFile::setPermissions(runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
     }
     // No session bus is started for the tests: without an address, D-Bus's
     // library starts dbus-launch by itself as soon as Qt asks for the bus

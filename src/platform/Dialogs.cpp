@@ -1,17 +1,14 @@
 #include "platform/Dialogs.h"
 
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/FailureTexts.h"
-#include "storage/SafeWrite.h"
+#include "platform/core/QtState.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCompleter>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -21,13 +18,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <QWindow>
-#include <cerrno>
 #include <memory>
 
 namespace platform {
@@ -137,79 +131,6 @@ int execModal(QDialog *dialog)
 }
 
 namespace {
-// Qt's own dialogs keep their state (the file chooser's recent folders, side
-// bar and view, the colour chooser's colours) in Qt's settings file, read
-// when a dialog is made and written when it is destroyed; by default in the
-// user's configuration folder. The program keeps it in the program folder,
-// with the rest of its data, as "QtProject.conf", but Qt opens it only in a
-// folder of the run's own: before such a dialog is made the program copies
-// the file there (read through storage::openRegular, so that a pipe at its
-// name is never waited on), and back once the dialog is gone (through
-// storage::replaceFile, so that a failed write leaves the old file whole).
-constexpr const char *kQtState = "QtProject.conf";
-bool g_qtStateUsable = false; // the program folder's file was read, or is missing
-
-QString qtStateFolder()
-{
-    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bolmeris-qt-XXXXXX"));
-    // Without one, a folder no one can make (under the null device): Qt then
-    // reads and writes no settings file at all.
-    return folder.isValid() ? folder.path() : QStringLiteral("/dev/null/bolmeris");
-}
-
-QString stagedQtState() { return joinPath(qtStateFolder(), QLatin1String(kQtState)); }
-
-// Qt's settings go to the run's folder, never to the user's configuration
-// folder or the program folder.
-void pointQtSettingsAway()
-{
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, qtStateFolder());
-}
-
-// The whole file at path. A missing one reads as nothing (*missing true);
-// false when it is no file the program can use or cannot be read.
-bool readWhole(const QString &path, QByteArray *bytes, bool *missing)
-{
-    QFile f;
-    storage::NotAFile refused = storage::NotAFile::None;
-    *missing = false;
-    if (!storage::openRegular(f, path, QIODevice::ReadOnly, &refused)) {
-        *missing = refused == storage::NotAFile::None && errno == ENOENT;
-        bytes->clear();
-        return *missing;
-    }
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
-// The program folder's state into the run's folder, for a dialog made next.
-void bringQtStateIn()
-{
-    pointQtSettingsAway();
-    QByteArray state;
-    bool missing = false;
-    g_qtStateUsable = readWhole(programFile(QLatin1String(kQtState)), &state, &missing);
-    if (g_qtStateUsable && !missing)
-        g_qtStateUsable = storage::replaceFile(stagedQtState(), state);
-    else if (QFileInfo::exists(stagedQtState()))
-        storage::removeFile(stagedQtState());
-}
-
-// The state the dialog left in the run's folder back into the program
-// folder, when it changed. A state that was not brought in is not put back:
-// it would stand for a file the program could not read.
-void keepQtState()
-{
-    QByteArray state, kept;
-    bool missing = false;
-    if (!g_qtStateUsable || !readWhole(stagedQtState(), &state, &missing) || missing)
-        return;
-    const QString file = programFile(QLatin1String(kQtState));
-    if (!readWhole(file, &kept, &missing) || missing || kept != state)
-        storage::replaceFile(file, state);
-}
-
 // Qt's chooser selects in its list every file or folder the typed name passes
 // through ("/", "/home", ... on the way to an absolute path) and drops the
 // one before only while the name box has the application's focus. Keys reach

@@ -5,6 +5,7 @@
 #include "customers/core/RecordCliente.h"
 #include "invoices/core/RecordFattura.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/QtState.h"
 #include "storage/Journal.h"
 #include "storage/SafeWrite.h"
 
@@ -47,6 +48,7 @@ int lunghezzaRecord(const QString &nomeFile)
 void pulisciCartellaProgramma()
 {
     storage::cleanUpFolder(platform::programFolder(), fileLasciatiDaUnaChiusura(), lunghezzaRecord);
+    platform::removeQtStateOfDeadRuns();
 }
 
 QString testoDiarioNonApplicato(const storage::UnappliedJournal &u)

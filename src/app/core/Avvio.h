@@ -5,7 +5,9 @@
 // "Articoli.tmp", "Fattura.tmp") and the bar-code label export's picture
 // ("Barcode.bmp") are removed, unless a live process is writing them; every
 // record file with a journal is rolled back (storage/Journal.h), unless the
-// file is not the one the journal's write left (beside a link's target: only its own leftovers).
+// file is not the one the journal's write left (beside a link's target: only
+// its own leftovers). The folders that killed runs left in the system's
+// temporary folder for Qt's dialogs' state go too (platform/core/QtState.h).
 #include <QStringList>
 
 namespace storage {
@@ -22,7 +24,8 @@ QStringList fileLasciatiDaUnaChiusura();
 // The record length of a record file in the program folder by its name
 // ("Clienti.edb", "Magazzino.edb", a year archive "2025.iva"); 0 for others.
 int lunghezzaRecord(const QString &nomeFile);
-// Cleans up the program folder as start-up does.
+// Cleans up the program folder, and killed runs' folders of the temporary
+// folder, as start-up does.
 void pulisciCartellaProgramma();
 // What the user is told of a journal that was not put back: which file, why,
 // and where the journal is kept.
