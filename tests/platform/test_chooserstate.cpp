@@ -100,12 +100,17 @@ TEST_F(ChooserState, WhatIsNoFileAtItsNameIsNeitherWaitedOnNorReplaced)
 
 namespace {
 
+QStringList entries(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // What a folder holds, name by name: a file's bytes, a link's target.
 QMap<QString, QByteArray> snapshot(const QString &path)
 {
     QMap<QString, QByteArray> s;
     const QDir dir(path);
-    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString &name : entries(path)) {
         const QFileInfo f(dir.filePath(name));
         s.insert(name, f.isSymLink() ? "-> " + QFile::encodeName(f.symLinkTarget()) : testenv::contentOf(f.filePath()));
     }
@@ -157,7 +162,7 @@ TEST_F(ChooserState, ALinkAtItsNameAndWhatItPointsAtAreLeftAlone)
         EXPECT_TRUE(QFileInfo(state).isSymLink());
         EXPECT_EQ(QFileInfo(state).symLinkTarget(), target);
         EXPECT_EQ(snapshot(user.path()), before);
-        EXPECT_EQ(others(), QStringList{QStringLiteral("QtProject.conf")});
+        EXPECT_EQ(entries(folder.path()), QStringList{QStringLiteral("QtProject.conf")});
         ASSERT_TRUE(QFile::remove(state));
     }
 }
@@ -214,11 +219,6 @@ private:
     }
     QProcess m_process;
 };
-
-QStringList entries(const QString &path)
-{
-    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 } // namespace
 
