@@ -69,19 +69,20 @@ QString qtStateFolder()
 QString stagedQtState() { return joinPath(qtStateFolder(), QLatin1String(kQtState)); }
 
 // The whole file at path. A missing one reads as nothing (*missing true);
-// false when it is no file the program can use, a link, or cannot be read.
+// false when it is no file the program can use (told as storage tells it),
+// a link to a file of the user's, or cannot be read.
 bool readWhole(const QString &path, QByteArray *bytes, bool *missing)
 {
     QFile f;
     storage::NotAFile refused = storage::NotAFile::None;
     *missing = false;
     bytes->clear();
-    if (QFileInfo(path).isSymLink())
-        return false;
     if (!storage::openRegular(f, path, QIODevice::ReadOnly, &refused)) {
         *missing = refused == storage::NotAFile::None && errno == ENOENT;
         return *missing;
     }
+    if (QFileInfo(path).isSymLink())
+        return false;
     *bytes = f.readAll();
     return f.error() == QFileDevice::NoError;
 }
