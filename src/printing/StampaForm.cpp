@@ -13,10 +13,18 @@ namespace {
 bool stampaTesto(const Controllo &c, platform::Surface &s)
 {
     s.setFont(c.font);
-    static constexpr Qt::Alignment allineamento[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    const int a = c.alignment >= 0 && c.alignment <= 2 ? c.alignment : 0;
+    const double w = s.fitFont(c.testo, c.width);
+    double x = c.left;
+    if (c.alignment == 1)
+        x = (c.width + c.left) - w;
+    else if (c.alignment == 2)
+        x = c.left + (c.width - w) / 2;
+    // Positions are kept as single-precision values.
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(c.top);
     if (!c.testo.isEmpty())
-        s.drawTextIn(c.left, c.width, c.top, c.testo, allineamento[a]);
+        s.drawText(fx, fy, c.testo);
+    s.setFont(c.font);
     return !s.failed();
 }
 

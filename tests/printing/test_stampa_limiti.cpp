@@ -126,8 +126,9 @@ TEST_F(StampaAiLimiti, ATextTooWideForItsPlaceShrinksInItsOwnFontAndTheFontAsked
         EXPECT_EQ(item.font.bold(), c.font.bold());
         EXPECT_EQ(item.font.italic(), c.font.italic());
         EXPECT_LE(item.font.pointSizeF(), c.font.pointSizeF());
-        EXPECT_GE(item.rect.left(), c.left - 1e-6);
-        EXPECT_LE(item.rect.right(), c.left + c.width + 1e-6);
+        // Positions are single-precision values: within a hundredth of a twip.
+        EXPECT_GE(item.rect.left(), c.left - 1e-2);
+        EXPECT_LE(item.rect.right(), c.left + c.width + 1e-2);
         // Only a text that does not fit in its own size is made smaller.
         if (item.font.pointSizeF() < c.font.pointSizeF())
             EXPECT_GT(item.rect.width(), c.width * 0.95);
