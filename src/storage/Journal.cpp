@@ -178,18 +178,16 @@ bool isOtherThanFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-// After a refused rename of temp to journal: anything but a regular file at
-// the journal's name (a link, a pipe) is no journal and goes, and the rename
-// is made again; a journal there is another process's. False otherwise,
-// errno the error of the failed step.
-bool renameAgain(const QString &temp, const QString &journal)
+// After the rename of temp to journal was refused (refused): anything but a
+// regular file at the journal's name (a link, a pipe) is no journal and goes,
+// and the rename is made again; a journal there is another process's. The
+// failure of the step that failed otherwise.
+IoResult renameAgain(const QString &temp, const QString &journal, const IoResult &refused)
 {
-    const int err = errno;
-    if (!isOtherThanFile(journal)) {
-        errno = err;
-        return false;
-    }
-    return clearLeftover(journal) && renameNoReplace(temp, journal);
+    if (!isOtherThanFile(journal))
+        return refused;
+    const IoResult cleared = clearLeftover(journal);
+    return cleared ? renameNoReplace(temp, journal) : cleared;
 }
 
 // Moves a journal that does not fit its file aside, under a free name;
@@ -200,11 +198,12 @@ QString setAside(const QString &journal, const QString &file)
     const QString base = unappliedJournalPath(file);
     for (qint64 n = 1;; ++n) {
         const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
-        if (renameNoReplace(journal, name)) {
+        const IoResult moved = renameNoReplace(journal, name);
+        if (moved) {
             syncFolder(folderOf(journal));
             return name;
         }
-        if (errno != EEXIST)
+        if (moved.error() != EEXIST)
             break;
     }
     return QString();
@@ -427,13 +426,10 @@ Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLengt
     return recoverBeside(file, rollback, recordLength);
 }
 
-bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data)
+IoResult writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data)
 {
     // A failure that is no failed write of the system's says no cause.
-    auto noCause = [] {
-        errno = 0;
-        return false;
-    };
+    auto noCause = [] { return IoResult::failed(0); };
     Rollback pending;
     if (data.size() > kLongestRecord || recoverJournal(path, &pending) != Recovery::Clean)
         return noCause();
@@ -458,47 +454,52 @@ bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView 
     // only then takes its own: nobody ever finds it unlocked or half written.
     const QString journal = journalPath(path);
     QFile j;
-    const QString temp = createOwnTemp(j, journal);
-    if (temp.isEmpty())
-        return false;
-    bool ok = writeAll(j, encodeJournal(QFileInfo(path).fileName(), r));
+    QString temp;
+    IoResult ok = createOwnTemp(j, journal, &temp);
+    if (!ok)
+        return ok;
+    // A write stopped at a point (a kill) fails with the error it met there.
+    auto stopped = [&ok] { return IoResult::failed(ok.error()); };
+    ok = writeAll(j, encodeJournal(QFileInfo(path).fileName(), r));
     if (stopsAt(CrashPoint::JournalWritten))
-        return false;
-    ok = ok && flushAndSync(j);
-    if (ok && !renameNoReplace(temp, journal))
-        ok = renameAgain(temp, journal);
+        return stopped();
+    if (ok)
+        ok = flushAndSync(j);
+    if (ok) {
+        if (const IoResult renamed = renameNoReplace(temp, journal); !renamed)
+            ok = renameAgain(temp, journal, renamed);
+    }
     if (ok)
         syncFolder(folderOf(journal));
     if (stopsAt(CrashPoint::JournalSynced))
-        return false;
+        return stopped();
     if (!ok) {
         // The file is untouched.
-        const ErrorKept kept;
         drop(temp);
-        return false;
+        return ok;
     }
 
-    ok = file.seek(at) && writeAll(file, data);
+    ok = file.seek(at) ? writeAll(file, data) : noCause();
     if (stopsAt(CrashPoint::RecordWritten))
-        return false;
-    ok = ok && flushAndSync(file);
+        return stopped();
+    if (ok)
+        ok = flushAndSync(file);
     if (stopsAt(CrashPoint::FileSynced))
-        return false;
+        return stopped();
     if (ok) {
         ok = removeFile(journal);
         if (ok)
             syncFolder(folderOf(journal));
     }
     if (stopsAt(CrashPoint::JournalRemoved))
-        return false;
+        return stopped();
     if (ok)
-        return true;
+        return ok;
     // The write failed after the journal was complete: the old bytes go back
     // now, or at the next open when they cannot.
-    const ErrorKept kept;
     if (putBack(path, r, 0))
         drop(journal);
-    return false;
+    return ok;
 }
 
 } // namespace storage

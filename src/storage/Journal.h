@@ -52,6 +52,8 @@
 // temporary name, locked, and only then renamed into place, so that nobody
 // sees it unlocked or unwritten; while a process writes it holds that lock,
 // so another never rolls back, or removes, a write in progress.
+#include "storage/IoResult.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -146,10 +148,10 @@ void setUnappliedJournalHandler(std::function<void(const UnappliedJournal &)> ha
 
 // Writes data at byte position at (at most the file's length) of file, open
 // for writing and unbuffered from path (a link already resolved: see
-// resolvedFile()), under a journal beside path (see above). False on any
-// failure: the file then holds its old bytes and length, or a journal that
-// the next open rolls back, and errno the system's error of the step that
-// failed (0 when none said why). data is one record: at most kLongestRecord bytes.
-bool writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data);
+// resolvedFile()), under a journal beside path (see above). On any failure
+// the file holds its old bytes and length, or a journal that the next open
+// rolls back, and the result the system's error of the step that failed (0
+// when none said why). data is one record: at most kLongestRecord bytes.
+IoResult writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data);
 
 } // namespace storage

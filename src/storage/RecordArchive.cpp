@@ -4,8 +4,6 @@
 
 #include <QFileInfo>
 
-#include <cerrno>
-
 namespace storage {
 
 QString programFilePath(const RecordLayout &layout)
@@ -20,22 +18,20 @@ RecordArchive::RecordArchive(const QString &path, const RecordLayout &layout)
 
 RecordArchive::RecordArchive(const RecordLayout &layout) : RecordArchive(programFilePath(layout), layout) {}
 
-bool RecordArchive::noted(bool ok)
+bool RecordArchive::noted(const IoResult &result)
 {
-    m_error = ok ? 0 : errno;
-    return ok;
+    m_error = result.error();
+    return result;
 }
 
 bool RecordArchive::open()
 {
-    errno = 0;
-    return noted(!path().trimmed().isEmpty() && m_file.open(true));
+    return noted(path().trimmed().isEmpty() ? IoResult::failed(0) : m_file.open(true));
 }
 
 bool RecordArchive::openReadOnly()
 {
-    errno = 0;
-    return noted(!path().trimmed().isEmpty() && m_file.openReadOnly());
+    return noted(path().trimmed().isEmpty() ? IoResult::failed(0) : m_file.openReadOnly());
 }
 
 bool RecordArchive::openToRead()
@@ -56,8 +52,7 @@ bool RecordArchive::read(qint64 n, QStringList *values)
 
 Outcome RecordArchive::writeBytes(qint64 n, const QByteArray &record)
 {
-    errno = 0;
-    if (!noted(m_file.isOpen()))
+    if (!noted(m_file.isOpen() ? IoResult() : IoResult::failed(0)))
         return Outcome::Failed;
     if (!m_file.isWhole())
         return Outcome::NotWhole;

@@ -68,9 +68,10 @@ public:
     // returns that file's path, empty on failure.
     QString setAsidePartialTail();
 
-    // The system's error (errno) of the last open, write, set-aside or
-    // removal that failed, 0 when the system said nothing: the cause a
-    // failure message names (a full disk, a read-only one...).
+    // The system's error (an errno value) of the last open, write, set-aside
+    // or removal that failed, as the failed call returned it (IoResult.h); 0
+    // when the system said nothing: the cause a failure message names (a
+    // full disk, a read-only one...).
     int error() const { return m_error; }
 
     // Whole-file operations: they close the archive first and work on its path.
@@ -87,8 +88,8 @@ public:
     const RecordLayout &layout() const { return m_layout; }
 
 private:
-    // ok, with the system's error kept when it is false.
-    bool noted(bool ok);
+    // Whether result is done, its error kept.
+    bool noted(const IoResult &result);
 
     RecordLayout m_layout;
     RecordFile m_file;

@@ -5,24 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-
 namespace storage {
 
 namespace {
 // A failure that is no failed step of the system's: no cause to tell.
-bool noCause()
-{
-    errno = 0;
-    return false;
-}
+IoResult noCause() { return IoResult::failed(0); }
 } // namespace
 
 RecordFile::RecordFile(const QString &path, int recordLength) : m_path(path), m_length(recordLength) {}
 
 RecordFile::~RecordFile() { close(); }
 
-bool RecordFile::open(bool createIfMissing)
+IoResult RecordFile::open(bool createIfMissing)
 {
     close();
     // A link is resolved once: the journal and every write go to its target.
@@ -41,7 +35,7 @@ bool RecordFile::open(bool createIfMissing)
     return openRegular(m_file, m_target, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
-bool RecordFile::openReadOnly()
+IoResult RecordFile::openReadOnly()
 {
     close();
     m_target = resolvedFile(m_path);
@@ -89,7 +83,7 @@ QByteArray RecordFile::read(qint64 n)
     return b;
 }
 
-bool RecordFile::write(qint64 n, const QByteArray &record)
+IoResult RecordFile::write(qint64 n, const QByteArray &record)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
         return noCause();
@@ -100,14 +94,15 @@ bool RecordFile::write(qint64 n, const QByteArray &record)
     return writeJournaled(m_file, m_target, (n - 1) * m_length, record);
 }
 
-bool RecordFile::cutTo(qint64 length)
+IoResult RecordFile::cutTo(qint64 length)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly) || length < 0)
         return noCause();
-    return truncateChecked(m_file, length) && flushAndSync(m_file);
+    const IoResult cut = truncateChecked(m_file, length);
+    return cut ? flushAndSync(m_file) : cut;
 }
 
-bool RecordFile::setAsidePartialTail(const QString &keepPath)
+IoResult RecordFile::setAsidePartialTail(const QString &keepPath)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
         return noCause();
@@ -117,14 +112,15 @@ bool RecordFile::setAsidePartialTail(const QString &keepPath)
     const QByteArray tail = m_file.readAll();
     if (tail.size() != size() - whole)
         return noCause();
-    return replaceFile(keepPath, tail) && cutTo(whole);
+    const IoResult kept = replaceFile(keepPath, tail);
+    return kept ? cutTo(whole) : kept;
 }
 
 namespace {
 
 // Copies count bytes from in's position into out, a megabyte at a time
 // (count < 0: up to the end of in), read through a journal when one is given.
-bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nullptr)
+IoResult copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nullptr)
 {
     constexpr qint64 kChunk = 1 << 20;
     while (count != 0 && !in.atEnd()) {
@@ -134,17 +130,17 @@ bool copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through = nu
             return noCause(); // a read that failed says nothing about the write
         if (through)
             through->overlay(chunk.data(), at, chunk.size());
-        if (!writeAll(out, chunk))
-            return false;
+        if (const IoResult written = writeAll(out, chunk); !written)
+            return written;
         if (count > 0)
             count -= chunk.size();
     }
-    return (count <= 0 && in.error() == QFileDevice::NoError) || noCause();
+    return count <= 0 && in.error() == QFileDevice::NoError ? IoResult() : noCause();
 }
 
 } // namespace
 
-bool deleteRecord(const QString &given, int recordLength, qint64 k, const QString &tempName)
+IoResult deleteRecord(const QString &given, int recordLength, qint64 k, const QString &tempName)
 {
     // A link's target is compacted, beside it, under the program's own
     // temporary naming (replaceFile()): the link stays.
@@ -163,13 +159,15 @@ bool deleteRecord(const QString &given, int recordLength, qint64 k, const QStrin
     return replaceFile(
         given,
         [&](QFile &out) {
-            return copyBytes(in, out, (k - 1) * recordLength) && in.seek(k * recordLength) &&
-                   copyBytes(in, out, -1);
+            const IoResult before = copyBytes(in, out, (k - 1) * recordLength);
+            if (!before)
+                return before;
+            return in.seek(k * recordLength) ? copyBytes(in, out, -1) : noCause();
         },
         tempName);
 }
 
-bool copyFile(const QString &from, const QString &to)
+IoResult copyFile(const QString &from, const QString &to)
 {
     // A record file is copied as its journal leaves it: a backup never holds
     // a torn record.

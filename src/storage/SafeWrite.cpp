@@ -51,6 +51,9 @@ bool injected(IoStep step)
     return true;
 }
 
+// The failure of an operation the seam made fail, with the fault's error.
+IoResult seamFailure() { return IoResult::failed(g_seam.error); }
+
 const QLatin1StringView kTempSuffix(".bolmeris-tmp");
 
 QString folderKey(const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
@@ -196,22 +199,24 @@ void tellNotAFile(const QString &path, NotAFile why)
         handler(path, why);
 }
 
-bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, NotAFile *refused)
+IoResult openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, NotAFile *refused)
 {
     if (refused)
         *refused = NotAFile::None;
+    // The error goes into errno too, for a caller that asks it at once.
+    auto fail = [](int error) {
+        errno = error;
+        return IoResult::failed(error);
+    };
     auto refuse = [&](NotAFile why) {
         if (refused)
             *refused = why;
         tellNotAFile(path, why);
-        errno = EINVAL;
-        return false;
+        return fail(EINVAL);
     };
     const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly);
-    if (writes && g_seam.readOnly) {
-        errno = EROFS;
-        return false;
-    }
+    if (writes && g_seam.readOnly)
+        return fail(EROFS);
     int flags = O_NONBLOCK | O_CLOEXEC;
     if (!writes)
         flags |= O_RDONLY;
@@ -230,27 +235,26 @@ bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, Not
             fd = ::open(name.constData(), flags);
             if (fd >= 0)
                 break;
-            if (errno != ENOENT) {
+            const int err = errno;
+            if (err != ENOENT) {
                 // A folder opened for writing, a pipe nobody reads, a socket.
-                const int err = errno;
                 if (notAFileAt(path) == NotAFile::Other)
                     return refuse(NotAFile::Other);
-                errno = err;
-                return false;
+                return fail(err);
             }
             if (notAFileAt(path) == NotAFile::DanglingLink)
                 return refuse(NotAFile::DanglingLink);
             if (!mayCreate)
-                return false;
+                return fail(err);
         }
         // Made new, never through a link; one made meanwhile by another
         // process is opened as it is.
         fd = ::open(name.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
         if (fd < 0 && (errno != EEXIST || (mode & QIODevice::NewOnly)))
-            return false;
+            return fail(errno);
     }
     if (fd < 0)
-        return false;
+        return fail(errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -261,10 +265,9 @@ bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, Not
         !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         const int err = errno;
         ::close(fd);
-        errno = err;
-        return false;
+        return fail(err);
     }
-    return true;
+    return {};
 }
 
 QString resolvedFile(const QString &path)
@@ -276,142 +279,134 @@ QString resolvedFile(const QString &path)
     return target.isEmpty() ? path : target;
 }
 
-bool writeAll(QFile &file, QByteArrayView data)
+IoResult writeAll(QFile &file, QByteArrayView data)
 {
     if (injected(IoStep::Write)) {
         if (g_seam.shortWrite && data.size() > 1) {
-            const ErrorKept kept;
             file.write(data.constData(), data.size() / 2);
             file.flush();
         }
-        return false;
+        return seamFailure();
     }
     qint64 done = 0;
     while (done < data.size()) {
         errno = 0;
         const qint64 n = file.write(data.constData() + done, data.size() - done);
         if (n <= 0)
-            return false;
+            return IoResult::failedNow();
         done += n;
     }
-    return true;
+    return {};
 }
 
-bool flushAndSync(QFile &file)
+IoResult flushAndSync(QFile &file)
 {
     if (injected(IoStep::Flush))
-        return false;
+        return seamFailure();
     errno = 0;
     if (!file.flush())
-        return false;
+        return IoResult::failedNow();
     if (injected(IoStep::Sync))
-        return false;
+        return seamFailure();
     int r;
     do {
         r = ::fsync(file.handle());
     } while (r != 0 && errno == EINTR);
-    return r == 0;
+    return r == 0 ? IoResult() : IoResult::failedNow();
 }
 
-bool renameOver(const QString &from, const QString &to)
+IoResult renameOver(const QString &from, const QString &to)
 {
     if (injected(IoStep::Rename))
-        return false;
+        return seamFailure();
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return false;
+        return IoResult::failedNow();
     const QString folder = folderKey(QFileInfo(to).absolutePath());
     if (!g_seam.renamedIn.contains(folder))
         g_seam.renamedIn.append(folder);
-    return true;
+    return {};
 }
 
-bool renameNoReplace(const QString &from, const QString &to)
+IoResult renameNoReplace(const QString &from, const QString &to)
 {
-    // A refusal of the seam leaves its own error, never one of an earlier call.
     if (injected(IoStep::Rename))
-        return false;
-    if (g_seam.readOnly) {
-        errno = EROFS;
-        return false;
-    }
+        return seamFailure();
+    if (g_seam.readOnly)
+        return IoResult::failed(EROFS);
     const QByteArray f = nativeName(from), t = nativeName(to);
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return true;
+        return {};
     if (errno != EINVAL && errno != ENOSYS)
-        return false;
+        return IoResult::failedNow();
     // A filesystem that cannot refuse to replace.
-    return std::rename(f.constData(), t.constData()) == 0;
+    return std::rename(f.constData(), t.constData()) == 0 ? IoResult() : IoResult::failedNow();
 }
 
-bool removeFile(const QString &path)
+IoResult removeFile(const QString &path)
 {
     if (injected(IoStep::Remove))
-        return false;
-    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+        return seamFailure();
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT ? IoResult()
+                                                                                 : IoResult::failedNow();
 }
 
-bool truncateChecked(QFile &file, qint64 length)
+IoResult truncateChecked(QFile &file, qint64 length)
 {
     if (injected(IoStep::Truncate))
-        return false;
+        return seamFailure();
     errno = 0;
-    return file.flush() && file.resize(length);
+    return file.flush() && file.resize(length) ? IoResult() : IoResult::failedNow();
 }
 
-bool createLocked(QFile &file, const QString &path)
+IoResult createLocked(QFile &file, const QString &path)
 {
-    if (g_seam.readOnly) {
-        errno = EROFS;
-        return false;
-    }
+    if (g_seam.readOnly)
+        return IoResult::failed(EROFS);
     for (;;) {
         const int fd = ::open(nativeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
-            return false;
+            return IoResult::failedNow();
         if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            const ErrorKept kept;
+            const IoResult failed = IoResult::failedNow();
             ::close(fd);
             ::unlink(nativeName(path).constData());
-            return false;
+            return failed;
         }
         if (stopsAt(CrashPoint::TempCreated)) {
             file.close();
-            errno = 0;
-            return false;
+            return IoResult::failed(0);
         }
         if (!lockFd(fd)) {
-            const ErrorKept kept;
+            const IoResult failed = IoResult::failedNow();
             file.close();
-            return false;
+            return failed;
         }
         // A clean-up may have removed the file before it was locked: made
         // again, now that nobody removes it.
         struct stat st;
         if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
-            return true;
+            return {};
         file.close();
     }
 }
 
-bool clearLeftover(const QString &path)
+IoResult clearLeftover(const QString &path)
 {
     const QByteArray name = nativeName(path);
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
+        return errno == ENOENT ? IoResult() : IoResult::failedNow();
+    if (S_ISDIR(st.st_mode))
+        return IoResult::failed(EISDIR);
     if (S_ISREG(st.st_mode)) {
         const int fd = openLeftover(path);
-        const bool free = fd >= 0 && lockFd(fd) && ::unlink(name.constData()) == 0;
-        const ErrorKept kept;
+        const IoResult cleared =
+            fd >= 0 && lockFd(fd) && ::unlink(name.constData()) == 0 ? IoResult() : IoResult::failedNow();
         if (fd >= 0)
             ::close(fd);
-        return free;
+        return cleared;
     }
-    return ::unlink(name.constData()) == 0;
+    return ::unlink(name.constData()) == 0 ? IoResult() : IoResult::failedNow();
 }
 
 bool isOwnTempName(const QString &fileName)
@@ -467,7 +462,7 @@ void removeLeftoverTemps(const QString &folder, const QString &targetSuffix)
     });
 }
 
-bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build, const QString &tempName)
+IoResult replaceFile(const QString &given, const std::function<IoResult(QFile &)> &build, const QString &tempName)
 {
     // A link's target is replaced, and the link stays.
     const QString target = resolvedFile(given);
@@ -478,28 +473,23 @@ bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build
     const QString fixedName = linked ? QString() : tempName;
     if (const NotAFile why = notAFileAt(target); why != NotAFile::None) {
         tellNotAFile(given, why);
-        errno = 0; // told on its own
-        return false;
+        return IoResult::failed(0); // told on its own
     }
     const QFileInfo info(target);
-    // A file the user protected against writing is never replaced.
-    if (info.exists() && !info.isWritable()) {
-        errno = EACCES;
-        return false;
-    }
+    // A file the system does not let the user write is never replaced (a
+    // file protected against writing, a disk mounted read-only): its refusal
+    // is the cause.
+    if (info.exists() && ::access(nativeName(target).constData(), W_OK) != 0 && errno != ENOENT)
+        return IoResult::failedNow();
     const QDir dir = info.absoluteDir();
-    if (!fixedName.isEmpty() && dir.filePath(fixedName) == info.absoluteFilePath()) {
-        errno = 0;
-        return false;
-    }
+    if (!fixedName.isEmpty() && dir.filePath(fixedName) == info.absoluteFilePath())
+        return IoResult::failed(0);
 
     // A record file's journal is rolled back before the file is replaced: it
     // would otherwise put old bytes into the new content at the next open.
     Rollback pending;
-    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean) {
-        errno = 0; // a journal that does not fit is told on its own
-        return false;
-    }
+    if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean)
+        return IoResult::failed(0); // a journal that does not fit is told on its own
     // What an earlier write of the same kind into this folder left when its
     // process was killed goes now.
     if (linked)
@@ -514,32 +504,38 @@ bool replaceFile(const QString &given, const std::function<bool(QFile &)> &build
     QFile temp;
     QString tempPath;
     if (fixedName.isEmpty()) {
-        tempPath = createOwnTemp(temp, target);
-        if (tempPath.isEmpty())
-            return false;
+        if (const IoResult made = createOwnTemp(temp, target, &tempPath); !made)
+            return made;
     } else {
         tempPath = dir.filePath(fixedName);
-        if (!clearLeftover(tempPath) || !createLocked(temp, tempPath))
-            return false;
+        IoResult made = clearLeftover(tempPath);
+        if (made)
+            made = createLocked(temp, tempPath);
+        if (!made)
+            return made;
     }
     // The new file keeps the permissions of the one it replaces.
     if (struct stat st; ::stat(nativeName(info.absoluteFilePath()).constData(), &st) == 0)
         ::fchmod(temp.handle(), st.st_mode & 07777);
-    errno = 0;
-    const bool ok = build(temp) && flushAndSync(temp);
+    IoResult written = build(temp);
+    if (written)
+        written = flushAndSync(temp);
     if (stopsAt(CrashPoint::TempWritten))
-        return false;
-    if (!ok || temp.error() != QFileDevice::NoError || !renameOver(tempPath, info.absoluteFilePath())) {
-        const ErrorKept kept;
+        return IoResult::failed(written.error());
+    if (written && temp.error() != QFileDevice::NoError)
+        written = IoResult::failed(0);
+    if (written)
+        written = renameOver(tempPath, info.absoluteFilePath());
+    if (!written) {
         QFile::remove(tempPath);
-        return false;
+        return written;
     }
     temp.close();
     syncFolder(dir.absolutePath());
-    return true;
+    return {};
 }
 
-bool replaceFile(const QString &target, QByteArrayView content)
+IoResult replaceFile(const QString &target, QByteArrayView content)
 {
     return replaceFile(target, [content](QFile &f) { return writeAll(f, content); });
 }
@@ -553,17 +549,20 @@ QString ownTempPath(const QString &target)
                                            .arg(kTempSuffix));
 }
 
-QString createOwnTemp(QFile &file, const QString &target)
+IoResult createOwnTemp(QFile &file, const QString &target, QString *path)
 {
     // A name taken already (by chance, or by a link put there) is passed by.
+    IoResult made;
     for (int tries = 0; tries < 16; ++tries) {
-        const QString path = ownTempPath(target);
-        if (createLocked(file, path))
-            return path;
-        if (errno != EEXIST)
+        *path = ownTempPath(target);
+        made = createLocked(file, *path);
+        if (made)
+            return made;
+        if (made.error() != EEXIST)
             break;
     }
-    return QString();
+    path->clear();
+    return made;
 }
 
 void cleanUpFolder(const QString &folder, const QStringList &fixedNames,

@@ -9,6 +9,12 @@
 // or truncation fail, the way a full disk or a failing device would, refuse every
 // open for writing, the way a read-only disk or folder does, and stop a
 // write after any of its steps, the way a kill or a power loss would.
+//
+// Every routine here that can fail returns an IoResult: done, or the
+// system's error of the step that failed, taken from that call, for the
+// message that tells the user why (a full disk, a read-only one...).
+#include "storage/IoResult.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
@@ -94,8 +100,9 @@ NotAFile notAFileAt(const QString &path);
 // link to nothing. Every open for writing fails where the seam refuses them
 // (refuseWriteOpens()). On a refusal *refused (when given) says why and the
 // refusal is told (setNotAFileHandler()); otherwise it is NotAFile::None and
-// errno says why the open failed (ENOENT: nothing at path).
-bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, NotAFile *refused = nullptr);
+// the result's error (errno too) says why the open failed (ENOENT: nothing
+// at path).
+IoResult openRegular(QFile &file, const QString &path, QIODevice::OpenMode mode, NotAFile *refused = nullptr);
 
 // The file that path names: path itself, or, for a symbolic link, the file at
 // the end of its links (an absolute path), so that a file replaced in one
@@ -112,14 +119,13 @@ void tellNotAFile(const QString &path, NotAFile why);
 
 // ------------------------------------------------------------ checked primitives
 
-// Each routine below that returns false for a failure leaves in errno the
-// system's error of the step that failed (0 when the system gave none): the
-// error of its first failure, kept across the clean-up after it. So do
-// replaceFile() and the record files' writers (Journal.h, RecordFile.h), for
-// the message that tells the user why (a full disk, a read-only one...).
+// Each routine below that fails returns the system's error of the step that
+// failed (0 when the system gave none): the error of its first failure, which
+// no clean-up after it changes. So do replaceFile() and the record files'
+// writers (Journal.h, RecordFile.h).
 
-// Keeps errno as it is when made and puts it back when it goes: the clean-up
-// after a failure, in its scope, leaves the failure's own error.
+// Keeps errno as it is when made and puts it back when it goes, for a caller
+// that still reads errno after a clean-up.
 class ErrorKept {
 public:
     ErrorKept() : m_error(errno) {}
@@ -131,31 +137,33 @@ private:
     int m_error;
 };
 
-// Writes all of data at the current position; false on any short write.
-bool writeAll(QFile &file, QByteArrayView data);
+// Writes all of data at the current position; failed on any short write.
+IoResult writeAll(QFile &file, QByteArrayView data);
 // Pushes Qt's buffer to the system and the system's to the disk.
-bool flushAndSync(QFile &file);
+IoResult flushAndSync(QFile &file);
 // Renames from over to in one step (to is replaced if it exists).
-bool renameOver(const QString &from, const QString &to);
+IoResult renameOver(const QString &from, const QString &to);
 // Renames from to to in one step, unless something is at to already (a
-// filesystem that cannot tell replaces it, as renameOver() does). False also
-// where every open for writing is refused (see refuseWriteOpens()).
-bool renameNoReplace(const QString &from, const QString &to);
-// Removes a file; true when it is gone.
-bool removeFile(const QString &path);
-// Cuts an open file to length bytes (its buffer pushed first); false on failure.
-bool truncateChecked(QFile &file, qint64 length);
+// filesystem that cannot tell replaces it, as renameOver() does). Failed
+// (EEXIST) when something is there, and where every open for writing is
+// refused (see refuseWriteOpens()).
+IoResult renameNoReplace(const QString &from, const QString &to);
+// Removes a file; done when it is gone.
+IoResult removeFile(const QString &path);
+// Cuts an open file to length bytes (its buffer pushed first).
+IoResult truncateChecked(QFile &file, qint64 length);
 // Creates a new file at path and opens it for reading and writing, unbuffered:
 // never an existing file, nor through a symbolic link (O_CREAT | O_EXCL |
-// O_NOFOLLOW). Then takes its write lock (lockForWriting()). False when
-// anything is at path, or the open or the lock fails; file is then closed.
-bool createLocked(QFile &file, const QString &path);
+// O_NOFOLLOW). Then takes its write lock (lockForWriting()). Failed when
+// anything is at path (EEXIST), or the open or the lock fails; file is then
+// closed.
+IoResult createLocked(QFile &file, const QString &path);
 // Makes path free for createLocked(): a regular file there that no live
 // process is writing is removed, and so is a link, a pipe or another
-// non-regular entry (the link itself, never its target). False when a live
+// non-regular entry (the link itself, never its target). Failed when a live
 // process writes the file there, or the entry cannot be removed; a folder
-// there is never removed (errno EISDIR).
-bool clearLeftover(const QString &path);
+// there is never removed (EISDIR).
+IoResult clearLeftover(const QString &path);
 
 // Makes the creation, renaming and removal of files in folder durable.
 void syncFolder(const QString &folder);
@@ -171,14 +179,17 @@ bool lockForWriting(QFile &file);
 // a folder, a pipe or anything else that is not a regular file is refused
 // and told (setNotAFileHandler()), and nothing is created.
 // Builds the new content through build(), which writes into the open temporary
-// file with writeAll(), false to give up. tempName, when given, names the temporary
-// file in the target's folder (one a killed write left is taken over); otherwise,
-// and always beside a link's target, the program's own temporary naming is used.
-// The temporary files killed writes of targets of the same extension left in the
-// folder go first (removeLeftoverTemps); beside a link's target only its own and its journal's.
-bool replaceFile(const QString &target, const std::function<bool(QFile &)> &build,
-                 const QString &tempName = QString());
-bool replaceFile(const QString &target, QByteArrayView content);
+// file with writeAll() and returns a failure (with its cause) to give up. tempName,
+// when given, names the temporary file in the target's folder (one a killed write
+// left is taken over); otherwise, and always beside a link's target, the program's
+// own temporary naming is used. The temporary files killed writes of targets of the
+// same extension left in the folder go first (removeLeftoverTemps); beside a link's
+// target only its own and its journal's.
+// A target the system refuses to write (a file the user protected, a disk
+// mounted read-only) is never replaced, and the system's refusal is the cause.
+IoResult replaceFile(const QString &target, const std::function<IoResult(QFile &)> &build,
+                     const QString &tempName = QString());
+IoResult replaceFile(const QString &target, QByteArrayView content);
 
 // A fresh temporary path of the program's own naming beside target, for a
 // writer that must write to a path itself (a library that takes a file name):
@@ -187,9 +198,9 @@ bool replaceFile(const QString &target, QByteArrayView content);
 QString ownTempPath(const QString &target);
 // Creates a temporary file of the program's own naming beside target with
 // createLocked(), so that no clean-up removes it while file stays open, and
-// returns its path; empty on failure. A writer that must write to a path
-// itself writes there while file holds the lock.
-QString createOwnTemp(QFile &file, const QString &target);
+// puts its path in *path (empty on failure). A writer that must write to a
+// path itself writes there while file holds the lock.
+IoResult createOwnTemp(QFile &file, const QString &target, QString *path);
 
 // Removes a scratch file when it goes out of scope, whichever way its writer
 // leaves (a workbook's first draft, a picture made for another program to

@@ -1,6 +1,7 @@
 #pragma once
 // A small tmpfs mounted in a temporary folder, for tests of a really full or
-// read-only filesystem. Mounting needs root; tests skip when it fails.
+// read-only filesystem, and a folder made read-only for real by a read-only
+// binding. Mounting needs root; tests skip when it fails.
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/mount.h>
@@ -53,6 +54,45 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_where;
     bool m_mounted = false;
+};
+
+// A temporary folder that turns read-only as a disk mounted read-only does:
+// bound onto itself (mount --bind D D), then the binding remounted read-only
+// (mount -o remount,bind,ro D) and writable again; unmounted when it goes.
+class ReadOnlyFolder {
+public:
+    // Binds the folder onto itself; false when not permitted (not root, or
+    // no mounts allowed here).
+    bool bind()
+    {
+        if (geteuid() != 0)
+            return false;
+        m_bound = ::mount(where(), where(), nullptr, MS_BIND, nullptr) == 0;
+        return m_bound;
+    }
+    bool makeReadOnly() { return remount(MS_RDONLY); }
+    bool makeWritable() { return remount(0); }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    ~ReadOnlyFolder()
+    {
+        if (m_bound && ::umount2(where(), 0) != 0)
+            ::umount2(where(), MNT_DETACH);
+    }
+
+private:
+    bool remount(unsigned long readOnly)
+    {
+        return m_bound && ::mount(nullptr, where(), nullptr, MS_REMOUNT | MS_BIND | readOnly, nullptr) == 0;
+    }
+    const char *where()
+    {
+        m_where = QFile::encodeName(m_dir.path());
+        return m_where.constData();
+    }
+    QTemporaryDir m_dir;
+    QByteArray m_where;
+    bool m_bound = false;
 };
 
 } // namespace testenv
