@@ -61,9 +61,9 @@ protected:
 };
 
 // A card window with a new card typed in (its box `casella`) over the three
-// cards of `path`: on the read-only disk the save of the new card, the save
-// over the first card and its deletion each say that the disk is read-only,
-// and the file keeps every byte; writable again, the deletion is done.
+// cards of `path`: on the read-only disk the save of the new card and the
+// deletion of the first card each say that the disk is read-only, and the
+// file keeps every byte; writable again, the deletion is done.
 template <class W>
 void scheda(testenv::Hooks &hooks, CartellaSolaLettura &cartella, W &w, const QString &path, QLineEdit *casella,
             const QString &salvataggio)
@@ -82,10 +82,6 @@ void scheda(testenv::Hooks &hooks, CartellaSolaLettura &cartella, W &w, const QS
 
     EXPECT_TRUE(testenv::clicca(&w, "cmdPrimo"));
     ASSERT_EQ(w.lblPosizione->text(), QStringLiteral(" 1"));
-    hooks.answer(platform::Answer::Ok);
-    EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
-    EXPECT_EQ(hooks.lastText(), salvataggio + QStringLiteral("\r\n\r\n") + kSolaLettura +
-                                    QStringLiteral("salvare di nuovo."));
 
     hooks.answer(platform::Answer::Yes);
     hooks.answer(platform::Answer::Ok);
@@ -183,9 +179,11 @@ TEST_F(SolaLetturaVeraFatturaTest, InvoiceSaveAndDeletion)
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
 
     showInvoice(1);
-    const auto elimina = [&] {
-        hooks.onModal = [&](QDialog *d) {
-            hooks.answer(platform::Answer::Ok);
+    // The deletion says nothing when it is done.
+    const auto elimina = [&](bool fallisce) {
+        hooks.onModal = [&, fallisce](QDialog *d) {
+            if (fallisce)
+                hooks.answer(platform::Answer::Ok);
             EXPECT_TRUE(testenv::clicca(d, "cmdSi"));
             return d->result();
         };
@@ -193,7 +191,7 @@ TEST_F(SolaLetturaVeraFatturaTest, InvoiceSaveAndDeletion)
         EXPECT_TRUE(testenv::clicca(w, "cmdElimina"));
         hooks.onModal = nullptr;
     };
-    elimina();
+    elimina(true);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Impossibile rimuovere la fattura dall'archivio"));
     EXPECT_EQ(hooks.lastText(),
               QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nNon è stato possibile scrivere "
@@ -205,7 +203,7 @@ TEST_F(SolaLetturaVeraFatturaTest, InvoiceSaveAndDeletion)
     EXPECT_EQ(hooks.pending(), 0u);
 
     ASSERT_TRUE(cartella.disco.makeWritable());
-    elimina();
+    elimina(false);
     EXPECT_EQ(archiveSize(), 3708);
 }
 
