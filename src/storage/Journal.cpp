@@ -191,10 +191,12 @@ IoResult renameAgain(const QString &temp, const QString &journal, const IoResult
 }
 
 // Moves a journal that does not fit its file aside, under a free name;
-// empty when it cannot be moved (a read-only folder). The journals set aside
-// before never use up the names: the first free number is taken.
-QString setAside(const QString &journal, const QString &file)
+// empty when it cannot be moved (a read-only folder, or nothing there any
+// more), the system's error of the refused move then in *error. The journals
+// set aside before never use up the names: the first free number is taken.
+QString setAside(const QString &journal, const QString &file, int *error)
 {
+    *error = 0;
     const QString base = unappliedJournalPath(file);
     for (qint64 n = 1;; ++n) {
         const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
@@ -203,8 +205,10 @@ QString setAside(const QString &journal, const QString &file)
             syncFolder(folderOf(journal));
             return name;
         }
-        if (moved.error() != EEXIST)
+        if (moved.error() != EEXIST) {
+            *error = moved.error();
             break;
+        }
     }
     return QString();
 }
@@ -331,8 +335,9 @@ namespace {
 // the program once (st: its status, telling it from a later one).
 Recovery keepAside(const QString &journal, const QString &path, Misfit why, const struct stat &st)
 {
-    UnappliedJournal u{QDir::toNativeSeparators(path), setAside(journal, path), why};
-    if (u.keptAs.isEmpty() && errno == ENOENT)
+    int refused = 0;
+    UnappliedJournal u{QDir::toNativeSeparators(path), setAside(journal, path, &refused), why};
+    if (u.keptAs.isEmpty() && refused == ENOENT)
         return Recovery::Clean; // set aside (and told) by another open meanwhile
     tell(u, journal + QLatin1Char(':') + QString::number(st.st_ino) + QLatin1Char(':') +
                 QString::number(st.st_mtim.tv_sec) + QLatin1Char('.') + QString::number(st.st_mtim.tv_nsec));

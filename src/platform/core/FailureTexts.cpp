@@ -283,7 +283,8 @@ QString causeOfRecordWrite(const QString &path, int error, RecordWrite what, con
         if (storage::journalNameTaken(file))
             return folderInTheWay(QFileInfo(storage::journalPath(file)).fileName(),
                                   QStringLiteral("a ogni salvataggio per proteggere i dati"), what);
-        if (!copyName.isEmpty() && isFolder(QFileInfo(file).dir().filePath(copyName)))
+        // The copy has a fixed name only beside a file that is no link.
+        if (!copyName.isEmpty() && file == path && isFolder(QFileInfo(file).dir().filePath(copyName)))
             return folderInTheWay(copyName, QStringLiteral("a ogni cancellazione"), what);
     }
     if (cause == Cause::Unknown)

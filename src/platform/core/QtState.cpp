@@ -77,8 +77,8 @@ bool readWhole(const QString &path, QByteArray *bytes, bool *missing)
     storage::NotAFile refused = storage::NotAFile::None;
     *missing = false;
     bytes->clear();
-    if (!storage::openRegular(f, path, QIODevice::ReadOnly, &refused)) {
-        *missing = refused == storage::NotAFile::None && errno == ENOENT;
+    if (const storage::IoResult opened = storage::openRegular(f, path, QIODevice::ReadOnly, &refused); !opened) {
+        *missing = refused == storage::NotAFile::None && opened.error() == ENOENT;
         return *missing;
     }
     if (QFileInfo(path).isSymLink())
