@@ -69,6 +69,9 @@ void frmMag::costruisciControlli()
     m_caselle = {txtCodArt, txtBarre,    txtTipo,       txtDesc,   txtMisura,   txtCosto,
                  txtGiace,  txtValore,   txtFornitore,  txtAcquisto, txtPercSconto, txtPrezzo,
                  txtAliquota, txtImpone, txtImposta,    txtNote,   lblFileFoto};
+    // A box takes at most its field's width, whoever fills it.
+    for (int c = 1; c <= kRecordArticoloFields; ++c)
+        platform::setStoredWidth(casella(c), kCampiArticolo[c - 1].width);
     m_catena = {txtCodArt,    txtBarre,   txtTipo,     txtDesc,     txtMisura,
                 txtCosto,     txtGiace,   txtFornitore, txtAcquisto, txtPrezzo,
                 txtAliquota,  txtPercSconto, txtNote};

@@ -3,7 +3,6 @@
 #include "customers/core/ArchivioClienti.h"
 #include "customers/frmScheda.h"
 #include "invoices/core/DatiFattura.h"
-#include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "platform/Dialogs.h"
 
@@ -101,28 +100,26 @@ shared::ParametriRicerca parametriImportaCliente(frmFattura *fattura)
 
 void importaInFattura(const ValoriCliente &v, frmFattura *f)
 {
-    // Each value cut to its invoice box, whose limit is the invoice field's width.
-    auto taglia = [&](int campoCliente, int campoFattura) {
-        return v.at(campoCliente - 1).left(invoices::kCampiFattura[campoFattura - 1].width);
-    };
-    namespace fc = invoices::campo;
+    // The editor cuts each value to its invoice field's width (the city, the
+    // street number and the bank are wider on the card).
+    const auto valore = [&](int campoCliente) { return v.at(campoCliente - 1); };
     invoices::DatiCliente d;
-    d.cognome = taglia(c::Cognome, fc::CognomeCliente);
-    d.nome = taglia(c::Nome, fc::NomeCliente);
-    d.ditta = taglia(c::Azienda, fc::AziendaCliente);
-    d.indirizzo = taglia(c::Indirizzo, fc::IndirizzoCliente);
-    d.civico = taglia(c::Civico, fc::CivicoCliente);
-    d.cap = taglia(c::Cap, fc::CapCliente);
-    d.citta = taglia(c::Citta, fc::CittaCliente);
-    d.provincia = taglia(c::Provincia, fc::ProvinciaCliente);
-    d.partitaIva = taglia(c::PartitaIva, fc::PartitaIvaCliente);
-    d.codiceFiscale = taglia(c::CodiceFiscale, fc::CodiceFiscaleCliente);
+    d.cognome = valore(c::Cognome);
+    d.nome = valore(c::Nome);
+    d.ditta = valore(c::Azienda);
+    d.indirizzo = valore(c::Indirizzo);
+    d.civico = valore(c::Civico);
+    d.cap = valore(c::Cap);
+    d.citta = valore(c::Citta);
+    d.provincia = valore(c::Provincia);
+    d.partitaIva = valore(c::PartitaIva);
+    d.codiceFiscale = valore(c::CodiceFiscale);
     f->scriviCliente(d);
     // Payment terms and bank only when the card has them.
-    if (!v.at(c::ModalitaPagamento - 1).isEmpty())
-        frmFattura::impostaTesto(f->txtPaga, taglia(c::ModalitaPagamento, fc::ModalitaPagamento));
-    if (!v.at(c::Banca - 1).isEmpty())
-        frmFattura::impostaTesto(f->txtBanca, taglia(c::Banca, fc::Banca));
+    if (!valore(c::ModalitaPagamento).isEmpty())
+        frmFattura::impostaTesto(f->txtPaga, valore(c::ModalitaPagamento));
+    if (!valore(c::Banca).isEmpty())
+        frmFattura::impostaTesto(f->txtBanca, valore(c::Banca));
 }
 
 void apriImportaCliente(frmFattura *fattura)

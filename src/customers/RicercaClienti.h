@@ -25,7 +25,8 @@ shared::ParametriRicerca parametriTrovaCliente(frmScheda *scheda);
 // "Importa dati cliente" over the invoice editor.
 shared::ParametriRicerca parametriImportaCliente(frmFattura *fattura);
 
-// Copies a card into the editor's customer block, cut to its boxes' limits;
+// Copies a card into the editor's customer block, each value cut to its
+// invoice field's width as the editor writes it;
 // payment terms and bank only when the card has them.
 void importaInFattura(const ValoriCliente &valori, frmFattura *fattura);
 

@@ -76,14 +76,7 @@ QWidget *frmScheda::casella(int campo) const { return m_caselle.value(campo - 1)
 
 QString frmScheda::testo(int campo) const { return platform::controlText(casella(campo)); }
 
-void frmScheda::impostaTesto(int campo, const QString &t)
-{
-    // The card keeps what its boxes can hold: a longer text (the invoice's
-    // VAT box is wider) is cut to the box.
-    QWidget *w = casella(campo);
-    auto *e = qobject_cast<QLineEdit *>(w);
-    platform::setControlText(w, e ? t.left(e->maxLength()) : t);
-}
+void frmScheda::impostaTesto(int campo, const QString &t) { platform::setControlText(casella(campo), t); }
 
 ValoriCliente frmScheda::valori() const
 {

@@ -56,6 +56,10 @@ void frmScheda::costruisciControlli()
     m_caselle = {txtQual, txtCog,  txtNom, txtData, txtLuogo, txtAzi,     txtInd,   txtNum,
                  txtCit,  txtPrv,  txtCap, txtCas,  txtUff,   txtFax,     txtCel,   txtEma,
                  txtWeb,  txtIva,  txtCodFisc, txtCarta, txtNot, txtCarica};
+    // A box takes at most its field's width, whoever fills it (the invoice's
+    // VAT number box is wider).
+    for (int c = 1; c <= kRecordClienteFields; ++c)
+        platform::setStoredWidth(casella(c), kCampiCliente[c - 1].width);
     m_catena = {txtQual, txtCog, txtNom, txtAzi, txtInd, txtNum, txtCit, txtPrv, txtCap, txtData,
                 txtLuogo, txtCas, txtUff, txtFax, txtCel, txtEma, txtWeb, txtIva, txtCodFisc,
                 txtCarta, txtNot};

@@ -118,8 +118,8 @@ public:
     bool fatturaArchiviata() const;
     qint64 recordMostrato() const;
 
-    // The invoice number in txtNumFatt: shown whole (never cut to the box's
-    // typing limit), and read back trimmed.
+    // The invoice number in txtNumFatt (as impostaTesto writes it), read
+    // back trimmed.
     void mostraNumero(const QString &numero);
     QString numeroMostrato() const;
 
@@ -143,10 +143,10 @@ public:
     // totals of the lines; TotaliERiga also line `riga`'s total.
     void svuotaTotali(invoices::Svuota quanto, int riga = 0);
 
-    // The customer block, read and written whole (texts never cut).
+    // The customer block, read whole and written as impostaTesto writes.
     invoices::DatiCliente leggiCliente() const;
     void scriviCliente(const invoices::DatiCliente &c);
-    // Line n (1..20), read and written whole (texts never cut).
+    // Line n (1..20), read whole and written as impostaTesto writes.
     invoices::DatiRiga leggiRiga(int n) const;
     void scriviRiga(int n, const invoices::DatiRiga &r);
 
@@ -163,8 +163,10 @@ public:
     invoices::ValoriFattura valoriModulo() const;
     // Puts a record's 183 document fields into their controls, trimmed.
     void caricaValori(const invoices::ValoriFattura &values);
-    // Writes a text into a box whole, even when it is longer than the box
-    // lets the user type (platform::setControlText).
+    // Writes a text into a box (platform::setControlText): an editor's box
+    // takes at most its record field's width, which may pass what the box
+    // lets the user type (the seller's free field); a line's rate and a box
+    // with no field (the notes window's) take it whole.
     static void impostaTesto(QWidget *box, const QString &text);
 
     // Handlers.

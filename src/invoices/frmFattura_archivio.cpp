@@ -83,6 +83,13 @@ void frmFattura::collegaCampi()
     m[PercentualeRitenuta] = txtPercRA;
     m[ImportoRitenuta] = lblTotRA;
     m[TotalePagato] = lblTotPagato;
+    // Whatever fills a box (a recall, an import, the settings) leaves in it
+    // what the save keeps: its field's width at most. A line's rate is left
+    // whole: cut short it would read as another rate (22,5 as 22), while
+    // "Calcola" clears any rate the table does not hold before a save.
+    for (int f = 1; f <= kRecordFatturaFields; ++f)
+        if (m[f] && !(f >= AliquotaIva && f < AliquotaIva + kLines))
+            platform::setStoredWidth(m[f], kCampiFattura[f - 1].width);
     installaRegoleCampi();
 }
 

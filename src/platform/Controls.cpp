@@ -37,6 +37,16 @@ void nameFor(QWidget *w, const QString &accessibleName)
         w->setAccessibleName(accessibleName);
 }
 
+// The property that holds a control's stored width (setStoredWidth).
+constexpr const char *kStoredWidth = "storedWidth";
+
+// The text as a box with a stored width keeps it.
+QString withinStoredWidth(const QWidget *box, const QString &text)
+{
+    const QVariant width = box->property(kStoredWidth);
+    return width.isValid() ? text.left(width.toInt()) : text;
+}
+
 // A text box's limit is kept aside the first time a longer text comes in, and
 // given back as soon as a text fits it again.
 void fitLimit(QLineEdit *box, const QString &text)
@@ -308,6 +318,8 @@ QString controlText(const QWidget *control)
     return QString();
 }
 
+void setStoredWidth(QWidget *control, int width) { control->setProperty(kStoredWidth, width); }
+
 void setControlText(QWidget *control, const QString &text)
 {
     // Qt leaves the caret after the last character, which scrolls a long
@@ -317,13 +329,15 @@ void setControlText(QWidget *control, const QString &text)
             e->setCursorPosition(0);
     };
     if (auto *e = qobject_cast<QLineEdit *>(control)) {
-        fitLimit(e, text);
-        e->setText(text);
+        const QString kept = withinStoredWidth(e, text);
+        fitLimit(e, kept);
+        e->setText(kept);
         fromStart(e);
     } else if (auto *c = qobject_cast<QComboBox *>(control)) {
+        const QString kept = withinStoredWidth(c, text);
         if (QLineEdit *edit = c->lineEdit())
-            fitLimit(edit, text);
-        c->setEditText(text);
+            fitLimit(edit, kept);
+        c->setEditText(kept);
         alignComboList(c);
         if (QLineEdit *edit = c->lineEdit())
             fromStart(edit);

@@ -8,7 +8,8 @@
 //     QLineEdit *cap = makeLineEdit(frame, "txtCapDitta", 8, {1320, 1110, 580, 285});
 //     setBuddy(l, cap);                       // accessible name "CAP"
 //     QComboBox *prov = makeComboBox(frame, "txtProvDitta", province, {3700, 1095, 680, 315});
-//     setControlText(cap, valueFromSettings); // never cut to the box's limit
+//     setStoredWidth(cap, 8);                 // its record field's width
+//     setControlText(cap, valueFromSettings); // cut to those 8, as the save keeps it
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -141,13 +142,21 @@ void alignComboList(QComboBox *box);
 // caption, a multi-line box's text with its lines ended by CR LF as stored;
 // empty for anything else.
 QString controlText(const QWidget *control);
-// Writes a control's text whole: a text box's limit is raised for a longer
-// text (and given back once a text fits again); a combo box makes the list
-// entry that equals the text its current one, silently, so that leaving the
-// box is not taken for a pick; a label gets it as caption; a multi-line box
-// shows CR LF as one line break. A box the user is not typing in shows the
-// start of the text, as a stored value is read, not its end.
+// Writes a control's text: a text or combo box given a stored width
+// (setStoredWidth) takes the text's first that many characters, as its
+// record field keeps them; any other control takes it whole (a multi-line
+// box keeps its own limit). A text box's typing limit is raised for
+// a longer text (and given back once a text fits again); a combo box makes
+// the list entry that equals the text its current one, silently, so that
+// leaving the box is not taken for a pick; a label gets it as caption; a
+// multi-line box shows CR LF as one line break. A box the user is not typing
+// in shows the start of the text, as a stored value is read, not its end.
 void setControlText(QWidget *control, const QString &text);
+// The width of the record field a text or combo box's text is saved into:
+// every text setControlText writes into it afterwards is cut to that width,
+// so the screen, the printout and the saved record show the same text. It
+// may pass the box's typing limit (a field wider than what can be typed).
+void setStoredWidth(QWidget *control, int width);
 // The texts of several controls, in order, and their writing (a missing text
 // writes an empty one).
 QStringList controlTexts(const QList<QWidget *> &controls);

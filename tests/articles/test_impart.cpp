@@ -247,7 +247,7 @@ TEST_F(ImportaArticoloTest, TheLineChosenIsFilledAndShownAsItsWord)
             const invoices::DatiRiga r = f.leggiRiga(n);
             EXPECT_EQ(r.quanto, QStringLiteral("2,5"));
             EXPECT_EQ(r.art, QStringLiteral("AB"));
-            EXPECT_EQ(r.desc, QString(80, QLatin1Char('D'))); // whole: the save cuts it
+            EXPECT_EQ(r.desc, QString(40, QLatin1Char('D'))); // as the invoice's field keeps it
             EXPECT_EQ(r.unit, QStringLiteral("1,2295"));      // without VAT, as stored
             EXPECT_EQ(r.sconto, QStringLiteral("5"));
             EXPECT_EQ(r.iva, QStringLiteral("22"));

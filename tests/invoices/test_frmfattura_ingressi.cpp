@@ -83,10 +83,10 @@ TEST_F(EntryTest, ShowRecordLoadsItOrChangesNothing)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
-TEST_F(EntryTest, CustomerBlockAndLinesAreWrittenWhole)
+TEST_F(EntryTest, CustomerBlockAndLinesAreWrittenAsTheRecordKeepsThem)
 {
     DatiCliente c;
-    c.cognome = QString(45, QLatin1Char('c')); // longer than the 30 a user may type
+    c.cognome = QString(45, QLatin1Char('c')); // longer than the 30 its field keeps
     c.nome = QStringLiteral("Mario");
     c.ditta = QStringLiteral("Rossi srl");
     c.indirizzo = QStringLiteral("Via Roma");
@@ -97,15 +97,18 @@ TEST_F(EntryTest, CustomerBlockAndLinesAreWrittenWhole)
     c.partitaIva = QStringLiteral("01234567890");
     c.codiceFiscale = QStringLiteral("RSSMRA80A01H501U");
     w->scriviCliente(c);
-    EXPECT_EQ(w->txtCognomeCliente->text(), c.cognome);
+    EXPECT_EQ(w->txtCognomeCliente->text(), c.cognome.left(30));
     EXPECT_EQ(w->txtProvCliente->currentText(), QStringLiteral("RM"));
-    EXPECT_EQ(w->leggiCliente(), c);
+    DatiCliente tenuto = c;
+    tenuto.cognome = c.cognome.left(30);
+    EXPECT_EQ(w->leggiCliente(), tenuto);
 
     DatiRiga r{QStringLiteral("2"), QStringLiteral("ART-1"), QString(55, QLatin1Char('d')),
                QStringLiteral("10,5"), QStringLiteral("5"), QString(), QStringLiteral("10")};
     w->scriviRiga(12, r);
-    EXPECT_EQ(w->txtDesc[12]->text(), r.desc);
+    EXPECT_EQ(w->txtDesc[12]->text(), r.desc.left(40));
     EXPECT_EQ(w->txtIva[12]->currentText(), QStringLiteral("10"));
+    r.desc = r.desc.left(40);
     EXPECT_EQ(w->leggiRiga(12), r);
     EXPECT_EQ(w->leggiRiga(11), DatiRiga{});
     EXPECT_TRUE(hooks.messages.empty());

@@ -47,7 +47,8 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
     EXPECT_EQ(note(2), QStringLiteral("Pagamento a 30 giorni"));
     EXPECT_EQ(note(3), QStringLiteral("Operazione esente"));
 
-    // An empty note empties the invoice's notes; a long one arrives whole.
+    // An empty note empties the invoice's notes; a long one arrives as the
+    // invoice's notes field keeps it, its first 120 characters.
     hooks.onModal = [&](QDialog *d) {
         auto *n = static_cast<frmNote *>(d);
         n->txtNote03->clear();
@@ -64,7 +65,7 @@ TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
     };
     hooks.expectModal(QStringLiteral("frmNote"));
     w->cmdImportaNote_Click();
-    EXPECT_EQ(w->txtNote->text(), QString(200, QLatin1Char('l')));
+    EXPECT_EQ(w->txtNote->text(), QString(120, QLatin1Char('l')));
 }
 
 TEST_F(NotesTest, EnterCyclesTheBoxesAndHelpOpens)
