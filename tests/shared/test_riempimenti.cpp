@@ -10,6 +10,7 @@
 #include "invoices/core/RecordFattura.h"
 #include "invoices/frmFattura.h"
 #include "platform/Controls.h"
+#include "platform/Forms.h"
 #include "platform/core/SettingsKeys.h"
 #include "printing/Modulo.h"
 #include "printing/StampaFattura.h"
@@ -111,7 +112,7 @@ TEST_F(Riempimenti, ImportedCardsAreShownPrintedAndSavedAlike)
         QTest::mouseClick(imp->cmdImporta, Qt::LeftButton);
         return imp->result();
     });
-    QTest::mouseClick(w.cmdImp[3], Qt::LeftButton);
+    EXPECT_TRUE(testenv::clicca(w.cmdImp[3]));
     // The customer: found by surname, double clicked.
     hooks.expectModal(QStringLiteral("frmImpClienti02"), [](QDialog *d) {
         auto *r = static_cast<shared::FinestraRicerca *>(d);
@@ -123,11 +124,12 @@ TEST_F(Riempimenti, ImportedCardsAreShownPrintedAndSavedAlike)
         EXPECT_TRUE(testenv::doppioClicca(r->lstTrovati, r->lstTrovati->model()->index(0, 0)));
         return r->result();
     });
-    QTest::mouseClick(w.cmdImportaCliente, Qt::LeftButton);
+    EXPECT_TRUE(testenv::clicca(w.cmdImportaCliente));
     ASSERT_EQ(hooks.modalsPending(), 0u);
     ASSERT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 
-    // Each box shows the beginning of its card's value that its field keeps.
+    // Each box shows the beginning of its card's value that its field keeps
+    // (the blanks at the ends aside, as the records store none).
     const std::pair<QWidget *, QString> attesi[] = {
         {w.txtDesc[3], kDescrizione.left(40)}, {w.txtArt[3], kCodice},
         {w.txtCognomeCliente, kCognome},       {w.txtNomeCliente, kNome},
@@ -136,7 +138,7 @@ TEST_F(Riempimenti, ImportedCardsAreShownPrintedAndSavedAlike)
         {w.txtPaga, kPagamento},               {w.txtBanca, kBanca.left(80)},
         {w.txtNomeDitta, kDitta.left(50)}};
     for (const auto &[box, testo] : attesi)
-        EXPECT_EQ(platform::controlText(box), testo) << box->objectName().toStdString();
+        EXPECT_EQ(platform::controlText(box).trimmed(), testo.trimmed()) << box->objectName().toStdString();
 
     // Numbered, dated, calculated and saved.
     w.txtNumFatt->setText(QStringLiteral("1"));
@@ -146,7 +148,7 @@ TEST_F(Riempimenti, ImportedCardsAreShownPrintedAndSavedAlike)
     QTest::mouseClick(w.cmdCalcola, Qt::LeftButton);
     ASSERT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
     hooks.answer(platform::Answer::Ok);
-    QTest::mouseClick(w.cmdSalva, Qt::LeftButton);
+    EXPECT_TRUE(testenv::clicca(w.cmdSalva));
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Salvataggio terminato"));
 
@@ -155,9 +157,11 @@ TEST_F(Riempimenti, ImportedCardsAreShownPrintedAndSavedAlike)
     const invoices::ValoriFattura v = invoices::leggiRecord(f.readAll());
     const auto campo = [&](int n) { return v.at(n - 1).trimmed(); };
     // The screen and the archive: every field as its box shows it.
-    for (int n = 1; n <= invoices::kRecordFatturaFields; ++n)
-        if (const QWidget *box = w.casellaDelCampo(n))
+    for (int n = 1; n <= invoices::kRecordFatturaFields; ++n) {
+        if (const QWidget *box = w.casellaDelCampo(n)) {
             EXPECT_EQ(platform::controlText(box).trimmed(), campo(n)) << box->objectName().toStdString();
+        }
+    }
 
     // The paper and the archive.
     printing::Modulo m = printing::frmPrnFattura01();
