@@ -340,7 +340,8 @@ TEST_F(LifeCycleTest, SellerDefaultsComeBackAfterClosing)
     platform::writeProfileString(ini(), QStringLiteral("Ritenuta di Acconto"), QStringLiteral("Percentuale"),
                                  QStringLiteral("20"));
     auto *w = new frmFattura;
-    EXPECT_EQ(w->txtNomeDitta->text(), QString(255, QLatin1Char('n')));
+    // The 255 characters the settings reader gives, cut to the 50 an invoice keeps.
+    EXPECT_EQ(w->txtNomeDitta->text(), QString(50, QLatin1Char('n')));
     EXPECT_EQ(w->txtProvDitta->currentText(), QStringLiteral("TO"));
     EXPECT_EQ(w->txtPercRA->currentText(), QStringLiteral("20"));
     EXPECT_EQ(w->txtViaDitta->text(), QString());
