@@ -76,7 +76,8 @@ void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(
 // The type list, a pick list (platform/PickList.h): taking the focus it makes
 // no type current, so the first Down chooses the first type, End the last;
 // until a type is chosen the focus shows round the list's inside, marking no
-// type, so a user counting Downs from a marked type is never one short.
+// type, so a user counting Downs from a marked type is never one short, and
+// stays whole as the list scrolls; Right and Left choose no type.
 class ListaTipologie : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -87,10 +88,20 @@ protected:
         QListWidget::focusInEvent(e);
         platform::forgetUnchosenCurrent(this);
     }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (!platform::scrollSidewaysByKey(this, e))
+            QListWidget::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent *e) override
     {
         QListWidget::paintEvent(e);
         platform::markFocusWithoutCurrent(this, QModelIndex());
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QListWidget::scrollContentsBy(dx, dy);
+        platform::keepFocusMarkWhole(this);
     }
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override
     {

@@ -327,8 +327,9 @@ void LongList::scrollContentsBy(int dx, int dy)
 {
     // A list scrolled by hand forgets a scroll it had put off; with no rows
     // placed, Qt's own list scrolls nothing more.
-    PickList::scrollContentsBy(0, 0);
+    QListView::scrollContentsBy(0, 0);
     viewport()->scroll(isRightToLeft() ? -dx : dx, dy * rowHeight());
+    keepFocusMarkWhole(this);
 }
 
 void LongList::updateGeometries()

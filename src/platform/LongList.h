@@ -15,7 +15,9 @@
 // paints wider than that, by kerning, widens it. The widest row is found
 // again only when the rows, their font, the style or the delegate change,
 // not at each layout. An arrow of its horizontal scroll bar moves the rows
-// by a character, and a list filled anew starts at its left edge.
+// by a character, as Right and Left do (platform/PickList.h), and a list
+// filled anew starts at its left edge. A row chosen by a key is brought into
+// view up and down only: the rows stay where they stand sideways.
 #include "platform/PickList.h"
 #include "platform/WidestRow.h"
 

@@ -1,7 +1,9 @@
 #include "platform/PickList.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOption>
 
@@ -12,6 +14,12 @@ namespace {
 // How wide the frame round a list's inside is: the style's outline and,
 // within it, the dotted line the program's style adds.
 constexpr int kFrame = 2;
+
+// Whether `view` marks the focus with no current row.
+bool marksFocusWithoutCurrent(const QAbstractItemView *view)
+{
+    return (view->hasFocus() || view->viewport()->hasFocus()) && !view->currentIndex().isValid();
+}
 
 } // namespace
 
@@ -25,7 +33,7 @@ void forgetUnchosenCurrent(QAbstractItemView *view)
 void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first)
 {
     QWidget *viewport = view->viewport();
-    if (!(view->hasFocus() || viewport->hasFocus()) || view->currentIndex().isValid())
+    if (!marksFocusWithoutCurrent(view))
         return;
     const QRect inside = viewport->rect();
     // The row as the list paints it: as wide as the list at most.
@@ -50,6 +58,28 @@ void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first)
     view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, view);
 }
 
+void keepFocusMarkWhole(QAbstractItemView *view)
+{
+    // The scroll moved the mark with the rows (a frame's edges across them,
+    // the first row's mark off its row) and painted only what came into
+    // view; the mark belongs where the list's inside and first row now are.
+    if (marksFocusWithoutCurrent(view))
+        view->viewport()->update();
+}
+
+bool scrollSidewaysByKey(QAbstractItemView *view, QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Right && e->key() != Qt::Key_Left)
+        return false;
+    QScrollBar *bar = view->horizontalScrollBar();
+    const int step = std::max(1, view->fontMetrics().averageCharWidth());
+    // Right shows what lies to the right, where the rows read left to right.
+    const bool on = (e->key() == Qt::Key_Right) != view->isRightToLeft();
+    bar->setValue(bar->value() + (on ? step : -step));
+    e->accept();
+    return true;
+}
+
 QModelIndex PickList::moveAsPickList(QAbstractItemView *view, CursorAction cursorAction,
                                      const std::function<QModelIndex(CursorAction)> &move)
 {
@@ -70,6 +100,18 @@ void PickList::focusInEvent(QFocusEvent *e)
 {
     QListView::focusInEvent(e);
     forgetUnchosenCurrent(this);
+}
+
+void PickList::keyPressEvent(QKeyEvent *e)
+{
+    if (!scrollSidewaysByKey(this, e))
+        QListView::keyPressEvent(e);
+}
+
+void PickList::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    keepFocusMarkWhole(this);
 }
 
 void PickList::paintEvent(QPaintEvent *e)

@@ -12,9 +12,14 @@
 // chosen; or, when that row is out of view or there is none, a frame round
 // the list's inside that leaves the list its colours.
 //
+// A list scrolled while it shows that mark paints its whole inside again:
+// the mark scrolled with the rows would stay where they took it.
+//
 // With no current row, the keys move as in a Windows list box from its caret
 // on that row: End to the last row, Page Down a page down from it, any other
-// key (Down the first) chooses the row itself.
+// key (Down the first) chooses the row itself. Right and Left choose no row:
+// they move the rows sideways by a character, as the desktop's tree and list
+// views do where there is nothing to open.
 #include <QListView>
 
 #include <functional>
@@ -31,6 +36,16 @@ void forgetUnchosenCurrent(QAbstractItemView *view);
 // from the view's paintEvent.
 void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first);
 
+// What a PickList does after it scrolled its rows, for a list of another
+// kind: while it marks the focus with no current row, its inside is painted
+// again whole. Called from the view's scrollContentsBy.
+void keepFocusMarkWhole(QAbstractItemView *view);
+
+// What a PickList does with Right and Left, for a list of another kind: the
+// rows moved sideways by a character, no row chosen; whether `e` was one of
+// those keys (and is taken). Called from the view's keyPressEvent.
+bool scrollSidewaysByKey(QAbstractItemView *view, QKeyEvent *e);
+
 class PickList : public QListView {
 public:
     using QListView::QListView;
@@ -45,7 +60,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // The row the first Down chooses while no row is current.
     QModelIndex firstChoice() { return moveCursor(MoveNext, Qt::NoModifier); }

@@ -15,6 +15,7 @@
 #include "shared/core/Ricerca.h"
 #include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
+#include "support/Scorrimento.h"
 #include "support/Tastiera.h"
 #include "support/Windows.h"
 
@@ -213,6 +214,56 @@ TEST_F(ElenchiTest, TheFirstKeyMovesFromTheFirstRow)
             EXPECT_EQ(w.liste->currentRow(), k.riga);
             EXPECT_EQ(w.lista(4)->currentIndex().row(), k.riga);
         }
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// Right and Left in a column list choose no row, with none chosen and with
+// one (a column cuts its texts and never scrolls them sideways); the other
+// keys go on choosing rows. The price list and one type's inventory.
+TEST_F(ElenchiTest, RightAndLeftChooseNoRow)
+{
+    for (const auto &[elenco, tipo] : {std::pair{Elenco::Listino, std::optional<QString>()},
+                                       std::pair{Elenco::Inventario, std::optional<QString>(QStringLiteral("vini"))}}) {
+        SCOPED_TRACE(int(elenco));
+        FinestraElenco w(elenco, tipo);
+        ASSERT_TRUE(apriComeUnUtente(w));
+        ASSERT_TRUE(tabulaFino(w.cmdStampa, w.lista(1)));
+        const int ultima = w.liste->rowCount() - 1;
+        const struct {
+            Qt::Key tasto;
+            int riga;
+        } passi[] = {{Qt::Key_Right, -1}, {Qt::Key_Left, -1}, {Qt::Key_Down, 0},       {Qt::Key_Right, 0},
+                     {Qt::Key_End, ultima}, {Qt::Key_Left, ultima}, {Qt::Key_Home, 0}, {Qt::Key_Down, 1}};
+        for (const auto &p : passi) {
+            QTest::keyClick(w.windowHandle(), p.tasto);
+            EXPECT_EQ(w.liste->currentRow(), p.riga) << "key " << int(p.tasto);
+            EXPECT_EQ(w.lista(4)->currentIndex().row(), p.riga) << "key " << int(p.tasto);
+            EXPECT_EQ(w.cmdElimina->isEnabled(), p.riga >= 0) << "key " << int(p.tasto);
+            EXPECT_TRUE(w.lista(1)->hasFocus());
+            EXPECT_EQ(w.lista(1)->horizontalScrollBar()->value(), 0);
+        }
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// A column list with the focus and no row chosen, scrolled by each gesture
+// from its first row: the screen shows it as painted whole.
+TEST_F(ElenchiTest, TheFocusStaysWholeAsTheListsScroll)
+{
+    for (int n = 0; n < 80; ++n)
+        aggiungi(scheda({{campo::CodiceArticolo, QStringLiteral("Z%1").arg(n)},
+                         {campo::Descrizione, QStringLiteral("Articolo %1").arg(n)}}));
+    FinestraElenco w(Elenco::Listino, std::nullopt);
+    ASSERT_TRUE(apriComeUnUtente(w));
+    // The value list, which carries the lists' scroll bar.
+    QListView *l = w.lista(kColonneElenco - 1);
+    ASSERT_TRUE(tabulaFino(w.cmdStampa, l));
+    for (const testenv::Gesto g :
+         {testenv::Gesto::Freccia, testenv::Gesto::Pagina, testenv::Gesto::Trascina, testenv::Gesto::Rotella}) {
+        SCOPED_TRACE(::testing::PrintToString(g));
+        l->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(testenv::restiDelloScorrimento(l, Qt::Vertical, g), 0);
     }
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }

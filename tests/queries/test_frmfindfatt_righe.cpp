@@ -1,5 +1,5 @@
 // The invoice search's list as a user reads and walks it: long rows read to
-// their end with the horizontal scroll bar in every mode, the fiscal-code
+// their end with the horizontal scroll bar in every mode, and with the keys, the fiscal-code
 // mode too, whose last row is short; a list of another mode starting at its
 // left edge and its first row; the first key with no row chosen moving from
 // the first row as in a Windows list box.
@@ -84,6 +84,27 @@ TEST_F(RigheFattureTest, LongRowsAreReadToTheirEndInEveryMode)
         EXPECT_EQ(fine.mostrata, fine.intera);
         // Scrolled, down and sideways, for the next mode.
         f.List1->verticalScrollBar()->setValue(f.List1->verticalScrollBar()->maximum());
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// In a list of each of two modes, reached by Tab with no invoice chosen, the
+// end of the widest row is read with the keys.
+TEST_F(RigheFattureTest, TheEndOfALongRowIsReachedByKeyboard)
+{
+    ASSERT_TRUE(fatture::scriviArchivio(archive, fattureLunghe()));
+    frmFindFatt f(w);
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
+    for (const char *modo : {"cmdCliente", "cmdTotale"}) {
+        SCOPED_TRACE(modo);
+        ASSERT_TRUE(testenv::clicca(&f, modo));
+        QCoreApplication::processEvents();
+        const auto [riga, larghezza] = testenv::rigaPiuLarga(f.List1);
+        ASSERT_GT(larghezza, f.List1->viewport()->width());
+        f.Text1->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8 && !f.List1->hasFocus(); ++i)
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(testenv::leggiConITasti(f.List1, riga, f.Text1));
     }
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }

@@ -1,7 +1,8 @@
 // The customer search's list as a user reads it: its long rows read to
-// their end with the horizontal scroll bar, the list of the next search
-// starting at its left edge, and the focus on a list scrolled from its first
-// row framed without tinting the list's yellow.
+// their end with the horizontal scroll bar and with the keys, the list of the
+// next search starting at its left edge, and the focus on a list scrolled
+// from its first row framed without tinting the list's yellow, and left
+// whole on the screen by every way of scrolling.
 #include "customers/ClientiFixture.h"
 #include "customers/RicercaClienti.h"
 #include "customers/frmScheda.h"
@@ -89,6 +90,40 @@ TEST_F(RigheRicercaTest, LongRowsAreReadToTheirEndAndANewListStartsAtItsLeftEdge
     ASSERT_NO_FATAL_FAILURE(cerca(QStringLiteral("rossi")));
     EXPECT_EQ(barra->value(), 0);
     EXPECT_EQ(l->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// The end of the longest row read with the keys: Tab into the list, Right to
+// the end of the row, no customer chosen until Down chooses one.
+TEST_F(RigheRicercaTest, TheEndOfALongRowIsReachedByKeyboard)
+{
+    QListView *l = w->lstTrovati;
+    ASSERT_NO_FATAL_FAILURE(cerca(QStringLiteral("ross")));
+    const auto [riga, larghezza] = testenv::rigaPiuLarga(l);
+    ASSERT_LE(riga, 1);
+    ASSERT_GT(larghezza, l->viewport()->width());
+    for (int i = 0; i < 12 && !l->hasFocus(); ++i)
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(testenv::leggiConITasti(l, riga, w->txtCerca));
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// Scrolled down and sideways by each gesture, with the focus and no row
+// chosen, from its first row: the screen shows the list as painted whole.
+TEST_F(RigheRicercaTest, TheFocusStaysWholeAsTheListScrolls)
+{
+    QListView *l = w->lstTrovati;
+    ASSERT_NO_FATAL_FAILURE(cerca(QStringLiteral("ross")));
+    for (int i = 0; i < 12 && !l->hasFocus(); ++i)
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    for (const Qt::Orientation o : {Qt::Vertical, Qt::Horizontal})
+        for (const testenv::Gesto g :
+             {testenv::Gesto::Freccia, testenv::Gesto::Pagina, testenv::Gesto::Trascina, testenv::Gesto::Rotella}) {
+            SCOPED_TRACE(::testing::PrintToString(g) + (o == Qt::Vertical ? ", down" : ", sideways"));
+            l->verticalScrollBar()->setValue(0);
+            l->horizontalScrollBar()->setValue(0);
+            EXPECT_EQ(testenv::restiDelloScorrimento(l, o, g), 0);
+        }
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
 }
 

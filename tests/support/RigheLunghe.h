@@ -1,8 +1,9 @@
 #pragma once
 // Reading long rows of a list as a user does: the horizontal scroll bar's
-// arrow clicked, the bar scrolled to its end, and what the list then shows of
-// a row's end beside the row painted whole.
+// arrow clicked, the bar scrolled to its end, or the keys; and what the list
+// then shows of a row's end beside the row painted whole.
 #include "platform/LongList.h"
+#include "support/Scorrimento.h"
 
 #include <QAbstractItemDelegate>
 #include <QImage>
@@ -10,8 +11,9 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
 #include <algorithm>
 
 namespace testenv {
@@ -22,20 +24,7 @@ inline bool cliccaFrecciaAvanti(QScrollBar *bar)
 {
     if (!bar->isVisible())
         return false;
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    const QRect freccia = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    const QRect freccia = parteDellaBarra(bar, QStyle::SC_ScrollBarAddLine);
     if (freccia.isEmpty())
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, freccia.center());
@@ -110,6 +99,50 @@ inline FineRiga fineRiga(QListView *lista, int riga, int larghezza)
     const QRect r0 = intera.visualRect(una.index(0));
     f.intera = pezzo(tutta, intera.viewport()->width() - larghezza, r0.top(), larghezza, r0.height());
     return f;
+}
+
+// Reads the end of row `riga` of `lista` with the keys, as a user does from
+// the list with the focus and no row chosen: Right moves the rows by about a
+// character and chooses no row, held to the bar's end; Left and Right move
+// back and on; Down, End and Home choose rows where the rows stand sideways.
+// The row's end then shows whole, once `altro` has taken the focus.
+inline void leggiConITasti(QListView *lista, int riga, QWidget *altro)
+{
+    QWindow *w = lista->window()->windowHandle();
+    QScrollBar *barra = lista->horizontalScrollBar();
+    const int carattere = lista->fontMetrics().averageCharWidth();
+    const int ultima = lista->model()->rowCount() - 1;
+    const auto scelta = [lista] {
+        const QModelIndexList s = lista->selectionModel()->selectedIndexes();
+        return s.isEmpty() ? -1 : s.first().row();
+    };
+    ASSERT_TRUE(lista->hasFocus());
+    ASSERT_EQ(scelta(), -1);
+    ASSERT_EQ(barra->value(), 0);
+    ASSERT_GT(barra->maximum(), 2 * carattere);
+    QTest::keyClick(w, Qt::Key_Right);
+    EXPECT_EQ(barra->value(), carattere);
+    EXPECT_EQ(scelta(), -1);
+    for (int i = 0; i < 2000 && barra->value() < barra->maximum(); ++i)
+        QTest::keyClick(w, Qt::Key_Right);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    EXPECT_EQ(scelta(), -1);
+    QTest::keyClick(w, Qt::Key_Left);
+    EXPECT_EQ(barra->value(), barra->maximum() - carattere);
+    QTest::keyClick(w, Qt::Key_Right);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    for (const auto &[tasto, attesa] : {std::pair{Qt::Key_Down, 0}, {Qt::Key_End, ultima}, {Qt::Key_Home, 0}}) {
+        QTest::keyClick(w, tasto);
+        EXPECT_EQ(scelta(), attesa) << "key " << int(tasto);
+        EXPECT_EQ(barra->value(), barra->maximum()) << "key " << int(tasto);
+    }
+    EXPECT_TRUE(lista->hasFocus());
+    const QRect r = lista->visualRect(lista->model()->index(riga, lista->modelColumn()));
+    ASSERT_TRUE(r.top() >= 0 && r.bottom() < lista->viewport()->height());
+    altro->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    const FineRiga fine = fineRiga(lista, riga, 12 * carattere);
+    EXPECT_EQ(fine.mostrata, fine.intera);
 }
 
 } // namespace testenv
