@@ -101,9 +101,11 @@ TEST_F(RigheFattureTest, TheEndOfALongRowIsReachedByKeyboard)
         QCoreApplication::processEvents();
         const auto [riga, larghezza] = testenv::rigaPiuLarga(f.List1);
         ASSERT_GT(larghezza, f.List1->viewport()->width());
-        f.Text1->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 8 && !f.List1->hasFocus(); ++i)
-            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        // The focus as Tab gives it (under a window manager the editor
+        // below may come forward after the click on the mode).
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.List1->setFocus(Qt::TabFocusReason);
         ASSERT_NO_FATAL_FAILURE(testenv::leggiConITasti(f.List1, riga, f.Text1));
     }
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
