@@ -24,23 +24,7 @@
 
 namespace {
 
-// The program folder on a small disk of its own for the scope.
-class CartellaSuDisco {
-public:
-    explicit CartellaSuDisco(const QString &tornaA) : m_tornaA(tornaA) {}
-    ~CartellaSuDisco() { platform::setProgramFolder(m_tornaA); }
-    bool monta()
-    {
-        if (!disco.mount("256k"))
-            return false;
-        platform::setProgramFolder(disco.path());
-        return true;
-    }
-    testenv::SmallFilesystem disco;
-
-private:
-    QString m_tornaA;
-};
+using CartellaSuDisco = testenv::CartellaSuDisco<testenv::SmallFilesystem>;
 
 template <class W> void mostra(W &w)
 {

@@ -26,24 +26,7 @@
 
 namespace {
 
-// The program folder in a folder of its own for the scope, which the test
-// turns read-only and writable again.
-class CartellaSolaLettura {
-public:
-    explicit CartellaSolaLettura(const QString &tornaA) : m_tornaA(tornaA) {}
-    ~CartellaSolaLettura() { platform::setProgramFolder(m_tornaA); }
-    bool monta()
-    {
-        if (!disco.bind())
-            return false;
-        platform::setProgramFolder(disco.path());
-        return true;
-    }
-    testenv::ReadOnlyFolder disco;
-
-private:
-    QString m_tornaA;
-};
+using CartellaSolaLettura = testenv::CartellaSuDisco<testenv::ReadOnlyFolder>;
 
 template <class W> void mostra(W &w)
 {

@@ -2,8 +2,11 @@
 // A small tmpfs mounted in a temporary folder, for tests of a really full or
 // read-only filesystem, and a folder made read-only for real by a read-only
 // binding. Mounting needs root; tests skip when it fails.
+#include "platform/core/ProgramFolder.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <type_traits>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -93,6 +96,33 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_where;
     bool m_bound = false;
+};
+
+// The program folder on a disk of the test's own while the test lasts: a
+// small file system of 256 KiB (SmallFilesystem) or a folder that turns
+// read-only for real (ReadOnlyFolder). The test's own folder comes back when
+// it goes.
+template <class Disco> class CartellaSuDisco {
+public:
+    explicit CartellaSuDisco(const QString &tornaA) : m_tornaA(tornaA) {}
+    ~CartellaSuDisco() { platform::setProgramFolder(m_tornaA); }
+    // Mounts the disk and makes it the program folder; false where mounting
+    // is not permitted.
+    bool monta()
+    {
+        bool montato = false;
+        if constexpr (std::is_same_v<Disco, SmallFilesystem>)
+            montato = disco.mount("256k");
+        else
+            montato = disco.bind();
+        if (montato)
+            platform::setProgramFolder(disco.path());
+        return montato;
+    }
+    Disco disco;
+
+private:
+    QString m_tornaA;
 };
 
 } // namespace testenv
