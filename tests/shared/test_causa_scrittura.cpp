@@ -11,6 +11,7 @@
 #include "customers/frmScheda.h"
 #include "invoices/EditorFixture.h"
 #include "shared/ImportaVite.h"
+#include "shared/SchedeDiProva.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "storage/SafeWrite.h"
 #include "support/CommaLocale.h"
@@ -157,11 +158,7 @@ void salvaEdElimina(testenv::Hooks &hooks, W &w, const QString &path, QLineEdit 
 
 TEST_F(CausaSchedaTest, CustomerCardSaveAndDeletion)
 {
-    for (const char *cognome : {"Rossi", "Bianchi", "Verdi"}) {
-        customers::ValoriCliente v = customers::valoriVuoti();
-        v[customers::campo::Cognome - 1] = QString::fromUtf8(cognome);
-        ASSERT_EQ(customers::scriviScheda(customers::contaSchede() + 1, v), customers::Esito::Fatto);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviClienti({"Rossi", "Bianchi", "Verdi"}));
     customers::frmScheda w;
     mostra(w);
     w.txtCog->setText(QStringLiteral("Neri"));
@@ -173,18 +170,10 @@ TEST_F(CausaSchedaTest, CustomerCardSaveAndDeletion)
 
 TEST_F(CausaSchedaTest, ArticleCardSaveAndDeletion)
 {
-    for (const char *codice : {"A1", "A2"}) {
-        articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
-        v[articles::campo::CodiceArticolo - 1] = QString::fromUtf8(codice);
-        ASSERT_EQ(articles::scriviScheda(articles::contaSchede() + 1, v), articles::Esito::Fatto);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviArticoli({"A1", "A2"}));
     articles::frmMag w;
     mostra(w);
-    w.txtCodArt->setText(QStringLiteral("B7"));
-    w.txtDesc->setText(QStringLiteral("Vite"));
-    w.txtCosto->setText(QStringLiteral("2,5"));
-    w.txtPrezzo->setText(QStringLiteral("10"));
-    w.txtAliquota->setText(QStringLiteral("22"));
+    scriviArticoloNuovo(w);
     // The article card's own capital S, as its design writes it.
     salvaEdElimina(hooks, w, articles::percorsoArchivio(), w.txtCodArt,
                    QStringLiteral("Il Sistema non permette di salvare i dati."), "cmdPrimo", QStringLiteral(" 1"),

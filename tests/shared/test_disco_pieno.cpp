@@ -9,6 +9,7 @@
 #include "customers/frmScheda.h"
 #include "invoices/EditorFixture.h"
 #include "shared/ImportaVite.h"
+#include "shared/SchedeDiProva.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "platform/core/ProgramFolder.h"
 #include "support/CommaLocale.h"
@@ -48,11 +49,7 @@ TEST_F(DiscoPienoTest, CustomerCardSaveAndDeletion)
     CartellaSuDisco cartella(folder.path());
     if (!cartella.monta())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
-    for (const char *cognome : {"Rossi", "Bianchi"}) {
-        customers::ValoriCliente v = customers::valoriVuoti();
-        v[customers::campo::Cognome - 1] = QString::fromUtf8(cognome);
-        ASSERT_EQ(customers::scriviScheda(customers::contaSchede() + 1, v), customers::Esito::Fatto);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviClienti({"Rossi", "Bianchi"}));
     const QString path = customers::percorsoArchivio();
     customers::frmScheda w;
     mostra(w);
@@ -97,20 +94,14 @@ TEST_F(DiscoPienoTest, ArticleCardSave)
     CartellaSuDisco cartella(folder.path());
     if (!cartella.monta())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
-    articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
-    v[articles::campo::CodiceArticolo - 1] = QStringLiteral("A1");
-    ASSERT_EQ(articles::scriviScheda(1, v), articles::Esito::Fatto);
+    ASSERT_NO_FATAL_FAILURE(scriviArticoli({"A1"}));
     const QString path = articles::percorsoArchivio();
     articles::frmMag w;
     mostra(w);
     cartella.disco.fill();
     const QByteArray prima = testenv::contentOf(path);
 
-    w.txtCodArt->setText(QStringLiteral("B7"));
-    w.txtDesc->setText(QStringLiteral("Vite"));
-    w.txtCosto->setText(QStringLiteral("2,5"));
-    w.txtPrezzo->setText(QStringLiteral("10"));
-    w.txtAliquota->setText(QStringLiteral("22"));
+    scriviArticoloNuovo(w);
     hooks.answer(platform::Answer::Ok);
     EXPECT_TRUE(testenv::clicca(&w, "cmdSalva"));
     EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Messaggio di errore"));

@@ -10,6 +10,7 @@
 #include "customers/frmScheda.h"
 #include "invoices/EditorFixture.h"
 #include "shared/ImportaVite.h"
+#include "shared/SchedeDiProva.h"
 #include "invoices/core/ArchivioAnnuale.h"
 #include "platform/core/ProgramFolder.h"
 #include "support/CommaLocale.h"
@@ -91,11 +92,7 @@ TEST_F(SolaLetturaVeraTest, CustomerCardSaveAndDeletion)
     CartellaSolaLettura cartella(folder.path());
     if (!cartella.monta())
         GTEST_SKIP() << "mounting a folder read-only needs root";
-    for (const char *cognome : {"Rossi", "Bianchi", "Verdi"}) {
-        customers::ValoriCliente v = customers::valoriVuoti();
-        v[customers::campo::Cognome - 1] = QString::fromUtf8(cognome);
-        ASSERT_EQ(customers::scriviScheda(customers::contaSchede() + 1, v), customers::Esito::Fatto);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviClienti({"Rossi", "Bianchi", "Verdi"}));
     customers::frmScheda w;
     mostra(w);
     w.txtCog->setText(QStringLiteral("Neri"));
@@ -109,18 +106,10 @@ TEST_F(SolaLetturaVeraTest, ArticleCardSaveAndDeletion)
     CartellaSolaLettura cartella(folder.path());
     if (!cartella.monta())
         GTEST_SKIP() << "mounting a folder read-only needs root";
-    for (const char *codice : {"A1", "A2", "A3"}) {
-        articles::ValoriArticolo v = articles::kLayoutArticolo.blankValues();
-        v[articles::campo::CodiceArticolo - 1] = QString::fromUtf8(codice);
-        ASSERT_EQ(articles::scriviScheda(articles::contaSchede() + 1, v), articles::Esito::Fatto);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviArticoli({"A1", "A2", "A3"}));
     articles::frmMag w;
     mostra(w);
-    w.txtCodArt->setText(QStringLiteral("B7"));
-    w.txtDesc->setText(QStringLiteral("Vite"));
-    w.txtCosto->setText(QStringLiteral("2,5"));
-    w.txtPrezzo->setText(QStringLiteral("10"));
-    w.txtAliquota->setText(QStringLiteral("22"));
+    scriviArticoloNuovo(w);
     // The article card's own capital S, as its design writes it.
     scheda(hooks, cartella, w, articles::percorsoArchivio(), w.txtCodArt,
            QStringLiteral("Il Sistema non permette di salvare i dati."));
