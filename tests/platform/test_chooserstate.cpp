@@ -147,8 +147,9 @@ TEST_F(ChooserState, ALinkAtItsNameAndWhatItPointsAtAreLeftAlone)
         ASSERT_TRUE(QFile::link(QDir(user.path()).filePath(QStringLiteral("appunti.txt")),
                                 QDir(user.path()).filePath(QStringLiteral("collegamento.txt"))));
         const QMap<QString, QByteArray> before = snapshot(user.path());
-        if (!c.madeWhileOpen)
+        if (!c.madeWhileOpen) {
             ASSERT_TRUE(QFile::link(target, state));
+        }
         {
             std::unique_ptr<QFileDialog> d(platform::newFileChooser(
                 nullptr, platform::ChooserKind::Open, QStringLiteral("Apri"), folder.path(), QString()));
@@ -156,8 +157,9 @@ TEST_F(ChooserState, ALinkAtItsNameAndWhatItPointsAtAreLeftAlone)
             d->show();
             d->setViewMode(QFileDialog::List);
             QTest::qWait(20);
-            if (c.madeWhileOpen)
+            if (c.madeWhileOpen) {
                 ASSERT_TRUE(QFile::link(target, state));
+            }
         }
         EXPECT_TRUE(QFileInfo(state).isSymLink());
         EXPECT_EQ(QFileInfo(state).symLinkTarget(), target);

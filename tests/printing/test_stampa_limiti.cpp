@@ -130,8 +130,9 @@ TEST_F(StampaAiLimiti, ATextTooWideForItsPlaceShrinksInItsOwnFontAndTheFontAsked
         EXPECT_GE(item.rect.left(), c.left - 1e-2);
         EXPECT_LE(item.rect.right(), c.left + c.width + 1e-2);
         // Only a text that does not fit in its own size is made smaller.
-        if (item.font.pointSizeF() < c.font.pointSizeF())
+        if (item.font.pointSizeF() < c.font.pointSizeF()) {
             EXPECT_GT(item.rect.width(), c.width * 0.95);
+        }
         if (item.font.pointSizeF() < minimo) {
             minimo = item.font.pointSizeF();
             piccolo = c.nome;

@@ -463,8 +463,9 @@ TEST_F(SharedFolderTest, ADeletionKilledAtEachStepLeavesNothingBesideTheLinkedFi
             char c = 0;
             const bool reached = ::read(ready[0], &c, 1) == 1;
             ::close(ready[0]);
-            if (reached)
+            if (reached) {
                 ASSERT_EQ(::kill(child, SIGKILL), 0);
+            }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(reached) << "the deletion never reached this step";
