@@ -78,24 +78,19 @@ bool coversItsWrite(const Rollback &r, qint64 written)
     return r.oldBytes.size() == qMin(written, r.oldLength - r.offset);
 }
 
-// The check of a journal of format 1 on a file of size bytes, no shorter
-// than the end of its old bytes. Its write was one record; without the
-// record length it cannot be checked.
-Misfit misfitOfFormat1(const Rollback &r, qint64 size, int recordLength)
+// True when a journal is one of a write of one record of written bytes, at
+// the start of one: written the file's record length where recordLength
+// knows it, the offset a multiple of it, and the old bytes all that the
+// write covered. Any other journal would make records of halves.
+bool isOneRecordsWrite(const Rollback &r, qint64 written, int recordLength)
 {
-    if (size < r.oldLength)
-        return Misfit::LengthDiffers;
-    if (recordLength <= 0)
-        return Misfit::Unchecked;
-    // Its write was one record, at the start of one.
-    if (r.offset % recordLength != 0 || !coversItsWrite(r, recordLength))
-        return Misfit::Inconsistent;
-    // A write that ended inside the file left its length; one that reached
-    // the end appended at most the rest of its record.
-    return size == r.oldLength || size - r.offset <= recordLength ? Misfit::None : Misfit::LengthDiffers;
+    return written > 0 && (recordLength <= 0 || written == recordLength) && r.offset % written == 0 &&
+           written <= std::numeric_limits<qint64>::max() - r.offset && coversItsWrite(r, written);
 }
 
-// The check of misfitOf() on the open file fd.
+// The check of misfitOf() on the open file fd, alike for both formats: the
+// write a journal of format 1 undoes is known only by the record length, as
+// it holds no new bytes.
 Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
 {
     // The journal's numbers are checked before any sum of them: a journal
@@ -109,15 +104,21 @@ Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
     const qint64 size = st.st_size;
     if (size < oldEnd)
         return Misfit::OffsetBeyondEnd;
-    if (r.format == 1)
-        return misfitOfFormat1(r, size, recordLength);
-    if (r.newBytes.size() > std::numeric_limits<qint64>::max() - r.offset || !coversItsWrite(r, r.newBytes.size()))
+    if (r.format == 1 && recordLength <= 0)
+        return size < r.oldLength ? Misfit::LengthDiffers : Misfit::Unchecked;
+    const qint64 written = r.format == 1 ? recordLength : r.newBytes.size();
+    if (!isOneRecordsWrite(r, written, recordLength))
         return Misfit::Inconsistent;
-    const qint64 newEnd = r.offset + r.newBytes.size();
-    if (r.newLength != qMax(r.oldLength, newEnd) || crc32(r.newBytes) != r.newChecksum)
+    const qint64 newEnd = r.offset + written;
+    const qint64 newLength = qMax(r.oldLength, newEnd);
+    if (r.format != 1 && (r.newLength != newLength || crc32(r.newBytes) != r.newChecksum))
         return Misfit::Inconsistent;
-    if (size < r.oldLength || size > r.newLength)
+    // A write that ended inside the file left its length; one that reached
+    // the end appended at most the rest of its record.
+    if (size < r.oldLength || size > newLength)
         return Misfit::LengthDiffers;
+    if (r.format == 1)
+        return Misfit::None;
     // Each byte the write can have touched: the old one or the new one; past
     // the old length, where no old bytes are, the new one or a zero (an
     // extension not yet written).

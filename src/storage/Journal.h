@@ -18,12 +18,15 @@
 // holds and the old length, never a torn record.
 //
 // A journal knows its file: it also holds the new bytes, their checksum and
-// the file's new length. Its old bytes are all that its write covered of the
-// old file (as many as it wrote, or up to the old length), or it is not the
-// journal of any write and is never applied. It is rolled back only onto a
-// file that its write can have left: the old length, or longer by at most
-// the bytes being appended, and at its offset each byte the old one or the
-// new one (a power loss keeps whole sectors of either, in any order; an
+// the file's new length. Its write was one record, at the start of one: its
+// new bytes are one record of its file (where the record length is not known
+// their own length stands for it) and its offset a multiple of that length.
+// Its old bytes are all that its write covered of the old file (as many as
+// it wrote, or up to the old length). A journal that fails any of this is
+// not the journal of any write and is never applied. It is rolled back only
+// onto a file that its write can have left: the old length, or longer by at
+// most the bytes being appended, and at its offset each byte the old one or
+// the new one (a power loss keeps whole sectors of either, in any order; an
 // extension not yet written reads as zeros). Any other file, such as a copy
 // the user put in its place after the crash, is left as it is and nobody
 // reads it through the journal: the journal is kept aside under a visible
@@ -32,13 +35,12 @@
 //
 // The journal's bytes carry their format in the magic: "BMJRNL02" (with the
 // new bytes) and "BMJRNL01", the format before it, that holds only the old
-// bytes, the offset and the old length: such a journal is checked on what it
-// holds and on the record length, as its write was one record (the offset
-// within the old length; the old bytes one record, or up to the old length
-// where the write reached the end; the file's length the old one, or longer
-// by at most the rest of that record) and never applied where the check fails
-// or cannot be made (the record length unknown), nor where its offset is not
-// on a record boundary.
+// bytes, the offset and the old length. Such a journal is checked by the same
+// rules, the record length standing for the new bytes' length (its old bytes
+// one record from a record's start, or up to the old length where the write
+// reached the end; the file's length the old one, or longer by at most the
+// rest of that record), and never applied where they fail or cannot be
+// checked (the record length unknown).
 //
 // Nothing else at a journal's name is applied, nor removed as torn: one
 // longer than any journal a write of one record leaves (it is never read
@@ -106,7 +108,8 @@ bool decodeJournal(const QByteArray &bytes, const QString &fileName, Rollback *r
 // Why a journal does not fit the file it names.
 enum class Misfit {
     None,          // the file is in a state the journal's write can have left
-    Inconsistent,  // the journal's own offsets and lengths do not agree
+    Inconsistent,  // the journal's own offsets and lengths do not agree, or
+                   // are not those of a write of one record at a record's start
     OffsetBeyondEnd, // the file ends before the bytes the journal would put back
     LengthDiffers, // the file is neither the old length nor the written one
     BytesDiffer,   // at the journal's offset are bytes the write never wrote
@@ -116,8 +119,8 @@ enum class Misfit {
     Link,          // a symbolic link is at the journal's name
 };
 // Checks the file at path (its current bytes) against the journal r. recordLength,
-// when known (0 otherwise), is the length of a format-1 journal's write: without
-// it such a journal is Unchecked.
+// when known (0 otherwise), is the length of the record the journal's write
+// wrote, in either format: without it a format-1 journal is Unchecked.
 Misfit misfitOf(const Rollback &r, const QString &path, int recordLength = 0);
 
 enum class Recovery {
@@ -132,7 +135,7 @@ enum class Recovery {
 // writes put it (and first from one beside the link, where earlier versions
 // put it). On ReadThrough, *rollback
 // holds what a reader must see instead of the file's own bytes. recordLength,
-// when known, lets a format-1 journal be checked (see misfitOf()).
+// when known, is the record length the journal is checked on (see misfitOf()).
 Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLength = 0);
 
 // A journal that was not put back: the record file, the journal's name now

@@ -2,6 +2,8 @@
 // stopped after each of its steps, as a kill or a power loss would stop it,
 // then the file is opened in each way the program opens it: every record is
 // its old or its new version, never a mix, and no journal is left.
+#include "app/AvvisoDiari.h"
+#include "app/core/Avvio.h"
 #include "articles/core/ArchivioMagazzino.h"
 #include "articles/core/Giacenza.h"
 #include "customers/core/RecordCliente.h"
@@ -14,9 +16,11 @@
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <csignal>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -145,6 +149,10 @@ protected:
              [=] {
                  return articles::scriviScheda(2, card(articles::kLayoutArticolo)) == shared::Esito::Fatto;
              }},
+            {"article card append", &articles::kLayoutArticolo, magazzino, cards(articles::kLayoutArticolo, 3),
+             [=] {
+                 return articles::scriviScheda(4, card(articles::kLayoutArticolo)) == shared::Esito::Fatto;
+             }},
             {"stock decrease", &articles::kLayoutArticolo, magazzino, cards(articles::kLayoutArticolo, 3),
              [=] {
                  const QByteArray letta = cards(articles::kLayoutArticolo, 3).mid(articles::kLayoutArticolo.length,
@@ -163,6 +171,17 @@ protected:
                  return a.open() && a.scrivi(4, invoices::valoriVuoti());
              }},
         };
+    }
+
+    // Makes the write w on its file's old bytes, stopped at stop.
+    static void stoppedWrite(const Writer &w, const Stop &stop)
+    {
+        put(w.file, w.before);
+        if (stop.tornWrite)
+            failNth(IoStep::Write, stop.tornWrite, true);
+        crashAfter(stop.point);
+        EXPECT_FALSE(w.write());
+        clearFault();
     }
 
     bool journalLeft() const
@@ -189,12 +208,7 @@ TEST_F(JournalTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewRecord)
         for (const Stop &stop : kStops) {
             for (const Opener &o : kOpeners) {
                 SCOPED_TRACE(testing::Message() << stop << ", opened by " << o.name);
-                put(w.file, w.before);
-                if (stop.tornWrite)
-                    failNth(IoStep::Write, stop.tornWrite, true);
-                crashAfter(stop.point);
-                EXPECT_FALSE(w.write());
-                clearFault();
+                stoppedWrite(w, stop);
                 // A torn record is on disk until an open rolls it back.
                 if (stop.tornWrite == 2) {
                     EXPECT_NE(contentOf(w.file), w.before);
@@ -203,6 +217,34 @@ TEST_F(JournalTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewRecord)
                 EXPECT_EQ(contentOf(w.file), stop.done ? after : w.before);
                 EXPECT_FALSE(journalLeft());
             }
+        }
+    }
+}
+
+// The start-up rolls back the journal that a killed write of every layout
+// left, in place and at the end: the checks that refuse a journal's lies
+// never refuse a real one, and nobody is told.
+TEST_F(JournalTest, TheStartUpRollsBackTheJournalOfEveryRealWrite)
+{
+    app::avvisaDiariNonApplicati();
+    const auto quiet = qScopeGuard([] { setUnappliedJournalHandler({}); });
+    for (const Writer &w : writers()) {
+        SCOPED_TRACE(w.name);
+        put(w.file, w.before);
+        ASSERT_TRUE(w.write());
+        const QByteArray after = contentOf(w.file);
+        for (const Stop &stop : kStops) {
+            SCOPED_TRACE(testing::Message() << stop);
+            stoppedWrite(w, stop);
+            const bool journaled = QFile::exists(journalPath(w.file));
+            app::pulisciCartellaProgramma();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(contentOf(w.file), stop.done ? after : w.before);
+            EXPECT_FALSE(journalLeft());
+            EXPECT_FALSE(QFile::exists(unappliedJournalPath(w.file)));
+            EXPECT_TRUE(hooks.messages.empty());
+            // Each stop from the journal's rename to its removal leaves one.
+            EXPECT_EQ(journaled, stop.point != CrashPoint::JournalWritten && !stop.done);
         }
     }
 }

@@ -3,6 +3,8 @@
 // only onto a file its write can have left; any other file stays as it is,
 // the journal is kept aside under a visible name and the program is told
 // once. The journal's bytes are pinned, in this format and in the one before.
+#include "app/AvvisoDiari.h"
+#include "app/core/Avvio.h"
 #include "customers/core/RecordCliente.h"
 #include "shared/core/Schede.h"
 #include "storage/Checksum.h"
@@ -11,15 +13,18 @@
 #include "storage/RecordFile.h"
 #include "storage/RecordScan.h"
 #include "storage/SafeWrite.h"
+#include "support/LimiteBlocco.h"
 #include "support/MemoriaLimitata.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <limits>
 #include <span>
 
@@ -539,79 +544,151 @@ QByteArray withBytesAfterItsLastField(const QByteArray &journalBytes)
     return out;
 }
 
-// Journals whose checksum holds, or a link at a journal's name, that cannot
-// make the record whole: each is set aside and told, never applied nor
-// removed, the record file left byte for byte as it was.
+// The bytes of a journal of either format for the write r of a file named
+// fileName: this format's through the journal's own encoder, the one before
+// as a run before this one wrote it (its old bytes, offset and old length).
+QByteArray journalOfFormat(int format, const QString &fileName, const Rollback &r)
+{
+    return format == 1 ? journalOfFormat1(fileName, r.oldLength, r.offset, r.oldBytes) : encodeJournal(fileName, r);
+}
+
+// The file that the write r leaves on before.
+QByteArray writtenOver(const QByteArray &before, const Rollback &r)
+{
+    return before.left(r.offset) + r.newBytes + before.mid(r.offset + r.newBytes.size());
+}
+
+// Journals of either format whose checksum holds, or a link at a journal's
+// name, that cannot make the record whole: each is set aside and the user
+// told at start-up, never applied nor removed, the record file left byte for
+// byte as it was. The journals of the same writes that tell no lie are
+// rolled back, in either format, and nobody is told.
 TEST_F(JournalFileTest, AJournalThatCannotMakeItsRecordWholeIsSetAsideAndTold)
 {
     const qint64 len = kL.length;
     const QByteArray before = cards(10);
     const QByteArray k = cards(1, 'K');
-    // Card 3 rewritten as a save leaves it: what any journal below would undo.
-    const QByteArray now = withCard(before, 3, k);
-    const Rollback valid{.oldLength = before.size(),
-                         .offset = 2 * len,
-                         .oldBytes = card(before, 3),
-                         .newBytes = k,
-                         .newChecksum = crc32(k),
-                         .newLength = before.size()};
-    auto lying = [&](auto change) {
-        Rollback r = valid;
-        change(r);
-        return encodeJournal(QStringLiteral("Clienti.edb"), r);
+    // The writes the journals below would undo: card 3 rewritten, card 11 appended.
+    const Rollback rewrite{.oldLength = before.size(),
+                           .offset = 2 * len,
+                           .oldBytes = card(before, 3),
+                           .newBytes = k,
+                           .newChecksum = crc32(k),
+                           .newLength = before.size()};
+    const Rollback append{.oldLength = before.size(),
+                          .offset = before.size(),
+                          .oldBytes = {},
+                          .newBytes = k,
+                          .newChecksum = crc32(k),
+                          .newLength = before.size() + len};
+    // A journal of write w, changed by change, in format f.
+    using Craft = std::function<QByteArray(int f, const Rollback &w)>;
+    auto lying = [&before](std::function<void(Rollback &, const QByteArray &now)> change,
+                           const QString &fileName = QStringLiteral("Clienti.edb")) {
+        return Craft([=](int f, const Rollback &w) {
+            Rollback r = w;
+            change(r, writtenOver(before, w));
+            r.newChecksum = crc32(r.newBytes);
+            return journalOfFormat(f, fileName, r);
+        });
+    };
+    auto unchanged = [](Rollback &, const QByteArray &) {};
+    // Its bytes from offset on as the write left them, as many as its new bytes.
+    auto at = [&before](Rollback &r, const QByteArray &now, qint64 offset) {
+        r.offset = offset;
+        r.oldBytes = before.mid(offset, r.newBytes.size());
+        r.newBytes = now.mid(offset, r.newBytes.size());
     };
     QTemporaryDir elsewhere;
     const QString realJournal = QDir(elsewhere.path()).filePath(QStringLiteral("diario"));
     struct Crafted {
         const char *name;
-        QByteArray journalBytes; // empty: a link at the journal's name to a valid journal
-        Misfit why;
+        const Rollback &write;
+        Craft journalBytes; // empty: a link at the journal's name to the sound journal
+        Misfit why;         // None: a sound journal, rolled back
     };
-    const Crafted cases[] = {
-        {"format before, the offset inside card 3",
-         journalOfFormat1(QStringLiteral("Clienti.edb"), before.size(), 2 * len + 100, before.mid(2 * len + 100, len)),
+    const Crafted shapes[] = {
+        {"card 3 rewritten, sound", rewrite, lying(unchanged), Misfit::None},
+        {"card 11 appended, sound", append, lying(unchanged), Misfit::None},
+        {"the offset inside card 3", rewrite,
+         lying([&](Rollback &r, const QByteArray &now) { at(r, now, 2 * len + 100); }), Misfit::Inconsistent},
+        {"the offset a byte before card 4", rewrite,
+         lying([&](Rollback &r, const QByteArray &now) { at(r, now, 3 * len - 1); }), Misfit::Inconsistent},
+        {"half a card written at card 3's start", rewrite,
+         lying([](Rollback &r, const QByteArray &) {
+             r.oldBytes = r.oldBytes.left(r.oldBytes.size() / 2);
+             r.newBytes = r.newBytes.left(r.newBytes.size() / 2);
+         }),
          Misfit::Inconsistent},
-        {"a negative offset", lying([](Rollback &r) { r.offset = -len; }), Misfit::NotAJournal},
-        {"a negative old length", lying([](Rollback &r) { r.oldLength = -1; }), Misfit::NotAJournal},
-        {"format before, a negative offset", journalOfFormat1(QStringLiteral("Clienti.edb"), before.size(), -len, k),
+        {"a negative offset", rewrite, lying([&](Rollback &r, const QByteArray &) { r.offset = -len; }),
          Misfit::NotAJournal},
-        {"bytes after its last field", withBytesAfterItsLastField(lying([](Rollback &) {})), Misfit::NotAJournal},
-        {"another file's name", encodeJournal(QStringLiteral("Articoli.edb"), valid), Misfit::NotAJournal},
-        {"a link to a valid journal", QByteArray(), Misfit::Link},
+        {"a negative old length", rewrite, lying([](Rollback &r, const QByteArray &) { r.oldLength = -1; }),
+         Misfit::NotAJournal},
+        {"a negative offset of an append", append, lying([&](Rollback &r, const QByteArray &) { r.offset = -len; }),
+         Misfit::NotAJournal},
+        {"bytes after its last field", rewrite,
+         [&](int f, const Rollback &w) { return withBytesAfterItsLastField(lying(unchanged)(f, w)); },
+         Misfit::NotAJournal},
+        {"another file's name", rewrite, lying(unchanged, QStringLiteral("Articoli.edb")), Misfit::NotAJournal},
+        {"a link to a sound journal", rewrite, Craft(), Misfit::Link},
     };
-    for (const Crafted &c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(aside);
-        told.clear();
-        put(path, now);
-        if (c.journalBytes.isEmpty()) {
-            put(realJournal, lying([](Rollback &) {}));
-            ASSERT_TRUE(QFile::link(realJournal, journal));
-        } else {
-            put(journal, c.journalBytes);
-        }
+    app::avvisaDiariNonApplicati();
+    for (const Crafted &c : shapes) {
+        for (int format : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", " << c.name);
+            QFile::remove(aside);
+            hooks.messages.clear();
+            const QByteArray now = writtenOver(before, c.write);
+            put(path, now);
+            const QByteArray sound = lying(unchanged)(format, c.write);
+            QByteArray journalBytes = sound;
+            if (c.journalBytes) {
+                journalBytes = c.journalBytes(format, c.write);
+                put(journal, journalBytes);
+            } else {
+                put(realJournal, sound);
+                ASSERT_TRUE(QFile::link(realJournal, journal));
+            }
+            // Whole, of a right checksum: only its lie is at fault.
+            QDataStream tail(journalBytes.right(4));
+            quint32 checksum = 0;
+            tail >> checksum;
+            EXPECT_EQ(checksum, crc32(journalBytes.chopped(4)));
+            Rollback back;
+            EXPECT_EQ(decodeJournal(journalBytes, QStringLiteral("Clienti.edb"), &back), c.why != Misfit::NotAJournal);
 
-        // The start-up, then the card window's open.
-        cleanUpFolder(folder.path(), {}, [](const QString &name) {
-            return name == QLatin1String(kL.fileName) ? kL.length : 0;
-        });
-        RecordArchive a(path, kL);
-        ASSERT_TRUE(a.open());
-        EXPECT_EQ(a.readBytes(3), k);
-        a.close();
-        EXPECT_EQ(contentOf(path), now);
-        EXPECT_FALSE(QFileInfo(journal).exists() || QFileInfo(journal).isSymLink());
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0].why, c.why);
-        EXPECT_EQ(told[0].keptAs, aside);
-        if (c.journalBytes.isEmpty()) {
-            // The link itself was moved, its target left where it is.
-            EXPECT_TRUE(QFileInfo(aside).isSymLink());
-            EXPECT_EQ(QFileInfo(aside).symLinkTarget(), realJournal);
-            EXPECT_EQ(contentOf(realJournal), lying([](Rollback &) {}));
-            QFile::remove(realJournal);
-        } else {
-            EXPECT_EQ(contentOf(aside), c.journalBytes);
+            // The start-up, then the card window's open.
+            const bool rolledBack = c.why == Misfit::None;
+            hooks.answer(platform::Answer::Ok, rolledBack ? 0 : 1);
+            app::pulisciCartellaProgramma();
+            bool handled = false;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, testenv::kLimiteBlocco));
+            EXPECT_EQ(hooks.withdrawAnswers(), 0u); // a box that never came
+            RecordArchive a(path, kL);
+            ASSERT_TRUE(a.open());
+            const QByteArray left = rolledBack ? before : now;
+            EXPECT_EQ(a.readBytes(c.write.offset / len + 1), left.mid(c.write.offset, len));
+            a.close();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(contentOf(path), left);
+            EXPECT_FALSE(QFileInfo(journal).exists() || QFileInfo(journal).isSymLink());
+            if (rolledBack) {
+                EXPECT_FALSE(QFileInfo(aside).exists());
+                EXPECT_TRUE(hooks.messages.empty());
+                continue;
+            }
+            EXPECT_EQ(hooks.lastText(), app::testoDiarioNonApplicato({QDir::toNativeSeparators(path), aside, c.why}));
+            EXPECT_EQ(hooks.messages.size(), 1u);
+            if (c.journalBytes) {
+                EXPECT_EQ(contentOf(aside), journalBytes);
+            } else {
+                // The link itself was moved, its target left where it is.
+                EXPECT_TRUE(QFileInfo(aside).isSymLink());
+                EXPECT_EQ(QFileInfo(aside).symLinkTarget(), realJournal);
+                EXPECT_EQ(contentOf(realJournal), sound);
+                QFile::remove(realJournal);
+            }
         }
     }
 }
