@@ -77,7 +77,8 @@ void premi(QWidget *scritta) { scritta->move(scritta->pos() + QPoint(px(20), px(
 // no type current, so the first Down chooses the first type, End the last;
 // until a type is chosen the focus shows round the list's inside, marking no
 // type, so a user counting Downs from a marked type is never one short, and
-// stays whole as the list scrolls; Right and Left choose no type.
+// stays whole as the list scrolls and leaves nothing as a type is chosen;
+// Right and Left choose no type.
 class ListaTipologie : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -102,6 +103,11 @@ protected:
     {
         QListWidget::scrollContentsBy(dx, dy);
         platform::keepFocusMarkWhole(this);
+    }
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QListWidget::currentChanged(current, previous);
+        platform::keepFocusMarkWholeOnChoice(this, current, previous);
     }
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override
     {

@@ -574,6 +574,7 @@ void LongList::currentChanged(const QModelIndex &current, const QModelIndex &pre
     }
 #endif
     QAbstractItemView::currentChanged(current, previous);
+    keepFocusMarkWholeOnChoice(this, current, previous);
 }
 
 } // namespace platform

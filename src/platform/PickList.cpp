@@ -15,10 +15,12 @@ namespace {
 // within it, the dotted line the program's style adds.
 constexpr int kFrame = 2;
 
+bool focused(const QAbstractItemView *view) { return view->hasFocus() || view->viewport()->hasFocus(); }
+
 // Whether `view` marks the focus with no current row.
 bool marksFocusWithoutCurrent(const QAbstractItemView *view)
 {
-    return (view->hasFocus() || view->viewport()->hasFocus()) && !view->currentIndex().isValid();
+    return focused(view) && !view->currentIndex().isValid();
 }
 
 } // namespace
@@ -67,6 +69,14 @@ void keepFocusMarkWhole(QAbstractItemView *view)
         view->viewport()->update();
 }
 
+void keepFocusMarkWholeOnChoice(QAbstractItemView *view, const QModelIndex &current, const QModelIndex &previous)
+{
+    // The view paints again the rows that changed; the mark drawn with no
+    // current row lies round the inside or on a row that did not change.
+    if (focused(view) && current.isValid() != previous.isValid())
+        view->viewport()->update();
+}
+
 bool scrollSidewaysByKey(QAbstractItemView *view, QKeyEvent *e)
 {
     if (e->key() != Qt::Key_Right && e->key() != Qt::Key_Left)
@@ -112,6 +122,12 @@ void PickList::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);
     keepFocusMarkWhole(this);
+}
+
+void PickList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    keepFocusMarkWholeOnChoice(this, current, previous);
 }
 
 void PickList::paintEvent(QPaintEvent *e)

@@ -13,7 +13,10 @@
 // the list's inside that leaves the list its colours.
 //
 // A list scrolled while it shows that mark paints its whole inside again:
-// the mark scrolled with the rows would stay where they took it.
+// the mark scrolled with the rows would stay where they took it. So does a
+// list with the focus whose row becomes current, or whose current row goes:
+// a change of the current row paints again only the rows that changed, and
+// the mark goes or comes round the inside or on another row.
 //
 // With no current row, the keys move as in a Windows list box from its caret
 // on that row: End to the last row, Page Down a page down from it, any other
@@ -41,6 +44,12 @@ void markFocusWithoutCurrent(QAbstractItemView *view, const QModelIndex &first);
 // again whole. Called from the view's scrollContentsBy.
 void keepFocusMarkWhole(QAbstractItemView *view);
 
+// What a PickList does as its current row changes, for a list of another
+// kind: with the focus on the view, when a row becomes current where none was,
+// or none is current any more, its inside is painted again whole. Called from
+// the view's currentChanged.
+void keepFocusMarkWholeOnChoice(QAbstractItemView *view, const QModelIndex &current, const QModelIndex &previous);
+
 // What a PickList does with Right and Left, for a list of another kind: the
 // rows moved sideways by a character, no row chosen; whether `e` was one of
 // those keys (and is taken). Called from the view's keyPressEvent.
@@ -63,6 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // The row the first Down chooses while no row is current.
     QModelIndex firstChoice() { return moveCursor(MoveNext, Qt::NoModifier); }

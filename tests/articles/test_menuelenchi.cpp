@@ -1,9 +1,13 @@
 #include "ArticoliFixture.h"
 #include "app/frmHelpForm.h"
+#include "app/frmVardelio.h"
 #include "articles/ElenchiArticoli.h"
 #include "articles/MenuElenchi.h"
 #include "articles/frmMag.h"
 #include "platform/Forms.h"
+#include "support/Clic.h"
+#include "support/RapportoDue.h"
+#include "support/Scelta.h"
 #include "support/Tastiera.h"
 #include "support/Windows.h"
 
@@ -68,6 +72,19 @@ protected:
         QTest::mousePress(w, b);
         QTest::mouseRelease(w, b);
     }
+    // The menu `e` shown and active as it opens, the focus on its type list.
+    static std::unique_ptr<MenuElenchi> menuAttivo(Elenco e)
+    {
+        auto m = menu(e);
+        m->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m.get()));
+        testenv::dipintoTutto();
+        EXPECT_EQ(QApplication::focusWidget(), m->lstTipologia);
+        return m;
+    }
+    void primeScelte();
+    void tipologieTolte();
+    void dalMenuPrincipale();
 };
 
 const Elenco kMenus[] = {Elenco::Inventario, Elenco::Listino};
@@ -398,6 +415,135 @@ TEST_F(MenuTest, CardToMenuAndBackToAFreshCard)
         EXPECT_TRUE(nuova->lblPosizione->text().isEmpty());
         delete nuova;
     }
+}
+
+// ------------------------------------------------------------ the first choice
+
+using testenv::Prima;
+using testenv::Scelta;
+
+const char *nome(Elenco e) { return e == Elenco::Inventario ? "inventory menu" : "price-list menu"; }
+
+// A type as long as a type may be, wider than the list.
+const QString kTipoLungo = QStringLiteral("ATTREZZATURE PER LA LAVORAZIONE DEL LEGNO MASSELLO");
+
+// Thirty types, the first the long one: the list scrolls down and sideways.
+QStringList tipiDaScorrere()
+{
+    QStringList t{kTipoLungo};
+    for (int i = 0; i < 29; ++i)
+        t << QStringLiteral("Tipo %1").arg(i, 2, 10, QLatin1Char('0'));
+    return t;
+}
+
+// The menus open on their type list with no type chosen, the focus round the
+// list's inside. From there, after a scroll by its bars, or after Right and
+// Left, a first type chosen by any key or a click: the screen shows the list
+// as painted whole, no frame left beside the chosen type.
+void MenuTest::primeScelte()
+{
+    for (Elenco e : kMenus)
+        for (const Prima p : testenv::kOgniPrima)
+            for (const Scelta s : testenv::kOgniScelta) {
+                SCOPED_TRACE(std::string(nome(e)) + ", " + ::testing::PrintToString(p) + ", " +
+                             ::testing::PrintToString(s));
+                auto m = menuAttivo(e);
+                ASSERT_TRUE(testenv::fai(m->lstTipologia, p));
+                ASSERT_FALSE(m->lstTipologia->currentIndex().isValid());
+                EXPECT_EQ(testenv::restiDellaScelta(m->lstTipologia, s), 0);
+            }
+}
+
+// A type chosen by a click on the second type in view, then no type current
+// any more, as the menu's loading leaves the list (its loading again, or the
+// current row set to none): the screen shows the list as painted whole, the
+// chosen type's mark gone, the frame back. From the list's top and scrolled.
+void MenuTest::tipologieTolte()
+{
+    for (Elenco e : kMenus)
+        for (const bool scorsa : {false, true})
+            for (const bool caricata : {false, true}) {
+                SCOPED_TRACE(std::string(nome(e)) + (scorsa ? ", scrolled" : ", at its top") +
+                             (caricata ? ", loaded again" : ", no current row"));
+                auto m = menuAttivo(e);
+                ASSERT_TRUE(testenv::fai(m->lstTipologia, scorsa ? Prima::Barra : Prima::Niente));
+                ASSERT_TRUE(testenv::scegli(m->lstTipologia, Scelta::ClicSeconda));
+                const auto togli = [&] {
+                    if (caricata)
+                        m->Form_Load();
+                    else
+                        m->lstTipologia->setCurrentRow(-1);
+                };
+                EXPECT_EQ(testenv::restiDelTogliere(m->lstTipologia, togli), 0);
+            }
+}
+
+// The way a user most often meets the type list: Magazzino clicked in the main
+// menu, Inventario (or Listino prezzi) on the article card, then Down in the
+// menu. The first type is chosen and nothing of the frame stays on the screen.
+void MenuTest::dalMenuPrincipale()
+{
+    for (const char *pulsante : {"cmdInventario", "cmdListino"}) {
+        SCOPED_TRACE(pulsante);
+        QPointer<frmVardelio> principale = new frmVardelio;
+        ASSERT_TRUE(testenv::clicca(principale, "cmdMagazzino"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(principale.isNull());
+        QPointer<frmMag> scheda = testenv::visibleWindow<frmMag>();
+        ASSERT_NE(scheda, nullptr);
+        ASSERT_TRUE(testenv::clicca(scheda, pulsante));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(scheda.isNull());
+        QPointer<MenuElenchi> m = testenv::visibleWindow<MenuElenchi>();
+        ASSERT_NE(m, nullptr);
+        m->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.data()));
+        testenv::dipintoTutto();
+        ASSERT_EQ(QApplication::focusWidget(), m->lstTipologia);
+        EXPECT_EQ(testenv::restiDellaScelta(m->lstTipologia, Scelta::Giu), 0);
+        EXPECT_EQ(m->tipologiaSelezionata(), kTipoLungo);
+
+        QTest::mouseClick(m->cmdChiudi, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m.isNull());
+        delete testenv::visibleWindow<frmMag>();
+    }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+TEST_F(MenuTest, TheFirstChoiceInTheTypeListLeavesNoFrame)
+{
+    tipi(tipiDaScorrere());
+    primeScelte();
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+TEST_F(MenuTest, NoChosenTypeMarkStaysWhenTheFrameComesBack)
+{
+    tipi(tipiDaScorrere());
+    tipologieTolte();
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+TEST_F(MenuTest, MagazzinoInventarioDownLeavesNoFrame)
+{
+    tipi(tipiDaScorrere());
+    dalMenuPrincipale();
+}
+
+// Run by the test below in a process of its own, at scale factor 2.
+TEST_F(MenuTest, DISABLED_TheFirstChoiceLeavesNoFrameAtScaleFactorTwo)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    tipi(tipiDaScorrere());
+    primeScelte();
+    tipologieTolte();
+    dalMenuPrincipale();
+}
+
+TEST(MenuARapportoDue, TheFirstChoiceLeavesNoFrame)
+{
+    testenv::eseguiARapportoDue(QStringLiteral("MenuTest.DISABLED_TheFirstChoiceLeavesNoFrameAtScaleFactorTwo"));
 }
 
 } // namespace

@@ -5,9 +5,16 @@
 // list painted again whole: no mark is left where the scroll took it. A long
 // list that scrolls sideways (a search's), Qt's list beside it and a table's
 // column (an article list's) alike.
+//
+// Its first row then chosen by any key or a click, from its top, after a
+// scroll by its bars or after Right and Left, the screen shows it as painted
+// whole too: the mark does not stay beside the chosen row. Nor does a chosen
+// row's mark stay once the selection is cleared or the list filled anew, the
+// focus mark back. At scale factors 1 and 2.
 #include "platform/LongList.h"
 #include "platform/SyncedLists.h"
-#include "support/Scorrimento.h"
+#include "support/RapportoDue.h"
+#include "support/Scelta.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -33,6 +40,12 @@ QStringList righe(int quante)
 }
 
 enum class Tipo { Lunga, Qt, Colonna };
+
+const char *nome(Tipo t)
+{
+    static const char *const nomi[] = {"long list", "Qt's list", "table column"};
+    return nomi[int(t)];
+}
 
 // A window with a button and a list of 300 rows in the light yellow of the
 // searches, shown and active, the focus taken by Tab from the button (a
@@ -88,8 +101,7 @@ struct Caso {
 
 void PrintTo(const Caso &c, std::ostream *os)
 {
-    static const char *const tipi[] = {"long list", "Qt's list", "table column"};
-    *os << tipi[int(c.tipo)] << ", " << (c.verso == Qt::Vertical ? "down" : "sideways") << " by ";
+    *os << nome(c.tipo) << ", " << (c.verso == Qt::Vertical ? "down" : "sideways") << " by ";
     testenv::PrintTo(c.gesto, os);
     *os << " from row " << c.daRiga;
 }
@@ -122,5 +134,130 @@ std::vector<Caso> casi()
 }
 
 INSTANTIATE_TEST_SUITE_P(Liste, FocoScorrendo, ::testing::ValuesIn(casi()));
+
+// ------------------------------------------------------------ the first choice
+
+using testenv::Prima;
+using testenv::Scelta;
+
+struct CasoScelta {
+    Tipo tipo;
+    Prima prima;
+    Scelta scelta;
+};
+
+void PrintTo(const CasoScelta &c, std::ostream *os)
+{
+    *os << nome(c.tipo) << ", ";
+    testenv::PrintTo(c.prima, os);
+    *os << ", ";
+    testenv::PrintTo(c.scelta, os);
+}
+
+// The list of a new window, `prima` done, then its first row chosen as
+// `c.scelta` says: the screen shows it as painted whole.
+void primaScelta(const CasoScelta &c)
+{
+    Banco b(c.tipo);
+    ASSERT_TRUE(b.lista->hasFocus());
+    ASSERT_TRUE(testenv::fai(b.lista, c.prima));
+    ASSERT_FALSE(b.lista->currentIndex().isValid());
+    EXPECT_EQ(testenv::restiDellaScelta(b.lista, c.scelta), 0);
+}
+
+std::vector<CasoScelta> casiScelta()
+{
+    std::vector<CasoScelta> v;
+    for (const Tipo t : {Tipo::Lunga, Tipo::Qt, Tipo::Colonna})
+        for (const Prima p : testenv::kOgniPrima) {
+            // A table's column never scrolls sideways.
+            if (t == Tipo::Colonna && p != Prima::Niente && p != Prima::Barra)
+                continue;
+            for (const Scelta s : testenv::kOgniScelta)
+                v.push_back({t, p, s});
+        }
+    return v;
+}
+
+class FocoPrimaScelta : public ::testing::TestWithParam<CasoScelta> {};
+
+TEST_P(FocoPrimaScelta, TheScreenShowsTheListAsPaintedWhole) { primaScelta(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Liste, FocoPrimaScelta, ::testing::ValuesIn(casiScelta()));
+
+// How the current row goes away.
+enum class Via { Svuotata, Riempita };
+
+struct CasoTolto {
+    Tipo tipo;
+    bool scorsa; // the list scrolled by its bar's arrow first: the focus mark comes back as a frame
+    Via via;
+};
+
+void PrintTo(const CasoTolto &c, std::ostream *os)
+{
+    *os << nome(c.tipo) << (c.scorsa ? ", scrolled" : ", at its top")
+        << (c.via == Via::Svuotata ? ", the selection cleared" : ", filled anew");
+}
+
+// A row chosen by a click on the second row in view, then the selection
+// cleared or the list filled anew with the list's focus kept: the screen
+// shows the list as painted whole, the chosen row's mark gone, the focus
+// mark back.
+void rigaTolta(const CasoTolto &c)
+{
+    Banco b(c.tipo);
+    ASSERT_TRUE(b.lista->hasFocus());
+    if (c.scorsa) {
+        ASSERT_TRUE(testenv::fai(b.lista, Prima::Barra));
+    }
+    ASSERT_TRUE(testenv::scegli(b.lista, Scelta::ClicSeconda));
+    const auto togli = [&] {
+        if (c.via == Via::Svuotata && b.tabella)
+            b.tabella->setCurrentRow(-1);
+        else if (c.via == Via::Svuotata)
+            b.lista->selectionModel()->clear();
+        else if (b.tabella)
+            b.tabella->setColumns({righe(300), righe(300)});
+        else
+            b.modello.setStringList(righe(300));
+    };
+    EXPECT_EQ(testenv::restiDelTogliere(b.lista, togli), 0);
+}
+
+std::vector<CasoTolto> casiTolti()
+{
+    std::vector<CasoTolto> v;
+    for (const Tipo t : {Tipo::Lunga, Tipo::Qt, Tipo::Colonna})
+        for (const bool scorsa : {false, true})
+            for (const Via via : {Via::Svuotata, Via::Riempita})
+                v.push_back({t, scorsa, via});
+    return v;
+}
+
+class FocoRigaTolta : public ::testing::TestWithParam<CasoTolto> {};
+
+TEST_P(FocoRigaTolta, TheScreenShowsTheListAsPaintedWhole) { rigaTolta(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Liste, FocoRigaTolta, ::testing::ValuesIn(casiTolti()));
+
+// Run by the test below in a process of its own, at scale factor 2.
+TEST(FocoARapportoDue, DISABLED_EveryFirstChoiceAndEveryRowTakenAway)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    for (const CasoScelta &c : casiScelta()) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        primaScelta(c);
+    }
+    for (const CasoTolto &c : casiTolti()) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        rigaTolta(c);
+    }
+}
+
+TEST(FocoARapportoDue, TheScreenShowsEachListAsPaintedWhole)
+{
+    testenv::eseguiARapportoDue(QStringLiteral("FocoARapportoDue.DISABLED_EveryFirstChoiceAndEveryRowTakenAway"));
+}
 
 } // namespace

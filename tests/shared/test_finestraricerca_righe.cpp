@@ -8,7 +8,9 @@
 #include "customers/frmScheda.h"
 #include "shared/FinestraRicerca.h"
 #include "support/Clic.h"
+#include "support/RapportoDue.h"
 #include "support/RigheLunghe.h"
+#include "support/Scelta.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -62,6 +64,7 @@ protected:
         ASSERT_FALSE(w->picLista->isHidden());
         QCoreApplication::processEvents();
     }
+    void primeScelte();
 };
 
 TEST_F(RigheRicercaTest, LongRowsAreReadToTheirEndAndANewListStartsAtItsLeftEdge)
@@ -158,6 +161,42 @@ TEST_F(RigheRicercaTest, TheFocusOnAScrolledListKeepsItsYellow)
     EXPECT_EQ(dentro, 0);
     EXPECT_GT(bordo, con.width());
     EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+// A search's list reached by Tab with no row chosen, from its top, scrolled by
+// its bar's arrow (the focus then a frame round its inside) or after Right,
+// then a first row chosen by any key or a click: the screen shows the list as
+// painted whole, no frame or first row's mark left beside the chosen row.
+void RigheRicercaTest::primeScelte()
+{
+    QListView *l = w->lstTrovati;
+    for (const testenv::Prima p : {testenv::Prima::Niente, testenv::Prima::Barra, testenv::Prima::Destra})
+        for (const testenv::Scelta s : testenv::kOgniScelta) {
+            SCOPED_TRACE(::testing::PrintToString(p) + ", " + ::testing::PrintToString(s));
+            ASSERT_NO_FATAL_FAILURE(cerca(QStringLiteral("ross")));
+            for (int i = 0; i < 12 && !l->hasFocus(); ++i)
+                QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+            ASSERT_TRUE(l->hasFocus());
+            ASSERT_FALSE(l->currentIndex().isValid());
+            ASSERT_TRUE(testenv::fai(l, p));
+            EXPECT_EQ(testenv::restiDellaScelta(l, s), 0);
+        }
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+}
+
+TEST_F(RigheRicercaTest, TheFirstChoiceLeavesNoFocusMark) { primeScelte(); }
+
+// Run by the test below in a process of its own, at scale factor 2.
+TEST_F(RigheRicercaTest, DISABLED_TheFirstChoiceLeavesNoFocusMarkAtScaleFactorTwo)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    primeScelte();
+}
+
+TEST(RigheRicercaARapportoDue, TheFirstChoiceLeavesNoFocusMark)
+{
+    testenv::eseguiARapportoDue(
+        QStringLiteral("RigheRicercaTest.DISABLED_TheFirstChoiceLeavesNoFocusMarkAtScaleFactorTwo"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -152,25 +153,17 @@ inline int pixelDiversi(const QImage &a, const QImage &b)
     return n;
 }
 
-// Scrolls `lista`, which has the focus and no current row, by `gesto` as
-// scorri() does (a click on a list's scroll bar gives the list the focus), from where it stands painted whole: how many of its pixels
-// the screen then shows otherwise than the list painted again whole (-1, and
-// the test fails, when it did not scroll, or the scroll took its focus or
-// made a row current).
-inline int restiDelloScorrimento(QAbstractItemView *lista, Qt::Orientation o, Gesto gesto)
+// From `lista` painted whole as it stands, `azione` done and what it asked
+// for painted: how many pixels of the list's inside the screen then shows
+// otherwise than the list painted again whole (-1, and the test fails, when
+// the action says it failed or nothing of the list is on the screen).
+inline int restiDi(QAbstractItemView *lista, const std::function<bool()> &azione)
 {
     QWidget *vista = lista->viewport();
-    if (!lista->hasFocus() || lista->currentIndex().isValid()) {
-        ADD_FAILURE() << "the list has no focus, or has a current row";
-        return -1;
-    }
     dipintoIntero(vista);
-    if (!scorri(lista, o, gesto))
+    if (!azione())
         return -1;
-    if (!lista->hasFocus() || lista->currentIndex().isValid()) {
-        ADD_FAILURE() << "the scroll took the focus or made a row current";
-        return -1;
-    }
+    dipintoTutto();
     const QImage schermo = sulloSchermo(vista);
     const QImage intero = dipintoIntero(vista);
     if (intero.isNull()) {
@@ -178,6 +171,28 @@ inline int restiDelloScorrimento(QAbstractItemView *lista, Qt::Orientation o, Ge
         return -1;
     }
     return pixelDiversi(schermo, intero);
+}
+
+// Scrolls `lista`, which has the focus and no current row, by `gesto` as
+// scorri() does (a click on a list's scroll bar gives the list the focus), from where it stands painted whole: how many of its pixels
+// the screen then shows otherwise than the list painted again whole (-1, and
+// the test fails, when it did not scroll, or the scroll took its focus or
+// made a row current).
+inline int restiDelloScorrimento(QAbstractItemView *lista, Qt::Orientation o, Gesto gesto)
+{
+    if (!lista->hasFocus() || lista->currentIndex().isValid()) {
+        ADD_FAILURE() << "the list has no focus, or has a current row";
+        return -1;
+    }
+    return restiDi(lista, [&] {
+        if (!scorri(lista, o, gesto))
+            return false;
+        if (!lista->hasFocus() || lista->currentIndex().isValid()) {
+            ADD_FAILURE() << "the scroll took the focus or made a row current";
+            return false;
+        }
+        return true;
+    });
 }
 
 } // namespace testenv
