@@ -8,14 +8,16 @@ set -euo pipefail
 # unzip: the tests read the word-processor documents the program writes;
 # desktop-file-utils: the tests validate the launcher the set-up step writes;
 # hicolor-icon-theme: the theme the launcher's icon belongs to; libcups2-dev: jobs
-# for the system's printers are handed to their CUPS queues through libcups.
+# for the system's printers are handed to their CUPS queues through libcups;
+# qt6-gtk-platformtheme and xvfb: the tests run the windows under Qt's GTK3
+# theme (the one Qt takes on GNOME), which needs an X display.
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
           libxlsxwriter-dev unzip fonts-liberation fonts-dejavu-core poppler-utils locales
           qt6-translations-l10n adwaita-icon-theme xdg-utils desktop-file-utils
-          hicolor-icon-theme libcups2-dev)
+          hicolor-icon-theme libcups2-dev qt6-gtk-platformtheme xvfb)
 if [ "${1:-}" = "--gui" ]; then
   # Looking at the windows as a user would, with the accessibility bus.
-  packages+=(xvfb xauth xdotool imagemagick at-spi2-core python3-pyatspi dbus-x11)
+  packages+=(xauth xdotool imagemagick at-spi2-core python3-pyatspi dbus-x11)
 fi
 missing=()
 for p in "${packages[@]}"; do

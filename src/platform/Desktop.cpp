@@ -4,6 +4,7 @@
 #include "platform/EnterOnButtons.h"
 #include "platform/MenuKeys.h"
 #include "platform/OptionArrows.h"
+#include "platform/ProgramPalette.h"
 #include "platform/core/Locale.h"
 
 #include <QAccessible>
@@ -11,11 +12,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <dlfcn.h>
-#include <memory>
 
 namespace platform {
 namespace {
@@ -82,26 +81,6 @@ public:
 
 } // namespace
 
-QPalette programPalette()
-{
-    // The light colours of Qt's own Fusion style, the same on every desktop.
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette p = fusion ? fusion->standardPalette() : QPalette(QColor(239, 239, 239));
-    const QColor disabledText(100, 100, 100);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, disabledText);
-    // Every colour set, so that none comes from the desktop's palette.
-    for (int g = 0; g < QPalette::NColorGroups; ++g)
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto group = QPalette::ColorGroup(g);
-            const auto role = QPalette::ColorRole(r);
-            if (role == QPalette::NoRole)
-                continue;
-            p.setBrush(group, role, p.brush(group, role));
-        }
-    return p;
-}
-
 void prepareDesktop(const QIcon &programIcon)
 {
     QGuiApplication::setApplicationName(QLatin1String(kWindowClass));
@@ -115,7 +94,7 @@ void prepareDesktop(const QIcon &programIcon)
     if (!dynamic_cast<FocusMarkStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
     // After the style, which may bring its own palette.
-    QApplication::setPalette(programPalette());
+    holdProgramPalette();
     pressFocusedButtonsOnEnter();
     keepMenuKeysFromTyping();
     firstDownTakesFirstEntry();

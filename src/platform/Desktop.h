@@ -11,7 +11,6 @@
 // No display name is set: Qt would append it to every window title, and each
 // title is the window's caption exactly.
 #include <QIcon>
-#include <QPalette>
 #include <QString>
 
 #include <thread>
@@ -43,13 +42,5 @@ public:
 private:
     std::thread m_fonts;
 };
-
-// The program's own light palette, whatever the desktop's: the windows paint
-// the white, yellow and grey backgrounds of their design and the text colours
-// beside them, and every colour they leave to the palette must read on those
-// backgrounds (a dark desktop palette gave white text on white). Texts of
-// disabled controls are a grey that still reads on the design's greys (a
-// contrast ratio above 3:1 on &HC0C0C0).
-QPalette programPalette();
 
 } // namespace platform

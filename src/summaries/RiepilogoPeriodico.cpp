@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/ProgramPalette.h"
 #include "platform/ShowWindow.h"
 #include "summaries/Immagini.h"
 #include "summaries/SceltaArchivio.h"
@@ -184,7 +185,7 @@ void RiepilogoPeriodico::ordinaPeriodo(const QList<QWidget *> &controlli)
 
 void RiepilogoPeriodico::coloriNormali(QWidget *w)
 {
-    const QPalette app = QApplication::palette(w);
+    const QPalette app = platform::programPalette();
     QPalette p = w->palette();
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

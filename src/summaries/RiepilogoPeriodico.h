@@ -77,8 +77,8 @@ protected:
     // Tab reads the top panel first: the period frame's controls, given in
     // their reading order, follow cmdSeleziona, before the buttons at the bottom.
     void ordinaPeriodo(const QList<QWidget *> &controlli);
-    // Gives a control inside a coloured frame the usual text colours again,
-    // greyed while it is disabled.
+    // Gives a control inside a coloured frame the program's usual text
+    // colours again, greyed while it is disabled.
     static void coloriNormali(QWidget *w);
     // Makes `percorso` the chosen archive, shown in lblAnno and lblFile.
     void impostaAnno(const QString &percorso);

@@ -7,30 +7,23 @@
 #include "articles/frmImpArt.h"
 #include "invoices/frmFattura.h"
 #include "platform/Desktop.h"
+#include "support/Contrasto.h"
 #include "support/FinestreProgramma.h"
 #include "support/Tastiera.h"
 #include "support/TestEnv.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextEdit>
-#include <cmath>
 #include <memory>
 #include <optional>
 
 namespace {
 
+using testenv::contrasto;
 using testenv::Finestra;
+using testenv::Testo;
+using testenv::testoDi;
 
 // A dark palette as a dark desktop theme gives it.
 QPalette tavolozzaScura()
@@ -51,71 +44,6 @@ QPalette tavolozzaScura()
     for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, ruolo, grigio);
     return p;
-}
-
-double luminanza(const QColor &c)
-{
-    auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
-}
-
-double contrasto(const QColor &a, const QColor &b)
-{
-    const double la = luminanza(a), lb = luminanza(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-QPalette::ColorGroup gruppo(const QWidget *w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
-
-// The colour a control that paints no background of its own lies on: that of
-// the nearest control behind it that paints one, or of its window.
-QColor sfondoSotto(const QWidget *w)
-{
-    for (const QWidget *c = w; c; c = c->parentWidget())
-        if (c->autoFillBackground() || c->isWindow())
-            return c->palette().color(gruppo(c), c->backgroundRole());
-    return QColor();
-}
-
-struct Testo {
-    QString cosa;
-    QColor colore, sfondo;
-};
-
-// The text a control draws and what it draws it on; nothing for a control
-// without text of its own.
-std::optional<Testo> testoDi(QWidget *w)
-{
-    const QPalette &p = w->palette();
-    const QPalette::ColorGroup g = gruppo(w);
-    if (qobject_cast<QHeaderView *>(w))
-        return Testo{QStringLiteral("intestazione"), p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)};
-    if (qobject_cast<QAbstractItemView *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
-        qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w))
-        return Testo{QStringLiteral("casella"), p.color(g, QPalette::Text), p.color(g, QPalette::Base)};
-    if (auto *c = qobject_cast<QComboBox *>(w)) {
-        if (c->isEditable())
-            return std::nullopt; // its line edit is checked
-        return Testo{QStringLiteral("elenco"), p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)};
-    }
-    if (auto *l = qobject_cast<QLabel *>(w)) {
-        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
-            return std::nullopt;
-        return Testo{QStringLiteral("etichetta"), p.color(g, l->foregroundRole()), sfondoSotto(l)};
-    }
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-        if (b->text().trimmed().isEmpty())
-            return std::nullopt;
-        if (b->inherits("QCheckBox") || b->inherits("QRadioButton"))
-            return Testo{QStringLiteral("opzione"), p.color(g, QPalette::WindowText), sfondoSotto(b)};
-        return Testo{QStringLiteral("pulsante"), p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)};
-    }
-    if (auto *box = qobject_cast<QGroupBox *>(w)) {
-        if (box->title().trimmed().isEmpty())
-            return std::nullopt;
-        return Testo{QStringLiteral("cornice"), p.color(g, QPalette::WindowText), sfondoSotto(box)};
-    }
-    return std::nullopt;
 }
 
 class Contrasto : public testenv::AppTest, public ::testing::WithParamInterface<Finestra> {

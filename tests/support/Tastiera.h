@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "support/Windows.h"
 
@@ -39,7 +40,9 @@ private:
 };
 
 // The controls Tab visits from the one with the focus, once round the window.
-inline QList<QWidget *> giroTab(QWidget *window)
+// `aOgniPasso`, when given, sees each step: the control left, the one reached.
+inline QList<QWidget *> giroTab(QWidget *window,
+                                const std::function<void(QWidget *, QWidget *)> &aOgniPasso = {})
 {
     QList<QWidget *> visti;
     QWidget *start = QApplication::focusWidget();
@@ -52,6 +55,8 @@ inline QList<QWidget *> giroTab(QWidget *window)
         if (QApplication::focusWidget() == prima) // a multi-line box keeps Tab
             QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
         QWidget *ora = QApplication::focusWidget();
+        if (aOgniPasso && ora != prima)
+            aOgniPasso(prima, ora);
         if (!ora || ora == prima || ora == start)
             break;
         visti.append(ora);
