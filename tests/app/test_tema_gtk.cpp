@@ -7,7 +7,6 @@
 // colour group (active, inactive, disabled), may then lie on a background too
 // close to it: not when the window opens, not on any box or button the focus
 // reaches or leaves, not after the theme sends its palettes once more.
-#include "platform/ProgramPalette.h"
 #include "support/Contrasto.h"
 #include "support/FinestreProgramma.h"
 #include "support/ProvaFinestre.h"
@@ -80,7 +79,47 @@ std::string nomeDelCaso(const ::testing::TestParamInfo<Finestra> &i) { return no
 constexpr QPalette::ColorGroup kGruppi[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 const char *const kNomiGruppi[] = {"active", "disabled", "inactive"}; // by QPalette::ColorGroup
 
-// What reads badly, one line each.
+// The program's light colours, as a light desktop shows them (the colours
+// a control takes from the palette): in the active and inactive groups, and
+// in the disabled one.
+struct Luce {
+    QPalette::ColorRole ruolo;
+    QRgb attivo, disabilitato;
+};
+constexpr Luce kLuce[] = {
+    {QPalette::Window, 0xffefefef, 0xffefefef},     {QPalette::WindowText, 0xff000000, 0xff646464},
+    {QPalette::Base, 0xffffffff, 0xffefefef},       {QPalette::Text, 0xff000000, 0xff646464},
+    {QPalette::Button, 0xffefefef, 0xffefefef},     {QPalette::ButtonText, 0xff000000, 0xff646464},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc}, {QPalette::ToolTipText, 0xff000000, 0xff000000},
+};
+
+// Whether `c` or a control it lies in set the colour itself (a control
+// takes the colours its parent set).
+bool postoDalDisegno(const QWidget *c, QPalette::ColorGroup g, QPalette::ColorRole r)
+{
+    for (; c; c = c->isWindow() ? nullptr : c->parentWidget())
+        if (c->palette().isBrushSet(g, r))
+            return true;
+    return false;
+}
+
+// The colours of `p`, the palette of `c` (or of no control), that the design
+// did not set and that are not the program's light ones.
+QStringList nonDelProgramma(const QPalette &p, const QWidget *c = nullptr)
+{
+    QStringList out;
+    for (const Luce &l : kLuce)
+        for (QPalette::ColorGroup g : kGruppi) {
+            const QColor atteso = QColor::fromRgba(g == QPalette::Disabled ? l.disabilitato : l.attivo);
+            if (!postoDalDisegno(c, g, l.ruolo) && p.color(g, l.ruolo).rgba() != atteso.rgba())
+                out << QStringLiteral("role %1 (%2 group) is %3, not %4")
+                           .arg(int(l.ruolo))
+                           .arg(QString::fromLatin1(kNomiGruppi[g]), p.color(g, l.ruolo).name(), atteso.name());
+        }
+    return out;
+}
+
+// What reads badly or is not the program's, one line each.
 class Illeggibili {
 public:
     // The text of `c` on its background, in every colour group.
@@ -88,6 +127,10 @@ public:
     {
         if (!c)
             return;
+        for (const QString &d : nonDelProgramma(c->palette(), c))
+            m_righe << QStringLiteral("%1 (%2) %3: %4")
+                           .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()),
+                                QString::fromLatin1(quando), d);
         for (QPalette::ColorGroup g : kGruppi) {
             const std::optional<testenv::Testo> t = testoDi(c, g);
             if (!t)
@@ -163,7 +206,8 @@ TEST_P(FinestraSottoTemaGtk, DISABLED_EveryTextReads)
     EXPECT_TRUE(illeggibili.vuoto()) << illeggibili.elenco();
 }
 
-// A box's own menu and a tooltip, as the theme leaves them.
+// A box's own menu and a tooltip, as the theme leaves them: in the program's
+// light colours.
 TEST(MenuSottoTemaGtk, DISABLED_MenusAndTooltipsRead)
 {
     ASSERT_TRUE(temaGtkCaricato()) << "Qt's GTK3 platform theme is not loaded";
@@ -182,7 +226,10 @@ TEST(MenuSottoTemaGtk, DISABLED_MenusAndTooltipsRead)
         EXPECT_GE(contrasto(m.color(g, QPalette::Text), m.color(g, QPalette::Window)), 3.0) << kNomiGruppi[g];
         EXPECT_GE(contrasto(t.color(g, QPalette::ToolTipText), t.color(g, QPalette::ToolTipBase)), 3.0)
             << kNomiGruppi[g];
-        EXPECT_EQ(m.color(g, QPalette::Window), platform::programPalette().color(g, QPalette::Window));
+    }
+    for (const QPalette &p : {menu->palette(), QToolTip::palette()}) {
+        const QStringList diversi = nonDelProgramma(p);
+        EXPECT_TRUE(diversi.isEmpty()) << diversi.join(QLatin1Char('\n')).toStdString();
     }
     QToolTip::hideText();
 }

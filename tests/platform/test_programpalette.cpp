@@ -36,8 +36,9 @@ std::vector<QPalette::ColorRole> ruoli()
     return out;
 }
 
-// The colours of `p` that are not the program's, one line each.
-QStringList diversi(const QPalette &p)
+// The colours of `p` that are not the program's, one line each; empty when
+// there are none.
+std::string diversi(const QPalette &p)
 {
     const QPalette nostra = platform::programPalette();
     QStringList out;
@@ -45,7 +46,7 @@ QStringList diversi(const QPalette &p)
         for (QPalette::ColorRole r : ruoli())
             if (p.color(g, r) != nostra.color(g, r))
                 out << QStringLiteral("group %1 role %2: %3").arg(int(g)).arg(int(r)).arg(p.color(g, r).name());
-    return out;
+    return out.join(QLatin1Char('\n')).toStdString();
 }
 
 // A dark palette as a dark theme gives it, with every role set.
@@ -133,11 +134,11 @@ TEST(ProgramPalette, HoldsOverTheThemesClassPalettes)
     for (QWidget *c : controlli) {
         SCOPED_TRACE(c->metaObject()->className());
         ASSERT_TRUE(c->isVisible());
-        const QStringList d = diversi(c->palette());
+        const std::string d = diversi(c->palette());
         if (c == bianca)
-            EXPECT_EQ(d, QStringList({"group 1 role 9: #ffffff"})); // its white, disabled too
+            EXPECT_EQ(d, "group 1 role 9: #ffffff"); // its white, disabled too
         else
-            EXPECT_EQ(d, QStringList());
+            EXPECT_EQ(d, "");
         for (QPalette::ColorGroup g : kGruppi) {
             const std::optional<testenv::Testo> t = testenv::testoDi(c, g);
             ASSERT_TRUE(t.has_value());
@@ -148,16 +149,16 @@ TEST(ProgramPalette, HoldsOverTheThemesClassPalettes)
     QMenu menu(&finestra);
     menu.addAction(QStringLiteral("Copia"));
     menu.ensurePolished();
-    EXPECT_EQ(diversi(menu.palette()), QStringList());
+    EXPECT_EQ(diversi(menu.palette()), "");
     for (const QWidget *c : controlli)
         for (const QMetaObject *m = c->metaObject(); m != &QObject::staticMetaObject; m = m->superClass())
-            EXPECT_EQ(diversi(QApplication::palette(m->className())), QStringList()) << m->className();
-    EXPECT_EQ(diversi(QApplication::palette()), QStringList());
+            EXPECT_EQ(diversi(QApplication::palette(m->className())), "") << m->className();
+    EXPECT_EQ(diversi(QApplication::palette()), "");
     // A tooltip asked for shows in the program's colours.
     casella->setToolTip(QStringLiteral("Cognome del cliente"));
     QHelpEvent richiesta(QEvent::ToolTip, QPoint(2, 2), casella->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(casella, &richiesta);
-    EXPECT_EQ(diversi(QToolTip::palette()), QStringList());
+    EXPECT_EQ(diversi(QToolTip::palette()), "");
     QToolTip::hideText();
 }
 
