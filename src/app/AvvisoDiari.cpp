@@ -49,7 +49,9 @@ void avvisaFileNonUtilizzabili()
                 return;
             attesa->nomi.insert(nome);
         }
-        const QString testo = platform::failures::notAFile(nome, why == storage::NotAFile::DanglingLink);
+        const QString testo = why == storage::NotAFile::TooLong
+                                  ? platform::failures::fileTooLong(nome)
+                                  : platform::failures::notAFile(nome, why == storage::NotAFile::DanglingLink);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [attesa, nome, testo] {

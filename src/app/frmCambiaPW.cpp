@@ -132,11 +132,11 @@ void frmCambiaPW::cmdOK_Click()
 
     const QString prepared = app::preparePassword(txtNewPW->text());
     const QString scrambled = app::CodificaPassword(prepared, prepared);
-    if (!app::writePasswordStore(scrambled)) {
+    if (const storage::IoResult written = app::writePasswordStore(scrambled); !written) {
         platform::messageBox(
             this, platform::Icon::Critical, platform::Buttons::Ok,
             platform::failures::passwordNotChangedTitle(),
-            platform::failures::passwordNotChanged(app::passwordStorePath()));
+            platform::failures::passwordNotChanged(app::passwordStorePath(), written.error()));
         return;
     }
     txtNewPW->setText(prepared);

@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/Shell.h"
 #include "platform/core/FailureTexts.h"
+#include "platform/core/LongestFiles.h"
 #include "storage/SafeWrite.h"
 #include "platform/ShowWindow.h"
 
@@ -113,14 +114,18 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
 
 bool frmPassword::readStore(QWidget *parent, QString *dark)
 {
-    // Looked at before it is read: a pipe or a folder at the store's name is
-    // named to the user, never waited on.
+    // Looked at before it is read: a pipe or a folder at the store's name, or
+    // a file longer than any settings file, is named to the user, never
+    // waited on nor read.
     const QString store = app::passwordStorePath();
-    if (const storage::NotAFile why = storage::notAFileAt(store); why != storage::NotAFile::None) {
+    const storage::NotAFile why = storage::notAFileAt(store, platform::longest::kSettingsFile);
+    if (why != storage::NotAFile::None) {
+        const QString nome = QDir::toNativeSeparators(store);
         platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::notAFileTitle(),
-                             platform::failures::notAFile(QDir::toNativeSeparators(store),
-                                                          why == storage::NotAFile::DanglingLink) +
+                             (why == storage::NotAFile::TooLong
+                                  ? platform::failures::fileTooLong(nome)
+                                  : platform::failures::notAFile(nome, why == storage::NotAFile::DanglingLink)) +
                                  QStringLiteral("\r\n\r\nIl programma verrà ora terminato."));
         return false;
     }

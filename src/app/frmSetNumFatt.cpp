@@ -95,12 +95,13 @@ bool frmSetNumFatt::cmdNumerazione_Click()
     // it: an empty or zero entry becomes "1", never stored as such.
     selettore->txtCopie_LostFocus();
     const QString numero = txtCopie->text().trimmed();
-    if (!platform::writeSetting(platform::settings::kNumeroPrimaFattura, numero)) {
+    if (const storage::IoResult scritto = platform::writeSetting(platform::settings::kNumeroPrimaFattura, numero);
+        !scritto) {
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazione numerazione automatica"),
                              platform::failures::settingNotSaved(
                                  QStringLiteral("il numero di partenza della numerazione automatica"),
-                                 QString::fromLatin1(platform::kSettingsFile)));
+                                 QString::fromLatin1(platform::kSettingsFile), scritto.error()));
         return false;
     }
     platform::messageBox(this, platform::Icon::Information, platform::Buttons::Ok,

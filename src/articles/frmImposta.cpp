@@ -175,12 +175,13 @@ void frmImposta::cmdAnnulla_Click() { reject(); }
 void frmImposta::cmdOK_Click()
 {
     txtInterval->setText(intervalloDaSalvare(txtInterval->text()));
-    if (salvaImpostazioni(txtInterval->text().trimmed(), numeroColore(m_colore))) {
+    if (const storage::IoResult scritte = salvaImpostazioni(txtInterval->text().trimmed(), numeroColore(m_colore));
+        scritte) {
         if (applica)
             applica(int(platform::leadingValue(txtInterval->text()) * 1000), m_colore);
     } else {
         platform::reportNotSaved(this, QStringLiteral("le impostazioni dello Slide Show"),
-                                 QString::fromLatin1(platform::kSettingsFile));
+                                 QString::fromLatin1(platform::kSettingsFile), scritte.error());
         // The show runs with what the settings file holds, as its next opening will.
         const ImpostazioniSlide salvate = leggiImpostazioni();
         if (applica)

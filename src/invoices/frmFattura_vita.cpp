@@ -63,14 +63,13 @@ void frmFattura::Form_Unload()
     valori.append({chiave::kPercentualeRitenuta,
                    percentuale.isEmpty() || platform::parseAmount(percentuale, &perc) ? percentuale
                                                                                       : QString()});
-    const bool saved = platform::writeSettings(valori);
-    if (!saved)
+    if (const storage::IoResult saved = platform::writeSettings(valori); !saved)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::settingsNotSavedTitle(),
                              platform::failures::settingNotSaved(
                                  QStringLiteral("i dati del venditore e la percentuale della "
                                                 "ritenuta d'acconto"),
-                                 QString::fromLatin1(platform::kSettingsFile)));
+                                 QString::fromLatin1(platform::kSettingsFile), saved.error()));
     platform::openMainMenu();
 }
 

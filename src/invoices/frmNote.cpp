@@ -96,7 +96,8 @@ bool frmNote::Form_Unload()
         digitate.append(valori.last().value);
     }
     // The three notes go in one replacement of the settings file.
-    if (platform::writeSettings(valori)) {
+    const storage::IoResult salvate = platform::writeSettings(valori);
+    if (salvate) {
         m_unloaded = true;
         return true;
     }
@@ -109,7 +110,8 @@ bool frmNote::Form_Unload()
     const bool resta = daPerdere && digitate != m_nonSalvate;
     platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                          platform::failures::notesNotSavedTitle(),
-                         platform::failures::notesNotSaved(QString::fromLatin1(platform::kSettingsFile), resta));
+                         platform::failures::notesNotSaved(QString::fromLatin1(platform::kSettingsFile), resta,
+                                                           salvate.error()));
     if (!resta) {
         m_unloaded = true;
         return true;

@@ -110,10 +110,10 @@ Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &ti
     return Answer::Cancel;
 }
 
-void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName)
+void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName, int error)
 {
     messageBox(parent, Icon::Critical, Buttons::Ok, failures::errorTitleCapitalised(),
-               failures::notSaved(what, fileName));
+               failures::notSaved(what, fileName, error));
 }
 
 int execModal(QDialog *dialog)

@@ -27,8 +27,10 @@ inline Answer messageBox(Icon icon, Buttons buttons, const QString &title, const
 
 // The one message after a failed write: a critical box "Messaggio di Errore"
 // saying that `what` ("il logo") could not be saved in the file `fileName`
-// ("Logo.bmp"), and why that usually happens.
-void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName);
+// ("Logo.bmp"): the cause that `error` gives, the system's error of the
+// failed step (failures::writeCause()), or, with none, why that usually
+// happens.
+void reportNotSaved(QWidget *parent, const QString &what, const QString &fileName, int error = 0);
 
 // Shows a dialog modally and returns its result (QDialog::Accepted/Rejected or done()'s code).
 int execModal(QDialog *dialog);

@@ -166,7 +166,7 @@ void refuseWriteOpens() { g_seam.readOnly = true; }
 
 QStringList renamesNotSynced() { return g_seam.renamedIn; }
 
-NotAFile notAFileAt(const QString &path)
+NotAFile notAFileAt(const QString &path, qint64 longest)
 {
     const QByteArray name = nativeName(path);
     struct stat st;
@@ -174,7 +174,9 @@ NotAFile notAFileAt(const QString &path)
         return NotAFile::None; // nothing there
     if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
         return NotAFile::DanglingLink;
-    return S_ISREG(st.st_mode) ? NotAFile::None : NotAFile::Other;
+    if (!S_ISREG(st.st_mode))
+        return NotAFile::Other;
+    return longest >= 0 && st.st_size > longest ? NotAFile::TooLong : NotAFile::None;
 }
 
 namespace {

@@ -86,9 +86,11 @@ enum class NotAFile {
     None,         // a regular file, or nothing at all
     Other,        // a folder, a pipe, a device, a socket: anything but a regular file
     DanglingLink, // a symbolic link to nothing (or to a loop of links)
+    TooLong,      // a regular file longer than any of its kind (storage/ReadWhole.h)
 };
 // What is at path, looked at without opening it (a pipe is never waited on).
-NotAFile notAFileAt(const QString &path);
+// With longest (>= 0), a regular file of more bytes than that is TooLong.
+NotAFile notAFileAt(const QString &path, qint64 longest = -1);
 
 // Opens the file at path into file, in mode; every open of a file the program
 // reads or writes goes through here. Never waits: the open is non-blocking

@@ -3,6 +3,7 @@
 // non-zero status.
 #include "app/Manuale.h"
 #include "app/core/GuidaPdf.h"
+#include "support/MemoriaLimitata.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -56,6 +58,22 @@ TEST_F(GuidaTest, AGuideReadsWholeOnlyWithAllItsBytes)
     };
     for (const Caso &c : rotte)
         EXPECT_FALSE(app::pdfIntero(c.bytes)) << c.name;
+}
+
+// A file of 8 GB (sparse: no disk taken) at the guide's name, starting as a
+// guide does, is not one: never read, in a process whose memory may grow far
+// less than that.
+TEST_F(GuidaTest, AHugeFileAtTheGuidesNameIsNotRead)
+{
+    const QString file = folder.file(QStringLiteral("Guida.pdf"));
+    testenv::put(file, guida());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(8) << 30));
+    }
+    EXPECT_TRUE(testenv::conMemoriaLimitata([&] { return !app::guidaIntegra(file); }));
+    EXPECT_EQ(QFileInfo(file).size(), qint64(8) << 30);
 }
 
 // A guide that an earlier run left cut is written again; a whole one is kept.

@@ -4,6 +4,7 @@
 #include "app/frmHelpForm.h"
 #include "app/frmPassword.h"
 #include "app/frmVardelio.h"
+#include "platform/core/LongestFiles.h"
 #include "support/NotAFile.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -140,18 +141,21 @@ TEST_F(LoginTest, MissingStoreOrKeyEndsTheProgram)
     }
 }
 
-// A store longer than any the program writes is damaged: the program says
-// so and ends, as for a store without its password.
-TEST_F(LoginTest, AStoreLongerThanAnyTheProgramWritesEndsTheProgram)
+// A store longer than any settings file is no store: the program names it
+// and ends, never reading it.
+TEST_F(LoginTest, AStoreLongerThanAnySettingsFileEndsTheProgram)
 {
     // The longest value, quoted for its leading blank.
     ASSERT_TRUE(app::writePasswordStore(QLatin1Char(' ') + QString(app::kLongestPassword - 1, QLatin1Char('x'))));
     QFile f(app::passwordStorePath());
-    ASSERT_TRUE(f.open(QIODevice::Append));
-    ASSERT_EQ(f.write("x"), 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(platform::longest::kSettingsFile + 1));
     f.close();
     loginEndsTheProgram();
-    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Programma non installato correttamente"));
+    EXPECT_EQ(hooks.lastTitle(), QStringLiteral("File non utilizzabile"));
+    EXPECT_TRUE(hooks.lastText().startsWith(
+        QStringLiteral("Il file \"%1\" è molto più lungo").arg(QDir::toNativeSeparators(app::passwordStorePath()))))
+        << qPrintable(hooks.lastText());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

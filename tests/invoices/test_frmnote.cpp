@@ -98,9 +98,10 @@ TEST_F(NotesTest, EnterCyclesTheBoxesAndHelpOpens)
 // with the same typing closes the window, as the message said.
 TEST_F(NotesTest, AFailedSaveKeepsTheWindowOpenWithTheTyping)
 {
+    // The seam refuses every write as a read-only disk does: the message names it.
     const QString primo = QStringLiteral(
-        "Non è stato possibile salvare le annotazioni nel file Soluzione.ini.\r\n\r\nVerificare "
-        "che la cartella del programma sia accessibile in scrittura e che il disco non sia pieno.");
+        "Non è stato possibile salvare le annotazioni nel file Soluzione.ini: il disco è in sola lettura.\r\n\r\n"
+        "Rendere il disco scrivibile, poi riprovare.");
     const QString resta = primo + QStringLiteral(
         "\r\n\r\nLa finestra resta aperta con le annotazioni digitate, per poterle copiare o "
         "riprovare a salvarle chiudendola di nuovo. Se il salvataggio non riesce ancora, la "

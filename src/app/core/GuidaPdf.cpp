@@ -1,7 +1,6 @@
 #include "app/core/GuidaPdf.h"
-#include "storage/SafeWrite.h"
-
-#include <QFile>
+#include "platform/core/LongestFiles.h"
+#include "storage/ReadWhole.h"
 
 namespace app {
 
@@ -92,10 +91,8 @@ bool pdfIntero(QByteArrayView b)
 
 bool guidaIntegra(const QString &path)
 {
-    QFile f;
-    if (!storage::openRegular(f, path, QIODevice::ReadOnly))
-        return false;
-    return pdfIntero(f.readAll());
+    QByteArray guida;
+    return storage::readWhole(path, platform::longest::kGuide, &guida) && pdfIntero(guida);
 }
 
 } // namespace app

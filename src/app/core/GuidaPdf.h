@@ -12,7 +12,8 @@ namespace app {
 // table and "%%EOF"; the table where that offset says, and every object it
 // lists starting where the table puts it, before the table.
 bool pdfIntero(QByteArrayView bytes);
-// pdfIntero of the file at path; false when it is missing or unreadable.
+// pdfIntero of the file at path; false when it is missing, unreadable or
+// longer than any guide (platform::longest::kGuide: never read).
 bool guidaIntegra(const QString &path);
 
 } // namespace app

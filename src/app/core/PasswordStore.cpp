@@ -1,32 +1,24 @@
 #include "app/core/PasswordStore.h"
-#include "storage/SafeWrite.h"
+#include "storage/ReadWhole.h"
 
 #include "platform/core/Ansi.h"
+#include "platform/core/LongestFiles.h"
 #include "platform/core/SettingsKeys.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Random.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <string>
 
 namespace app {
 
 namespace {
 
-// The longest store the program writes: its section line, then its key and
-// the longest password scrambled (a character for a character), quoted.
-constexpr qint64 kLongestStore = [] {
-    const auto length = [](const char *s) { return qint64(std::char_traits<char>::length(s)); };
-    const platform::SettingsKey &k = platform::settings::kPasswordStore;
-    return (1 + length(k.section) + 1 + 2) + (length(k.key) + 1 + 1 + kLongestPassword + 1 + 2);
-}();
-
-// The stored value of the store at path, never read past the longest store.
+// The stored value of the store at path (never read whole when longer than
+// any settings file: platform::longest::kSettingsFile).
 QString readStoreAt(const QString &path)
 {
-    return platform::readSetting(path, platform::settings::kPasswordStore, kLongestPassword + 1, kLongestStore);
+    return platform::readSetting(path, platform::settings::kPasswordStore, kLongestPassword + 1);
 }
 
 } // namespace
@@ -35,7 +27,7 @@ QString passwordStorePath() { return platform::programFile(QString::fromLatin1(k
 
 QString readPasswordStore() { return readStoreAt(passwordStorePath()); }
 
-bool writePasswordStore(const QString &scrambled)
+storage::IoResult writePasswordStore(const QString &scrambled)
 {
     return platform::writeSetting(passwordStorePath(), platform::settings::kPasswordStore, scrambled);
 }
@@ -113,19 +105,18 @@ QString newPasswordProblem(const QString &typed)
     return QString();
 }
 
-bool installFirstAccessStore(const QString &folder)
+storage::IoResult installFirstAccessStore(const QString &folder)
 {
     const QString path = platform::joinPath(folder, QString::fromLatin1(kPasswordStoreFile));
     if (QFileInfo::exists(path)) {
         // A store that cannot be read is never overwritten; one that holds a
         // password is left as it is. An empty store (a write that a full disk
         // cut short) or one without the key gets the first-access password.
-        QFile f;
-        if (!storage::openRegular(f, path, QIODevice::ReadOnly) || f.size() > kLongestStore)
-            return false;
-        f.close();
+        QByteArray store;
+        if (const storage::IoResult read = storage::readWhole(path, platform::longest::kSettingsFile, &store); !read)
+            return read;
         if (!readStoreAt(path).isEmpty())
-            return true;
+            return {};
     }
     const QString key = preparePassword(QString::fromLatin1(kFirstAccessPassword));
     return platform::writeSetting(path, platform::settings::kPasswordStore,

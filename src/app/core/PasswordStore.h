@@ -2,6 +2,8 @@
 // The access password exists on disk only in the password store, scrambled
 // with itself as the key: a keyed shift of each character whose shifts come
 // from the program's pseudo-random generator.
+#include "storage/IoResult.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -16,11 +18,12 @@ inline constexpr int kLongestPassword = 255;
 
 QString passwordStorePath();
 // The stored (scrambled) value; empty when the file, section or key is
-// missing, or when the store is longer than any the program writes (never
-// read whole: damaged).
+// missing, or when the store is longer than any settings file (never read:
+// platform::longest::kSettingsFile), which a store edited by hand never is.
 QString readPasswordStore();
-// Writes the scrambled value; false when the store could not be written.
-bool writePasswordStore(const QString &scrambled);
+// Writes the scrambled value: done, or the system's error of the step that
+// failed (see platform::writeSetting()).
+storage::IoResult writePasswordStore(const QString &scrambled);
 
 std::int32_t CalcolaSeme(const QString &key);
 QString CodificaPassword(const QString &key, const QString &text);
@@ -37,8 +40,9 @@ QString newPasswordProblem(const QString &typed);
 // The installation step: writes the store holding the first-access password
 // into a program folder that has none, or whose store holds no password (an
 // empty file, or no key). A store that holds a password is never touched,
-// nor one longer than any the program writes. Returns false when the store
-// could not be read or written, or is that long.
-bool installFirstAccessStore(const QString &folder);
+// nor one that cannot be read, or is longer than any settings file. Failed,
+// with the system's error, when the store could not be read (EFBIG: that
+// long) or written.
+storage::IoResult installFirstAccessStore(const QString &folder);
 
 } // namespace app

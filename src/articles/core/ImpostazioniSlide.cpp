@@ -82,7 +82,7 @@ ImpostazioniSlide leggiImpostazioni()
     return interpretaImpostazioni(leggiIntervallo(), leggiColore());
 }
 
-bool salvaImpostazioni(const QString &intervallo, quint32 sfondo)
+storage::IoResult salvaImpostazioni(const QString &intervallo, quint32 sfondo)
 {
     return platform::writeSettings({{platform::settings::kSlideIntervallo, intervallo},
                                     {platform::settings::kSlideColore, QString::number(sfondo)}});

@@ -2,6 +2,8 @@
 // The slide show's settings: the interval between two photos and the
 // background colour, in the section "Impostazioni Slide-Show" of the settings
 // file. The colour is kept as the number &H00BBGGRR (blue in the high byte).
+#include "storage/IoResult.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -34,7 +36,8 @@ QString intervalloDaSalvare(const QString &testo);
 QString leggiIntervallo();
 QString leggiColore();
 ImpostazioniSlide leggiImpostazioni();
-// Both keys; false when the file could not be written.
-bool salvaImpostazioni(const QString &intervallo, quint32 sfondo);
+// Both keys, in one replacement of the file: done, or the system's error of
+// the step that failed (see platform::writeSettings()).
+storage::IoResult salvaImpostazioni(const QString &intervallo, quint32 sfondo);
 
 } // namespace articles

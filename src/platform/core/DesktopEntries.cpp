@@ -1,9 +1,9 @@
 #include "platform/core/DesktopEntries.h"
-#include "storage/SafeWrite.h"
+#include "platform/core/LongestFiles.h"
+#include "storage/ReadWhole.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
@@ -35,10 +35,10 @@ QStringList applicationFolders()
 QHash<QString, QString> readEntry(const QString &path)
 {
     QHash<QString, QString> keys;
-    QFile f;
-    if (!storage::openRegular(f, path, QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray entry;
+    if (!storage::readWhole(path, longest::kDesktopEntry, &entry))
         return keys;
-    QTextStream in(&f);
+    QTextStream in(entry);
     bool inGroup = false;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();

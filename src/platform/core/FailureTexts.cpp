@@ -24,7 +24,7 @@ QString systemRefusesSave(bool capitalised)
 }
 
 // The causes a system error can name, and the words of each.
-enum class Cause { Unknown, NoSpace, ReadOnlyDisk, Denied, Folder, DiskError };
+enum class Cause { Unknown, NoSpace, ReadOnlyDisk, Denied, Folder, DiskError, TooLarge };
 
 Cause causeOf(int error)
 {
@@ -36,6 +36,7 @@ Cause causeOf(int error)
     case EPERM: return Cause::Denied;
     case EISDIR: return Cause::Folder;
     case EIO: return Cause::DiskError;
+    case EFBIG: return Cause::TooLarge;
     default: return Cause::Unknown;
     }
 }
@@ -58,6 +59,9 @@ CauseWords wordsOf(Cause c)
                 QStringLiteral("Rimuovere o rinominare la cartella")};
     case Cause::DiskError:
         return {QStringLiteral("il disco ha dato un errore di scrittura"), QStringLiteral("Verificare il disco")};
+    case Cause::TooLarge:
+        return {QStringLiteral("il file è troppo grande"),
+                QStringLiteral("Sostituire il file con una copia di sicurezza, oppure spostarlo o rinominarlo")};
     case Cause::Unknown: break;
     }
     return {};
@@ -84,6 +88,18 @@ QString folderInTheWay(const QString &name, const QString &purpose, RecordWrite 
 }
 
 bool isFolder(const QString &path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
+
+// A failed write of a file of the program folder: `lead` (a sentence without
+// its full stop), then the cause that `error` gives and what to do, or
+// `advice` when the system gave no cause the table names.
+QString withCause(const QString &lead, int error, const QString &advice)
+{
+    const QString cause = writeCause(error);
+    if (cause.isEmpty())
+        return lead + QLatin1Char('.') + kParagraph + advice;
+    return lead + QStringLiteral(": ") + cause + QLatin1Char('.') + kParagraph +
+           writeRemedy(error, QStringLiteral("riprovare"));
+}
 } // namespace
 
 QString errorTitle() { return QStringLiteral("Messaggio di errore"); }
@@ -92,28 +108,27 @@ QString errorTitleCapitalised() { return QStringLiteral("Messaggio di Errore"); 
 
 QString warningErrorTitle() { return QStringLiteral("Attenzione: messaggio di errore"); }
 
-QString notSaved(const QString &what, const QString &fileName)
+QString notSaved(const QString &what, const QString &fileName, int error)
 {
-    return QStringLiteral("Impossibile salvare %1 nel file %2.").arg(what, fileName) + kParagraph +
-           QStringLiteral("Accertarsi che la cartella del programma non sia protetta dalla scrittura "
-                          "e che il disco non sia pieno.");
+    return withCause(QStringLiteral("Impossibile salvare %1 nel file %2").arg(what, fileName), error,
+                     QStringLiteral("Accertarsi che la cartella del programma non sia protetta dalla scrittura "
+                                    "e che il disco non sia pieno."));
 }
 
-QString settingNotSaved(const QString &what, const QString &fileName)
+QString settingNotSaved(const QString &what, const QString &fileName, int error)
 {
-    return QStringLiteral("Non è stato possibile salvare %1 nel file %2.").arg(what, fileName) +
-           kParagraph +
-           QStringLiteral("Verificare che la cartella del programma sia accessibile in scrittura e "
-                          "che il disco non sia pieno.");
+    return withCause(QStringLiteral("Non è stato possibile salvare %1 nel file %2").arg(what, fileName), error,
+                     QStringLiteral("Verificare che la cartella del programma sia accessibile in scrittura e "
+                                    "che il disco non sia pieno."));
 }
 
 QString settingsNotSavedTitle() { return QStringLiteral("Impostazioni non salvate"); }
 
 QString notesNotSavedTitle() { return QStringLiteral("Annotazioni non salvate"); }
 
-QString notesNotSaved(const QString &fileName, bool keptOpen)
+QString notesNotSaved(const QString &fileName, bool keptOpen, int error)
 {
-    QString text = settingNotSaved(QStringLiteral("le annotazioni"), fileName);
+    QString text = settingNotSaved(QStringLiteral("le annotazioni"), fileName, error);
     if (keptOpen)
         text += kParagraph + QStringLiteral("La finestra resta aperta con le annotazioni digitate, "
                                             "per poterle copiare o riprovare a salvarle chiudendola di "
@@ -124,9 +139,9 @@ QString notesNotSaved(const QString &fileName, bool keptOpen)
 
 QString passwordNotChangedTitle() { return QStringLiteral("Modifica password non riuscita"); }
 
-QString passwordNotChanged(const QString &fileName)
+QString passwordNotChanged(const QString &fileName, int error)
 {
-    return settingNotSaved(QStringLiteral("la nuova password"), QStringLiteral("\"%1\"").arg(fileName)) +
+    return settingNotSaved(QStringLiteral("la nuova password"), QStringLiteral("\"%1\"").arg(fileName), error) +
            QStringLiteral(" La password precedente resta in vigore.");
 }
 
@@ -350,6 +365,15 @@ QString notAFile(const QString &path, bool danglingLink)
                .arg(path) +
            kParagraph +
            QStringLiteral("Spostare o rinominare ciò che occupa quel nome, poi riprovare.");
+}
+
+QString fileTooLong(const QString &path)
+{
+    return QStringLiteral("Il file \"%1\" è molto più lungo di qualsiasi file del suo tipo: il programma non lo "
+                          "legge e non lo modifica.")
+               .arg(path) +
+           kParagraph +
+           QStringLiteral("Sostituirlo con una copia di sicurezza, oppure spostarlo o rinominarlo, poi riprovare.");
 }
 
 QString invoiceNotDeleted(const QString &archive, const QString &cause)

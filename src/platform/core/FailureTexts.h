@@ -12,23 +12,28 @@ QString errorTitle();           // "Messaggio di errore"
 QString errorTitleCapitalised(); // "Messaggio di Errore": the program folder's own files
 QString warningErrorTitle();     // "Attenzione: messaggio di errore": the export, the article import
 
+// The failures of a write below take `error`, the system's error of the step
+// that failed (storage::IoResult::error()): the cause it gives (writeCause())
+// and what to do follow the sentence; 0, or an error of no known cause, keeps
+// the message's own advice.
+
 // A file of the program folder (the logo, the slide show's settings) not
 // written: `what` names its content ("il logo"), `fileName` the file.
-QString notSaved(const QString &what, const QString &fileName);
+QString notSaved(const QString &what, const QString &fileName, int error = 0);
 // A setting, or the password store, not written: `what` names what was kept
 // ("le annotazioni"), `fileName` the file as the user should read it.
-QString settingNotSaved(const QString &what, const QString &fileName);
+QString settingNotSaved(const QString &what, const QString &fileName, int error = 0);
 
 // The seller's defaults and the withholding rate not kept: the title.
 QString settingsNotSavedTitle();
 // The notes not kept: the title and the text; with `keptOpen` the text adds
 // that the window stays open with the notes typed.
 QString notesNotSavedTitle();
-QString notesNotSaved(const QString &fileName, bool keptOpen);
+QString notesNotSaved(const QString &fileName, bool keptOpen, int error = 0);
 // The new password not written to `fileName`: the title and the text (the
 // old password stays).
 QString passwordNotChangedTitle();
-QString passwordNotChanged(const QString &fileName);
+QString passwordNotChanged(const QString &fileName, int error = 0);
 
 // A document the user chose to write (a workbook, the labels' document) not
 // written: `lead` says which ("Impossibile salvare il foglio di lavoro"),
@@ -83,8 +88,10 @@ QString articleCardNotSaved(const QString &cause = QString());
 // gives, in the words of every message that tells one: a clause that follows
 // a colon ("il disco è pieno", "il disco è in sola lettura", "il sistema non
 // l'ha permesso", "al suo posto c'è una cartella con lo stesso nome", "il
-// disco ha dato un errore di scrittura"). Empty for any other error: the
-// message then keeps its own advice.
+// disco ha dato un errore di scrittura", "il file è troppo grande": EFBIG,
+// which a file longer than any of its kind gives too, see
+// storage::readWhole()). Empty for any other error: the message then keeps
+// its own advice.
 QString writeCause(int error);
 // What the user can do about that cause, then `next`: "Liberare spazio sul
 // disco, poi " + next + "."; empty when writeCause() is.
@@ -132,6 +139,10 @@ QString archiveProtected();
 // should find it; the title is "File non utilizzabile".
 QString notAFileTitle();
 QString notAFile(const QString &path, bool danglingLink);
+// A file far longer than any file of its kind (platform/core/LongestFiles.h)
+// at the name of one the program reads whole: it was neither read nor
+// changed. `path` names it; the title is notAFileTitle().
+QString fileTooLong(const QString &path);
 
 // An invoice could not be deleted from the year archive named by `archive`
 // (its path as the editor holds it); `cause`, when known

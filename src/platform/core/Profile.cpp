@@ -1,35 +1,33 @@
 #include "platform/core/Profile.h"
 
 #include "platform/core/Ansi.h"
+#include "platform/core/LongestFiles.h"
 #include "platform/core/ProgramFolder.h"
 
+#include "storage/ReadWhole.h"
 #include "storage/SafeWrite.h"
 
-#include <QFile>
+#include <cerrno>
 
 namespace platform {
 namespace {
 
-// The lines of the file at path; *ok false when it cannot be read, or holds
-// more than longest bytes (longest >= 0): then no more than that is read.
-QList<QByteArray> readLines(const QString &path, bool *ok, qint64 longest = -1)
+// The lines of the file at path: none when it cannot be read, is no file
+// or is longer than any settings file (storage::readWhole() says why).
+storage::IoResult readLines(const QString &path, QList<QByteArray> *lines)
 {
-    QFile f;
     QByteArray all;
-    *ok = storage::openRegular(f, path, QIODevice::ReadOnly);
-    if (*ok)
-        all = longest < 0 ? f.readAll() : f.read(longest + 1);
-    if (longest >= 0 && all.size() > longest)
-        *ok = false;
-    if (!*ok)
-        return {};
-    QList<QByteArray> lines = all.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &l : lines)
+    lines->clear();
+    const storage::IoResult read = storage::readWhole(path, longest::kSettingsFile, &all);
+    if (!read)
+        return read;
+    *lines = all.split('\n');
+    if (!lines->isEmpty() && lines->last().isEmpty())
+        lines->removeLast();
+    for (QByteArray &l : *lines)
         if (l.endsWith('\r'))
             l.chop(1);
-    return lines;
+    return read;
 }
 
 bool isSectionLine(const QString &line, QString *name)
@@ -82,12 +80,11 @@ QString quoteIfNeeded(const QString &v)
 } // namespace
 
 QString readProfileString(const QString &path, const QString &section, const QString &key,
-                          const QString &defaultValue, int bufferSize, qint64 longestFile)
+                          const QString &defaultValue, int bufferSize)
 {
-    bool ok = false;
-    const QList<QByteArray> lines = readLines(path, &ok, longestFile);
+    QList<QByteArray> lines;
     QString result = defaultValue;
-    if (ok) {
+    if (readLines(path, &lines)) {
         bool inSection = false;
         for (const QByteArray &raw : lines) {
             QString line = fromAnsi(raw);
@@ -159,12 +156,13 @@ void setValue(QList<QByteArray> &lines, const QString &section, const QString &k
 
 } // namespace
 
-bool writeProfileStrings(const QString &path, const QList<ProfileValue> &values)
+storage::IoResult writeProfileStrings(const QString &path, const QList<ProfileValue> &values)
 {
-    bool ok = false;
-    QList<QByteArray> lines = readLines(path, &ok);
-    if (!ok && QFile::exists(path))
-        return false;
+    // A file that cannot be read whole is never replaced: its other lines
+    // would be lost. A missing one is made.
+    QList<QByteArray> lines;
+    if (const storage::IoResult read = readLines(path, &lines); !read && read.error() != ENOENT)
+        return read;
     for (const ProfileValue &v : values)
         setValue(lines, v.section, v.key, v.value);
 
@@ -176,8 +174,8 @@ bool writeProfileStrings(const QString &path, const QList<ProfileValue> &values)
     return storage::replaceFile(path, content);
 }
 
-bool writeProfileString(const QString &path, const QString &section, const QString &key,
-                        const QString &value)
+storage::IoResult writeProfileString(const QString &path, const QString &section, const QString &key,
+                                     const QString &value)
 {
     return writeProfileStrings(path, {{section, key, value}});
 }

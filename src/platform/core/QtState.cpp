@@ -1,7 +1,8 @@
 #include "platform/core/QtState.h"
 
+#include "platform/core/LongestFiles.h"
 #include "platform/core/ProgramFolder.h"
-#include "storage/SafeWrite.h"
+#include "storage/ReadWhole.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -69,22 +70,21 @@ QString qtStateFolder()
 QString stagedQtState() { return joinPath(qtStateFolder(), QLatin1String(kQtState)); }
 
 // The whole file at path. A missing one reads as nothing (*missing true);
-// false when it is no file the program can use (told as storage tells it),
-// a link to a file of the user's, or cannot be read.
+// false when it is no file the program can use, longer than any state Qt
+// keeps (both told as storage tells them), a link to a file of the user's, or
+// cannot be read.
 bool readWhole(const QString &path, QByteArray *bytes, bool *missing)
 {
-    QFile f;
     storage::NotAFile refused = storage::NotAFile::None;
-    *missing = false;
-    bytes->clear();
-    if (const storage::IoResult opened = storage::openRegular(f, path, QIODevice::ReadOnly, &refused); !opened) {
-        *missing = refused == storage::NotAFile::None && opened.error() == ENOENT;
+    const storage::IoResult read = storage::readWhole(path, longest::kQtState, bytes, &refused);
+    *missing = !read && refused == storage::NotAFile::None && read.error() == ENOENT;
+    if (!read)
         return *missing;
-    }
-    if (QFileInfo(path).isSymLink())
+    if (QFileInfo(path).isSymLink()) {
+        bytes->clear();
         return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    }
+    return true;
 }
 
 // True when the process id names no process: a run that ended or was killed.

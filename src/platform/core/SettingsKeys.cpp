@@ -4,26 +4,26 @@
 
 namespace platform {
 
-QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize, qint64 longestFile)
+QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize)
 {
     return readProfileString(path, QString::fromLatin1(entry.section),
-                             QString::fromLatin1(entry.key), QString(), bufferSize, longestFile);
+                             QString::fromLatin1(entry.key), QString(), bufferSize);
 }
 
 QString readSetting(const SettingsKey &entry) { return readSetting(settingsPath(), entry); }
 
-bool writeSetting(const QString &path, const SettingsKey &entry, const QString &value)
+storage::IoResult writeSetting(const QString &path, const SettingsKey &entry, const QString &value)
 {
     return writeProfileString(path, QString::fromLatin1(entry.section),
                               QString::fromLatin1(entry.key), value);
 }
 
-bool writeSetting(const SettingsKey &entry, const QString &value)
+storage::IoResult writeSetting(const SettingsKey &entry, const QString &value)
 {
     return writeSetting(settingsPath(), entry, value);
 }
 
-bool writeSettings(const QList<SettingValue> &values)
+storage::IoResult writeSettings(const QList<SettingValue> &values)
 {
     QList<ProfileValue> profile;
     profile.reserve(values.size());

@@ -2,6 +2,8 @@
 // Every section and key of the program's settings files, in one table, with a
 // reader and a writer that take an entry of it. Nothing else in the program
 // writes a section or key name: a new setting gets its entry here.
+#include "storage/IoResult.h"
+
 #include <QList>
 #include <QString>
 
@@ -50,21 +52,23 @@ inline constexpr SettingsKey kPasswordStore{"Uninstall", "Settings"};
 } // namespace settings
 
 // The value of an entry in the settings file "Soluzione.ini" (or in `path`),
-// trimmed; empty when missing.
+// trimmed; empty when missing, or when the file is longer than any settings
+// file (see readProfileString()).
 QString readSetting(const SettingsKey &entry);
-// With longestFile, a file longer than that reads as missing (see readProfileString()).
-QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize = 256, qint64 longestFile = -1);
-// Writes an entry; false when the file could not be written.
-bool writeSetting(const SettingsKey &entry, const QString &value);
-bool writeSetting(const QString &path, const SettingsKey &entry, const QString &value);
+QString readSetting(const QString &path, const SettingsKey &entry, int bufferSize = 256);
+// Writes an entry: done, or the system's error of the step that failed
+// (see writeProfileString()).
+storage::IoResult writeSetting(const SettingsKey &entry, const QString &value);
+storage::IoResult writeSetting(const QString &path, const SettingsKey &entry, const QString &value);
 
 // Several entries written in one replacement of the settings file: it holds
-// either all of them or none (see writeProfileStrings). False when the file
-// could not be written, and then nothing of them was.
+// either all of them or none (see writeProfileStrings). Failed, with the
+// system's error of the step that failed, when the file could not be
+// written, and then nothing of them was.
 struct SettingValue {
     SettingsKey entry;
     QString value;
 };
-bool writeSettings(const QList<SettingValue> &values);
+storage::IoResult writeSettings(const QList<SettingValue> &values);
 
 } // namespace platform

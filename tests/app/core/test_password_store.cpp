@@ -1,4 +1,5 @@
 #include "app/core/PasswordStore.h"
+#include "platform/core/LongestFiles.h"
 #include "platform/core/Profile.h"
 #include "support/MemoriaLimitata.h"
 #include "support/TestEnv.h"
@@ -107,19 +108,27 @@ TEST_F(PasswordStoreTest, InstallationWritesFirstAccessOnlyOnce)
 }
 
 // The longest store the program writes (the longest password, quoted) reads
-// back; one a byte longer, or a sparse file of 3 GiB beginning as that
-// store, is damaged: it reads as no password, never read whole (the memory
-// it may take is bounded far below its size), and the set-up leaves it.
-TEST_F(PasswordStoreTest, AStoreLongerThanAnyTheProgramWritesIsRefusedUnread)
+// back, and so does one a user filled by hand up to the longest settings
+// file; one a byte longer than that, or a sparse file of 3 GiB beginning as
+// that store, is damaged: it reads as no password, never read whole (the
+// memory it may take is bounded far below its size), and the set-up leaves
+// it.
+TEST_F(PasswordStoreTest, AStoreLongerThanAnySettingsFileIsRefusedUnread)
 {
     const QString longest = QLatin1Char(' ') + printable(kLongestPassword - 1, 2);
     ASSERT_TRUE(writePasswordStore(longest));
     ASSERT_EQ(readPasswordStore(), longest);
     const QByteArray written = testenv::contentOf(passwordStorePath());
+    const QByteArray filled =
+        written + "; " + QByteArray(platform::longest::kSettingsFile - written.size() - 4, 'c') + "\r\n";
+    testenv::put(passwordStorePath(), filled);
+    EXPECT_EQ(readPasswordStore(), longest);
+    EXPECT_TRUE(installFirstAccessStore(folder.path()));
+    EXPECT_EQ(testenv::contentOf(passwordStorePath()), filled);
     const struct {
         const char *name;
         qint64 size;
-    } cases[] = {{"a byte longer", written.size() + 1}, {"3 GiB", qint64(3) << 30}};
+    } cases[] = {{"a byte longer", platform::longest::kSettingsFile + 1}, {"3 GiB", qint64(3) << 30}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         testenv::put(passwordStorePath(), written);

@@ -3,6 +3,7 @@
 // line of a desktop entry.
 #include "platform/core/DesktopEntries.h"
 #include "support/DesktopEntries.h"
+#include "support/MemoriaLimitata.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -275,6 +276,27 @@ TEST(DesktopEntries, FindsTheCalculatorsAsShippedAndNeverASpreadsheet)
         }
         EXPECT_EQ(QFileInfo(trovato->program).fileName(), QString::fromLatin1(c.trovato)) << nomi;
     }
+}
+
+// An entry of 8 GB (a sparse file, taking no disk) among the user's: never
+// read, in a process whose memory may grow far less than that; the
+// calculator is found all the same.
+TEST(DesktopEntries, AHugeEntryIsNotRead)
+{
+    testenv::DesktopOfItsOwn desktop;
+    const QString enorme = desktop.user() + QStringLiteral("/applications/enorme.desktop");
+    desktop.entry(desktop.user(), QStringLiteral("enorme.desktop"), voce(QStringLiteral("enorme"), "Utility;Calculator;"));
+    {
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(8) << 30));
+    }
+    desktop.realEntry(desktop.system(2), QString(), QStringLiteral("mate-calc.desktop"));
+    desktop.installed(QStringLiteral("mate-calc"));
+    EXPECT_TRUE(testenv::conMemoriaLimitata([] {
+        const auto trovato = platform::findCalculator();
+        return trovato && QFileInfo(trovato->program).fileName() == QStringLiteral("mate-calc");
+    }));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "platform/core/Ansi.h"
+#include "platform/core/LongestFiles.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Random.h"
+#include "support/MemoriaLimitata.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -109,6 +112,48 @@ TEST(Profile, SeveralValuesAreWrittenAllOrNone)
         const bool ok = writeProfileStrings(p, values);
         storage::clearFault();
         EXPECT_EQ(readAll(p), ok ? after : before);
+    }
+}
+
+// A settings file edited by hand, of many sections and comments, up to the
+// longest any settings file may be: read, and written in place. One a byte
+// longer, or of 8 GB (sparse: no disk taken), is no settings file: neither
+// read nor changed, in a process whose memory may grow far less than that,
+// and the write says why (EFBIG: too large).
+TEST(Profile, AFileLongerThanAnySettingsFileIsNeitherReadNorChanged)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath("Soluzione.ini");
+    QByteArray piena;
+    for (int i = 0; piena.size() < longest::kSettingsFile - 1000; ++i)
+        piena += "; commento " + QByteArray::number(i) + "\r\n[Sezione " + QByteArray::number(i) + "]\r\nChiave = valore\r\n";
+    piena += "[Dati Ditta Emittente]\r\nDenominazione=Rossi\r\n";
+    piena += "; " + QByteArray(longest::kSettingsFile - piena.size() - 4, 'c') + "\r\n";
+    ASSERT_EQ(piena.size(), longest::kSettingsFile);
+    write(p, piena);
+    EXPECT_EQ(readProfileString(p, "Dati Ditta Emittente", "Denominazione"), "Rossi");
+    ASSERT_TRUE(writeProfileString(p, "Dati Ditta Emittente", "Denominazione", "Verdi"));
+    QByteArray scritta = piena;
+    scritta.replace("Denominazione=Rossi", "Denominazione=Verdi");
+    EXPECT_EQ(readAll(p), scritta);
+
+    for (const qint64 size : {longest::kSettingsFile + 1, qint64(8) << 30}) {
+        SCOPED_TRACE(size);
+        write(p, scritta);
+        {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(size));
+        }
+        EXPECT_TRUE(testenv::conMemoriaLimitata([&] {
+            const storage::IoResult scritto = writeProfileString(p, "Dati Ditta Emittente", "Denominazione", "Bianchi");
+            return readProfileString(p, "Dati Ditta Emittente", "Denominazione", "-") == "-" && !scritto &&
+                   scritto.error() == EFBIG;
+        }));
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.size(), size);
+        EXPECT_EQ(f.read(scritta.size()), scritta);
     }
 }
 

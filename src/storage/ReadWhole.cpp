@@ -1,0 +1,41 @@
+#include "storage/ReadWhole.h"
+
+#include <QFile>
+#include <cerrno>
+
+namespace storage {
+
+IoResult readWhole(const QString &path, qint64 longest, QByteArray *bytes, NotAFile *refused)
+{
+    bytes->clear();
+    QFile file;
+    if (const IoResult opened = openRegular(file, path, QIODevice::ReadOnly, refused); !opened)
+        return opened;
+    const auto tooLong = [&] {
+        bytes->clear();
+        if (refused)
+            *refused = NotAFile::TooLong;
+        tellNotAFile(path, NotAFile::TooLong);
+        return IoResult::failed(EFBIG);
+    };
+    if (file.size() > longest)
+        return tooLong();
+    // Read in parts up to one byte past the bound, so that a file growing
+    // meanwhile is never read further than that either.
+    constexpr qint64 kPart = qint64(64) << 10;
+    for (;;) {
+        const QByteArray part = file.read(qMin(kPart, longest + 1 - bytes->size()));
+        if (part.isEmpty())
+            break;
+        bytes->append(part);
+        if (bytes->size() > longest)
+            return tooLong();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        bytes->clear();
+        return IoResult::failed(0);
+    }
+    return {};
+}
+
+} // namespace storage
