@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,11 @@ inline bool conMemoriaLimitata(const std::function<bool()> &check)
         return false;
     if (child == 0) {
         ::alarm(unsigned(kLimiteBlocco / 1000));
+        // The threads the child starts (a window's helpers) take their memory
+        // from the one heap: a heap of a thread's own reserves 64 MiB of
+        // address space at once, and a few would pass the bound with
+        // nothing read.
+        ::mallopt(M_ARENA_MAX, 1);
         QFile statm(QStringLiteral("/proc/self/statm"));
         const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
         const rlimit limit{rlim_t(pages * ::sysconf(_SC_PAGESIZE) + kCrescitaConcessa),
