@@ -31,9 +31,10 @@ inline constexpr qint64 kSettingsFile = qint64(1) << 20;
 // of deep paths in the history and side bar stay under 1 MiB.
 inline constexpr qint64 kQtState = qint64(1) << 20;
 
-// The PDF guide "Guida.pdf" that the set-up writes and checks: about
-// 100 KiB of text and pictures. A guide ten times as long, with a picture on
-// every page, stays under 16 MiB.
+// The PDF guide "Guida.pdf" that the set-up writes and checks: 32 KiB of
+// text. A guide many times as long, with a picture on every page, stays
+// under 16 MiB; one longer is no guide, and the set-up writes the guide in
+// its place as it does for a guide cut short.
 inline constexpr qint64 kGuide = qint64(16) << 20;
 
 // A desktop entry (".desktop", the system's or the user's), read to find the
