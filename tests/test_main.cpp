@@ -44,6 +44,17 @@ int main(int argc, char **argv)
     // (under a real display), and the watch over program starts refuses it.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // A configuration folder of the run's own: what Qt writes for itself (a
+    // chooser of Qt's run past the program, as the hooks' own tests do,
+    // keeps its recent folders there) never reaches the user's, nor the
+    // folder another test process is watching at that moment.
+    std::optional<QTemporaryDir> configuration;
+    if (!qEnvironmentVariableIsSet("BOLMERIS_CONFIGURAZIONE_DATA")) {
+        configuration.emplace();
+        qputenv("XDG_CONFIG_HOME", configuration->path().toLocal8Bit());
+        // The test programs this one starts keep it.
+        qputenv("BOLMERIS_CONFIGURAZIONE_DATA", "1");
+    }
     platform::keepListMemory();
     platform::readItalianSystemLocale();
     TestApplication app(argc, argv);
