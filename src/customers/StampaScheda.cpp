@@ -88,9 +88,12 @@ public:
         m_job.setFont(f);
     }
 
-    void aCapoPagina()
+    // A new page when `altezza` (a line's by default) no longer fits above
+    // the bottom, at the same x.
+    void aCapoPagina() { aCapoPagina(m_job.textHeight()); }
+    void aCapoPagina(double altezza)
     {
-        if (m_job.currentY + m_job.textHeight() > m_bottom && m_job.currentY > 0) {
+        if (m_job.currentY + altezza > m_bottom && m_job.currentY > 0) {
             const double x = m_job.currentX;
             m_job.newPage();
             m_job.currentX = x;
@@ -103,10 +106,15 @@ public:
         m_job.printLine(t);
     }
 
-    void colonna(int n)
+    double xColonna(int n) const
     {
         QFontMetricsF fm(m_job.font(), m_job.device());
-        const double x = (n - 1) * fm.averageCharWidth() * m_job.dotTwips();
+        return (n - 1) * fm.averageCharWidth() * m_job.dotTwips();
+    }
+
+    void colonna(int n)
+    {
+        const double x = xColonna(n);
         if (m_job.currentX > x) {
             m_job.printLine(QString());
             aCapoPagina();
@@ -122,11 +130,22 @@ public:
         font(12);
     }
 
+    // The caption, then the value at column 28, going on at that column on
+    // the lines below when it is too long for one; a value of several lines
+    // starts on the next page with its caption when they do not fit.
     void rigaCampo(const QString &label, const QString &value)
     {
+        const QFont prima = m_job.font();
+        font(12);
+        const double x = xColonna(28);
+        const platform::Surface::TextLayout set =
+            m_job.lineLayout(value, m_job.scaleWidth() - m_job.originX() - x);
+        if (set.lines.size() > 1)
+            aCapoPagina(m_job.setHeight(set));
+        m_job.setFont(prima);
         etichetta(label);
         colonna(28);
-        m_job.printLine(value);
+        m_job.printLine(set);
         linea(QString());
     }
 

@@ -16,6 +16,7 @@
 #include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -291,6 +292,16 @@ double PrintJob::dotTwips() const { return 1440.0 / d->res; }
 void PrintJob::setOriginX(double twips) { d->originX = twips; }
 double PrintJob::originX() const { return d->originX; }
 
+double PrintJob::printableRight() const
+{
+    if (!d->queue.isEmpty())
+        return scaleWidth() - d->originX;
+    const QPageLayout page = d->writer.pageLayout();
+    const int res = int(d->res);
+    return (page.fullRectPixels(res).width() - page.paintRectPixels(res).left()) * 1440.0 / d->res -
+           d->originX;
+}
+
 void PrintJob::setFont(const QFont &font)
 {
     d->font = font;
@@ -330,15 +341,38 @@ void PrintJob::paintText(double x, double y, const QString &text)
     d->painter.drawText(topLeft + QPointF(0, fm.ascent()), text);
 }
 
-void PrintJob::printLine(const QString &text) { printLine(text, scaleWidth() - d->originX - currentX); }
+void PrintJob::printLine(const QString &text) { printLine(lineLayout(text)); }
 
-void PrintJob::printLine(const QString &text, double width)
+void PrintJob::printLine(const QString &text, double width) { printLine(lineLayout(text, width)); }
+
+Surface::TextLayout PrintJob::lineLayout(const QString &text)
 {
-    if (!text.isEmpty())
-        drawTextIn(currentX, width, currentY, text);
-    else if (d->valid)
+    return lineLayout(text, scaleWidth() - d->originX - currentX);
+}
+
+Surface::TextLayout PrintJob::lineLayout(const QString &text, double width)
+{
+    if (text.isEmpty())
+        return {};
+    return layOut(text, width);
+}
+
+double PrintJob::setHeight(const TextLayout &set) const
+{
+    return double(std::max<size_t>(1, set.lines.size())) * textHeight();
+}
+
+void PrintJob::printLine(const TextLayout &set)
+{
+    if (set.lines.empty() && d->valid)
         d->ensureStarted();
-    currentY += textHeight(text);
+    const double h = textHeight();
+    for (const TextLine &line : set.lines) {
+        drawLaidOut(currentX, currentY, line);
+        currentY += h;
+    }
+    if (set.lines.empty())
+        currentY += h;
     currentX = 0;
 }
 

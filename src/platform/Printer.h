@@ -120,6 +120,9 @@ public:
     // Horizontal origin: where x = 0 lies, in twips from the printable area's left edge.
     void setOriginX(double twips);
     double originX() const override;
+    // A system printer prints within the job's margins; a PDF file, which has
+    // none on paper, up to the page's right edge.
+    double printableRight() const override;
 
     double currentX = 0;
     double currentY = 0;
@@ -133,12 +136,23 @@ public:
 
     double textWidth(const QString &text) const override;
     double textHeight(const QString &text = QStringLiteral("Ag")) const;
+    double lineHeight() const override { return textHeight(); }
 
     // Prints text at the current position (its top at currentY); then moves to
-    // the start of the next line (x = 0, y + the text's height).
+    // the start of the next line (x = 0, y + the text's height). A text too
+    // long for its line at a readable size goes on at the same x on the next
+    // lines (Surface::layOut).
     void printLine(const QString &text);
     // The same within `width` twips from the current position.
     void printLine(const QString &text, double width);
+    // The text set as printLine sets it, from the current position up to the
+    // printable area's right edge or within `width` twips; printLine(set)
+    // prints it so. A printout that keeps a line and its continuation on one
+    // page makes room for setHeight(set) first.
+    TextLayout lineLayout(const QString &text);
+    TextLayout lineLayout(const QString &text, double width);
+    void printLine(const TextLayout &set);
+    double setHeight(const TextLayout &set) const;
     // Prints text at the current position and leaves the position after it.
     void printInline(const QString &text);
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color = Qt::black,

@@ -46,6 +46,12 @@ double RecordingSurface::textWidth(const QString &text) const
     return fm.horizontalAdvance(text) * 1440.0 / 1200.0;
 }
 
+double RecordingSurface::lineHeight() const
+{
+    QFontMetricsF fm(installedFont(m_font), &measuringDevice());
+    return fm.height() * 1440.0 / 1200.0;
+}
+
 bool RecordingSurface::take()
 {
     if (m_failed)
@@ -71,9 +77,8 @@ void RecordingSurface::paintText(double x, double y, const QString &text)
 {
     if (!take())
         return;
-    QFontMetricsF fm(installedFont(m_font), &measuringDevice());
     Item i = item(Kind::Text);
-    i.rect = QRectF(x, y, textWidth(text), fm.height() * 1440.0 / 1200.0);
+    i.rect = QRectF(x, y, textWidth(text), lineHeight());
     i.text = text;
     i.font = m_font;
     i.transparent = m_transparent;

@@ -53,6 +53,7 @@ public:
     void setFontTransparent(bool t) override { m_transparent = t; }
     bool fontTransparent() const override { return m_transparent; }
     double textWidth(const QString &text) const override;
+    double lineHeight() const override;
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color = Qt::black,
                   double widthTwips = 15) override;
     void drawBox(const QRectF &twips, const QColor &color = Qt::black,

@@ -26,6 +26,11 @@ struct Controllo {
     bool backTransparent = true; // labels: background style 0
     QColor backColor = Qt::white; // picture boxes
     QString testo;                // a text box's text, a label's caption
+    // A text of the design's own that no print run writes (a caption, a
+    // heading, the footer's title): it prints in its size where the design
+    // puts it, past its control where it is wider (the footer's title is);
+    // a value is fitted to its control.
+    bool fisso = false;
     QImage picture;               // picture boxes, images
 };
 
@@ -39,6 +44,11 @@ struct Modulo {
     // Sets a text box's text; false when the form has no such control.
     bool scrivi(const QString &nome, const QString &testo, int indice = -1);
 };
+
+// The height a text control's lines may take on paper, its line pitch: from
+// its top to the nearest text control, picture or horizontal line below it
+// across its span; 0 when nothing lies below.
+double spazioSotto(const Modulo &m, const Controllo &c);
 
 // A font as the forms give it: name, size in points, bold, italic.
 QFont fontModulo(const QString &nome, double punti, bool grassetto = false, bool corsivo = false);

@@ -54,20 +54,34 @@ void RigheAColonne::riga(const std::vector<std::pair<int, QString>> &testi)
         m_misurato = true;
     }
     const double h = m_altezza, media = m_media;
-    spazio(h);
+    // Each text set first, so that the line and what it carries over to the
+    // lines below go on one page.
+    struct Posto {
+        double x;
+        int riga;
+        platform::Surface::TextLayout testo;
+    };
+    std::vector<Posto> posti;
+    posti.reserve(testi.size());
     double fine = 0;
+    int righe = 1;
     for (const auto &[colonna, testo] : testi) {
         const double x = (colonna - 1) * media;
-        if (fine > x) {
-            m_y += h;
-            spazio(h);
-        }
-        fine = x + m_s.drawText(kInizioRiga + x, m_y, testo);
+        if (fine > x)
+            ++righe;
+        Posto p{x, righe, m_s.layOut(testo, m_s.scaleWidth() - m_s.originX() - kInizioRiga - x)};
+        righe += int(p.testo.lines.size()) - 1;
+        fine = x + p.testo.lines.back().width;
+        posti.push_back(std::move(p));
     }
-    m_y += h;
+    spazio(h * righe);
+    for (const Posto &p : posti)
+        for (size_t i = 0; i < p.testo.lines.size(); ++i)
+            m_s.drawLaidOut(kInizioRiga + p.x, m_y + h * (p.riga - 1 + int(i)), p.testo.lines[i]);
+    m_y += h * righe;
 }
 
-// A line that would run past the page's end starts the next page.
+// Lines that would run past the page's end start the next page.
 void RigheAColonne::spazio(double h)
 {
     if (m_y > 0 && m_y + h > m_s.scaleHeight()) {

@@ -2,8 +2,11 @@
 // The printed lists' lines: texts placed at columns counted in the font's
 // average character width, from 600 twips right of the printable area's left
 // edge; a text whose column the line has already passed starts at that column
-// of the next line, and a line that no longer fits goes to the top of the next
-// page. Drawn on any surface: a print job on paper, the recorder in tests.
+// of the next line, and a text too long for the page at a readable size goes
+// on at its column on the lines below (platform::Surface::layOut). A line and
+// the lines it carries over to go on one page: when they no longer fit, they
+// start at the top of the next. Drawn on any surface: a print job on paper,
+// the recorder in tests.
 //
 //     printing::RigheAColonne r(job);
 //     r.font(10, true);                       // Times New Roman, underlined

@@ -3,28 +3,35 @@
 #include "platform/Surface.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
 namespace {
 
-// The text on one line within its control's left and width, aligned in it;
-// a text wider than the control prints whole in a smaller size of its font.
-bool stampaTesto(const Controllo &c, platform::Surface &s)
+// The text aligned within its control's left and width, narrowed to what
+// reaches paper. A value is fitted to that place: on one line, in a smaller
+// size of its font when it is wider, or on two lines within `spazio` when one
+// would be too small to read. A design text keeps its size.
+bool stampaTesto(const Controllo &c, double spazio, platform::Surface &s)
 {
     s.setFont(c.font);
-    const double w = s.fitFont(c.testo, c.width);
-    double x = c.left;
-    if (c.alignment == 1)
-        x = (c.width + c.left) - w;
-    else if (c.alignment == 2)
-        x = c.left + (c.width - w) / 2;
-    // Positions are kept as single-precision values.
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(c.top);
-    if (!c.testo.isEmpty())
-        s.drawText(fx, fy, c.testo);
-    s.setFont(c.font);
+    if (!c.testo.isEmpty()) {
+        const double larghezza = std::min(c.left + c.width, s.printableRight()) - c.left;
+        const platform::Surface::TextLayout testo =
+            c.fisso ? s.layOut(c.testo, s.printableRight()) : s.layOut(c.testo, larghezza, spazio);
+        double y = c.top;
+        for (const platform::Surface::TextLine &riga : testo.lines) {
+            double x = c.left;
+            if (c.alignment == 1)
+                x = (larghezza + c.left) - riga.width;
+            else if (c.alignment == 2)
+                x = c.left + (larghezza - riga.width) / 2;
+            // Positions are kept as single-precision values.
+            s.drawLaidOut(static_cast<float>(x), static_cast<float>(y), riga);
+            y += testo.pitch;
+        }
+    }
     return !s.failed();
 }
 
@@ -32,9 +39,11 @@ bool stampaTesto(const Controllo &c, platform::Surface &s)
 
 bool StampaForm(const Modulo &form, platform::Surface &s)
 {
-    for (const Controllo &c : form.controlli)
-        if (!StampaControllo(c, s))
+    for (const Controllo &c : form.controlli) {
+        const bool testo = c.tipo == TipoControllo::TextBox || c.tipo == TipoControllo::Label;
+        if (!(testo ? StampaTesto(c, spazioSotto(form, c), s) : StampaControllo(c, s)))
             return false;
+    }
     return s.endDoc();
 }
 
@@ -57,17 +66,17 @@ bool StampaLinea(const Controllo &c, int width, platform::Surface &s)
     return !s.failed();
 }
 
-bool StampaTextBox(const Controllo &c, platform::Surface &s)
-{
-    s.setColor(c.foreColor);
-    return stampaTesto(c, s);
-}
+bool StampaTextBox(const Controllo &c, platform::Surface &s) { return StampaTesto(c, 0, s); }
 
-bool StampaLabel(const Controllo &c, platform::Surface &s)
+bool StampaLabel(const Controllo &c, platform::Surface &s) { return StampaTesto(c, 0, s); }
+
+bool StampaTesto(const Controllo &c, double spazio, platform::Surface &s)
 {
     s.setColor(c.foreColor);
-    s.setFontTransparent(c.backTransparent);
-    return stampaTesto(c, s);
+    // A label's background style; a text box keeps the one set before it.
+    if (c.tipo == TipoControllo::Label)
+        s.setFontTransparent(c.backTransparent);
+    return stampaTesto(c, spazio, s);
 }
 
 QImage contenutoPictureBox(const Controllo &c)

@@ -19,8 +19,13 @@ bool StampaForm(const Modulo &form, platform::Surface &s);
 bool StampaControllo(const Controllo &c, platform::Surface &s);
 // A line from (x1, y1) to (x2, y2), black, `width` device dots wide.
 bool StampaLinea(const Controllo &c, int width, platform::Surface &s);
+// A text box's or label's text on one line.
 bool StampaTextBox(const Controllo &c, platform::Surface &s);
 bool StampaLabel(const Controllo &c, platform::Surface &s);
+// A text box's or label's text, on two lines within `spazio` twips where one
+// would print too small to read (platform::Surface::layOut); StampaForm
+// gives each its room on the form (spazioSotto).
+bool StampaTesto(const Controllo &c, double spazio, platform::Surface &s);
 bool StampaPictureBox(const Controllo &c, platform::Surface &s);
 bool StampaImage(const Controllo &c, platform::Surface &s);
 

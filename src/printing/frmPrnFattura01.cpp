@@ -148,6 +148,8 @@ Controllo testo(const Testo &t)
     c.font = fontDi(t.stile);
     c.alignment = t.allinea;
     c.testo = QString::fromUtf8(t.progetto);
+    // Every design text stays, but the two the print run replaces.
+    c.fisso = !c.testo.isEmpty() && c.nome != QLatin1String("txtPercRA") && c.nome != QLatin1String("txtNote");
     return c;
 }
 
@@ -227,8 +229,11 @@ Modulo frmPrnFattura01()
     testi[chiave(QStringLiteral("txtEsente"), -1)].foreColor = Qt::black; // the window-text colour
     // The rates' headings ("22%" ... "0%"), one column a rate in the rates' table's order.
     static_assert(invoices::kNumAliquote == 5, "the printed form has five rate columns");
-    for (int i = 0; i < invoices::kNumAliquote; ++i)
-        testi[chiave(QStringLiteral("txtTotale"), 6 + i)].testo = invoices::kAliquoteIva[i].testoPercento();
+    for (int i = 0; i < invoices::kNumAliquote; ++i) {
+        Controllo &aliquota = testi[chiave(QStringLiteral("txtTotale"), 6 + i)];
+        aliquota.testo = invoices::kAliquoteIva[i].testoPercento();
+        aliquota.fisso = true;
+    }
 
     Modulo m;
     m.nome = QStringLiteral("frmPrnFattura01");

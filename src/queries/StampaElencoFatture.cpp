@@ -17,10 +17,12 @@ EsitoStampa stampaElencoFatture(const QString &anno, const QStringList &righe, c
         font.setPointSizeF(punti);
         job.setFont(font);
     };
-    // A line that does not fit goes on at the top of a new page.
+    // A line that does not fit, with what it carries over to the next lines,
+    // goes on at the top of a new page.
     auto riga = [&](const QString &testo) {
-        job.needRoom(job.textHeight(), 0, 0);
-        job.printLine(testo);
+        const platform::Surface::TextLayout t = job.lineLayout(testo);
+        job.needRoom(job.setHeight(t), 0, 0);
+        job.printLine(t);
         return !job.failed();
     };
     const QString tratto = QStringLiteral("    ") + QString(65, QLatin1Char('_'));

@@ -65,9 +65,11 @@ bool stampaElenco(const QString &didascalia, const QStringList &righe)
         QFont f(QStringLiteral("Times New Roman"));
         f.setPointSizeF(points);
         job.setFont(f);
-        if (job.currentY + job.textHeight() > bottom && job.currentY > 0)
+        // A line and what it carries over to the next lines on one page.
+        const platform::Surface::TextLayout t = job.lineLayout(text);
+        if (job.currentY + job.setHeight(t) > bottom && job.currentY > 0)
             job.newPage();
-        job.printLine(text);
+        job.printLine(t);
         return !job.failed();
     };
     const QString rule(30, QLatin1Char('_'));

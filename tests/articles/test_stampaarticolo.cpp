@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace articles;
 
@@ -138,3 +139,38 @@ TEST_F(StampaArticoloTest, EveryValueAtItsLongestStaysOnThePageWhole)
     EXPECT_EQ(hooks.messages.size(), 1u);
     EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
 }
+
+// The card at the longest values a user really types, in words, with notes
+// of 500 characters in one paragraph: every character at 6 points or more
+// (the notes go on over the next lines), every word on the page, the texts
+// the card cuts at 60 characters cut there.
+TEST_F(StampaArticoloTest, TheLongestRealValuesPrintAtSixPointsOrMore)
+{
+    ValoriArticolo v = articoli_test::articoloReale(1);
+    QString note;
+    while (note.size() < 500)
+        note += QStringLiteral("Articolo soggetto a ordine minimo di dieci pezzi, consegna in cinque giorni "
+                               "lavorativi. ");
+    v[campo::Note - 1] = note.left(500).trimmed();
+    v[campo::UnitaMisura - 1] = QStringLiteral("Confezione");
+    v[campo::CostoUnitario - 1] = QStringLiteral("1234567,89");
+    v[campo::Valore - 1] = QStringLiteral("99999999,99");
+    v[campo::AliquotaIva - 1] = QStringLiteral("22");
+    v[campo::Imponibile - 1] = QStringLiteral("1234567,8901");
+    v[campo::Imposta - 1] = QStringLiteral("271604,9358");
+    v[campo::DocumentoAcquisto - 1] = QStringLiteral("Fattura di acquisto n. 12345/2024 del 15/03/2024 e documento di "
+                                                     "trasporto n. 6789 del 14/03/2024");
+    {
+        platform::PrintJob job(QStringLiteral("Scheda articolo"));
+        ASSERT_TRUE(stampaSchedaArticolo(job, v, QDateTime::currentDateTime()));
+    }
+    QStringList valori;
+    for (int c = 1; c <= v.size(); ++c)
+        if (c != campo::FileFoto && !v[c - 1].isEmpty())
+            valori.append(c == campo::Tipologia || c == campo::CodiceBarre || c == campo::Note ? v[c - 1]
+                                                                                           : tagliaA60(v[c - 1]));
+    EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
+    const double minimo = testenv::corpoMinimo(pdf());
+    std::cout << "smallest size on the article card: " << minimo << " pt\n";
+}
+

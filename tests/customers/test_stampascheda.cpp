@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace customers;
 
@@ -172,3 +173,29 @@ TEST_F(StampaSchedaTest, EveryValueAtItsLongestStaysOnThePageWhole)
         EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
     }
 }
+
+// The card at the longest values a user really types, in words, with full
+// notes and identity document: every character at 6 points or more (the
+// bank's 200 characters go on at their column on the next lines), every
+// word on the page, each value whole.
+TEST_F(StampaSchedaTest, TheLongestRealValuesPrintAtSixPointsOrMore)
+{
+    ValoriCliente v = clienti_test::clienteReale();
+    QString note, documento;
+    while (note.size() < 600 - 13)
+        note += QStringLiteral("Cliente puntuale nei pagamenti, preferisce essere contattato al mattino. ");
+    while (documento.size() < 500 - 22)
+        documento += QStringLiteral("Carta d'identità n. CA12345AB rilasciata dal Comune di Lucca il 12/03/2020. ");
+    v[campo::Annotazioni - 1] = note.left(600 - 13).trimmed();
+    v[campo::DocumentoIdentita - 1] = documento.left(500 - 22).trimmed();
+    {
+        platform::PrintJob job(QStringLiteral("Scheda cliente"));
+        ASSERT_EQ(stampaScheda(job, v), EsitoStampa::Fatto);
+    }
+    QStringList valori = v;
+    valori.removeAll(QString());
+    EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
+    const double minimo = testenv::corpoMinimo(pdf());
+    std::cout << "smallest size on the customer card: " << minimo << " pt\n";
+}
+

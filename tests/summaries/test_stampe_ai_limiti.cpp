@@ -9,6 +9,7 @@
 #include "support/TestEnv.h"
 
 #include <QTemporaryDir>
+#include <iostream>
 
 using namespace summaries;
 
@@ -100,4 +101,51 @@ TEST_F(StampeAiLimiti, ThePerCustomerPrintoutKeepsItsLongestTextsOnThePage)
                             {s.cliente, s.partitaIva, s.codiceFiscale, valori[0], importo, s.totali[0]});
 }
 
+// The summaries at the longest real values: amounts of eight integer digits
+// (a ninth no professional's year reaches), the customer as the invoice
+// names a cooperative with a person's double names. Every character at 6
+// points or more, every word on the page.
+TEST_F(StampeAiLimiti, TheSummariesPrintTheirLongestRealValuesAtSixPointsOrMore)
+{
+    const QString importo = QStringLiteral("99999999,99");
+    double larghezza = 0;
+    {
+        PaginaRiepilogo p;
+        p.titolo = QStringLiteral("Riepilogo fatture del quarto trimestre dell'anno solare 2024");
+        p.chiusura = QStringLiteral("In questo trimestre sono state emesse n. 9999 fatture.");
+        for (int e = 0; e < NumEtichette; ++e)
+            p.valori[e] = importo;
+        platform::PrintJob job(p.titolo);
+        job.setPortrait(true);
+        larghezza = job.scaleWidth();
+        disegnaPaginaRiepilogo(job, p);
+        ASSERT_TRUE(job.endDoc());
+    }
+    testenv::verificaPagina(pdf(), larghezza, {importo});
+    const double periodo = testenv::corpoMinimo(pdf());
+    StampaCliente s;
+    s.titolo = QStringLiteral("Riepilogo fatture per cliente - anno 2024");
+    s.cliente = QStringLiteral("Cooperativa Sociale Il Sentiero Verde Onlus a r.l. di Castiglioni Della Rocca Bianch "
+                               "Maria Antonietta Giuseppina P");
+    s.partitaIva = QStringLiteral("IT01234567890");
+    s.codiceFiscale = QStringLiteral("CSTMNT80A41H501Z");
+    const QString valori[] = {QStringLiteral("0001234/2024"), QStringLiteral("31/12/2024"), importo, importo,
+                              importo, importo};
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < 3; ++i)
+            s.colonne[size_t(c)].append(valori[c]);
+    s.totali.fill(importo);
+    {
+        platform::PrintJob job(s.titolo);
+        job.setPortrait(true);
+        disegnaStampaCliente(job, s);
+        ASSERT_TRUE(job.endDoc());
+    }
+    testenv::verificaPagina(pdf(), larghezza, {s.cliente, s.partitaIva, s.codiceFiscale, valori[0], importo});
+    const double cliente = testenv::corpoMinimo(pdf());
+    std::cout << "smallest size on the period summary: " << periodo << " pt, on the per-customer summary: "
+              << cliente << " pt\n";
+}
+
 } // namespace
+

@@ -2,6 +2,11 @@
 
 #include "support/TestEnv.h"
 
+#include "support/AvviiDelTest.h"
+#include "support/LimiteBlocco.h"
+
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -28,14 +33,15 @@ constexpr double kRiga = 80;
 int verificaPosti(const QString &pdf, const std::vector<Posto> &posti, const QRectF &cornice)
 {
     const std::vector<PdfWord> lette = parole(pdf);
-    std::map<size_t, std::vector<std::pair<double, QString>>> letto;
+    std::map<size_t, std::vector<std::pair<std::pair<double, double>, QString>>> letto;
     for (const PdfWord &p : lette) {
         const double x0 = twips(p.xMin), x1 = twips(p.xMax), y = twips(p.yMin);
         const Posto *scelto = nullptr;
         size_t indice = 0;
         for (size_t i = 0; i < posti.size(); ++i) {
             const Posto &q = posti[i];
-            if (q.page != p.page || qAbs(q.top - y) > kRiga || q.testo.trimmed().isEmpty())
+            if (q.page != p.page || y < q.top - kRiga || y > q.top + q.altezza / 2 + kRiga ||
+                q.testo.trimmed().isEmpty())
                 continue;
             if (!q.testo.contains(p.text))
                 continue;
@@ -55,7 +61,8 @@ int verificaPosti(const QString &pdf, const std::vector<Posto> &posti, const QRe
             ADD_FAILURE() << "a word on no place of its line: " << dove;
             continue;
         }
-        letto[indice].emplace_back(x0, p.text);
+        // In the order of its lines (a second one below the first), then across.
+        letto[indice].emplace_back(std::make_pair(y, x0), p.text);
         EXPECT_GE(x0, scelto->left - kScarto) << dove << " starts left of its place from " << scelto->left;
         EXPECT_LE(x1, scelto->left + scelto->width + kScarto)
             << dove << " runs past its place's end at " << scelto->left + scelto->width;
@@ -105,6 +112,57 @@ int verificaPagina(const QString &pdf, double larghezza, const QStringList &valo
         EXPECT_TRUE(tutto.contains(v)) << "lost: " << v.toStdString();
     }
     return int(lette.size());
+}
+
+std::vector<Corpo> corpi(const QString &pdf)
+{
+    std::vector<Corpo> out;
+    QProcess p;
+    avvia(p, QStringLiteral("gs"),
+          {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+           QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-dTextFormat=0"), QStringLiteral("-sOutputFile=-"),
+           pdf});
+    if (!attendiFine(p)) {
+        ADD_FAILURE() << "gs did not read " << pdf.toStdString();
+        return out;
+    }
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression re(QStringLiteral(
+        "<page>|<span bbox=\"([0-9.-]+) ([0-9.-]+) [^\"]*\"[^>]* size=\"([0-9.]+)\">|<char [^>]* c=\"([^\"]*)\"/>"));
+    int page = 0;
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QStringLiteral("<page>")) {
+            ++page;
+        } else if (m.captured(0).startsWith(QStringLiteral("<span"))) {
+            out.push_back({page, QString(), m.captured(3).toDouble(), m.captured(1).toDouble(),
+                           m.captured(2).toDouble()});
+        } else if (!out.empty()) {
+            QString c = m.captured(4);
+            c.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            out.back().testo += c;
+        }
+    }
+    EXPECT_FALSE(out.empty()) << "no text read back from " << pdf.toStdString();
+    return out;
+}
+
+double corpoMinimo(const QString &pdf, double minimo)
+{
+    double piccolo = 1e9;
+    for (const Corpo &c : corpi(pdf)) {
+        if (c.testo.trimmed().isEmpty())
+            continue;
+        piccolo = qMin(piccolo, c.punti);
+        // What the reader gives is the size to a ten-thousandth.
+        EXPECT_GE(c.punti, minimo - 1e-3) << "\"" << c.testo.toStdString() << "\" in " << c.punti
+                                          << " points, page " << c.page;
+    }
+    return piccolo;
 }
 
 } // namespace testenv
