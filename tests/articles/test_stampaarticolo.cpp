@@ -1,5 +1,6 @@
 #include "ArticoliFixture.h"
 #include "articles/StampaArticolo.h"
+#include "articles/frmFotoArticolo.h"
 #include "articles/frmMag.h"
 #include "platform/Printer.h"
 #include "support/PostiStampa.h"
@@ -158,8 +159,8 @@ TEST_F(StampaArticoloTest, TheLongestRealValuesPrintAtSixPointsOrMore)
     v[campo::AliquotaIva - 1] = QStringLiteral("22");
     v[campo::Imponibile - 1] = QStringLiteral("1234567,8901");
     v[campo::Imposta - 1] = QStringLiteral("271604,9358");
-    v[campo::DocumentoAcquisto - 1] = QStringLiteral("Fattura di acquisto n. 12345/2024 del 15/03/2024 e documento di "
-                                                     "trasporto n. 6789 del 14/03/2024");
+    v[campo::DocumentoAcquisto - 1] = QStringLiteral("Fattura di acquisto n. 12345/2024 del 15/03/2024 e "
+                                                     "documento di trasporto n. 6789 del 14/03/2024");
     {
         platform::PrintJob job(QStringLiteral("Scheda articolo"));
         ASSERT_TRUE(stampaSchedaArticolo(job, v, QDateTime::currentDateTime()));
@@ -172,5 +173,20 @@ TEST_F(StampaArticoloTest, TheLongestRealValuesPrintAtSixPointsOrMore)
     EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, valori), 20);
     const double minimo = testenv::corpoMinimo(pdf());
     std::cout << "smallest size on the article card: " << minimo << " pt\n";
+}
+
+// The photo printout's title at the longest code: in its size, on the page.
+TEST_F(StampaArticoloTest, ThePhotoPrintoutsTitleAtTheLongestCodePrintsInItsSize)
+{
+    const QString codice = articoli_test::articoloReale(1)[campo::CodiceArticolo - 1];
+    const QString titolo = QStringLiteral("Foto articolo ") + codice;
+    QImage foto(200, 150, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    {
+        platform::PrintJob job(QStringLiteral("Foto articolo"));
+        ASSERT_TRUE(stampaFoto(job, titolo, foto));
+    }
+    EXPECT_GT(testenv::verificaPagina(pdf(), 11906 - 2 * 360, {titolo}), 1);
+    EXPECT_NEAR(testenv::corpoMinimo(pdf()), 14, 0.05);
 }
 
