@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -187,6 +188,12 @@ struct PrintJob::Impl {
     int copies = 1;
     double originX = 0;
     QFont font{QStringLiteral("Times New Roman"), 10};
+    // The face the font prints in and its metrics on this device, made once
+    // for each font set: a list's every line is measured and drawn in them.
+    // The painter takes the face before the first text drawn in it.
+    QFont face;
+    std::optional<QFontMetricsF> metrics;
+    bool painterHasFace = false;
     QColor color{Qt::black};
     bool transparent = true;
     double res = 1200;
@@ -207,6 +214,15 @@ struct PrintJob::Impl {
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setFont(installedFont(font));
         return true;
+    }
+
+    const QFontMetricsF &fm()
+    {
+        if (!metrics) {
+            face = installedFont(font);
+            metrics.emplace(face, &writer);
+        }
+        return *metrics;
     }
 };
 
@@ -304,9 +320,11 @@ double PrintJob::printableRight() const
 
 void PrintJob::setFont(const QFont &font)
 {
+    if (font == d->font)
+        return;
     d->font = font;
-    if (d->painter.isActive())
-        d->painter.setFont(installedFont(font));
+    d->metrics.reset();
+    d->painterHasFace = false;
 }
 
 QFont PrintJob::font() const { return d->font; }
@@ -315,25 +333,19 @@ QColor PrintJob::color() const { return d->color; }
 void PrintJob::setFontTransparent(bool transparent) { d->transparent = transparent; }
 bool PrintJob::fontTransparent() const { return d->transparent; }
 
-double PrintJob::textWidth(const QString &text) const
-{
-    QFontMetricsF fm(installedFont(d->font), &d->writer);
-    return fm.horizontalAdvance(text) * 1440.0 / d->res;
-}
+double PrintJob::textWidth(const QString &text) const { return d->fm().horizontalAdvance(text) * 1440.0 / d->res; }
 
-double PrintJob::textHeight(const QString &) const
-{
-    QFontMetricsF fm(installedFont(d->font), &d->writer);
-    return fm.height() * 1440.0 / d->res;
-}
+double PrintJob::textHeight(const QString &) const { return d->fm().height() * 1440.0 / d->res; }
 
 void PrintJob::paintText(double x, double y, const QString &text)
 {
     if (!d->valid || !d->ensureStarted())
         return;
-    const QFont face = installedFont(d->font);
-    d->painter.setFont(face);
-    QFontMetricsF fm(face, &d->writer);
+    const QFontMetricsF &fm = d->fm();
+    if (!d->painterHasFace) {
+        d->painter.setFont(d->face);
+        d->painterHasFace = true;
+    }
     const QPointF topLeft(dev(x + d->originX), dev(y));
     if (!d->transparent)
         d->painter.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
@@ -483,6 +495,8 @@ QPainter *PrintJob::painter()
 {
     if (d->valid)
         d->ensureStarted();
+    // Whoever draws on it may set its font.
+    d->painterHasFace = false;
     return &d->painter;
 }
 
