@@ -4,8 +4,13 @@
 # (areas: customers/ articles/ queries/ tools/ summaries/ and any new one;
 # shared/ holds the window designs several areas follow).
 # Nothing below app/ includes a header of app/. Plain logic (storage/ and every
-# core/ folder) includes only plain logic and no Qt module but QtCore, named
-# through any folder (<QtWidgets/...>, <qt6/QtWidgets/...>).
+# core/ folder) includes only plain logic and no header of a Qt module but
+# QtCore, however it is named: through its module's folder (<QtWidgets/...>,
+# <qt6/QtWidgets/...>) or by its bare name (<QWidget>, <qwidget.h>,
+# <QtWidgets>), which compiles wherever a window's file includes the header.
+# What is QtCore's is read from the installed Qt: the QtCore folder among the
+# include folders given (the compiler's for the core library), else the one
+# qtpaths6 names; every other folder beside it holds another module.
 #
 # Every file under the source folder is read, whatever its name, as the
 # compiler reads it: lines joined at a backslash, comments and literals
@@ -20,19 +25,35 @@
 # its own includes past the layer it is included in).
 #
 # Runs as a step of the build (the core library waits for it) and as the
-# Layers test. Usage: check-layers.sh [SOURCE_FOLDER [STAMP_FILE]]; the stamp
-# file is written only when every include points down.
+# Layers test. Usage: check-layers.sh [SOURCE_FOLDER [STAMP_FILE
+# [INCLUDE_FOLDER...]]]; the stamp file (none when empty or "-") is written
+# only when every include points down.
 set -uo pipefail
 src=${1:-$(dirname "$0")/../src}
 stamp=${2:-}
+[ "$stamp" = - ] && stamp=
+qtcore=
+for dir in "${@:3}"; do
+    dir=${dir%/}
+    [ "${dir##*/}" = QtCore ] && qtcore=$dir
+done
+[ -n "$qtcore" ] || qtcore=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)/QtCore
+qtcore=$(cd "$qtcore" 2>/dev/null && pwd)
 cd "$src" || exit 2
 [ -n "$stamp" ] && rm -f "$stamp"
+[ -n "$qtcore" ] || { echo "layers: no QtCore include folder given or found"; exit 2; }
 find . \( -type f -o -type l \) -print | sed 's#^\./##' | LC_ALL=C sort | perl -e '
 use strict;
 use warnings;
 use Cwd qw(abs_path);
 
 my $root = abs_path(".");
+# The installed Qt: its QtCore folder and the folders of its other modules.
+my $qtcore = shift @ARGV;
+(my $qt = $qtcore) =~ s{/[^/]*$}{};
+opendir(my $qtdir, $qt) or die "$qt: $!";
+my @modules = grep { !/^\./ && $_ ne "QtCore" && -d "$qt/$_" } readdir $qtdir;
+closedir $qtdir;
 my @layers = qw(app storage platform invoices printing shared);
 my %ours = map { $_ => 1 } @layers, grep { -d $_ } glob("*");
 # What a folder'\''s files may include besides their own folder; an area (any
@@ -127,6 +148,24 @@ sub reached {
     return "";
 }
 
+# Whether an include not of ours names a header of a Qt module but QtCore.
+# The core library links QtCore only, but the system'\''s Qt folder holds every
+# module, and a window'\''s file that includes a core header compiles it with
+# the module folders of the widgets: a header named through its module'\''s
+# folder would compile, also from a system folder above it
+# (<qt6/QtWidgets/QWidget>), and so would one named bare (<QWidget>,
+# <qwidget.h>, <QtWidgets>) that a module'\''s folder holds.
+my %beyond; # the answer for each name, looked up once
+sub beyond_qtcore {
+    my ($inc) = @_;
+    return $beyond{$inc} //= do {
+        my @folders = split m{/+}, $inc;
+        pop @folders;
+        (grep { /^Qt[A-Za-z0-9]+$/ && $_ ne "QtCore" } @folders)
+            || (!-f "$qtcore/$inc" && grep { -f "$qt/$_/$inc" } @modules) ? 1 : 0;
+    };
+}
+
 sub judge {
     my ($file, $kind, $inc) = @_;
     if ($kind eq "") {
@@ -151,18 +190,12 @@ sub judge {
         }
     } else {
         my ($first) = $inc =~ m{^([^/]*)/};
+        # A quoted name with no folder is looked for where angle brackets look.
+        if ($plain && ($kind eq "<" || !defined $first) && beyond_qtcore($inc)) {
+            refuse($file, $shown, "plain logic uses QtCore only");
+            return;
+        }
         if ($kind eq "<") {
-            # The core library links QtCore only, but the system'\''s Qt folder
-            # holds every module: a header named through its module'\''s folder
-            # would compile there, also from a system folder above it
-            # (<qt6/QtWidgets/QWidget>). Refuse a module folder anywhere in
-            # the path.
-            my @folders = split m{/+}, $inc;
-            pop @folders;
-            if ($plain && grep { /^Qt[A-Za-z0-9]+$/ && $_ ne "QtCore" } @folders) {
-                refuse($file, $shown, "plain logic uses QtCore only");
-                return;
-            }
             # A header of ours named by angle brackets (which the Rules test
             # refuses) is judged as any other include of ours.
             return unless defined $first && $ours{$first};
@@ -189,7 +222,7 @@ while (my $file = <STDIN>) {
     judge($file, @$_) for includes_of($text);
 }
 exit $status;
-'
+' "$qtcore"
 status=$?
 if [ $status -eq 0 ]; then
     echo "layers: every include points down"

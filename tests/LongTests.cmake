@@ -18,7 +18,8 @@ set(office_tests
 # The tests that configure or build a project with CMake.
 set(build_tests
     Build.RefusesToConfigureWithoutTheSpreadsheetLibrary
-    LayerCheck.TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
+    LayerCheck.TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader
+    LayerCheck.TheBuildStopsBeforeAWindowCompilesACoreHeaderWithABareWidgetHeader)
 
 if(DEFINED bolmeris_tests_TESTS)
   foreach(test IN LISTS office_tests build_tests)

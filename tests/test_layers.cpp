@@ -45,6 +45,7 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
     const char *macro = "an include names its file in quotes or angle brackets, never through a macro";
     const char *whole = "a file of ours is included only as a .h header";
     const char *link = "an include reaches a file of ours by its own path, never through a link";
+    const char *qtcore = "plain logic uses QtCore only";
     struct Case {
         const char *file;
         const char *include;
@@ -65,6 +66,26 @@ TEST(LayerCheck, EachIncludeIsJudgedByItsFileAndTarget)
         {"invoices/core/Importi.cpp", "#include <QtCore/QString>", nullptr},
         {"invoices/core/Importi.cpp", "#include <QString>", nullptr},
         {"invoices/Finestra.cpp", "#include <QtWidgets/QWidget>", nullptr},
+        // A Qt header named bare, which compiles in a core header wherever a
+        // window's file includes that header: the installed Qt's QtCore
+        // folder tells what is QtCore's, its other folders what is not.
+        {"invoices/core/Vista.h", "#include <QWidget>", qtcore},
+        {"storage/Disco.cpp", "#include <QColor>", qtcore},
+        {"customers/core/Scheda.h", "#include <qwidget.h>", qtcore},
+        {"storage/Disco.cpp", "#include <qcolor.h>", qtcore},
+        {"invoices/core/Importi.cpp", "#include <QtWidgets>", qtcore},
+        {"storage/Disco.h", "#include <QtGui>", qtcore},
+        {"printing/core/Pagina.h", "#include <QPrinter>", qtcore},
+        {"invoices/core/Vista.h", "#include \"QWidget\"", qtcore},
+        {"storage/Disco.cpp", "#include <QtGui/qcolor.h>", qtcore},
+        {"invoices/core/Importi.cpp", "#include <QList>", nullptr},
+        {"invoices/core/Importi.cpp", "#include <qglobal.h>", nullptr},
+        {"invoices/core/Importi.cpp", "#include <qstring.h>", nullptr},
+        {"storage/Disco.cpp", "#include <QtCore>", nullptr},
+        {"storage/Disco.cpp", "#include \"QString\"", nullptr},
+        {"storage/Disco.cpp", "#include <queue>", nullptr},
+        {"invoices/Finestra.cpp", "#include <QWidget>", nullptr},
+        {"printing/Stampa.h", "#include <qwidget.h>", nullptr},
         // Plain logic includes plain logic of its own layer or below.
         {"invoices/core/Calcolo.cpp", "#include \"platform/Dialogs.h\"", "plain logic includes only plain logic"},
         {"storage/RecordFile.cpp", "#include \"platform/core/Message.h\"", nullptr},
@@ -328,25 +349,33 @@ TEST(RulesCheck, EachForbiddenThingIsRefusedNamingItsRule)
     EXPECT_EQ(ok.output, QStringLiteral("rules: every rule holds\n"));
 }
 
-// A small project built as the program is: a core library over a source
-// folder whose Qt folder holds the widget module's headers, so a widget
-// include compiles unless the check stops the build.
-TEST(LayerCheck, TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
+// A small project planted in a folder of its own, whose core library waits
+// for the layer check: its CMakeLists.txt says what to build after the
+// check's include, its files hold what to compile.
+struct PlantedBuild {
+    const char *targets;
+    QList<std::pair<QString, QByteArray>> files;
+    const char *refusal; // what the check says of the first build
+    QString mendedFile;  // once it holds mended, the same build goes through
+    QByteArray mended;
+    QString library;     // what the build makes
+};
+
+// Configures and builds the project with this CMake: the check refuses an
+// include, and the build stops before any file compiles; then, mended, the
+// same build goes through.
+void buildRefusedThenMended(const PlantedBuild &p)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.path();
     writeFile(root + QStringLiteral("/CMakeLists.txt"),
-              "cmake_minimum_required(VERSION 3.21)\n"
-              "project(Prova LANGUAGES CXX)\n"
-              "include(\"" BOLMERIS_SOURCE_DIR "/cmake/CheckLayers.cmake\")\n"
-              "add_library(nucleo STATIC src/invoices/core/Importi.cpp)\n"
-              "target_include_directories(nucleo PRIVATE ${CMAKE_SOURCE_DIR}/qt)\n"
-              "bolmeris_check_layers(nucleo ${CMAKE_SOURCE_DIR}/src)\n");
-    writeFile(root + QStringLiteral("/qt/QtWidgets/QWidget"), "class QWidget {};\n");
-    const QByteArray body = "int importo() { return 1; }\n";
-    const QString source = root + QStringLiteral("/src/invoices/core/Importi.cpp");
-    writeFile(source, "#include <QtWidgets/QWidget>\n" + body);
+              QByteArray("cmake_minimum_required(VERSION 3.21)\n"
+                         "project(Prova LANGUAGES CXX)\n"
+                         "include(\"" BOLMERIS_SOURCE_DIR "/cmake/CheckLayers.cmake\")\n")
+                  + p.targets);
+    for (const auto &[file, text] : p.files)
+        writeFile(root + QLatin1Char('/') + file, text);
 
     const QString build = root + QStringLiteral("/build");
     const Esito configured = run(QStringLiteral(BOLMERIS_CMAKE), {QStringLiteral("-S"), root, QStringLiteral("-B"), build});
@@ -355,17 +384,102 @@ TEST(LayerCheck, TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
     const QStringList buildArgs{QStringLiteral("--build"), build};
     const Esito refused = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs);
     EXPECT_NE(refused.code, 0) << refused.output.toStdString();
-    EXPECT_TRUE(refused.output.contains(
-        QStringLiteral("layer: invoices/core/Importi.cpp includes <QtWidgets/QWidget> (plain logic uses QtCore only)")))
-        << refused.output.toStdString();
-    EXPECT_FALSE(refused.output.contains(QStringLiteral("Importi.cpp.o"))) << refused.output.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(build + QStringLiteral("/libnucleo.a")));
+    EXPECT_TRUE(refused.output.contains(QLatin1String(p.refusal))) << refused.output.toStdString();
+    EXPECT_FALSE(refused.output.contains(QStringLiteral(".cpp.o"))) << refused.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(build + QLatin1Char('/') + p.library));
 
-    // Once the include is gone the same build goes through.
-    writeFile(source, body);
+    writeFile(root + QLatin1Char('/') + p.mendedFile, p.mended);
     const Esito built = run(QStringLiteral(BOLMERIS_CMAKE), buildArgs);
     EXPECT_EQ(built.code, 0) << built.output.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(build + QStringLiteral("/libnucleo.a")));
+    EXPECT_TRUE(QFileInfo::exists(build + QLatin1Char('/') + p.library));
+}
+
+// A small project built as the program is: a core library over a source
+// folder whose Qt folder holds the widget module's headers, so a widget
+// include compiles unless the check stops the build. Once the include is
+// gone the same build goes through.
+TEST(LayerCheck, TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader)
+{
+    const QByteArray body = "int importo() { return 1; }\n";
+    buildRefusedThenMended({
+        .targets = "add_library(nucleo STATIC src/invoices/core/Importi.cpp)\n"
+                   "target_include_directories(nucleo PRIVATE ${CMAKE_SOURCE_DIR}/qt)\n"
+                   "bolmeris_check_layers(nucleo ${CMAKE_SOURCE_DIR}/src)\n",
+        .files = {{QStringLiteral("qt/QtWidgets/QWidget"), "class QWidget {};\n"},
+                  {QStringLiteral("src/invoices/core/Importi.cpp"), "#include <QtWidgets/QWidget>\n" + body}},
+        .refusal = "layer: invoices/core/Importi.cpp includes <QtWidgets/QWidget> (plain logic uses QtCore only)",
+        .mendedFile = QStringLiteral("src/invoices/core/Importi.cpp"),
+        .mended = body,
+        .library = QStringLiteral("libnucleo.a"),
+    });
+}
+
+// What is QtCore's is read from the Qt whose QtCore folder is among the
+// include folders given, not from a list: a Qt of two modules of its own here.
+// With no QtCore folder to read, the check fails rather than pass unjudged.
+TEST(LayerCheck, QtCoreIsWhatTheQtCoreFolderGivenHolds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString qt = dir.filePath(QStringLiteral("qt"));
+    for (const char *header : {"QtCore/QString", "QtCore/qstring.h", "QtNuovo/QNuovo", "QtNuovo/qnuovo.h", "QtNuovo/QtNuovo"})
+        writeFile(qt + QLatin1Char('/') + QLatin1String(header), "// a header\n");
+    const struct {
+        const char *include;
+        bool refused;
+    } cases[] = {{"<QNuovo>", true},   {"<qnuovo.h>", true},  {"<QtNuovo>", true}, {"<QString>", false},
+                 {"<qstring.h>", false}, {"<QWidget>", false}, {"<QColor>", false}};
+    const QString src = dir.filePath(QStringLiteral("src"));
+    const QString stamp = dir.filePath(QStringLiteral("layers.stamp"));
+    const QStringList folders{src, qt + QStringLiteral("/QtCore/"), qt};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.include);
+        writeFile(src + QStringLiteral("/storage/Disco.h"), QByteArray("#include ") + c.include + "\n");
+        writeFile(stamp, "from an earlier run\n");
+        const Esito r = run(QStringLiteral("bash"), QStringList{kScript, src, stamp} + folders);
+        if (c.refused) {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.output.toStdString(),
+                      "layer: storage/Disco.h includes " + std::string(c.include) + " (plain logic uses QtCore only)\n");
+        } else {
+            EXPECT_EQ(r.code, 0);
+            EXPECT_EQ(r.output.toStdString(), "layers: every include points down\n");
+        }
+        EXPECT_EQ(QFile::exists(stamp), !c.refused);
+    }
+
+    writeFile(stamp, "from an earlier run\n");
+    const Esito none = run(QStringLiteral("bash"), {kScript, src, stamp, dir.filePath(QStringLiteral("nessuno/QtCore"))});
+    EXPECT_EQ(none.code, 2);
+    EXPECT_EQ(none.output.toStdString(), "layers: no QtCore include folder given or found\n");
+    EXPECT_FALSE(QFile::exists(stamp));
+}
+
+// The same build with the installed Qt: a core header that names a widget
+// header bare, which only a window's file includes, stops the build before
+// anything compiles; with QtCore's headers alone it goes through.
+TEST(LayerCheck, TheBuildStopsBeforeAWindowCompilesACoreHeaderWithABareWidgetHeader)
+{
+    buildRefusedThenMended({
+        .targets = "find_package(Qt6 REQUIRED COMPONENTS Core Widgets)\n"
+                   "add_library(nucleo STATIC src/invoices/core/Importi.cpp)\n"
+                   "target_include_directories(nucleo PUBLIC ${CMAKE_SOURCE_DIR}/src)\n"
+                   "target_link_libraries(nucleo PUBLIC Qt6::Core)\n"
+                   "bolmeris_check_layers(nucleo ${CMAKE_SOURCE_DIR}/src)\n"
+                   "add_library(finestre STATIC src/invoices/Finestra.cpp)\n"
+                   "target_link_libraries(finestre PRIVATE nucleo Qt6::Widgets)\n",
+        .files = {{QStringLiteral("src/invoices/core/Importi.cpp"), "int importo() { return 1; }\n"},
+                  {QStringLiteral("src/invoices/core/Vista.h"),
+                   "#pragma once\n#include <QWidget>\ninline int larghezza(const QWidget &w) { return w.width(); }\n"},
+                  {QStringLiteral("src/invoices/Finestra.cpp"),
+                   "#include \"invoices/core/Vista.h\"\n#include <QWidget>\n"
+                   "int finestra(const QWidget &w) { return w.width(); }\n"}},
+        .refusal = "layer: invoices/core/Vista.h includes <QWidget> (plain logic uses QtCore only)",
+        .mendedFile = QStringLiteral("src/invoices/core/Vista.h"),
+        .mended = "#pragma once\n#include <QString>\n#include <qglobal.h>\n"
+                  "inline int larghezza(const QString &s) { return int(s.size()); }\n",
+        .library = QStringLiteral("libfinestre.a"),
+    });
 }
 
 } // namespace
