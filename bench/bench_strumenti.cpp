@@ -73,8 +73,12 @@ void BM_PlainCopyOf10000(benchmark::State &state)
 void BM_SafeCopyOf10000(benchmark::State &state)
 {
     Cartella &c = cartella();
-    for (auto _ : state)
-        storage::copyFile(c.modello, c.copia);
+    for (auto _ : state) {
+        if (!storage::copyFile(c.modello, c.copia)) {
+            state.SkipWithError("the copy failed");
+            break;
+        }
+    }
 }
 
 BENCHMARK(BM_PlainCopyOf10000)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ bool scriviDocumentoEtichette(const QString &percorso, const QImage &etichetta,
         return false;
     buffer.close();
     storage::removeLeftoverTemps(QFileInfo(percorso).absolutePath(), QLatin1String(kEstensioneDocumento));
-    return storage::replaceFile(percorso, pacchettoEtichette(png, larghezzaMm, altezzaMm, copie));
+    return static_cast<bool>(storage::replaceFile(percorso, pacchettoEtichette(png, larghezzaMm, altezzaMm, copie)));
 }
 
 EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, double altezzaMm,
@@ -41,7 +41,9 @@ EsitoEtichette esportaEtichette(const QImage &etichetta, double larghezzaMm, dou
         return EsitoEtichette::ErroreImmagine;
     if (!scriviDocumentoEtichette(documento, letta, larghezzaMm, altezzaMm, copie))
         return EsitoEtichette::ErroreDocumento;
-    storage::removeFile(bmp);
+    // The picture is in the document now: one that cannot go yet is tried
+    // again as this ends (rimuovi), then left to the next start's clean-up.
+    storage::ignoreFailure(storage::removeFile(bmp));
     // Only a program for OpenDocument texts itself, never one of a parent
     // type (an archive manager takes any zip file).
     if (!platform::canOpenType(QLatin1String(kTipoDocumentoTesto)))

@@ -23,6 +23,7 @@
 #include <QTreeView>
 #include <QWindow>
 #include <memory>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,6 +31,9 @@ MessageHook g_message;
 ModalHook g_modal;
 FileHook g_file;
 ColorHook g_color;
+// What putting the state of the last of Qt's dialogs to go back came to
+// (keepQtState()), told by the routine that showed the dialog once it is gone.
+storage::IoResult g_qtStateKept;
 } // namespace
 
 namespace {
@@ -179,7 +183,7 @@ QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &ti
     bringQtStateIn();
     auto *d = new QFileDialog(parent, title, path, filter);
     // Qt writes the chooser's state as it is destroyed, before this.
-    QObject::connect(d, &QObject::destroyed, [] { keepQtState(); });
+    QObject::connect(d, &QObject::destroyed, [] { g_qtStateKept = keepQtState(); });
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setViewMode(QFileDialog::Detail);
     switch (kind) {
@@ -213,13 +217,26 @@ QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &ti
 }
 
 namespace {
+// A state of Qt's dialog just gone that the program folder could not take,
+// told once until a write of it succeeds again (keepQtState()).
+void tellQtStateNotKept(QWidget *parent)
+{
+    const storage::IoResult kept = std::exchange(g_qtStateKept, storage::IoResult());
+    if (kept || kept.kind() == storage::IoResult::Kind::ToldAlready)
+        return;
+    messageBox(parent, Icon::Critical, Buttons::Ok, failures::errorTitleCapitalised(),
+               failures::dialogStateNotSaved(QString::fromLatin1(kQtStateFile), kept.error()));
+}
+
 QString runChooser(QWidget *parent, ChooserKind kind, const QString &title, const QString &path,
                    const QString &filter)
 {
     std::unique_ptr<QFileDialog> d(newFileChooser(parent, kind, title, path, filter));
-    if (d->exec() != QDialog::Accepted)
-        return QString();
-    return d->selectedFiles().value(0);
+    const bool chosen = d->exec() == QDialog::Accepted;
+    const QString file = chosen ? d->selectedFiles().value(0) : QString();
+    d.reset();
+    tellQtStateNotKept(parent);
+    return file;
 }
 } // namespace
 
@@ -257,7 +274,8 @@ QColor chooseColor(QWidget *parent, const QColor &initial)
         return g_color(initial);
     bringQtStateIn();
     const QColor chosen = QColorDialog::getColor(initial, parent);
-    keepQtState();
+    g_qtStateKept = keepQtState();
+    tellQtStateNotKept(parent);
     return chosen;
 }
 

@@ -45,7 +45,9 @@ QString existingFolder(QWidget *parent, const QString &title, const QString &fol
 // desktop's language), in Italian, in detail view, sized to fit a 1024 x 768
 // screen with its name column taking the room the size, type and date
 // columns leave. A key typed into its name box makes it the active window,
-// so that a typed name or path and Enter choose it. The caller owns it.
+// so that a typed name or path and Enter choose it. The caller owns it. Its
+// state goes back to the program folder as it goes (platform/core/QtState.h);
+// the three choosers above, and the colour choice, tell a failure to keep it.
 enum class ChooserKind { Open, Save, Folder };
 QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
                             const QString &path, const QString &filter);

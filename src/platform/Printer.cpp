@@ -468,7 +468,7 @@ bool PrintJob::endDoc()
         ok = ok && submitToQueue({d->queue, d->title, d->copies, d->writer.pageLayout().pageSize().key(),
                                   d->document});
     } else if (ok) {
-        ok = storage::replaceFile(d->pdfPath, d->document);
+        ok = static_cast<bool>(storage::replaceFile(d->pdfPath, d->document));
         if (!ok)
             g_lastFileFailure = failures::printNotSaved(QDir::toNativeSeparators(d->pdfPath),
                                                         writeFailureCause(d->pdfPath, d->document.size()));

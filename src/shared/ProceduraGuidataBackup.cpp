@@ -258,8 +258,10 @@ void PaginaCopiaBackup::Form_Load()
     {
         // Opening the data file as the card window does creates it empty (and
         // rolls back what a killed save left, so the size is the file's own).
+        // One that cannot be opened is measured as it is (nothing, when
+        // missing): the backup or restore that then cannot use it says why.
         storage::RecordFile f(path, m_p.lunghezzaRecord);
-        f.open();
+        storage::ignoreFailure(f.open());
     }
     const qint64 l = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
     const QString frase = (m_ripristino ? m_p.misuraRipristino : m_p.misuraBackup)

@@ -434,23 +434,25 @@ Recovery recoverJournal(const QString &path, Rollback *rollback, int recordLengt
 
 IoResult writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayView data)
 {
-    // A failure that is no failed write of the system's says no cause.
-    auto noCause = [] { return IoResult::failed(0); };
+    // A failure that is no failed write of the system's names no cause: a
+    // write outside what a record file takes is misused.
+    if (data.size() > kLongestRecord)
+        return IoResult::misused();
     Rollback pending;
-    if (data.size() > kLongestRecord || recoverJournal(path, &pending) != Recovery::Clean)
-        return noCause();
+    if (recoverJournal(path, &pending) != Recovery::Clean)
+        return IoResult::noCause();
     Rollback r;
     r.oldLength = file.size();
     r.offset = at;
     if (at < 0 || at > r.oldLength)
-        return noCause();
+        return IoResult::misused();
     if (at < r.oldLength) {
         const qint64 old = qMin(qint64(data.size()), r.oldLength - at);
         if (!file.seek(at))
-            return noCause();
+            return IoResult::noCause();
         r.oldBytes = file.read(old);
         if (r.oldBytes.size() != old)
-            return noCause();
+            return IoResult::noCause();
     }
     r.newBytes = data.toByteArray();
     r.newChecksum = crc32(data);
@@ -464,8 +466,9 @@ IoResult writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayV
     IoResult ok = createOwnTemp(j, journal, &temp);
     if (!ok)
         return ok;
-    // A write stopped at a point (a kill) fails with the error it met there.
-    auto stopped = [&ok] { return IoResult::failed(ok.error()); };
+    // A write stopped at a point (a kill) fails with the failure it met
+    // there, or with no cause.
+    auto stopped = [&ok] { return ok ? IoResult::noCause() : ok; };
     ok = writeAll(j, encodeJournal(QFileInfo(path).fileName(), r));
     if (stopsAt(CrashPoint::JournalWritten))
         return stopped();
@@ -485,7 +488,7 @@ IoResult writeJournaled(QFile &file, const QString &path, qint64 at, QByteArrayV
         return ok;
     }
 
-    ok = file.seek(at) ? writeAll(file, data) : noCause();
+    ok = file.seek(at) ? writeAll(file, data) : IoResult::noCause();
     if (stopsAt(CrashPoint::RecordWritten))
         return stopped();
     if (ok)

@@ -33,7 +33,7 @@ IoResult readWhole(const QString &path, qint64 longest, QByteArray *bytes, NotAF
     }
     if (file.error() != QFileDevice::NoError) {
         bytes->clear();
-        return IoResult::failed(0);
+        return IoResult::noCause();
     }
     return {};
 }

@@ -21,17 +21,17 @@ RecordArchive::RecordArchive(const RecordLayout &layout) : RecordArchive(program
 bool RecordArchive::noted(const IoResult &result)
 {
     m_error = result.error();
-    return result;
+    return static_cast<bool>(result);
 }
 
 bool RecordArchive::open()
 {
-    return noted(path().trimmed().isEmpty() ? IoResult::failed(0) : m_file.open(true));
+    return noted(path().trimmed().isEmpty() ? IoResult::misused() : m_file.open(true));
 }
 
 bool RecordArchive::openReadOnly()
 {
-    return noted(path().trimmed().isEmpty() ? IoResult::failed(0) : m_file.openReadOnly());
+    return noted(path().trimmed().isEmpty() ? IoResult::misused() : m_file.openReadOnly());
 }
 
 bool RecordArchive::openToRead()
@@ -52,7 +52,7 @@ bool RecordArchive::read(qint64 n, QStringList *values)
 
 Outcome RecordArchive::writeBytes(qint64 n, const QByteArray &record)
 {
-    if (!noted(m_file.isOpen() ? IoResult() : IoResult::failed(0)))
+    if (!noted(m_file.isOpen() ? IoResult() : IoResult::misused()))
         return Outcome::Failed;
     if (!m_file.isWhole())
         return Outcome::NotWhole;

@@ -7,11 +7,6 @@
 
 namespace storage {
 
-namespace {
-// A failure that is no failed step of the system's: no cause to tell.
-IoResult noCause() { return IoResult::failed(0); }
-} // namespace
-
 RecordFile::RecordFile(const QString &path, int recordLength) : m_path(path), m_length(recordLength) {}
 
 RecordFile::~RecordFile() { close(); }
@@ -23,13 +18,13 @@ IoResult RecordFile::open(bool createIfMissing)
     m_target = resolvedFile(m_path);
     if (const NotAFile why = notAFileAt(m_target); why != NotAFile::None) {
         tellNotAFile(m_path, why);
-        return noCause();
+        return IoResult::toldAlready();
     }
     if (!createIfMissing && !QFileInfo::exists(m_target))
-        return noCause();
+        return IoResult::noCause();
     Rollback through;
     if (recoverJournal(m_path, &through, m_length) != Recovery::Clean)
-        return noCause();
+        return IoResult::noCause();
     // Unbuffered: a write that fails leaves nothing behind in a buffer that a
     // later flush or close could still put into the file.
     return openRegular(m_file, m_target, QIODevice::ReadWrite | QIODevice::Unbuffered);
@@ -41,7 +36,7 @@ IoResult RecordFile::openReadOnly()
     m_target = resolvedFile(m_path);
     if (const NotAFile why = notAFileAt(m_target); why != NotAFile::None) {
         tellNotAFile(m_path, why);
-        return noCause();
+        return IoResult::toldAlready();
     }
     Rollback through;
     if (recoverJournal(m_path, &through, m_length) == Recovery::ReadThrough)
@@ -86,18 +81,18 @@ QByteArray RecordFile::read(qint64 n)
 IoResult RecordFile::write(qint64 n, const QByteArray &record)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
-        return noCause();
+        return IoResult::misused();
     const qint64 oldSize = m_file.size();
     const qint64 whole = oldSize / m_length;
     if (record.size() != m_length || n < 1 || n > whole + 1)
-        return noCause();
+        return IoResult::misused();
     return writeJournaled(m_file, m_target, (n - 1) * m_length, record);
 }
 
 IoResult RecordFile::cutTo(qint64 length)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly) || length < 0)
-        return noCause();
+        return IoResult::misused();
     const IoResult cut = truncateChecked(m_file, length);
     return cut ? flushAndSync(m_file) : cut;
 }
@@ -105,13 +100,13 @@ IoResult RecordFile::cutTo(qint64 length)
 IoResult RecordFile::setAsidePartialTail(const QString &keepPath)
 {
     if (!m_file.isOpen() || !(m_file.openMode() & QIODevice::WriteOnly))
-        return noCause();
+        return IoResult::misused();
     const qint64 whole = count() * m_length;
     if (!m_file.seek(whole))
-        return noCause();
+        return IoResult::noCause();
     const QByteArray tail = m_file.readAll();
     if (tail.size() != size() - whole)
-        return noCause();
+        return IoResult::noCause();
     const IoResult kept = replaceFile(keepPath, tail);
     return kept ? cutTo(whole) : kept;
 }
@@ -127,7 +122,7 @@ IoResult copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through 
         const qint64 at = in.pos();
         QByteArray chunk = in.read(count < 0 ? kChunk : qMin(count, kChunk));
         if (chunk.isEmpty())
-            return noCause(); // a read that failed says nothing about the write
+            return IoResult::noCause(); // a read that failed says nothing about the write
         if (through)
             through->overlay(chunk.data(), at, chunk.size());
         if (const IoResult written = writeAll(out, chunk); !written)
@@ -135,7 +130,7 @@ IoResult copyBytes(QFile &in, QFile &out, qint64 count, const Rollback *through 
         if (count > 0)
             count -= chunk.size();
     }
-    return count <= 0 && in.error() == QFileDevice::NoError ? IoResult() : noCause();
+    return count <= 0 && in.error() == QFileDevice::NoError ? IoResult() : IoResult::noCause();
 }
 
 } // namespace
@@ -146,13 +141,13 @@ IoResult deleteRecord(const QString &given, int recordLength, qint64 k, const QS
     // temporary naming (replaceFile()): the link stays.
     Rollback through;
     if (recoverJournal(given, &through, recordLength) != Recovery::Clean)
-        return noCause();
+        return IoResult::noCause();
     QFile in;
     if (!openRegular(in, given, QIODevice::ReadOnly))
-        return noCause(); // not a write
+        return IoResult::noCause(); // not a write
     const qint64 count = in.size() / recordLength;
     if (k < 1 || k > count)
-        return noCause();
+        return IoResult::noCause();
     // The compacted copy replaces the original in one rename: the archive
     // never disappears, not even for a moment. Bytes after the last whole
     // record stay as they are.
@@ -162,7 +157,7 @@ IoResult deleteRecord(const QString &given, int recordLength, qint64 k, const QS
             const IoResult before = copyBytes(in, out, (k - 1) * recordLength);
             if (!before)
                 return before;
-            return in.seek(k * recordLength) ? copyBytes(in, out, -1) : noCause();
+            return in.seek(k * recordLength) ? copyBytes(in, out, -1) : IoResult::noCause();
         },
         tempName);
 }
@@ -175,7 +170,7 @@ IoResult copyFile(const QString &from, const QString &to)
     const bool readThrough = recoverJournal(from, &through) == Recovery::ReadThrough;
     QFile in;
     if (!openRegular(in, from, QIODevice::ReadOnly))
-        return noCause(); // not a write
+        return IoResult::noCause(); // not a write
     const qint64 count = readThrough ? through.length(in.size()) : -1;
     return replaceFile(to, [&](QFile &out) { return copyBytes(in, out, count, readThrough ? &through : nullptr); });
 }

@@ -376,7 +376,7 @@ IoResult createLocked(QFile &file, const QString &path)
         }
         if (stopsAt(CrashPoint::TempCreated)) {
             file.close();
-            return IoResult::failed(0);
+            return IoResult::noCause();
         }
         if (!lockFd(fd)) {
             const IoResult failed = IoResult::failedNow();
@@ -475,7 +475,7 @@ IoResult replaceFile(const QString &given, const std::function<IoResult(QFile &)
     const QString fixedName = linked ? QString() : tempName;
     if (const NotAFile why = notAFileAt(target); why != NotAFile::None) {
         tellNotAFile(given, why);
-        return IoResult::failed(0); // told on its own
+        return IoResult::toldAlready();
     }
     const QFileInfo info(target);
     // A file the system does not let the user write is never replaced (a
@@ -485,13 +485,13 @@ IoResult replaceFile(const QString &given, const std::function<IoResult(QFile &)
         return IoResult::failedNow();
     const QDir dir = info.absoluteDir();
     if (!fixedName.isEmpty() && dir.filePath(fixedName) == info.absoluteFilePath())
-        return IoResult::failed(0);
+        return IoResult::misused();
 
     // A record file's journal is rolled back before the file is replaced: it
     // would otherwise put old bytes into the new content at the next open.
     Rollback pending;
     if (recoverJournal(info.absoluteFilePath(), &pending) != Recovery::Clean)
-        return IoResult::failed(0); // a journal that does not fit is told on its own
+        return IoResult::noCause(); // a journal that does not fit is told on its own
     // What an earlier write of the same kind into this folder left when its
     // process was killed goes now.
     if (linked)
@@ -523,9 +523,9 @@ IoResult replaceFile(const QString &given, const std::function<IoResult(QFile &)
     if (written)
         written = flushAndSync(temp);
     if (stopsAt(CrashPoint::TempWritten))
-        return IoResult::failed(written.error());
+        return written ? IoResult::noCause() : written;
     if (written && temp.error() != QFileDevice::NoError)
-        written = IoResult::failed(0);
+        written = IoResult::noCause();
     if (written)
         written = renameOver(tempPath, info.absoluteFilePath());
     if (!written) {

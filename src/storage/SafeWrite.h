@@ -210,7 +210,9 @@ IoResult createOwnTemp(QFile &file, const QString &target, QString *path);
 class RemovedAtExit {
 public:
     explicit RemovedAtExit(QString path) : m_path(std::move(path)) {}
-    ~RemovedAtExit() { removeFile(m_path); }
+    // The scratch file is no file of the user's and held nothing kept: one
+    // left behind only waits for the next clean-up.
+    ~RemovedAtExit() { ignoreFailure(removeFile(m_path)); }
     RemovedAtExit(const RemovedAtExit &) = delete;
     RemovedAtExit &operator=(const RemovedAtExit &) = delete;
 

@@ -41,8 +41,8 @@ protected:
     }
     void scrivi(const QString &intervallo, const QString &colore)
     {
-        platform::writeSetting(platform::settings::kSlideIntervallo, intervallo);
-        platform::writeSetting(platform::settings::kSlideColore, colore);
+        ASSERT_TRUE(platform::writeSetting(platform::settings::kSlideIntervallo, intervallo));
+        ASSERT_TRUE(platform::writeSetting(platform::settings::kSlideColore, colore));
     }
 };
 

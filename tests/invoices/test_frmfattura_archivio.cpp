@@ -465,10 +465,11 @@ TEST_F(NewInvoiceTest, NumberFollowsCountAndStartNumber)
         QFile::remove(archive);
         QFile::remove(ini);
         writeArchive(archive, c.records);
-        if (c.key)
-            platform::writeProfileString(ini, QStringLiteral("Numerazione Automatica"),
-                                         QStringLiteral("Numero Prima Fattura Differita"),
-                                         QString::fromLatin1(c.key));
+        if (c.key) {
+            ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("Numerazione Automatica"),
+                                                     QStringLiteral("Numero Prima Fattura Differita"),
+                                                     QString::fromLatin1(c.key)));
+        }
         w->txtNumFatt->setText(QStringLiteral("vecchio"));
         w->cmdNuovo_Click();
         EXPECT_EQ(w->txtNumFatt->text(), QString::fromLatin1(c.expected))

@@ -335,10 +335,11 @@ protected:
 TEST_F(LifeCycleTest, SellerDefaultsComeBackAfterClosing)
 {
     const QString ditta = QStringLiteral("Dati Ditta Emittente");
-    platform::writeProfileString(ini(), ditta, QStringLiteral("Denominazione"), QString(300, QLatin1Char('n')));
-    platform::writeProfileString(ini(), ditta, QStringLiteral("Provincia"), QStringLiteral("TO"));
-    platform::writeProfileString(ini(), QStringLiteral("Ritenuta di Acconto"), QStringLiteral("Percentuale"),
-                                 QStringLiteral("20"));
+    ASSERT_TRUE(platform::writeProfileString(ini(), ditta, QStringLiteral("Denominazione"),
+                                             QString(300, QLatin1Char('n'))));
+    ASSERT_TRUE(platform::writeProfileString(ini(), ditta, QStringLiteral("Provincia"), QStringLiteral("TO")));
+    ASSERT_TRUE(platform::writeProfileString(ini(), QStringLiteral("Ritenuta di Acconto"),
+                                             QStringLiteral("Percentuale"), QStringLiteral("20")));
     auto *w = new frmFattura;
     // The 255 characters the settings reader gives, cut to the 50 an invoice keeps.
     EXPECT_EQ(w->txtNomeDitta->text(), QString(50, QLatin1Char('n')));
@@ -417,8 +418,8 @@ TEST_F(FieldTest, WithholdingPasteAndLeaveFollowTheTypingRules)
 
 TEST_F(LifeCycleTest, BadPercentageAndUnwritableSettingsNeverStopTheEditor)
 {
-    platform::writeProfileString(ini(), QStringLiteral("Ritenuta di Acconto"), QStringLiteral("Percentuale"),
-                                 QStringLiteral("150"));
+    ASSERT_TRUE(platform::writeProfileString(ini(), QStringLiteral("Ritenuta di Acconto"),
+                                             QStringLiteral("Percentuale"), QStringLiteral("150")));
     {
         frmFattura w; // no message: the failing hooks would report one
         EXPECT_EQ(w.txtPercRA->currentText(), QString());

@@ -21,10 +21,10 @@ protected:
 TEST_F(NotesTest, ExportReplacesTheInvoiceNotesAndStoresAllThree)
 {
     const QString sezione = QStringLiteral("Annotazioni in fattura");
-    platform::writeProfileString(platform::settingsPath(), sezione, QStringLiteral("Note 1"),
-                                 QString(200, QLatin1Char('l')));
-    platform::writeProfileString(platform::settingsPath(), sezione, QStringLiteral("Note 3"),
-                                 QStringLiteral("Operazione esente"));
+    ASSERT_TRUE(platform::writeProfileString(platform::settingsPath(), sezione, QStringLiteral("Note 1"),
+                                             QString(200, QLatin1Char('l'))));
+    ASSERT_TRUE(platform::writeProfileString(platform::settingsPath(), sezione, QStringLiteral("Note 3"),
+                                             QStringLiteral("Operazione esente")));
     w->txtNote->setText(QStringLiteral("vecchia nota"));
 
     int shown = 0;

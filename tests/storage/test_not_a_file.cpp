@@ -49,10 +49,10 @@ struct Open {
 };
 
 const Open kOpens[] = {
-    {"open for writing", [](const QString &at, const QString &) { return RecordFile(at, 6).open(); }},
+    {"open for writing", [](const QString &at, const QString &) { return static_cast<bool>(RecordFile(at, 6).open()); }},
     {"open for writing, never creating",
-     [](const QString &at, const QString &) { return RecordFile(at, 6).open(false); }},
-    {"open for reading", [](const QString &at, const QString &) { return RecordFile(at, 6).openReadOnly(); }},
+     [](const QString &at, const QString &) { return static_cast<bool>(RecordFile(at, 6).open(false)); }},
+    {"open for reading", [](const QString &at, const QString &) { return static_cast<bool>(RecordFile(at, 6).openReadOnly()); }},
     {"save of a card",
      [](const QString &at, const QString &) {
          RecordArchive a(at, kSmall);
@@ -61,15 +61,15 @@ const Open kOpens[] = {
     {"deletion of a card (compaction)",
      [](const QString &at, const QString &) { return RecordArchive(at, kSmall).remove(1) == Outcome::Done; }},
     {"compaction by name",
-     [](const QString &at, const QString &) { return deleteRecord(at, 6, 1, QStringLiteral("Piccolo.tmp")); }},
+     [](const QString &at, const QString &) { return static_cast<bool>(deleteRecord(at, 6, 1, QStringLiteral("Piccolo.tmp"))); }},
     {"backup of the archive",
      [](const QString &at, const QString &regular) {
-         return copyFile(at, regular + QStringLiteral(".bak"));
+         return static_cast<bool>(copyFile(at, regular + QStringLiteral(".bak")));
      }},
     {"restore from the chosen backup",
-     [](const QString &at, const QString &regular) { return copyFile(at, regular); }},
+     [](const QString &at, const QString &regular) { return static_cast<bool>(copyFile(at, regular)); }},
     {"restore onto the archive",
-     [](const QString &at, const QString &regular) { return copyFile(regular, at); }},
+     [](const QString &at, const QString &regular) { return static_cast<bool>(copyFile(regular, at)); }},
     {"scan",
      [](const QString &at, const QString &) {
          return scanRecords(at, kSmall, [](const RecordView &) { return true; });
@@ -85,18 +85,19 @@ const Open kOpens[] = {
      }},
     {"settings save",
      [](const QString &at, const QString &) {
-         return platform::writeProfileString(at, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+         return static_cast<bool>(
+             platform::writeProfileString(at, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
      }},
-    {"file replaced whole", [](const QString &at, const QString &) { return replaceFile(at, "nuovo"); }},
+    {"file replaced whole", [](const QString &at, const QString &) { return static_cast<bool>(replaceFile(at, "nuovo")); }},
     {"plain open for reading",
      [](const QString &at, const QString &) {
          QFile f;
-         return openRegular(f, at, QIODevice::ReadOnly);
+         return static_cast<bool>(openRegular(f, at, QIODevice::ReadOnly));
      }},
     {"plain open for writing",
      [](const QString &at, const QString &) {
          QFile f;
-         return openRegular(f, at, QIODevice::WriteOnly);
+         return static_cast<bool>(openRegular(f, at, QIODevice::WriteOnly));
      }},
 };
 

@@ -211,8 +211,8 @@ TEST_F(RecordArchiveTest, EveryWriteKeepsItsTargetOnEveryFailure)
         {"delete first", path(), records(3), [&] { return RecordArchive(kSmall).remove(1) == Outcome::Done; }},
         {"delete middle", path(), records(3), [&] { return RecordArchive(kSmall).remove(2) == Outcome::Done; }},
         {"delete last", path(), records(3), [&] { return RecordArchive(kSmall).remove(3) == Outcome::Done; }},
-        {"backup", backup, "old backup", [&] { return copyFile(path(), backup); }},
-        {"restore", path(), records(3), [&] { return copyFile(folder.file("vecchia.bkp"), path()); }},
+        {"backup", backup, "old backup", [&] { return static_cast<bool>(copyFile(path(), backup)); }},
+        {"restore", path(), records(3), [&] { return static_cast<bool>(copyFile(folder.file("vecchia.bkp"), path())); }},
         {"year archive save", path(), records(3).repeated(618), [&] {
              invoices::ArchivioAnnuale a(path());
              return a.open() && a.scrivi(2, invoices::valoriVuoti());

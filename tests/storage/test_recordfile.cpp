@@ -73,7 +73,7 @@ TEST(RecordFile, DeleteCompactsAndCopy)
         RecordFile f(p, 2);
         ASSERT_TRUE(f.open());
         for (char c : {'a', 'b', 'c'})
-            f.append(QByteArray(2, c));
+            ASSERT_TRUE(f.append(QByteArray(2, c)));
     }
     ASSERT_TRUE(deleteRecord(p, 2, 2, "t.tmp"));
     QFile r(p);

@@ -60,10 +60,11 @@ TEST_F(SafeWriteTest, EveryWriterKeepsItsTargetOnEveryFailure)
     const Writer writers[] = {
         {"settings", "Soluzione.ini", ini,
          [](const QString &d) {
-             return platform::writeProfileString(d + "/Soluzione.ini", "Ditta", "Denominazione", "Nuovo");
+             return static_cast<bool>(
+                 platform::writeProfileString(d + "/Soluzione.ini", "Ditta", "Denominazione", "Nuovo"));
          }},
         {"password store", "unins000.dll", "[Uninstall]\r\nSettings=VECCHIA\r\n",
-         [](const QString &) { return app::writePasswordStore(QStringLiteral("NUOVA")); }},
+         [](const QString &) { return static_cast<bool>(app::writePasswordStore(QStringLiteral("NUOVA"))); }},
         {"append", "r.dat", records(2),
          [](const QString &d) {
              RecordFile f(d + "/r.dat", kLen);
@@ -75,11 +76,11 @@ TEST_F(SafeWriteTest, EveryWriterKeepsItsTargetOnEveryFailure)
              return f.open() && f.write(2, QByteArray(kLen, 'z'));
          }},
         {"delete", "r.dat", records(3) + "tail",
-         [](const QString &d) { return deleteRecord(d + "/r.dat", kLen, 2, "r.tmp"); }},
+         [](const QString &d) { return static_cast<bool>(deleteRecord(d + "/r.dat", kLen, 2, "r.tmp")); }},
         {"copy", "copia.dat", "old copy",
-         [](const QString &d) { return copyFile(d + "/r2.dat", d + "/copia.dat"); }},
+         [](const QString &d) { return static_cast<bool>(copyFile(d + "/r2.dat", d + "/copia.dat")); }},
         {"replace", "x.bin", "x",
-         [](const QString &d) { return replaceFile(d + "/x.bin", QByteArray(200000, 'y')); }},
+         [](const QString &d) { return static_cast<bool>(replaceFile(d + "/x.bin", QByteArray(200000, 'y'))); }},
     };
     const QString d = folder.path();
     put(d + "/r2.dat", records(3));
@@ -267,8 +268,8 @@ TEST_F(SafeWriteTest, SavesKilledAtRandomMomentsLeaveWholeRecords)
                 if (!a.scrivi(n, valori(n)))
                     _exit(3);
                 a.close();
-                platform::writeProfileString(ini, "Ditta", "Denominazione",
-                                             QStringLiteral("Studio %1").arg(n));
+                if (!platform::writeProfileString(ini, "Ditta", "Denominazione", QStringLiteral("Studio %1").arg(n)))
+                    _exit(4);
             }
         }
         ::usleep(20000 + rng.bounded(80000));

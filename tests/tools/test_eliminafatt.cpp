@@ -32,11 +32,12 @@ protected:
     void mostra(qint64 n) { ASSERT_TRUE(w->mostraRecord(n)); }
     QString numeroProposto(const char *startNumber)
     {
-        if (startNumber)
-            platform::writeProfileString(platform::settingsPath(),
-                                         QStringLiteral("Numerazione Automatica"),
-                                         QStringLiteral("Numero Prima Fattura Differita"),
-                                         QString::fromLatin1(startNumber));
+        if (startNumber) {
+            EXPECT_TRUE(platform::writeProfileString(platform::settingsPath(),
+                                                     QStringLiteral("Numerazione Automatica"),
+                                                     QStringLiteral("Numero Prima Fattura Differita"),
+                                                     QString::fromLatin1(startNumber)));
+        }
         scrivi(archive, fattura(1));
         mostra(1);
         elimina();

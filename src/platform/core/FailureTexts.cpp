@@ -90,15 +90,21 @@ QString folderInTheWay(const QString &name, const QString &purpose, RecordWrite 
 bool isFolder(const QString &path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
 
 // A failed write of a file of the program folder: `lead` (a sentence without
-// its full stop), then the cause that `error` gives and what to do, or
-// `advice` when the system gave no cause the table names.
-QString withCause(const QString &lead, int error, const QString &advice)
+// its full stop), then the cause that `error` gives and what to do, then
+// `next`, or `advice` when the system gave no cause the table names.
+QString withCause(const QString &lead, int error, const QString &advice,
+                  const QString &next = QStringLiteral("riprovare"))
 {
     const QString cause = writeCause(error);
     if (cause.isEmpty())
         return lead + QLatin1Char('.') + kParagraph + advice;
-    return lead + QStringLiteral(": ") + cause + QLatin1Char('.') + kParagraph +
-           writeRemedy(error, QStringLiteral("riprovare"));
+    return lead + QStringLiteral(": ") + cause + QLatin1Char('.') + kParagraph + writeRemedy(error, next);
+}
+
+QString programFolderAdvice()
+{
+    return QStringLiteral("Verificare che la cartella del programma sia accessibile in scrittura e "
+                          "che il disco non sia pieno.");
 }
 } // namespace
 
@@ -118,8 +124,19 @@ QString notSaved(const QString &what, const QString &fileName, int error)
 QString settingNotSaved(const QString &what, const QString &fileName, int error)
 {
     return withCause(QStringLiteral("Non è stato possibile salvare %1 nel file %2").arg(what, fileName), error,
-                     QStringLiteral("Verificare che la cartella del programma sia accessibile in scrittura e "
-                                    "che il disco non sia pieno."));
+                     programFolderAdvice());
+}
+
+QString dialogStateNotSaved(const QString &fileName, int error)
+{
+    const QString lead = QStringLiteral("Non è stato possibile salvare le cartelle recenti della finestra di "
+                                        "scelta dei file nel file %1")
+                             .arg(fileName);
+    return withCause(lead, error, programFolderAdvice(),
+                     QStringLiteral("aprire e chiudere una finestra di scelta dei file")) +
+           kParagraph +
+           QStringLiteral("Finché il programma resta aperto le cartelle recenti non vanno perse: il programma "
+                          "riprova a salvarle alla chiusura di ogni finestra di scelta dei file.");
 }
 
 QString settingsNotSavedTitle() { return QStringLiteral("Impostazioni non salvate"); }

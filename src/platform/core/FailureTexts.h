@@ -24,6 +24,12 @@ QString notSaved(const QString &what, const QString &fileName, int error = 0);
 // ("le annotazioni"), `fileName` the file as the user should read it.
 QString settingNotSaved(const QString &what, const QString &fileName, int error = 0);
 
+// The state of Qt's dialogs (the file chooser's recent folders) not written
+// to `fileName`, a file of the program folder: as settingNotSaved(), then
+// that the program keeps it while it runs and writes it again as each
+// chooser closes.
+QString dialogStateNotSaved(const QString &fileName, int error = 0);
+
 // The seller's defaults and the withholding rate not kept: the title.
 QString settingsNotSavedTitle();
 // The notes not kept: the title and the text; with `keptOpen` the text adds

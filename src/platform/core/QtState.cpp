@@ -21,9 +21,17 @@
 namespace platform {
 namespace {
 
-constexpr char kQtState[] = "QtProject.conf";
 constexpr char kRunFolderPrefix[] = "bolmeris-qt-";
 bool g_qtStateUsable = false; // the program folder's file was read, or is missing
+
+// The state a dialog left that the program folder's file could not take: the
+// run holds it, offers it to the next dialogs and writes it again as each
+// goes, until a write succeeds.
+struct NotKept {
+    QString file; // the program folder's state file it is for; empty: none
+    QByteArray state;
+};
+NotKept g_notKept;
 
 // An open of a folder of ours that is no link, for its lock and its owner.
 int openFolder(const QString &path)
@@ -67,7 +75,9 @@ QString qtStateFolder()
     return folder.path();
 }
 
-QString stagedQtState() { return joinPath(qtStateFolder(), QLatin1String(kQtState)); }
+QString stagedQtState() { return joinPath(qtStateFolder(), QLatin1String(kQtStateFile)); }
+
+QString keptQtState() { return programFile(QLatin1String(kQtStateFile)); }
 
 // The whole file at path. A missing one reads as nothing (*missing true);
 // false when it is no file the program can use, longer than any state Qt
@@ -103,25 +113,46 @@ void bringQtStateIn()
     pointQtSettingsAway();
     QByteArray state;
     bool missing = false;
-    g_qtStateUsable = readWhole(programFile(QLatin1String(kQtState)), &state, &missing);
+    const QString file = keptQtState();
+    g_qtStateUsable = readWhole(file, &state, &missing);
+    if (g_qtStateUsable && g_notKept.file == file) {
+        // Newer than the file, which could not take it.
+        state = g_notKept.state;
+        missing = false;
+    }
+    // A copy that cannot be made leaves the dialog with what the run's folder
+    // holds (Qt's defaults, or this run's own earlier state), and nothing of
+    // it is put back: the program folder's file stays as it is.
     if (g_qtStateUsable && !missing)
-        g_qtStateUsable = storage::replaceFile(stagedQtState(), state);
+        g_qtStateUsable = static_cast<bool>(storage::replaceFile(stagedQtState(), state));
+    // An earlier dialog's copy, in the run's own folder, that stays only
+    // offers that dialog's state to the next one.
     else if (QFileInfo::exists(stagedQtState()))
-        storage::removeFile(stagedQtState());
+        storage::ignoreFailure(storage::removeFile(stagedQtState()));
 }
 
-void keepQtState()
+storage::IoResult keepQtState()
 {
     QByteArray state, kept;
     bool missing = false;
     if (!g_qtStateUsable || !readWhole(stagedQtState(), &state, &missing) || missing)
-        return;
+        return {};
     // replaceFile() writes a link's target: a link made at the name while
     // the dialog was open is left alone, as one found there before.
-    const QString file = programFile(QLatin1String(kQtState));
+    const QString file = keptQtState();
     const bool same = readWhole(file, &kept, &missing) && !missing && kept == state;
-    if (!same && !QFileInfo(file).isSymLink())
-        storage::replaceFile(file, state);
+    if (same || QFileInfo(file).isSymLink()) {
+        g_notKept = {};
+        return {};
+    }
+    const storage::IoResult written = storage::replaceFile(file, state);
+    if (written) {
+        g_notKept = {};
+        return written;
+    }
+    const bool toldBefore = g_notKept.file == file;
+    g_notKept = {file, state};
+    return toldBefore ? storage::IoResult::toldAlready() : written;
 }
 
 void removeQtStateOfDeadRuns()

@@ -159,7 +159,7 @@ bool archivioLeggibile(const QString &percorso)
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile())
         return false;
     storage::RecordFile f(percorso, invoices::kRecordFatturaLength);
-    return f.openReadOnly();
+    return static_cast<bool>(f.openReadOnly());
 }
 
 Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)

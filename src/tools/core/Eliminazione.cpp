@@ -21,9 +21,11 @@ EsitoEliminazione eliminaRecord(const QString &archivio, qint64 b, int *errore)
     case storage::Outcome::Failed: break;
     }
     // The replace routine removes its own temporary file on failure; one left
-    // by an older program run goes as well.
-    storage::removeFile(QFileInfo(archivio).absoluteDir().filePath(
-        QString::fromLatin1(invoices::kLayoutFattura.tempName)));
+    // by an older program run goes as well. The deletion's failure is what
+    // the window tells; a copy that stays holds nothing the archive needs and
+    // goes with the next start's clean-up.
+    storage::ignoreFailure(storage::removeFile(QFileInfo(archivio).absoluteDir().filePath(
+        QString::fromLatin1(invoices::kLayoutFattura.tempName))));
     return EsitoEliminazione::Errore;
 }
 

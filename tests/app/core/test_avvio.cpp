@@ -60,10 +60,10 @@ protected:
         return {
             {"settings file", true,
              [](const QString &, int run) {
-                 return platform::writeSetting(platform::settings::kDenominazione, QString::number(run));
+                 return static_cast<bool>(platform::writeSetting(platform::settings::kDenominazione, QString::number(run)));
              }},
             {"password store", true,
-             [](const QString &, int run) { return app::writePasswordStore(QString::number(run)); }},
+             [](const QString &, int run) { return static_cast<bool>(app::writePasswordStore(QString::number(run))); }},
             {"customer deletion (Clienti.tmp)", true,
              [](const QString &, int) { return shared::eliminaScheda(customers::kLayoutCliente, 1) == shared::Esito::Fatto; }},
             {"article deletion (Articoli.tmp)", true,
@@ -72,12 +72,14 @@ protected:
              [=](const QString &, int) { return invoices::ArchivioAnnuale(anno).remove(1) == Outcome::Done; }},
             {"restore", true,
              [this](const QString &, int) {
-                 return storage::copyFile(folder.file("vecchio.bkc"), programFilePath(customers::kLayoutCliente));
+                 return static_cast<bool>(
+                     storage::copyFile(folder.file("vecchio.bkc"), programFilePath(customers::kLayoutCliente)));
              }},
             {"backup into the user's folder", false,
              [](const QString &to, int run) {
-                 return storage::copyFile(programFilePath(customers::kLayoutCliente),
-                                          QDir(to).filePath(QStringLiteral("Clienti_%1.bkc").arg(run)));
+                 return static_cast<bool>(storage::copyFile(
+                     programFilePath(customers::kLayoutCliente),
+                     QDir(to).filePath(QStringLiteral("Clienti_%1.bkc").arg(run))));
              }},
         };
     }

@@ -99,7 +99,7 @@ TEST(Profile, SeveralValuesAreWrittenAllOrNone)
     const QByteArray before = readAll(p);
     const QList<ProfileValue> values = {{"S", "A", "uno"}, {"S", "B", "due"}, {"T", "C", "tre"}};
     const auto faults = testenv::faultsOf([&] {
-        const bool ok = writeProfileStrings(p, values);
+        const bool ok = static_cast<bool>(writeProfileStrings(p, values));
         write(p, before);
         return ok;
     });
@@ -109,7 +109,7 @@ TEST(Profile, SeveralValuesAreWrittenAllOrNone)
         SCOPED_TRACE(testing::Message() << f);
         write(p, before);
         storage::failNth(f.step, f.n, f.shortWrite);
-        const bool ok = writeProfileStrings(p, values);
+        const bool ok = static_cast<bool>(writeProfileStrings(p, values));
         storage::clearFault();
         EXPECT_EQ(readAll(p), ok ? after : before);
     }
