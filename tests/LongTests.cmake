@@ -18,6 +18,7 @@ set(office_tests
 # The tests that configure or build a project with CMake.
 set(build_tests
     Build.RefusesToConfigureWithoutTheSpreadsheetLibrary
+    Build.RefusesAWriteResultDroppedOrTakenForABool
     LayerCheck.TheBuildStopsBeforeACoreFileThatIncludesAWidgetHeader
     LayerCheck.TheBuildStopsBeforeAWindowCompilesACoreHeaderWithABareWidgetHeader)
 
