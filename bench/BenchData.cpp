@@ -3,10 +3,16 @@
 #include "articles/core/ArchivioMagazzino.h"
 #include "customers/core/RecordCliente.h"
 #include "platform/core/Memory.h"
+#include "platform/core/Processori.h"
 #include "storage/RecordArchive.h"
 #include "storage/RecordScan.h"
 
 #include <malloc.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -681,6 +687,68 @@ ProcessoriOccupati::~ProcessoriOccupati()
     m_fine = true;
     for (std::thread &t : m_fili)
         t.join();
+}
+
+ProcessiOccupati::ProcessiOccupati()
+{
+    cpu_set_t permessi;
+    CPU_ZERO(&permessi);
+    if (sched_getaffinity(0, sizeof permessi, &permessi) != 0)
+        qFatal("cannot read the affinity");
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &permessi))
+            continue;
+        const pid_t pid = fork();
+        if (pid < 0)
+            qFatal("cannot start a spinning process");
+        if (pid == 0) {
+            // The child only spins: it ends when killed, or when the
+            // benchmark ends without killing it.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            cpu_set_t uno;
+            CPU_ZERO(&uno);
+            CPU_SET(cpu, &uno);
+            sched_setaffinity(0, sizeof uno, &uno);
+            volatile unsigned long giri = 0;
+            for (;;)
+                giri = giri + 1;
+        }
+        m_pid.push_back(int(pid));
+    }
+}
+
+ProcessiOccupati::~ProcessiOccupati()
+{
+    for (const int pid : m_pid)
+        kill(pid_t(pid), SIGKILL);
+    for (const int pid : m_pid)
+        waitpid(pid_t(pid), nullptr, 0);
+}
+
+std::unique_ptr<ProcessiOccupati> condizioneDellaCorsa(int &argc, char **argv)
+{
+    bool occupati = false, solo = false;
+    int tenuti = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--occupati")
+            occupati = true;
+        else if (a == "--solo-chiamante")
+            solo = true;
+        else
+            argv[tenuti++] = argv[i];
+    }
+    argc = tenuti;
+    std::unique_ptr<ProcessiOccupati> p;
+    if (occupati)
+        p = std::make_unique<ProcessiOccupati>();
+    if (solo)
+        platform::setUsableProcessorsForTesting(1);
+    benchmark::AddCustomContext("condizione", std::string(occupati ? "occupata: " + std::to_string(p->quanti()) +
+                                                                         " processi che girano, uno a processore"
+                                                                   : "libera") +
+                                                  (solo ? ", ogni scansione sul solo thread chiamante" : ""));
+    return p;
 }
 
 void comeIlProgramma()

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <string>
 #include <vector>
@@ -187,5 +188,26 @@ private:
     std::atomic<bool> m_fine{false};
     std::vector<std::thread> m_fili;
 };
+
+// A busy desktop made of other programs while it lives: one process that
+// spins without pause on each processor the benchmark may use (pinned to
+// it, ended with the benchmark if it dies), ended by their ids at the end.
+class ProcessiOccupati {
+public:
+    ProcessiOccupati();
+    ~ProcessiOccupati();
+    ProcessiOccupati(const ProcessiOccupati &) = delete;
+    ProcessiOccupati &operator=(const ProcessiOccupati &) = delete;
+    int quanti() const { return int(m_pid.size()); }
+
+private:
+    std::vector<int> m_pid;
+};
+
+// The run's condition, from its command line (the options are taken out):
+// `--occupati` runs every benchmark with ProcessiOccupati, `--solo-chiamante`
+// every scan on the calling thread alone (as on one processor). Says which
+// in the run's context; what it returns keeps the condition for the run.
+std::unique_ptr<ProcessiOccupati> condizioneDellaCorsa(int &argc, char **argv);
 
 } // namespace bench

@@ -97,6 +97,7 @@ BENCHMARK(BM_Rewrite5000)->Arg(5000)->Arg(kInvoices);
 int main(int argc, char **argv)
 {
     bench::comeIlProgramma();
+    const auto condizione = bench::condizioneDellaCorsa(argc, argv);
     QApplication app(argc, argv);
     platform::limitStyleCache();
     QTemporaryDir dir;

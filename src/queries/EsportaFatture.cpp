@@ -23,35 +23,46 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
 {
     RigheEsportazione out;
     preparaArchivio(path);
-    // Each run's rows apart, on a cache line of its own, then joined in file order.
+    // Each run's rows apart, on a cache line of its own, then joined in file
+    // order. The runs are raced (storage::PartsScan): what they write is
+    // theirs, and a helper never calls `avanzamento`.
     struct alignas(64) Corsa {
         RigheEsportate righe;
+        std::atomic<qint64> fatte{0}; // the run's rows done
     };
-    std::vector<Corsa> corse(size_t(parti > 0 ? parti : storage::scanParts(QFileInfo(path).size())));
-    // The rows done in all the runs together: the calling thread, the
-    // first run's, tells them after each of its blocks.
-    std::atomic<qint64> fatte{0};
-    const qsizetype len = invoices::kRecordFatturaLength;
-    const bool letto = storage::scanBlocksInParts(
-        path, invoices::kLayoutFattura, int(corse.size()),
-        [&](const storage::ScanPart &p, QByteArrayView block, qint64) {
-            RigheEsportate &righe = corse[size_t(p.index)].righe;
-            const bool primo = righe.isEmpty();
+    const storage::RunOutputs<Corsa> corse(parti > 0 ? parti : storage::scanParts(QFileInfo(path).size()));
+    // The rows done in all the runs together, as the calling thread tells
+    // them after each block it reads: of each run, its copy further on.
+    const auto finora = [](const storage::RunOutputs<Corsa> &tutte) {
+        qint64 n = 0;
+        for (int i = 0; i < tutte.runs(); ++i)
+            n += std::max(tutte.copy(i, 0).fatte.load(std::memory_order_relaxed),
+                          tutte.copy(i, 1).fatte.load(std::memory_order_relaxed));
+        return n;
+    };
+    const std::function<void(qint64)> *chiamante = avanzamento ? &avanzamento : nullptr;
+    constexpr qsizetype len = invoices::kRecordFatturaLength;
+    storage::PartsScan scansione(
+        path, invoices::kLayoutFattura, corse.runs(),
+        [corse, chiamante, finora](const storage::ScanPart &p, QByteArrayView block, qint64) {
+            Corsa &c = corse.of(p);
+            const bool primo = c.righe.isEmpty();
             for (qsizetype at = 0; at < block.size(); at += len)
-                righe.aggiungi(block.sliced(at, len));
+                c.righe.aggiungi(block.sliced(at, len));
             if (primo)
-                righe.prevedi(righe.size(), p.last - p.first + 1);
-            const qint64 finora = fatte.fetch_add(block.size() / len, std::memory_order_relaxed) + block.size() / len;
-            if (p.index == 0 && avanzamento)
-                avanzamento(finora);
-        });
-    if (!letto) {
+                c.righe.prevedi(c.righe.size(), p.last - p.first + 1);
+            c.fatte.fetch_add(block.size() / len, std::memory_order_relaxed);
+            if (p.onCaller && chiamante)
+                (*chiamante)(finora(corse));
+        },
+        storage::PartsScan::Raced{});
+    if (!scansione.finish()) {
         out.letto = false;
         return out;
     }
-    out.righe = std::move(corse.front().righe);
-    for (size_t i = 1; i < corse.size(); ++i)
-        out.righe.accoda(corse[i].righe);
+    out.righe = std::move(corse.run(scansione, 0).righe);
+    for (int i = 1; i < corse.runs(); ++i)
+        out.righe.accoda(corse.run(scansione, i).righe);
     if (avanzamento && !out.righe.isEmpty())
         avanzamento(out.righe.size());
     return out;

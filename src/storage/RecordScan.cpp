@@ -149,69 +149,122 @@ int scanParts(qint64 bytes)
     return int(qBound<qint64>(1, qMin(bytes / kBytesPerPart, processors), qint64(platform::kMostPartsAtOnce)));
 }
 
-struct PartsScan::State {
+struct PartsScan::State : platform::PartsWork {
     State(const QString &path, const RecordLayout &layout, PartBlockVisitor visit)
         : path(path), layout(layout), visit(std::move(visit)) {}
     const QString path;
     const RecordLayout &layout;
     const PartBlockVisitor visit;
-    QFile file; // the calling thread's
+    QFile *callerFile = nullptr; // the calling thread's, used by it alone
     OpenScan s;
     std::vector<ScanPart> run;
-    std::vector<char> readOk; // one flag a run, each written by the thread that read the run
-    std::optional<platform::PartsAtOnce> handedOut; // none when there is nothing to read
+    // One flag a run and copy (copy 1 after every run's copy 0), each
+    // written by the thread that read it.
+    std::vector<char> readOk;
+    std::optional<platform::PartsAtOnce> handedOut; // not raced; none when there is nothing to read
     bool outcome = false;
     bool finished = false;
 
-    void read(QFile &f, int i)
+    // Reads run i into `copy` through f; a raced copy stops once `race`
+    // says the run's other copy was read first.
+    void read(QFile &f, int i, int copy, bool onCaller, const platform::PartRun *race = nullptr)
     {
-        const ScanPart &p = run[size_t(i)];
-        readOk[size_t(i)] = readRecords(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
-            visit(p, block, n);
-            return true;
-        });
+        ScanPart p = run[size_t(i)];
+        p.copy = copy;
+        p.onCaller = onCaller;
+        readOk[size_t(copy) * run.size() + size_t(i)] =
+            readRecords(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
+                if (race && race->lost())
+                    return false;
+                visit(p, block, n);
+                return true;
+            });
+    }
+    // A helper opens the file for each run it takes; the calling thread
+    // reads through the file it opened.
+    void readOwn(int i, int copy, const platform::PartRun *race = nullptr)
+    {
+        QFile f;
+        if (openRegular(f, path, QIODevice::ReadOnly | QIODevice::Unbuffered))
+            read(f, i, copy, false, race);
+    }
+    // Opens the file for the calling thread and splits its records into
+    // runs: false when there is nothing to read (the outcome then known).
+    bool prepare(QFile &file, int parts)
+    {
+        callerFile = &file;
+        const bool opened = openForScan(path, layout, file, s, &outcome);
+        if (!opened || s.count == 0) {
+            outcome = outcome || opened;
+            finished = true;
+            return false;
+        }
+        const int runs = int(qBound<qint64>(1, qint64(parts), s.count));
+        run.resize(size_t(runs));
+        for (int i = 0; i < runs; ++i)
+            run[size_t(i)] = ScanPart{i, 1 + s.count * i / runs, s.count * (i + 1) / runs};
+        readOk.assign(2 * size_t(runs), 0);
+        return true;
+    }
+    void runPart(const platform::PartRun &r) override
+    {
+        if (r.onCaller())
+            read(*callerFile, r.part(), r.copy(), true, &r);
+        else
+            readOwn(r.part(), r.copy(), &r);
     }
 };
 
 PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
                      int threads)
-    : d(std::make_unique<State>(path, layout, std::move(visit)))
+    : d(std::make_shared<State>(path, layout, std::move(visit))), m_file(std::make_unique<QFile>())
 {
-    // A file that cannot be opened, or holds no record, is done with at once.
-    const bool opened = openForScan(path, layout, d->file, d->s, &d->outcome);
-    if (!opened || d->s.count == 0) {
-        d->outcome = d->outcome || opened;
-        d->finished = true;
+    if (!d->prepare(*m_file, parts))
         return;
-    }
-    const int runs = int(qBound<qint64>(1, qint64(parts), d->s.count));
-    d->run.resize(size_t(runs));
-    for (int i = 0; i < runs; ++i)
-        d->run[size_t(i)] = ScanPart{i, 1 + d->s.count * i / runs, d->s.count * (i + 1) / runs};
-    d->readOk.assign(size_t(runs), 0);
-    // A helper opens the file for each run it takes; the calling thread
-    // reads through the file it opened (finish).
     d->handedOut.emplace(
-        runs,
-        [state = d.get()](int i) {
-            QFile f;
-            if (openRegular(f, state->path, QIODevice::ReadOnly | QIODevice::Unbuffered))
-                state->read(f, i);
-        },
-        threads);
+        int(d->run.size()), [state = d.get()](int i) { state->readOwn(i, 0); }, threads);
 }
 
-PartsScan::~PartsScan() { finish(); }
+PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit, Raced,
+                     int threads)
+    : d(std::make_shared<State>(path, layout, std::move(visit))), m_file(std::make_unique<QFile>())
+{
+    if (!d->prepare(*m_file, parts))
+        return;
+    m_raced = std::make_unique<platform::RacedParts>(d, int(d->run.size()), threads);
+}
+
+PartsScan::~PartsScan()
+{
+    if (!m_raced)
+        finish();
+}
 
 bool PartsScan::finish()
 {
     if (d->finished)
         return d->outcome;
-    d->handedOut->finish([this](int i) { d->read(d->file, i); });
-    d->outcome = std::all_of(d->readOk.begin(), d->readOk.end(), [](char ok) { return ok != 0; });
+    const size_t runs = d->run.size();
+    if (m_raced) {
+        m_raced->finish();
+        d->outcome = true;
+        for (size_t i = 0; i < runs; ++i)
+            d->outcome = d->outcome && d->readOk[size_t(m_raced->copyDone(int(i))) * runs + i] != 0;
+    } else {
+        d->handedOut->finish([this](int i) { d->read(*m_file, i, 0, true); });
+        d->outcome = std::all_of(d->readOk.begin(), d->readOk.begin() + qsizetype(runs),
+                                 [](char ok) { return ok != 0; });
+    }
     d->finished = true;
     return d->outcome;
 }
+
+int PartsScan::copyRead(int run) const
+{
+    return m_raced && d->finished && run >= 0 && size_t(run) < d->run.size() ? m_raced->copyDone(run) : 0;
+}
+
+bool PartsScan::helpersStillReading() const { return m_raced && m_raced->helpersStillRunning(); }
 
 bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int parts, const PartBlockVisitor &visit)
 {

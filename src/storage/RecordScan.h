@@ -17,8 +17,15 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <vector>
+
+class QFile;
+namespace platform {
+class RacedParts;
+}
 
 namespace storage {
 
@@ -80,11 +87,15 @@ bool scanEach(const QString &path, const RecordLayout &layout, Visitor &&visit, 
 }
 
 // One run of a scan in parts: records first to last (from 1), the index-th
-// run of the file.
+// run of the file, as one thread reads it: into the run's output `copy` (0;
+// 1 for the calling thread's own reading of a run a helper holds, in a
+// raced scan), on the calling thread or not.
 struct ScanPart {
     int index = 0;
     qint64 first = 1;
     qint64 last = 0;
+    int copy = 0;
+    bool onCaller = false;
 };
 using PartBlockVisitor = std::function<void(const ScanPart &part, QByteArrayView block, qint64 firstNumber)>;
 
@@ -120,9 +131,24 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
 // `threads` caps how many threads read at once, the calling thread counted
 // (0: one a run, up to four, as scanBlocksInParts): runs more than threads
 // leave less to the calling thread when it comes late.
+//
+// Raced (platform::RacedParts): finish() waits for no helper. Once no run
+// is left untaken, the calling thread reads again, into copy 1 of the
+// run's output, each run a helper holds unread, and the copy read first
+// is the run's (copyRead); a helper held up by a busy desktop then no
+// longer holds up the scan. Such a helper may still visit after finish()
+// and after the object is gone, until its next block: `visit` is kept by
+// the helpers, and it must own what it reads and writes (capture it by
+// value or by a shared pointer), never refer to the caller's; `layout` is
+// kept by reference, as every record layout is a constant. Dropped
+// unfinished, a raced scan ends as the other: every run is read (copy 0)
+// before the destructor returns.
 class PartsScan {
 public:
+    struct Raced {};
     PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
+              int threads = 0);
+    PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit, Raced,
               int threads = 0);
     ~PartsScan();
     PartsScan(const PartsScan &) = delete;
@@ -130,10 +156,35 @@ public:
     // True when every run was read (or the file is missing); the same
     // outcome when asked again.
     bool finish();
+    // After finish(), raced: the copy of run `run` read first, whose visits
+    // are the run's (0 when the scan is not raced).
+    int copyRead(int run) const;
+    // After finish(), raced: whether a helper may still visit a copy that
+    // was not read first. False: no helper visits again.
+    bool helpersStillReading() const;
 
 private:
     struct State;
-    std::unique_ptr<State> d;
+    std::shared_ptr<State> d;
+    std::unique_ptr<QFile> m_file; // the calling thread's
+    std::unique_ptr<platform::RacedParts> m_raced;
+};
+
+// The outputs of the runs of a raced scan, one a run and copy, shared by
+// the visitor (which holds a copy of this object) and the calling thread:
+// of(part) in a visit, run(scan, i) after finish() (the copy read first).
+template <class Out>
+class RunOutputs {
+public:
+    explicit RunOutputs(int runs) : m_runs(size_t(std::max(runs, 1))), m_out(std::make_shared<std::vector<Out>>(2 * m_runs)) {}
+    int runs() const { return int(m_runs); }
+    Out &of(const ScanPart &p) const { return (*m_out)[size_t(p.copy) * m_runs + size_t(p.index)]; }
+    Out &run(const PartsScan &scan, int i) const { return (*m_out)[size_t(scan.copyRead(i)) * m_runs + size_t(i)]; }
+    Out &copy(int i, int copy) const { return (*m_out)[size_t(copy) * m_runs + size_t(i)]; }
+
+private:
+    size_t m_runs;
+    std::shared_ptr<std::vector<Out>> m_out;
 };
 
 // The search windows' key: a field matches when it begins with the typed

@@ -95,6 +95,19 @@ void CelleElenco::Tratto::scriviRiga(const char *scheda, std::span<const storage
     }
 }
 
+void CelleElenco::accoda(const Tratto &t)
+{
+    const qint64 byte = t.m_usati - t.m_inizio;
+    if (m_celle + t.m_celle > m_postiFini)
+        riserva(qint64(m_celle + t.m_celle) / kColonneElenco + 1, 0);
+    if (m_usati + byte > m_byte.size())
+        m_byte.resize(qMax<qint64>(2 * m_byte.size(), m_usati + byte));
+    std::memcpy(m_byte.data() + m_usati, t.m_byte + t.m_inizio, size_t(byte));
+    for (size_t c = 0; c < t.m_celle; ++c)
+        m_fini[m_celle++] = quint32(m_usati + (t.m_fini[c] - t.m_inizio));
+    m_usati += byte;
+}
+
 void CelleElenco::unisci(std::vector<Tratto> &tratti)
 {
     // The bytes stay where each run wrote them: a run's ends follow the last
@@ -125,23 +138,62 @@ QStringList RigheElenco::Colonne::operator[](size_t c) const
     return out;
 }
 
-struct LetturaRighe::Stato {
-    QString percorso;
+namespace {
+
+// What the runs of one reading of the article file write: each run's copy 0
+// its rows in its part of one room, each copy 1 (the calling thread's own
+// reading of a run a helper holds unread: storage::PartsScan, raced) in a
+// room of its own. Kept by every thread that reads a run, since a helper
+// held up by a busy desktop may still write its copy after the rows are
+// given.
+struct Scrittura {
+    // What is read of a card, the same for every run.
     std::optional<storage::KeyMatch> tipo;
-    // Where each shown field lies in a card, and how many bytes a row's
-    // cells take at most.
     std::array<storage::FieldDef, kColonneElenco> posti{};
     qint64 byteRiga = 0;
-    // Every shown field ends 15 bytes or more before the card does: a cell
-    // may be read in 16-byte moves without leaving its card.
     bool moviDentro = true;
-    qint64 schede = 0; // the room made, in cards
-    int fili = 1;  // threads reading at once
-    int parti = 1; // runs
+    int parti = 1;
+
     std::shared_ptr<CelleElenco> celle = std::make_shared<CelleElenco>();
-    std::vector<std::optional<CelleElenco::Tratto>> tratti;
-    std::vector<qint64> oltre; // a run's last card, when past the room
-    // After what its runs write: destroyed, and so waited for, before it.
+    std::vector<std::unique_ptr<CelleElenco>> proprie; // each run's copy 1's room
+    std::vector<std::optional<CelleElenco::Tratto>> tratti; // each run's copy 0, then copy 1
+    std::vector<qint64> oltre; // a run's last card, when past the room (each copy)
+
+    size_t posto(const storage::ScanPart &p) const { return size_t(p.copy) * size_t(parti) + size_t(p.index); }
+    void visita(const storage::ScanPart &p, QByteArrayView blocco, qint64 primo)
+    {
+        std::optional<CelleElenco::Tratto> &t = tratti[posto(p)];
+        if (primo == p.first) {
+            if (p.copy == 0) {
+                t = celle->tratto(p.first - 1, p.last, byteRiga);
+            } else {
+                auto &stanza = proprie[size_t(p.index)] = std::make_unique<CelleElenco>();
+                stanza->riserva(p.last - p.first + 1, byteRiga);
+                t = stanza->tratto(0, p.last - p.first + 1, byteRiga);
+            }
+            if (!t)
+                oltre[posto(p)] = p.last;
+        }
+        if (!t)
+            return;
+        // A block holds whole cards.
+        const storage::FieldDef campoTipo = kLayoutArticolo.field(campo::Tipologia);
+        for (qsizetype at = 0; at < blocco.size(); at += kLayoutArticolo.length) {
+            const char *scheda = blocco.data() + at;
+            if (!tipo || tipo->matches(QByteArrayView(scheda + campoTipo.offset, campoTipo.width)))
+                t->scriviRiga(scheda, posti, byteRiga, moviDentro);
+        }
+    }
+};
+
+} // namespace
+
+struct LetturaRighe::Stato {
+    QString percorso;
+    Scrittura modello;         // what every reading reads of a card
+    qint64 schede = 0;         // the room made, in cards
+    int fili = 1;              // threads reading at once
+    std::shared_ptr<Scrittura> scrittura; // the present reading's
     std::optional<storage::PartsScan> scansione;
     std::optional<RigheElenco> date; // once righe() has given them
 
@@ -149,27 +201,60 @@ struct LetturaRighe::Stato {
     // writes its rows in its own part of that room.
     void avvia()
     {
-        celle->riserva(schede, byteRiga);
-        tratti.assign(size_t(parti), std::nullopt);
-        oltre.assign(size_t(parti), 0);
-        const storage::FieldDef campoTipo = kLayoutArticolo.field(campo::Tipologia);
-        scansione.emplace(percorso, kLayoutArticolo, parti,
-                          [this, campoTipo](const storage::ScanPart &p, QByteArrayView blocco, qint64 primo) {
-            std::optional<CelleElenco::Tratto> &t = tratti[size_t(p.index)];
-            if (primo == p.first) {
-                t = celle->tratto(p.first - 1, p.last, byteRiga);
-                if (!t)
-                    oltre[size_t(p.index)] = p.last;
-            }
-            if (!t)
-                return;
-            // A block holds whole cards.
-            for (qsizetype at = 0; at < blocco.size(); at += kLayoutArticolo.length) {
-                const char *scheda = blocco.data() + at;
-                if (!tipo || tipo->matches(QByteArrayView(scheda + campoTipo.offset, campoTipo.width)))
-                    t->scriviRiga(scheda, posti, byteRiga, moviDentro);
-            }
-        }, fili);
+        scrittura = std::make_shared<Scrittura>();
+        Scrittura &w = *scrittura;
+        w.tipo = modello.tipo;
+        w.posti = modello.posti;
+        w.byteRiga = modello.byteRiga;
+        w.moviDentro = modello.moviDentro;
+        w.parti = modello.parti;
+        w.celle->riserva(schede, w.byteRiga);
+        w.proprie.resize(size_t(w.parti));
+        w.tratti.assign(2 * size_t(w.parti), std::nullopt);
+        w.oltre.assign(2 * size_t(w.parti), 0);
+        scansione.reset();
+        scansione.emplace(
+            percorso, kLayoutArticolo, w.parti,
+            [scrittura = scrittura](const storage::ScanPart &p, QByteArrayView blocco, qint64 primo) {
+                scrittura->visita(p, blocco, primo);
+            },
+            storage::PartsScan::Raced{}, fili);
+    }
+    // The last card of a run read past the room, of the copies read first.
+    qint64 oltre() const
+    {
+        qint64 ultima = 0;
+        for (int i = 0; i < scrittura->parti; ++i)
+            ultima = std::max(ultima, scrittura->oltre[size_t(scansione->copyRead(i)) * size_t(scrittura->parti) + size_t(i)]);
+        return ultima;
+    }
+    // The rows of the copies read first, in file order.
+    std::shared_ptr<CelleElenco> unite()
+    {
+        Scrittura &w = *scrittura;
+        std::vector<CelleElenco::Tratto> fatti;
+        bool inPosto = true; // every run's rows in the one room
+        for (int i = 0; i < w.parti; ++i) {
+            const int copia = scansione->copyRead(i);
+            inPosto = inPosto && copia == 0;
+            if (const std::optional<CelleElenco::Tratto> &t = w.tratti[size_t(copia) * size_t(w.parti) + size_t(i)])
+                fatti.push_back(*t);
+        }
+        if (inPosto) {
+            // No helper writes any more: the rows are joined where they lie.
+            w.celle->unisci(fatti);
+            return w.celle;
+        }
+        // A helper may still write its copy of a run in the one room: the
+        // rows read first are copied into a room of their own.
+        auto celle = std::make_shared<CelleElenco>();
+        qint64 righe = 0;
+        for (const CelleElenco::Tratto &t : fatti)
+            righe += t.righe();
+        celle->riserva(righe, w.byteRiga);
+        for (const CelleElenco::Tratto &t : fatti)
+            celle->accoda(t);
+        return celle;
     }
 };
 
@@ -178,10 +263,11 @@ LetturaRighe::LetturaRighe(const QString &percorso, const CampiElenco &campi,
     : d(std::make_unique<Stato>())
 {
     d->percorso = percorso;
+    Scrittura &m = d->modello;
     for (int c = 0; c < kColonneElenco; ++c) {
-        const storage::FieldDef &f = d->posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
-        d->byteRiga += f.width;
-        d->moviDentro = d->moviDentro && f.offset + f.width + 15 <= kLayoutArticolo.length;
+        const storage::FieldDef &f = m.posti[size_t(c)] = kLayoutArticolo.field(campi[size_t(c)]);
+        m.byteRiga += f.width;
+        m.moviDentro = m.moviDentro && f.offset + f.width + 15 <= kLayoutArticolo.length;
     }
     {
         // Opening the archive creates a missing file empty, as every opening
@@ -191,13 +277,13 @@ LetturaRighe::LetturaRighe(const QString &percorso, const CampiElenco &campi,
             d->schede = a.count();
     }
     if (tipologia)
-        d->tipo.emplace(*tipologia, storage::KeyMatch::Whole);
+        m.tipo.emplace(*tipologia, storage::KeyMatch::Whole);
     // The file is read in runs at once by as many threads as
     // storage::scanParts gives, in twice as many runs: the calling thread,
     // busy meanwhile, comes late, and then shares what is left in smaller
     // runs.
     d->fili = storage::scanParts(QFileInfo(percorso).size());
-    d->parti = 2 * d->fili;
+    m.parti = 2 * d->fili;
     d->avvia();
 }
 
@@ -209,21 +295,15 @@ RigheElenco LetturaRighe::righe()
         return *d->date;
     bool letto = d->scansione->finish();
     // A file grown since it was counted is read again, with room for it.
-    for (qint64 ultima = *std::max_element(d->oltre.begin(), d->oltre.end()); letto && ultima > d->schede;
-         ultima = *std::max_element(d->oltre.begin(), d->oltre.end())) {
+    for (qint64 ultima = d->oltre(); letto && ultima > d->schede; ultima = d->oltre()) {
         d->schede = ultima;
         d->avvia();
         letto = d->scansione->finish();
     }
-    // The runs' rows joined in file order.
-    std::vector<CelleElenco::Tratto> fatti;
-    for (std::optional<CelleElenco::Tratto> &t : d->tratti)
-        if (t)
-            fatti.push_back(*t);
-    d->celle->unisci(fatti);
+    std::shared_ptr<CelleElenco> celle = d->unite();
     RigheElenco &e = d->date.emplace();
     if (letto)
-        e.celle = std::move(d->celle);
+        e.celle = std::move(celle);
     e.letto = letto;
     return e;
 }

@@ -67,6 +67,7 @@ public:
         // `leggibili`: every field ends 15 bytes or more before the card.
         void scriviRiga(const char *scheda, std::span<const storage::FieldDef> campi, qint64 byteRiga,
                         bool leggibili);
+        qint64 righe() const { return qint64(m_celle / kColonneElenco); }
 
     private:
         friend class CelleElenco;
@@ -80,6 +81,8 @@ public:
     };
     std::optional<Tratto> tratto(qint64 da, qint64 a, qint64 byteRiga);
     void unisci(std::vector<Tratto> &tratti);
+    // The rows a run wrote (in this room or another), copied after these.
+    void accoda(const Tratto &t);
 
 private:
     void cresci(qint64 byteRiga);
@@ -130,9 +133,11 @@ struct RigheElenco {
 // Started now and given later: the file is counted (created when missing)
 // at construction and its runs start on the scans' helper threads, while
 // the calling thread goes on (building the window that shows them); righe()
-// reads what is left on the calling thread, waits for the rest and gives
-// the rows (the same rows when asked again). The destructor waits for any
-// reading still going on.
+// reads what is left on the calling thread, and again there what a helper
+// holds unread (storage::PartsScan, raced: it waits for no helper), and
+// gives the rows (the same rows when asked again); a helper still reading
+// then writes in memory it keeps. Dropped before, it waits for the reading
+// to end.
 class LetturaRighe {
 public:
     LetturaRighe(const QString &percorso, const CampiElenco &campi, const std::optional<QString> &tipologia);

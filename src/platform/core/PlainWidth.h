@@ -24,6 +24,14 @@ inline constexpr qint32 kNoAdvance = 1 << 30;
 // more when the table has none for one of them.
 qint64 plainWidth(const CodePageAdvances &advances, QByteArrayView codePage);
 
+class WidestRows;
+// The plain widths of `count` rows lying one after another in `bytes`, the
+// first from `start`, row k ending at ends[k], added to `into` as rows
+// firstRow + k. On a processor with byte permutes (AVX-512 VBMI) the rows
+// are measured 64 bytes at a time, to the same widths.
+void addPlainWidths(const CodePageAdvances &advances, const char *bytes, quint32 start, const quint32 *ends,
+                    qsizetype count, qsizetype firstRow, WidestRows &into);
+
 // The rows that could be a list's widest, found without keeping every row's
 // plain width: the widest ones by plain width, as many as a list lays out to
 // find its widest row and one more, whose plain width no row left out passes.

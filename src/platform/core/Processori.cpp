@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #if defined(Q_OS_LINUX)
@@ -70,8 +71,18 @@ int processorsAllowedByGroup()
 
 } // namespace
 
+namespace {
+std::atomic<int> g_soloPerProva{0};
+} // namespace
+
+void setUsableProcessorsForTesting(int n) { g_soloPerProva.store(std::max(n, 0), std::memory_order_relaxed); }
+
+int usableProcessorsSetForTesting() { return g_soloPerProva.load(std::memory_order_relaxed); }
+
 int usableProcessors()
 {
+    if (const int fissati = g_soloPerProva.load(std::memory_order_relaxed); fissati > 0)
+        return fissati;
     int n = 0;
 #if defined(Q_OS_LINUX)
     // The affinity can change while the program runs (taskset -p): asked

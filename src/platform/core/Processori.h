@@ -12,6 +12,11 @@ namespace platform {
 
 // The processors the calling thread may use now, 1 at least.
 int usableProcessors();
+// For measurements: from now on usableProcessors() gives `n` (0: the
+// system's count again); 1 runs every scan on the calling thread alone.
+// The work split into parts (RunInParts.h) then takes no more threads.
+void setUsableProcessorsForTesting(int n);
+int usableProcessorsSetForTesting();
 
 // The processors a quota of cgroup v2 allows, from the text of a cpu.max
 // file ("quota period", or "max period" for none): the quota over the

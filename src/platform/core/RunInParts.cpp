@@ -1,5 +1,7 @@
 #include "platform/core/RunInParts.h"
 
+#include "platform/core/Processori.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -11,10 +13,22 @@
 
 namespace platform {
 
+namespace {
+
+// Parts offered to the helpers: each helper woken for them takes its turn.
+struct Offer {
+    virtual ~Offer() = default;
+    // A helper's turn: takes parts and runs them until none is left untaken.
+    virtual void help() = 0;
+    std::atomic<int> helpersWanted{0}; // helpers still wanted
+};
+
+} // namespace
+
 // The parts as handed out: the next part not yet taken, and how many are
 // done. Whoever takes a part (the calling thread or a helper) runs it to
 // its end; the calling thread then waits only for the parts others took.
-struct Runs {
+struct Runs : Offer {
     Runs(int count, std::function<void(int)> run) : count(count), run(std::move(run)) {}
     const int count;
     // A helper's running of a part, called only for a part taken: the
@@ -22,7 +36,6 @@ struct Runs {
     const std::function<void(int)> run;
     std::atomic<int> next{0};
     std::atomic<int> done{0};
-    std::atomic<int> helpersWanted{0}; // helpers still wanted
 
     // Takes parts and runs each with runPart until none is left untaken.
     template <class Run>
@@ -38,6 +51,80 @@ struct Runs {
     {
         for (int f = done.load(std::memory_order_acquire); f < count; f = done.load(std::memory_order_acquire))
             done.wait(f, std::memory_order_acquire);
+    }
+    void help() override { take(run); }
+};
+
+namespace {
+
+// The tests' hook (setRacedHelperHookForTesting).
+std::mutex g_hookMutex;
+std::shared_ptr<const std::function<void(int)>> g_hook;
+std::atomic<bool> g_hooked{false};
+
+void hookBeforeRunning(int part)
+{
+    if (!g_hooked.load(std::memory_order_acquire))
+        return;
+    std::shared_ptr<const std::function<void(int)>> hook;
+    {
+        std::lock_guard lock(g_hookMutex);
+        hook = g_hook;
+    }
+    if (hook)
+        (*hook)(part);
+}
+
+} // namespace
+
+void setRacedHelperHookForTesting(std::function<void(int part)> hook)
+{
+    std::lock_guard lock(g_hookMutex);
+    g_hook = hook ? std::make_shared<const std::function<void(int)>>(std::move(hook)) : nullptr;
+    g_hooked.store(g_hook != nullptr, std::memory_order_release);
+}
+
+// The parts of a RacedParts: the next part not yet taken, and for each
+// part the copy done first (-1 while none is).
+struct Race : Offer {
+    Race(std::shared_ptr<PartsWork> work, int count)
+        : work(std::move(work)), count(count), done(std::make_unique<std::atomic<int>[]>(size_t(count)))
+    {
+        for (int i = 0; i < count; ++i)
+            done[size_t(i)].store(-1, std::memory_order_relaxed);
+    }
+    const std::shared_ptr<PartsWork> work;
+    const int count;
+    std::atomic<int> next{0};
+    const std::unique_ptr<std::atomic<int>[]> done;
+    // Helpers that have asked for a part and not yet left it: one counts
+    // itself before it takes a part, so that none is left out once every
+    // part is taken.
+    std::atomic<int> helpersIn{0};
+
+    // Runs copy `copy` of part i and, unless the other copy was done first,
+    // makes it the part's.
+    void run(int i, int copy, bool onCaller)
+    {
+        std::atomic<int> &d = done[size_t(i)];
+        work->runPart(PartRun(i, copy, onCaller, &d));
+        int none = -1;
+        d.compare_exchange_strong(none, copy, std::memory_order_acq_rel, std::memory_order_acquire);
+    }
+    void help() override
+    {
+        for (;;) {
+            helpersIn.fetch_add(1, std::memory_order_seq_cst);
+            const int i = next.fetch_add(1, std::memory_order_seq_cst);
+            if (i < count) {
+                hookBeforeRunning(i);
+                run(i, 0, false);
+            }
+            if (helpersIn.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                helpersIn.notify_all();
+            if (i >= count)
+                return;
+        }
     }
 };
 
@@ -56,7 +143,7 @@ public:
         return a;
     }
     // Offers the parts to up to `wanted` helpers.
-    void offer(const std::shared_ptr<Runs> &runs, int wanted)
+    void offer(const std::shared_ptr<Offer> &parts, int wanted)
     {
         std::unique_lock lock(m_mutex);
         while (int(m_threads.size()) < wanted) {
@@ -67,8 +154,8 @@ public:
             }
         }
         wanted = std::min(wanted, int(m_threads.size()));
-        runs->helpersWanted.store(wanted, std::memory_order_relaxed);
-        m_runs = runs;
+        parts->helpersWanted.store(wanted, std::memory_order_relaxed);
+        m_parts = parts;
         lock.unlock();
         for (int i = 0; i < wanted; ++i)
             m_wake.notify_one();
@@ -89,36 +176,44 @@ private:
     void work()
     {
         for (;;) {
-            std::shared_ptr<Runs> runs;
+            std::shared_ptr<Offer> parts;
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [&] {
-                    return m_stopping || (m_runs && m_runs->helpersWanted.load(std::memory_order_relaxed) > 0);
+                    return m_stopping || (m_parts && m_parts->helpersWanted.load(std::memory_order_relaxed) > 0);
                 });
                 if (m_stopping)
                     return;
-                runs = m_runs;
-                if (runs->helpersWanted.fetch_sub(1, std::memory_order_relaxed) == 1)
-                    m_runs.reset();
+                parts = m_parts;
+                if (parts->helpersWanted.fetch_sub(1, std::memory_order_relaxed) == 1)
+                    m_parts.reset();
             }
-            runs->take(runs->run);
+            parts->help();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::shared_ptr<Runs> m_runs; // the last work's parts, while helpers are wanted
+    std::shared_ptr<Offer> m_parts; // the last work's parts, while helpers are wanted
     std::vector<std::thread> m_threads;
     bool m_stopping = false;
 };
+
+// How many helpers `count` parts want when at most `threads` run at once.
+int helpersFor(int count, int threads)
+{
+    int most = threads > 0 ? std::min(threads, kMostPartsAtOnce) : kMostPartsAtOnce;
+    if (const int set = usableProcessorsSetForTesting(); set > 0)
+        most = std::min(most, set);
+    return std::min(count, most) - 1;
+}
 
 } // namespace
 
 PartsAtOnce::PartsAtOnce(int count, std::function<void(int part)> helperRun, int threads)
     : m_runs(std::make_shared<Runs>(std::max(count, 0), std::move(helperRun)))
 {
-    const int most = threads > 0 ? std::min(threads, kMostPartsAtOnce) : kMostPartsAtOnce;
-    if (const int helpers = std::min(count, most) - 1; helpers > 0)
+    if (const int helpers = helpersFor(count, threads); helpers > 0)
         Helpers::instance().offer(m_runs, helpers);
 }
 
@@ -139,5 +234,45 @@ void runInParts(int count, const std::function<void(int part)> &run)
 {
     PartsAtOnce(count, run).finish(run);
 }
+
+RacedParts::RacedParts(std::shared_ptr<PartsWork> work, int count, int threads)
+    : m_race(std::make_shared<Race>(std::move(work), std::max(count, 0)))
+{
+    if (const int helpers = helpersFor(count, threads); helpers > 0)
+        Helpers::instance().offer(m_race, helpers);
+}
+
+RacedParts::~RacedParts()
+{
+    if (m_finished)
+        return;
+    // Every part still untaken is run here, and the helpers' parts waited for.
+    Race &r = *m_race;
+    for (int i; (i = r.next.fetch_add(1, std::memory_order_seq_cst)) < r.count;)
+        r.run(i, 0, true);
+    for (int in = r.helpersIn.load(std::memory_order_acquire); in > 0; in = r.helpersIn.load(std::memory_order_acquire))
+        r.helpersIn.wait(in, std::memory_order_acquire);
+}
+
+void RacedParts::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    Race &r = *m_race;
+    for (int i; (i = r.next.fetch_add(1, std::memory_order_seq_cst)) < r.count;)
+        r.run(i, 0, true);
+    // Every part is taken now. Those a helper has not finished are run again
+    // here, the last taken first (the least far on), each into its own copy;
+    // a helper that finishes first makes its copy the part's, and the run
+    // here stops at its next look.
+    for (int i = r.count - 1; i >= 0; --i)
+        if (r.done[size_t(i)].load(std::memory_order_acquire) < 0)
+            r.run(i, 1, true);
+}
+
+int RacedParts::copyDone(int part) const { return m_race->done[size_t(part)].load(std::memory_order_acquire); }
+
+bool RacedParts::helpersStillRunning() const { return m_race->helpersIn.load(std::memory_order_seq_cst) > 0; }
 
 } // namespace platform

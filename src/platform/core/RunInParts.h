@@ -1,9 +1,17 @@
 #pragma once
 // Work split into parts run at once: the calling thread and up to three
 // helper threads, kept from one call to the next, each take the next part no
-// one has started, the calling thread the first. A helper late to start (a
-// busy desktop) costs no more than its part run on the calling thread, and
-// the call waits only for parts already being run.
+// one has started, the calling thread the first.
+//
+// Two ways to end. runInParts and PartsAtOnce wait for the parts a helper
+// took: what the parts touch need live only for the call, but a helper the
+// system holds up (a busy desktop) holds up the call. RacedParts never
+// waits: when no part is left untaken, the calling thread runs again, into
+// an output of its own, each part a helper has taken and not finished, and
+// the copy done first is the part's. A helper held up past the call then
+// still runs its copy, which nobody reads, so a RacedParts' work is shared:
+// whoever runs a part holds it, and a part touches only what the work owns.
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -11,6 +19,7 @@ namespace platform {
 
 // The parts of one call as handed out (RunInParts.cpp).
 struct Runs;
+struct Race;
 
 // The most parts run at once: the calling thread and three helpers.
 inline constexpr int kMostPartsAtOnce = 4;
@@ -39,5 +48,77 @@ private:
     std::shared_ptr<Runs> m_runs;
     bool m_finished = false;
 };
+
+// One run of one part of a RacedParts.
+class PartRun {
+public:
+    PartRun(int part, int copy, bool onCaller, const std::atomic<int> *done)
+        : m_part(part), m_copy(copy), m_onCaller(onCaller), m_done(done) {}
+    int part() const { return m_part; }
+    // The output the run writes: 0 for whoever took the part first, 1 for
+    // the calling thread running again a part a helper has not finished.
+    int copy() const { return m_copy; }
+    bool onCaller() const { return m_onCaller; }
+    // True once the part's other copy is done, or the parts are dropped:
+    // what this run writes will not be read, and it may stop.
+    bool lost() const
+    {
+        const int d = m_done->load(std::memory_order_acquire);
+        return d >= 0 && d != m_copy;
+    }
+
+private:
+    int m_part;
+    int m_copy;
+    bool m_onCaller;
+    const std::atomic<int> *m_done;
+};
+
+// What the parts of a RacedParts run. Held by the calling thread and by
+// every helper while it runs a part: everything a part reads or writes must
+// be the work's own (or live for the program's run), never the caller's.
+class PartsWork {
+public:
+    virtual ~PartsWork() = default;
+    // Runs part run.part() into its output run.copy(), from several threads
+    // at once for different parts, and for one part at most once a copy.
+    virtual void runPart(const PartRun &run) = 0;
+};
+
+// The parts of `work` raced: offered to up to `threads` - 1 helpers at
+// construction (0: kMostPartsAtOnce in all), run while the calling thread
+// does something else; finish() runs on the calling thread every part still
+// untaken (copy 0), then, the last taken first, every part a helper holds
+// unfinished (copy 1), and returns once each part has a copy done, never
+// waiting for a helper. On a single thread or a quiet machine no part is
+// run twice; on a busy one the call ends no later than the calling thread
+// alone would have, but for the copies it dropped when a helper finished
+// first. Dropped unfinished, it ends as PartsAtOnce does: the parts still
+// untaken are run on the calling thread, and the destructor waits for
+// those the helpers run (copy 0 each), so that none runs after it is gone.
+class RacedParts {
+public:
+    RacedParts(std::shared_ptr<PartsWork> work, int count, int threads = 0);
+    ~RacedParts();
+    RacedParts(const RacedParts &) = delete;
+    RacedParts &operator=(const RacedParts &) = delete;
+    void finish();
+    // After finish(): the copy of `part` done first, whose output is the
+    // part's.
+    int copyDone(int part) const;
+    // After finish(): whether a helper still runs a copy that was not done
+    // first (its output is still being written, by a thread that holds the
+    // work). False means no helper will touch the work again.
+    bool helpersStillRunning() const;
+
+private:
+    std::shared_ptr<Race> m_race;
+    bool m_finished = false;
+};
+
+// For tests: while `hook` is set (not empty), a helper calls it with the
+// part it has just taken of a RacedParts, before it runs it: a hook that
+// blocks is a helper the system holds up right there.
+void setRacedHelperHookForTesting(std::function<void(int part)> hook);
 
 } // namespace platform

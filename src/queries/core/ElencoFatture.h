@@ -33,8 +33,8 @@ ElencoFatture elencoFatture(const QString &path, Modo modo, shared::RigheRicerca
 
 // elencoFatture started now and given later (shared::LetturaRicerca): the
 // archive's runs are read on the scans' helper threads while the calling
-// thread builds the window; elenco() gives the list, once. The destructor
-// waits for any run still being read.
+// thread builds the window; elenco() gives the list, once, waiting for no
+// helper. Dropped before, it waits for the reading to end.
 class LetturaFatture {
 public:
     LetturaFatture(const QString &path, Modo modo, shared::RigheRicerca spazio = shared::RigheRicerca(),

@@ -39,29 +39,30 @@ struct alignas(64) Pezzo {
     bool previsto = false; // room made for the rest of the run's lines
 };
 
-} // namespace
-
-struct LetturaRicerca::Stato {
+// What the runs of a search read and write: kept by every thread that reads
+// a run, since a helper held up by a busy desktop may still write its copy
+// of a run after the search has taken the other (storage::PartsScan, raced).
+struct Corse {
+    Corse(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
+          const QString &testoCasella, int parti)
+        : layout(layout), criterio(criterio), chiave(testoCasella), byte(QFileInfo(path).size()), parti(parti),
+          pezzi(2 * size_t(parti))
+    {
+    }
     const storage::RecordLayout &layout;
     const ChiaveRicerca criterio;
     const storage::KeyMatch chiave;
     const qint64 byte;
-    std::vector<Pezzo> pezzi;
-    // After what its runs write: destroyed, and so waited for, before it.
-    std::optional<storage::PartsScan> scansione;
-    bool dato = false; // righe() has given the list
+    const int parti;
+    std::vector<Pezzo> pezzi; // each run's copy 0, then each run's copy 1
 
-    Stato(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-          const QString &testoCasella)
-        : layout(layout), criterio(criterio), chiave(testoCasella), byte(QFileInfo(path).size())
-    {
-    }
+    Pezzo &pezzo(int corsa, int copia) { return pezzi[size_t(copia) * size_t(parti) + size_t(corsa)]; }
 
     // A block of run `p`: each found record's line written in the run's
     // lines; a run read to its end put in order.
     void visita(const storage::ScanPart &p, QByteArrayView blocco, qint64 n)
     {
-        Pezzo &pezzo = pezzi[size_t(p.index)];
+        Pezzo &pezzo = this->pezzo(p.index, p.copy);
         const qsizetype lunghezza = layout.length;
         const qsizetype prima = pezzo.righe.size();
         for (qsizetype at = 0; at < blocco.size(); at += lunghezza, ++n) {
@@ -83,7 +84,7 @@ struct LetturaRicerca::Stato {
         // A run read to its end is put in the list's order at once, by the
         // thread that read it, while the other runs are still being read.
         if (n > p.last && criterio.nellOrdine) {
-            if (pezzi.size() > 1)
+            if (parti > 1)
                 pezzo.righe.ordinaPerUnire();
             else
                 pezzo.righe.ordina();
@@ -91,31 +92,41 @@ struct LetturaRicerca::Stato {
     }
 };
 
+} // namespace
+
+struct LetturaRicerca::Stato {
+    std::shared_ptr<Corse> corse;
+    std::optional<storage::PartsScan> scansione;
+    bool dato = false; // righe() has given the list
+};
+
 LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
                                RigheRicerca spazio, const platform::CodePageAdvances *avanzamenti)
+    : d(std::make_unique<Stato>())
 {
     creaSeManca(path, layout);
-    d = std::make_unique<Stato>(path, layout, criterio, testoCasella);
     if (parti <= 0)
-        parti = storage::scanParts(d->byte);
+        parti = storage::scanParts(QFileInfo(path).size());
+    d->corse = std::make_shared<Corse>(path, layout, criterio, testoCasella, std::max(parti, 1));
     // The file is scanned in `parti` runs at once, each found record's line
     // written in its run's lines. The first run writes in the memory given
     // (an earlier list's, emptied), the others in the memory of that list's
     // own runs; the others' lines are joined after the first's.
-    std::vector<Pezzo> &pezzi = d->pezzi;
-    pezzi.resize(size_t(std::max(parti, 1)));
+    Corse &c = *d->corse;
     std::vector<RigheRicerca> corse = spazio.prendiCorse();
-    for (size_t i = 1; i < pezzi.size() && i <= corse.size(); ++i)
-        pezzi[i].righe = std::move(corse[i - 1]);
-    pezzi.front().righe = std::move(spazio);
-    pezzi.front().righe.svuota();
-    for (Pezzo &pezzo : pezzi)
+    for (int i = 1; i < c.parti && size_t(i) <= corse.size(); ++i)
+        c.pezzo(i, 0).righe = std::move(corse[size_t(i) - 1]);
+    c.pezzo(0, 0).righe = std::move(spazio);
+    c.pezzo(0, 0).righe.svuota();
+    for (Pezzo &pezzo : c.pezzi)
         pezzo.righe.misuraCon(avanzamenti);
-    d->scansione.emplace(path, layout, parti,
-                         [s = d.get()](const storage::ScanPart &p, QByteArrayView blocco, qint64 n) {
-        s->visita(p, blocco, n);
-    });
+    d->scansione.emplace(
+        path, layout, c.parti,
+        [corse = d->corse](const storage::ScanPart &p, QByteArrayView blocco, qint64 n) {
+            corse->visita(p, blocco, n);
+        },
+        storage::PartsScan::Raced{});
 }
 
 LetturaRicerca::~LetturaRicerca() = default;
@@ -127,18 +138,21 @@ ElencoRighe LetturaRicerca::righe()
         return out;
     d->dato = true;
     out.letto = d->scansione->finish();
-    std::vector<Pezzo> &pezzi = d->pezzi;
-    out.righe = std::move(pezzi.front().righe);
+    // Each run's lines are the copy read first; the other copy of a run may
+    // still be written by a helper, and is left to it.
+    Corse &c = *d->corse;
+    const auto corsa = [&](int i) -> RigheRicerca & { return c.pezzo(i, d->scansione->copyRead(i)).righe; };
+    out.righe = std::move(corsa(0));
     if (!out.letto) {
         // No line of a file that could not be read.
         out.righe.svuota();
         return out;
     }
     std::vector<RigheRicerca> altre;
-    altre.reserve(pezzi.size() - 1);
-    for (size_t i = 1; i < pezzi.size(); ++i)
-        altre.push_back(std::move(pezzi[i].righe));
-    if (d->criterio.nellOrdine)
+    altre.reserve(size_t(c.parti) - 1);
+    for (int i = 1; i < c.parti; ++i)
+        altre.push_back(std::move(corsa(i)));
+    if (c.criterio.nellOrdine)
         out.righe.unisciOrdinate(altre);
     else
         out.righe.accodaCorse(altre);

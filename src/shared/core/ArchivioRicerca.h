@@ -67,9 +67,11 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
 // missing and its runs start on the scans' helper threads at construction,
 // while the calling thread goes on (building the window that shows the
 // list); righe() reads the runs still untaken on the calling thread, waits
-// for the others and gives the list, as righeRicerca does (once: asked
-// again, it gives no line). The destructor waits for any run still being
-// read: no thread writes in the object's memory once it is gone.
+// for none (storage::PartsScan, raced: a run a helper holds unfinished is
+// read again on the calling thread) and gives the list, as righeRicerca does
+// (once: asked again, it gives no line). A helper held up past righe()
+// writes in memory of its own, kept by that helper. Dropped before righe(),
+// it waits for every run to be read: nothing is read once it is gone.
 class LetturaRicerca {
 public:
     LetturaRicerca(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,

@@ -327,9 +327,11 @@ void ordinaPerRanghi(const Linee &righe, const Pesi &t, ChiaviCollazione<Linee> 
 // `ordine` (whose memory is used again when it has room). True when a line
 // took the slow road (every line was then ordered by comparing).
 // With `primi`, each line's first 8 ranks in the list's order are written
-// there too, unless a line took the slow road.
+// there too, unless a line took the slow road. `parti`: kInParti, or 1 for
+// a sort on one thread (a run of a scan, sorted while the others are read).
 template <class Linee>
-bool ordineLista(const Linee &righe, std::vector<int> &ordine, std::vector<quint64> *primi = nullptr)
+bool ordineLista(const Linee &righe, std::vector<int> &ordine, std::vector<quint64> *primi = nullptr,
+                 int parti = kInParti)
 {
     // Most lines are written with ASCII letters, figures, signs and the
     // accented vowels: for those the order is decided by their letters'
@@ -349,7 +351,7 @@ bool ordineLista(const Linee &righe, std::vector<int> &ordine, std::vector<quint
     if (lenta)
         ordinaIndici(righe, t, chiave, ordine.data(), ordine.data() + n);
     else
-        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, kInParti,
+        ordinaPerRanghi(righe, t, chiave, ordine.data(), ordine.data() + n, 0, parti,
                         primi ? primi->data() : nullptr);
     return lenta;
 }
@@ -380,8 +382,10 @@ void RigheRicerca::ordina()
 void RigheRicerca::ordinaPerUnire()
 {
     // Each line's first ranks in the list's order, which the merge reads
-    // one after another, come from the sort itself.
-    m_unibile = !ordineLista(LineeAnsi{*this}, m_ordine, &m_ranghi);
+    // one after another, come from the sort itself. A run is sorted by the
+    // thread that read it while the others are read: on that thread alone,
+    // which waits for no helper.
+    m_unibile = !ordineLista(LineeAnsi{*this}, m_ordine, &m_ranghi, 1);
     if (!m_unibile)
         m_ranghi.clear();
 }

@@ -117,10 +117,10 @@ void RigheRicerca::misuraCon(const platform::CodePageAdvances *avanzamenti)
 
 void RigheRicerca::misura(qsizetype da)
 {
-    if (!m_avanzamenti)
+    if (!m_avanzamenti || da >= size())
         return;
-    for (qsizetype i = da; i < size(); ++i)
-        m_larghe.add(platform::plainWidth(*m_avanzamenti, inFileOrder(i)), i);
+    platform::addPlainWidths(*m_avanzamenti, m_byte.constData(), da == 0 ? 0 : m_fini[size_t(da - 1)],
+                             m_fini.data() + da, size() - da, da, m_larghe);
 }
 
 const platform::WidestRows *RigheRicerca::piuLarghe(const platform::CodePageAdvances *avanzamenti) const

@@ -49,11 +49,19 @@ struct LineeCorse {
 } // namespace
 
 // One merge of the runs of a scan, each put in the list's order by
-// ordinaPerUnire, into the first of them.
-class UnioneCorse {
+// ordinaPerUnire: their lines are joined after the list's, in file order,
+// and the list's order is the merge of the runs' orders. The runs are the
+// merge's own while it goes (the list's lines its first run), and each
+// stretch of the joined order is written apart: a merge in parts is raced
+// (platform::RacedParts), so a helper held up by a busy desktop may still
+// be merging a stretch after the list has taken another copy of it.
+class UnioneCorse : public platform::PartsWork {
 public:
-    UnioneCorse(RigheRicerca &lista, const std::vector<RigheRicerca> &altre);
-    void unisci();
+    explicit UnioneCorse(std::vector<RigheRicerca> corse);
+    // Merges into `lista` (the first run's place) and leaves the others
+    // emptied in `altre`.
+    static void unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre);
+    void runPart(const platform::PartRun &run) override;
 
 private:
     // A line of the runs: its run, and its place in the run's order.
@@ -66,37 +74,30 @@ private:
     int riga(Posto p) const { return m_base[p.corsa] + m_ordini[p.corsa][p.at]; }
     size_t righeDi(size_t r) const { return size_t(m_base[r + 1] - m_base[r]); }
     bool primaDi(Chiavi &chiave, Posto x, Posto y, size_t *pieni = nullptr) const;
-    std::vector<Limiti> limiti(int parti) const;
-    void copiaCorsa(size_t r);
-    void unisciParte(Limiti da, const Limiti &a);
+    void limiti(int parti);
+    void unisciParte(Limiti da, const Limiti &a, int *scritta, const platform::PartRun &run) const;
 
-    RigheRicerca &m_lista;
-    std::vector<const RigheRicerca *> m_corse; // the list's lines the first
-    std::vector<int> m_base;                   // each run's first line in the joined list
-    std::vector<qsizetype> m_byteBase;         // and its first byte
-    const std::vector<int> m_ordinePrima;      // the list's own order, kept aside
+    std::vector<RigheRicerca> m_corse;         // the list's lines the first
+    std::vector<const RigheRicerca *> m_puntate;
+    std::vector<int> m_base; // each run's first line in the joined list
     std::vector<const int *> m_ordini;
     std::vector<const quint64 *> m_ranghi;
     LineeCorse m_righe;
+    std::vector<Limiti> m_confini; // where each stretch begins in each run
+    std::vector<std::vector<int>> m_tratti; // each stretch's copy 0, then copy 1
 };
 
-UnioneCorse::UnioneCorse(RigheRicerca &lista, const std::vector<RigheRicerca> &altre)
-    : m_lista(lista), m_ordinePrima(lista.m_ordine), m_righe{m_corse, m_base}
+UnioneCorse::UnioneCorse(std::vector<RigheRicerca> corse)
+    : m_corse(std::move(corse)), m_righe{m_puntate, m_base}
 {
-    // The runs, each run's first line and byte in the joined list, and each
-    // run's order (the list's own kept aside: the joined order is written
-    // where it was) and ranks.
-    m_corse.push_back(&lista);
-    for (const RigheRicerca &r : altre)
-        m_corse.push_back(&r);
+    // Each run's first line in the joined list, its order and its ranks.
     const size_t k = m_corse.size();
     m_base.assign(k + 1, 0);
-    m_byteBase.assign(k + 1, 0);
     for (size_t r = 0; r < k; ++r) {
-        m_base[r + 1] = m_base[r] + int(m_corse[r]->size());
-        m_byteBase[r + 1] = m_byteBase[r] + m_corse[r]->m_byte.size();
-        m_ordini.push_back(r == 0 ? m_ordinePrima.data() : m_corse[r]->m_ordine.data());
-        m_ranghi.push_back(m_corse[r]->m_ranghi.data());
+        m_puntate.push_back(&m_corse[r]);
+        m_base[r + 1] = m_base[r] + int(m_corse[r].size());
+        m_ordini.push_back(m_corse[r].m_ordine.data());
+        m_ranghi.push_back(m_corse[r].m_ranghi.data());
     }
 }
 
@@ -115,22 +116,22 @@ bool UnioneCorse::primaDi(Chiavi &chiave, Posto x, Posto y, size_t *pieni) const
 // Where each of `parti` stretches of the joined list begins in each run:
 // at a line of the longest run, found in the others by halving. Lines of an
 // earlier run that weigh as that line come before it.
-std::vector<UnioneCorse::Limiti> UnioneCorse::limiti(int parti) const
+void UnioneCorse::limiti(int parti)
 {
     const size_t k = m_corse.size();
     size_t lunga = 0;
     for (size_t r = 1; r < k; ++r)
         if (righeDi(r) > righeDi(lunga))
             lunga = r;
-    std::vector<Limiti> limiti(size_t(parti) + 1, Limiti(k, 0));
+    m_confini.assign(size_t(parti) + 1, Limiti(k, 0));
     for (size_t r = 0; r < k; ++r)
-        limiti[size_t(parti)][r] = righeDi(r);
+        m_confini[size_t(parti)][r] = righeDi(r);
     Chiavi chiave(m_righe);
     for (size_t p = 1; p < size_t(parti); ++p) {
         const Posto perno{lunga, righeDi(lunga) * p / size_t(parti)};
         for (size_t r = 0; r < k; ++r) {
             if (r == lunga) {
-                limiti[p][r] = perno.at;
+                m_confini[p][r] = perno.at;
                 continue;
             }
             size_t da = 0, a = righeDi(r);
@@ -141,32 +142,16 @@ std::vector<UnioneCorse::Limiti> UnioneCorse::limiti(int parti) const
                 else
                     a = m;
             }
-            limiti[p][r] = da;
+            m_confini[p][r] = da;
         }
     }
-    return limiti;
 }
 
-// Run r's bytes, where its lines end and their records, put after those
-// of the runs before it (the list's own stay where they are).
-void UnioneCorse::copiaCorsa(size_t r)
-{
-    const RigheRicerca &c = *m_corse[r];
-    const size_t b = size_t(m_base[r]);
-    std::memcpy(m_lista.m_byte.data() + m_byteBase[r], c.m_byte.constData(), size_t(c.m_byte.size()));
-    for (size_t j = 0; j < c.m_fini.size(); ++j)
-        m_lista.m_fini[b + j] = quint32(m_byteBase[r]) + c.m_fini[j];
-    if (!m_lista.m_record.empty())
-        std::copy(c.m_record.begin(), c.m_record.end(), m_lista.m_record.begin() + qsizetype(b));
-}
-
-// The joined order of the lines from places `da` to `a` of the runs.
-void UnioneCorse::unisciParte(Limiti da, const Limiti &a)
+// The joined order of the lines from places `da` to `a` of the runs,
+// written from `scritta` on; it stops once `run` is lost.
+void UnioneCorse::unisciParte(Limiti da, const Limiti &a, int *scritta, const platform::PartRun &run) const
 {
     const size_t k = m_corse.size();
-    size_t at = 0;
-    for (size_t r = 0; r < k; ++r)
-        at += da[r];
     // Lines alike in their first ranks (a repeat customer's) are compared
     // byte by byte, and lines in a run's order lie far apart in memory:
     // while many compares go that far, a run's next line is asked for from
@@ -174,7 +159,7 @@ void UnioneCorse::unisciParte(Limiti da, const Limiti &a)
     // code different), asking would only cost.
     const auto chiedi = [&](size_t r, size_t posto) {
         if (posto < a[r])
-            __builtin_prefetch(m_corse[r]->inFileOrder(m_ordini[r][posto]).data());
+            __builtin_prefetch(m_corse[r].inFileOrder(m_ordini[r][posto]).data());
     };
     constexpr size_t kTratto = 256;
     size_t fatte = 0, pieni = 0;
@@ -190,8 +175,10 @@ void UnioneCorse::unisciParte(Limiti da, const Limiti &a)
                 scelta = r;
         if (scelta == k)
             return;
-        m_lista.m_ordine[at++] = riga(Posto{scelta, da[scelta]++});
+        *scritta++ = riga(Posto{scelta, da[scelta]++});
         if (++fatte == kTratto) {
+            if (run.lost())
+                return;
             if (!chiedere && pieni > kTratto / 4)
                 for (size_t r = 0; r < k; ++r)
                     chiedi(r, da[r]);
@@ -203,30 +190,69 @@ void UnioneCorse::unisciParte(Limiti da, const Limiti &a)
     }
 }
 
-void UnioneCorse::unisci()
+void UnioneCorse::runPart(const platform::PartRun &run)
 {
-    const size_t k = m_corse.size();
-    const size_t n = size_t(m_base[k]);
-    // The joined list is made in the list's memory: room for the other runs'
-    // lines after its own, copied in while the merge reads each line from
-    // its run.
-    m_lista.m_byte.resize(m_byteBase[k]);
-    m_lista.m_fini.resize(n);
-    if (!m_lista.m_record.empty())
-        m_lista.m_record.resize(n);
+    const Limiti &da = m_confini[size_t(run.part())], &a = m_confini[size_t(run.part()) + 1];
+    size_t righe = 0;
+    for (size_t r = 0; r < m_corse.size(); ++r)
+        righe += a[r] - da[r];
+    std::vector<int> &tratto = m_tratti[size_t(run.copy()) * (m_confini.size() - 1) + size_t(run.part())];
+    tratto.resize(righe);
+    unisciParte(da, a, tratto.data(), run);
+}
+
+void UnioneCorse::unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre)
+{
+    const size_t k = altre.size() + 1;
+    std::vector<RigheRicerca> corse;
+    corse.reserve(k);
+    corse.push_back(std::move(lista));
+    for (RigheRicerca &r : altre)
+        corse.push_back(std::move(r));
+    auto u = std::make_shared<UnioneCorse>(std::move(corse));
+    const size_t n = size_t(u->m_base[k]);
     // The merge in parts at once, each a stretch of the list: a part of a
     // few thousand lines costs more than waking a helper.
     constexpr size_t kRighePerParte = 2048;
     const int parti = int(std::min<size_t>({size_t(platform::usableProcessors()), size_t(platform::kMostPartsAtOnce),
                                             std::max<size_t>(n / kRighePerParte, 1)}));
-    const std::vector<Limiti> confini = limiti(parti);
-    m_lista.m_ordine.resize(n);
-    platform::runInParts(std::max(parti, int(k) - 1), [&](int p) {
-        if (p + 1 < int(k))
-            copiaCorsa(size_t(p) + 1);
-        if (p < parti)
-            unisciParte(confini[size_t(p)], confini[size_t(p) + 1]);
-    });
+    u->limiti(parti);
+    u->m_tratti.resize(2 * size_t(parti));
+    platform::RacedParts merge(u, parti);
+    merge.finish();
+    // The runs come back, unless a helper still merges a stretch from them:
+    // then the list's lines are copied, and the other runs left to it.
+    std::vector<RigheRicerca> &proprie = u->m_corse;
+    const bool tenute = merge.helpersStillRunning();
+    lista = tenute ? proprie[0] : std::move(proprie[0]);
+    for (size_t r = 1; r < k; ++r)
+        altre[r - 1] = tenute ? RigheRicerca() : std::move(proprie[r]);
+    // The other runs' lines joined after the list's, in file order.
+    const auto corsa = [&](size_t r) -> const RigheRicerca & { return tenute ? proprie[r] : altre[r - 1]; };
+    qsizetype at = lista.m_byte.size(), byte = at;
+    for (size_t r = 1; r < k; ++r)
+        byte += corsa(r).m_byte.size();
+    const bool record = !lista.m_record.empty();
+    lista.m_byte.resize(byte);
+    lista.m_fini.reserve(n);
+    if (record)
+        lista.m_record.reserve(n);
+    for (size_t r = 1; r < k; ++r) {
+        const RigheRicerca &c = corsa(r);
+        std::memcpy(lista.m_byte.data() + at, c.m_byte.constData(), size_t(c.m_byte.size()));
+        for (const quint32 fine : c.m_fini)
+            lista.m_fini.push_back(quint32(at) + fine);
+        if (record)
+            lista.m_record.insert(lista.m_record.end(), c.m_record.begin(), c.m_record.end());
+        at += c.m_byte.size();
+    }
+    // The joined order: each stretch as its copy done first wrote it.
+    lista.m_ordine.resize(n);
+    int *o = lista.m_ordine.data();
+    for (int p = 0; p < parti; ++p) {
+        const std::vector<int> &t = u->m_tratti[size_t(merge.copyDone(p)) * size_t(parti) + size_t(p)];
+        o = std::copy(t.begin(), t.end(), o);
+    }
 }
 
 void RigheRicerca::tieniCorse(std::vector<RigheRicerca> &altre)
@@ -261,7 +287,7 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
             uniscoLarghe(r, prima);
             prima += r.size();
         }
-        UnioneCorse(*this, altre).unisci();
+        UnioneCorse::unisci(*this, altre);
         m_unibile = false;
         tieniCorse(altre);
     }

@@ -117,6 +117,8 @@ QString CelleCliente::cell(int row, int column) const
 
 void CelleCliente::riserva(qsizetype righe) { m_byte.reserve(righe * kRiga.lunghezza); }
 
+void CelleCliente::accoda(const CelleCliente &altre) { m_byte.append(altre.m_byte); }
+
 void CelleCliente::aggiungi(QByteArrayView record)
 {
     const qsizetype da = m_byte.size();
@@ -147,24 +149,52 @@ ElencoCliente caricaElenco(const QString &percorso, Chiave tipo, const QString &
     const bool annuale = mese.isEmpty() || mese == QLatin1String("annuale");
     const QByteArray codice = platform::toAnsi(mese.trimmed());
     const bool codiceAnsi = platform::fromAnsi(codice) == mese.trimmed();
-    auto celle = std::make_shared<CelleCliente>();
-    // A customer may hold every invoice of the archive: room for all of them
-    // at once, so the rows never move.
-    celle->riserva(qsizetype(QFileInfo(percorso).size() / invoices::kRecordFatturaLength));
-    char cliente[kCliente.lunghezza];
-    bool trovato = false;
-    const bool letto = storage::scanEach(percorso, invoices::kLayoutFattura, [&](const storage::RecordView &r) {
-        if (!cercata.matches(r.fieldBytes(campoChiave)))
-            return true;
-        if (!annuale && !(codiceAnsi && storage::trimBlanks(r.fieldBytes(Mese)) == codice))
-            return true;
-        celle->aggiungi(r.bytes());
-        kCliente.copia(r.bytes().data(), cliente);
-        trovato = true;
-        return true;
-    });
-    if (!letto)
+    // A large archive is read in runs at once (raced: storage::PartsScan),
+    // each run's rows apart, joined in file order. A customer may hold every
+    // invoice of the archive: each run has room for all of its records at
+    // once, so its rows never move.
+    struct alignas(64) Corsa {
+        CelleCliente celle;
+        char cliente[kCliente.lunghezza];
+        bool trovato = false;
+    };
+    const storage::RunOutputs<Corsa> corse(storage::scanParts(QFileInfo(percorso).size()));
+    storage::PartsScan scansione(
+        percorso, invoices::kLayoutFattura, corse.runs(),
+        [corse, cercata, campoChiave, annuale, codice, codiceAnsi](const storage::ScanPart &p,
+                                                                   QByteArrayView blocco, qint64 n) {
+            Corsa &c = corse.of(p);
+            if (n == p.first)
+                c.celle.riserva(qsizetype(p.last - p.first + 1));
+            for (qsizetype at = 0; at < blocco.size(); at += invoices::kRecordFatturaLength) {
+                const storage::RecordView r(blocco.sliced(at, invoices::kRecordFatturaLength),
+                                            invoices::kLayoutFattura, n);
+                if (!cercata.matches(r.fieldBytes(campoChiave)))
+                    continue;
+                if (!annuale && !(codiceAnsi && storage::trimBlanks(r.fieldBytes(Mese)) == codice))
+                    continue;
+                c.celle.aggiungi(r.bytes());
+                kCliente.copia(r.bytes().data(), c.cliente);
+                c.trovato = true;
+            }
+        },
+        storage::PartsScan::Raced{});
+    if (!scansione.finish())
         return ElencoCliente();
+    auto celle = std::make_shared<CelleCliente>(std::move(corse.run(scansione, 0).celle));
+    qsizetype righe = 0;
+    for (int i = 0; i < corse.runs(); ++i)
+        righe += corse.run(scansione, i).celle.rows();
+    celle->riserva(righe);
+    const char *cliente = nullptr;
+    for (int i = 0; i < corse.runs(); ++i) {
+        const Corsa &c = corse.run(scansione, i);
+        if (i > 0)
+            celle->accoda(c.celle);
+        if (c.trovato)
+            cliente = c.cliente;
+    }
+    const bool trovato = cliente != nullptr;
     e.colonne.celle = std::move(celle);
     if (trovato) {
         const auto campo = [&](int f) { return storage::decodeField(kCliente.campo(cliente, f)); };

@@ -31,6 +31,8 @@ public:
     void riserva(qsizetype righe);
     // The row of one whole invoice record.
     void aggiungi(QByteArrayView record);
+    // The rows of `altre` after these.
+    void accoda(const CelleCliente &altre);
 
 private:
     QByteArrayView campo(int row, int campo) const;

@@ -172,16 +172,17 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
     // own; the amounts are then added here in file order, as one reader would
     // add them, to the same sums to the last bit. A blank amount is kept as
     // +0, which leaves a sum as it is (a sum that begins at +0 is never -0).
+    // The runs are raced (storage::PartsScan): what they write is theirs.
     struct alignas(64) Corsa {
         std::vector<double> importi; // kNumSomme a record
         std::array<bool, kNumSomme> fallite{};
     };
-    std::vector<Corsa> corse(size_t(storage::scanParts(QFileInfo(percorso).size())));
-    const bool letto = storage::scanBlocksInParts(
-        percorso, invoices::kLayoutFattura, int(corse.size()),
-        [&](const storage::ScanPart &p, QByteArrayView blocco, qint64) {
+    const storage::RunOutputs<Corsa> corse(storage::scanParts(QFileInfo(percorso).size()));
+    storage::PartsScan scansione(
+        percorso, invoices::kLayoutFattura, corse.runs(),
+        [corse, periodo](const storage::ScanPart &p, QByteArrayView blocco, qint64) {
             constexpr qsizetype len = invoices::kRecordFatturaLength;
-            Corsa &c = corse[size_t(p.index)];
+            Corsa &c = corse.of(p);
             if (c.importi.empty())
                 c.importi.reserve(size_t(p.last - p.first + 1) * kNumSomme);
             for (qsizetype da = 0; da < blocco.size(); da += len) {
@@ -209,14 +210,17 @@ Riepilogo calcolaRiepilogo(const QString &percorso, const Periodo &periodo)
                     c.importi.push_back(v);
                 }
             }
-        });
+        },
+        storage::PartsScan::Raced{});
+    const bool letto = scansione.finish();
     // A failed read leaves nothing summed.
     if (!letto)
         return r;
     std::array<double, kNumSomme> somme{};
     std::array<bool, kNumSomme> fallite{};
     qint64 emesse = 0;
-    for (const Corsa &c : corse) {
+    for (int i = 0; i < corse.runs(); ++i) {
+        const Corsa &c = corse.run(scansione, i);
         const double *v = c.importi.data();
         for (size_t da = 0; da < c.importi.size(); da += kNumSomme, ++emesse)
             for (int s = 0; s < kNumSomme; ++s)
