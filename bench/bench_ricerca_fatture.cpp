@@ -122,7 +122,7 @@ void BM_Fatture_Esportazione_Dati(benchmark::State &state)
     const int fatture = int(state.range(0));
     const QString &p = archivioFatture(fatture, bench::datiDi(state, 1));
     frmFattura editor;
-    editor.lblFile->setText(p);
+    editor.apriArchivio(p); // the export reads the editor's open archive
     queries::frmToExcel01 w(&editor);
     w.show();
     QApplication::processEvents();

@@ -65,9 +65,9 @@ corsa() { # NAME PROGRAM [OPTIONS]
 g=1
 while [ "$g" -le "$giri" ]; do
     echo "giro $g di $giri (carico $(cut -d' ' -f1-3 /proc/loadavg))" >&2
-    corsa base "$base"
-    corsa head "$head"
-    [ "$solo" = si ] && corsa solo "$head" --solo-chiamante
+    corsa base "$base" || echo "base: corsa interrotta" >&2
+    corsa head "$head" || echo "head: corsa interrotta" >&2
+    if [ "$solo" = si ]; then corsa solo "$head" --solo-chiamante || echo "solo: corsa interrotta" >&2; fi
     g=$((g + 1))
 done
 
