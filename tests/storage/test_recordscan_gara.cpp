@@ -134,15 +134,7 @@ TEST_F(GaraTest, DroppedUnfinishedEveryRunIsReadBeforeItIsGone)
     auto scan = std::make_unique<PartsScan>(path, kLayout, 8, visitatore(uscite, aiutanti, cancello),
                                             PartsScan::Raced{});
     ASSERT_TRUE(cancello->attendiArrivati(3));
-    std::atomic<bool> finito{false};
-    std::thread t([&] {
-        scan.reset();
-        finito = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(finito.load()) << "a run still held";
-    cancello->apri();
-    t.join();
+    EXPECT_TRUE(testenv::aspettaIlCancello(*cancello, [&] { scan.reset(); })) << "a run still held";
     std::vector<qint64> tutti;
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(uscite.copy(i, 1).numeri.empty()) << i;

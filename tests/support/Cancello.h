@@ -86,4 +86,22 @@ bool finisceACancelloChiuso(Cancello &cancello, F &&f)
     return primaDiAprire;
 }
 
+// Runs `f` (which waits for threads held at `cancello`) on a thread of its
+// own: true when it has not ended 50 ms later, while the gate is closed.
+// The gate is then opened and `f` waited for, so it has ended on return.
+template <class F>
+bool aspettaIlCancello(Cancello &cancello, F &&f)
+{
+    std::atomic<bool> finito{false};
+    std::thread t([&] {
+        f();
+        finito = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool aspetta = !finito.load();
+    cancello.apri();
+    t.join();
+    return aspetta;
+}
+
 } // namespace testenv

@@ -183,15 +183,7 @@ TEST(RacedParts, DroppedUnfinishedEveryPartRunsBeforeItIsGone)
     auto lavoro = std::make_shared<Numeri>(kParti);
     auto r = std::make_unique<RacedParts>(lavoro, kParti, 4);
     ASSERT_TRUE(cancello->attendiArrivati(3));
-    std::atomic<bool> finito{false};
-    std::thread t([&] {
-        r.reset();
-        finito = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(finito.load()) << "a part still held";
-    cancello->apri();
-    t.join();
+    EXPECT_TRUE(testenv::aspettaIlCancello(*cancello, [&] { r.reset(); })) << "a part still held";
     int inTutto = lavoro->daAiutanti.load();
     for (int p = 0; p < kParti; ++p)
         inTutto += lavoro->chiamante[p].load();

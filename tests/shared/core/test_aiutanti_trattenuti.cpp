@@ -1,7 +1,8 @@
 // Every scan window's data with the helper threads held up (a busy desktop
 // that never schedules them again once they have taken a part): the calling
 // thread waits for none of them, and gives the same data, to the last line,
-// cell, counter and total, as with every helper free.
+// cell, counter and total, as with every helper free and as the calling
+// thread alone.
 #include "articles/core/ElencoArticoli.h"
 #include "articles/core/RecordArticolo.h"
 #include "articles/core/RigheArticoli.h"
@@ -96,15 +97,26 @@ QStringList celle(const platform::CellSource &c, int colonne)
     return out;
 }
 
-// `dati` once with the helpers free, then with each helper held at a gate
-// right after it takes a part (again until one was held, when the process
-// may use more than one processor): it must end while they are held, with
-// the same data.
+// The scans on the calling thread alone while it lives.
+struct SoloChiamante {
+    SoloChiamante() { platform::setUsableProcessorsForTesting(1); }
+    ~SoloChiamante() { platform::setUsableProcessorsForTesting(0); }
+};
+
+// `dati` on the calling thread alone, then in runs with the helpers free,
+// then with each helper held at a gate right after it takes a part (again
+// until one was held, when the process may use more than one processor):
+// it must end while they are held, and give the same data each time.
 void comeSenzaAiutanti(const char *nome, const std::function<QStringList()> &dati)
 {
     SCOPED_TRACE(nome);
-    const QStringList attesi = dati();
+    QStringList attesi;
+    {
+        const SoloChiamante solo;
+        attesi = dati();
+    }
     ASSERT_FALSE(attesi.isEmpty());
+    EXPECT_EQ(dati(), attesi) << "in runs, as on the calling thread alone";
     int trattenuti = 0;
     for (int volta = 0; volta < 50 && trattenuti == 0; ++volta) {
         auto cancello = std::make_shared<testenv::Cancello>();

@@ -1,7 +1,10 @@
 // The list order must be the Italian case-insensitive collation's, whatever
 // shortcut the sort takes: checked against the collation's own sort keys.
 #include "platform/core/Ansi.h"
+#include "platform/core/Processori.h"
+#include "platform/core/RunInParts.h"
 #include "shared/core/Ricerca.h"
+#include "support/Cancello.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -356,5 +359,44 @@ TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
         // The joined lines in file order, each beside its number.
         for (qsizetype i = 0; i < unita.size(); ++i)
             ASSERT_EQ(platform::fromAnsi(unita.inFileOrder(i)), testi.at(i)) << c.nome << " line " << i;
+    }
+}
+
+// A merge of runs whose helpers are held right after they take a stretch
+// (a busy desktop that never schedules them again) waits for none of them:
+// it ends while they are held, with the order of the whole list sorted at
+// once and every line in file order; let go, they write nothing of the list.
+TEST(OrdinaRighe, AMergeWaitsForNoHelperHeldInAStretch)
+{
+    QRandomGenerator gen(20261215);
+    const char *const inizi[] = {"Rossi Mario", "ROSSI MARIO", "Bianchi", "bìanchi", "Verdi S.p.A.", "A0"};
+    QStringList testi;
+    for (int i = 0; i < 40000; ++i)
+        testi.append(QString::fromUtf8(inizi[gen.bounded(6)]) + QStringLiteral(" n. %1").arg(gen.bounded(1, 500)));
+    shared::RigheRicerca intera;
+    for (int i = 0; i < testi.size(); ++i)
+        aggiungi(intera, testi.at(i), i + 1);
+    intera.ordina();
+    int trattenuti = 0;
+    for (int volta = 0; volta < 50 && trattenuti == 0; ++volta) {
+        std::vector<shared::RigheRicerca> corse(4);
+        for (int i = 0; i < testi.size(); ++i)
+            aggiungi(corse[size_t(i / 10000)], testi.at(i), i + 1);
+        for (shared::RigheRicerca &r : corse)
+            r.ordinaPerUnire();
+        shared::RigheRicerca unita = std::move(corse.front());
+        std::vector<shared::RigheRicerca> altre(std::make_move_iterator(corse.begin() + 1),
+                                                std::make_move_iterator(corse.end()));
+        auto cancello = std::make_shared<testenv::Cancello>();
+        platform::setRacedHelperHookForTesting([cancello](int) { cancello->attendi(); });
+        EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { unita.unisciOrdinate(altre); }));
+        platform::setRacedHelperHookForTesting({});
+        trattenuti = cancello->arrivati();
+        ASSERT_EQ(inOrdine(unita), inOrdine(intera)) << volta;
+        for (qsizetype i = 0; i < unita.size(); ++i)
+            ASSERT_EQ(platform::fromAnsi(unita.inFileOrder(i)), testi.at(i)) << "line " << i;
+    }
+    if (platform::usableProcessors() > 1) {
+        EXPECT_GT(trattenuti, 0) << "no helper ever took a stretch";
     }
 }
