@@ -2,17 +2,13 @@
 
 #include "articles/core/ArchivioMagazzino.h"
 #include "customers/core/RecordCliente.h"
+#include "platform/Dialogs.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Processori.h"
 #include "storage/RecordArchive.h"
 #include "storage/RecordScan.h"
 
 #include <malloc.h>
-#include <sched.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -689,66 +685,20 @@ ProcessoriOccupati::~ProcessoriOccupati()
         t.join();
 }
 
-ProcessiOccupati::ProcessiOccupati()
+void soloChiamante(int &argc, char **argv)
 {
-    cpu_set_t permessi;
-    CPU_ZERO(&permessi);
-    if (sched_getaffinity(0, sizeof permessi, &permessi) != 0)
-        qFatal("cannot read the affinity");
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (!CPU_ISSET(cpu, &permessi))
-            continue;
-        const pid_t pid = fork();
-        if (pid < 0)
-            qFatal("cannot start a spinning process");
-        if (pid == 0) {
-            // The child only spins: it ends when killed, or when the
-            // benchmark ends without killing it.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            cpu_set_t uno;
-            CPU_ZERO(&uno);
-            CPU_SET(cpu, &uno);
-            sched_setaffinity(0, sizeof uno, &uno);
-            volatile unsigned long giri = 0;
-            for (;;)
-                giri = giri + 1;
-        }
-        m_pid.push_back(int(pid));
-    }
-}
-
-ProcessiOccupati::~ProcessiOccupati()
-{
-    for (const int pid : m_pid)
-        kill(pid_t(pid), SIGKILL);
-    for (const int pid : m_pid)
-        waitpid(pid_t(pid), nullptr, 0);
-}
-
-std::unique_ptr<ProcessiOccupati> condizioneDellaCorsa(int &argc, char **argv)
-{
-    bool occupati = false, solo = false;
+    bool solo = false;
     int tenuti = 1;
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--occupati")
-            occupati = true;
-        else if (a == "--solo-chiamante")
+        if (std::string(argv[i]) == "--solo-chiamante")
             solo = true;
         else
             argv[tenuti++] = argv[i];
     }
     argc = tenuti;
-    std::unique_ptr<ProcessiOccupati> p;
-    if (occupati)
-        p = std::make_unique<ProcessiOccupati>();
     if (solo)
         platform::setUsableProcessorsForTesting(1);
-    benchmark::AddCustomContext("condizione", std::string(occupati ? "occupata: " + std::to_string(p->quanti()) +
-                                                                         " processi che girano, uno a processore"
-                                                                   : "libera") +
-                                                  (solo ? ", ogni scansione sul solo thread chiamante" : ""));
-    return p;
+    benchmark::AddCustomContext("scansioni", solo ? "sul solo thread chiamante" : "in parti sugli aiutanti");
 }
 
 void comeIlProgramma()
@@ -756,6 +706,11 @@ void comeIlProgramma()
     platform::keepListMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A message no benchmark expects ends the run, saying what it was: shown,
+    // it would wait for an answer nobody gives.
+    platform::setMessageHook([](const platform::MessageRecord &m) -> platform::Answer {
+        qFatal("unexpected message: %s: %s", qPrintable(m.title), qPrintable(m.text));
+    });
 }
 
 } // namespace bench

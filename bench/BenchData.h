@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <thread>
 #include <string>
 #include <vector>
@@ -57,7 +56,8 @@ invoices::ValoriFattura fatturaDelRegistro(int n, int fatture);
 
 // What a benchmark process does before its QApplication: the program's own
 // memory policy, so that lists and peaks are measured as the program has
-// them, and the offscreen platform unless a display is asked for.
+// them, the offscreen platform unless a display is asked for, and a message
+// no benchmark expects made the run's end (with its text), not a wait.
 void comeIlProgramma();
 
 // The run's temporary program folder (set by main before any benchmark).
@@ -189,25 +189,9 @@ private:
     std::vector<std::thread> m_fili;
 };
 
-// A busy desktop made of other programs while it lives: one process that
-// spins without pause on each processor the benchmark may use (pinned to
-// it, ended with the benchmark if it dies), ended by their ids at the end.
-class ProcessiOccupati {
-public:
-    ProcessiOccupati();
-    ~ProcessiOccupati();
-    ProcessiOccupati(const ProcessiOccupati &) = delete;
-    ProcessiOccupati &operator=(const ProcessiOccupati &) = delete;
-    int quanti() const { return int(m_pid.size()); }
-
-private:
-    std::vector<int> m_pid;
-};
-
-// The run's condition, from its command line (the options are taken out):
-// `--occupati` runs every benchmark with ProcessiOccupati, `--solo-chiamante`
-// every scan on the calling thread alone (as on one processor). Says which
-// in the run's context; what it returns keeps the condition for the run.
-std::unique_ptr<ProcessiOccupati> condizioneDellaCorsa(int &argc, char **argv);
+// Takes `--solo-chiamante` out of the command line: then every scan runs on
+// the calling thread alone, as on one processor (the baseline the parallel
+// scans must never fall behind). Says which in the run's context.
+void soloChiamante(int &argc, char **argv);
 
 } // namespace bench

@@ -60,7 +60,7 @@ void BM_Count(benchmark::State &state)
 void BM_LastIntoEditor(benchmark::State &state)
 {
     frmFattura editor;
-    editor.lblFile->setText(archiveOf(int(state.range(0))));
+    editor.apriArchivio(archiveOf(int(state.range(0))));
     for (auto _ : state)
         editor.cmdUltimo_Click();
 }
@@ -97,7 +97,7 @@ BENCHMARK(BM_Rewrite5000)->Arg(5000)->Arg(kInvoices);
 int main(int argc, char **argv)
 {
     bench::comeIlProgramma();
-    const auto condizione = bench::condizioneDellaCorsa(argc, argv);
+    bench::soloChiamante(argc, argv);
     QApplication app(argc, argv);
     platform::limitStyleCache();
     QTemporaryDir dir;

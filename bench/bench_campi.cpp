@@ -145,7 +145,7 @@ void BM_DecodeRecordReused(benchmark::State &state)
 void BM_LoadIntoEditor(benchmark::State &state)
 {
     frmFattura editor;
-    editor.lblFile->setText(bench::realisticArchive());
+    editor.apriArchivio(bench::realisticArchive());
     for (auto _ : state)
         benchmark::DoNotOptimize(editor.mostraRecord(bench::kInvoices / 2));
 }

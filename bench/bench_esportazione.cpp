@@ -24,7 +24,7 @@ void BM_Esportazione_Scrittura(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("Fatture.xlsx"));
     frmFattura editor;
-    editor.lblFile->setText(p);
+    editor.apriArchivio(p);
     queries::frmToExcel01 w(&editor);
     w.show();
     QApplication::processEvents();

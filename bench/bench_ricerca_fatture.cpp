@@ -147,7 +147,7 @@ void BM_Fatture_Esportazione_Cartella(benchmark::State &state)
 void BM_Fatture_ListaMostrata(benchmark::State &state)
 {
     frmFattura editor;
-    editor.lblFile->setText(archivioFatture());
+    editor.apriArchivio(archivioFatture());
     // The window's memory counts the window and the lines it shows.
     const double prima = bench::memoriaInUso();
     queries::frmFindFatt w(&editor);

@@ -9,6 +9,7 @@
 #include "summaries/frmRiepAnnFatt.h"
 #include "summaries/frmRiepClienteDif.h"
 #include "summaries/core/RiepilogoCliente.h"
+#include "platform/Dialogs.h"
 #include "platform/SyncedLists.h"
 
 #include <QApplication>
@@ -125,7 +126,10 @@ void BM_Riepiloghi_ClienteAnno(benchmark::State &state)
     w.show();
     w.picFinestra[1]->hide();
     w.picFinestra[4]->show();
-    w.lblFile->setText(p);
+    // The archive chosen as the user chooses it, through the window's button.
+    platform::setFileHook([&p](const QString &, const QString &, const QString &) { return p; });
+    w.cmdSeleziona_Click();
+    platform::setFileHook({});
     w.optIva->setChecked(true);
     w.txtIva->setText(QStringLiteral(" 01234567890 "));
     QApplication::processEvents();

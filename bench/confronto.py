@@ -4,7 +4,8 @@ every repetition of every round of each program (base, head, and head on
 the calling thread alone when measured) of the block read (read_ms), the
 data part (dati_ms for a window timed with its fixed part, the benchmark's
 own time otherwise), the data part over the read (x_read) and the fixed
-part (fisso_ms)."""
+part (fisso_ms); with the calling thread alone measured, the head's data
+part over its own on the calling thread alone (head/solo: at most 1)."""
 import glob
 import json
 import os
@@ -43,9 +44,10 @@ def main():
         if n not in nomi:
             nomi.append(n)
     colonne = ["read_ms", "dati_ms", "x_read", "fisso_ms"]
-    intestazione = "| benchmark | " + " | ".join(c + " " + "/".join(programmi) for c in colonne) + " |"
-    print(intestazione)
-    print("|" + "---|" * (len(colonne) + 1))
+    confronta = "head" in programmi and "solo" in programmi
+    intestazione = "| benchmark | " + " | ".join(c + " " + "/".join(programmi) for c in colonne)
+    print(intestazione + (" | head/solo |" if confronta else " |"))
+    print("|" + "---|" * (len(colonne) + 1 + confronta))
     for n in nomi:
         celle = []
         for c in colonne:
@@ -55,6 +57,9 @@ def main():
                 m = mediana(r[c]) if r else float("nan")
                 valori.append("-" if m != m else ("%.2f" % m if c == "x_read" else "%.1f" % m))
             celle.append(" / ".join(valori))
+        if confronta:
+            h, o = (mediana(tutti[p][n]["dati_ms"]) if n in tutti[p] else float("nan") for p in ("head", "solo"))
+            celle.append("-" if not (h == h and o == o and o > 0) else "%.2f" % (h / o))
         print("| %s | %s |" % (n.replace("/manual_time", ""), " | ".join(celle)))
 
 
