@@ -4,11 +4,13 @@
 
 #include "invoices/core/ArchivioAnnuale.h"
 #include "invoices/frmFattura.h"
+#include "platform/Desktop.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -100,6 +102,8 @@ int main(int argc, char **argv)
     bench::soloChiamante(argc, argv);
     QApplication app(argc, argv);
     platform::limitStyleCache();
+    // The desktop as the program sets it up: its style paints the windows.
+    platform::prepareDesktop(QIcon());
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());
     g_folder = dir.path();

@@ -8,7 +8,9 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "printing/StampaCasellaTesto.h"
+#include "platform/LongList.h"
 #include "support/LimiteBlocco.h"
+#include "support/RapportoDue.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
@@ -22,13 +24,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -342,6 +350,106 @@ TEST(Pictures, OnePicturePerMeaning)
     }
     // Unknown meanings still give a picture, never a blank.
     EXPECT_FALSE(platform::picture("qualcosa di nuovo", 24).isNull());
+}
+
+// The threads of Qt's own pool in this process, each with the times it has
+// been woken (its switches off the processor: a thread that waits for work
+// and is given some is switched off again once it is done).
+std::map<QString, qint64> filiDelPoolDiQt()
+{
+    std::map<QString, qint64> out;
+    const QDir fili(QStringLiteral("/proc/self/task"));
+    for (const QString &f : fili.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nome(fili.filePath(f + QStringLiteral("/comm")));
+        if (!nome.open(QIODevice::ReadOnly) || !nome.readAll().startsWith("Thread (pooled)"))
+            continue;
+        QFile stato(fili.filePath(f + QStringLiteral("/status")));
+        qint64 cambi = 0;
+        if (stato.open(QIODevice::ReadOnly))
+            for (const QByteArray &riga : stato.readAll().split('\n'))
+                if (riga.contains("ctxt_switches:"))
+                    cambi += riga.mid(riga.indexOf(':') + 1).trimmed().toLongLong();
+        out[f] = cambi;
+    }
+    return out;
+}
+
+// Whether every thread of Qt's pool is asleep, waiting for work.
+bool filiTuttiInAttesa()
+{
+    const QDir fili(QStringLiteral("/proc/self/task"));
+    for (const QString &f : fili.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nome(fili.filePath(f + QStringLiteral("/comm")));
+        if (!nome.open(QIODevice::ReadOnly) || !nome.readAll().startsWith("Thread (pooled)"))
+            continue;
+        QFile stat(fili.filePath(f + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        // The state follows the name, which ends with the last ')'.
+        if (s.mid(s.lastIndexOf(')') + 2, 1) != "S")
+            return false;
+    }
+    return QThreadPool::globalInstance()->activeThreadCount() == 0;
+}
+
+// A long list shown and painted whole, its scroll bars and focus frame too,
+// and a large picture scaled and converted, give no work to the threads of
+// Qt's pool: the main thread waits for no thread a busy desktop may hold up.
+// In a process of its own, where the pool's threads are only those the check
+// starts.
+TEST(PitturaSulChiamante, DISABLED_TheMainThreadGivesThePoolNoWork)
+{
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // What the check stands on: a fill of many lines, on a thread of the
+    // program's other than the main one, is one Qt hands to its pool, whose
+    // threads then wait for more.
+    std::thread([] {
+        QImage img(40, 700, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 40, 0);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, Qt::gray);
+        p.fillRect(img.rect(), g);
+    }).join();
+    ASSERT_TRUE(QTest::qWaitFor([] { return filiTuttiInAttesa(); }, testenv::kLimiteBlocco));
+    const std::map<QString, qint64> prima = filiDelPoolDiQt();
+    ASSERT_FALSE(prima.empty()) << "Qt's painter hands no fill to its pool: the check stands on nothing";
+
+    QStringList righe;
+    for (int i = 0; i < 50000; ++i)
+        righe << QStringLiteral("Articolo %1 della lista lunga, con una descrizione che va oltre il bordo").arg(i);
+    QStringListModel modello(righe);
+    platform::LongList lista;
+    lista.setModel(&modello);
+    lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lista.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lista.resize(300, 700);
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    lista.repaint();
+    lista.verticalScrollBar()->setValue(25000);
+    lista.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filiDelPoolDiQt(), prima) << "the list's paint woke a pool thread, or started one more";
+    // A large picture made smaller smoothly, as a photo is for its card.
+    QImage foto(3000, 2000, QImage::Format_RGB32);
+    foto.fill(Qt::darkCyan);
+    EXPECT_EQ(foto.scaled(600, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation).size(), QSize(600, 400));
+    EXPECT_FALSE(foto.convertToFormat(QImage::Format_ARGB32).isNull());
+    EXPECT_EQ(filiDelPoolDiQt(), prima) << "a picture's scaling woke a pool thread, or started one more";
+}
+
+TEST(PitturaSulChiamante, ALongListPaintsOnTheCallingThreadAlone)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    testenv::eseguiInFiglio(QStringLiteral("PitturaSulChiamante.DISABLED_TheMainThreadGivesThePoolNoWork"), env);
+}
+
+TEST(PitturaSulChiamante, ALongListPaintsOnTheCallingThreadAloneAtRatioTwo)
+{
+    testenv::eseguiARapportoDue(QStringLiteral("PitturaSulChiamante.DISABLED_TheMainThreadGivesThePoolNoWork"));
 }
 
 } // namespace
