@@ -352,24 +352,33 @@ TEST(Pictures, OnePicturePerMeaning)
     EXPECT_FALSE(platform::picture("qualcosa di nuovo", 24).isNull());
 }
 
-// The threads of Qt's own pool in this process, each with the times it has
-// been woken (its switches off the processor: a thread that waits for work
-// and is given some is switched off again once it is done).
-std::map<QString, qint64> filiDelPoolDiQt()
+// The folders in /proc of the threads of Qt's own pool in this process.
+QStringList filiDelPool()
 {
-    std::map<QString, qint64> out;
+    QStringList out;
     const QDir fili(QStringLiteral("/proc/self/task"));
     for (const QString &f : fili.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile nome(fili.filePath(f + QStringLiteral("/comm")));
-        if (!nome.open(QIODevice::ReadOnly) || !nome.readAll().startsWith("Thread (pooled)"))
-            continue;
-        QFile stato(fili.filePath(f + QStringLiteral("/status")));
+        if (nome.open(QIODevice::ReadOnly) && nome.readAll().startsWith("Thread (pooled)"))
+            out << fili.filePath(f);
+    }
+    return out;
+}
+
+// The threads of Qt's own pool, each with the times it has been woken (its
+// switches off the processor: a thread that waits for work and is given
+// some is switched off again once it is done).
+std::map<QString, qint64> filiDelPoolDiQt()
+{
+    std::map<QString, qint64> out;
+    for (const QString &filo : filiDelPool()) {
+        QFile stato(filo + QStringLiteral("/status"));
         qint64 cambi = 0;
         if (stato.open(QIODevice::ReadOnly))
             for (const QByteArray &riga : stato.readAll().split('\n'))
                 if (riga.contains("ctxt_switches:"))
                     cambi += riga.mid(riga.indexOf(':') + 1).trimmed().toLongLong();
-        out[f] = cambi;
+        out[filo] = cambi;
     }
     return out;
 }
@@ -377,12 +386,8 @@ std::map<QString, qint64> filiDelPoolDiQt()
 // Whether every thread of Qt's pool is asleep, waiting for work.
 bool filiTuttiInAttesa()
 {
-    const QDir fili(QStringLiteral("/proc/self/task"));
-    for (const QString &f : fili.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile nome(fili.filePath(f + QStringLiteral("/comm")));
-        if (!nome.open(QIODevice::ReadOnly) || !nome.readAll().startsWith("Thread (pooled)"))
-            continue;
-        QFile stat(fili.filePath(f + QStringLiteral("/stat")));
+    for (const QString &filo : filiDelPool()) {
+        QFile stat(filo + QStringLiteral("/stat"));
         if (!stat.open(QIODevice::ReadOnly))
             continue;
         const QByteArray s = stat.readAll();
