@@ -172,7 +172,7 @@ struct PartsScan::State : platform::PartsWork {
         ScanPart p = run[size_t(i)];
         p.copy = copy;
         p.onCaller = onCaller;
-        readOk[size_t(copy) * run.size() + size_t(i)] =
+        readOk[platform::copySlot(int(run.size()), i, copy)] =
             readRecords(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
                 if (race && race->lost())
                     return false;
@@ -203,7 +203,7 @@ struct PartsScan::State : platform::PartsWork {
         run.resize(size_t(runs));
         for (int i = 0; i < runs; ++i)
             run[size_t(i)] = ScanPart{i, 1 + s.count * i / runs, s.count * (i + 1) / runs};
-        readOk.assign(2 * size_t(runs), 0);
+        readOk.assign(platform::copySlots(runs), 0);
         return true;
     }
     void runPart(const platform::PartRun &r) override

@@ -10,6 +10,7 @@
 //           lines.append(r.field(campo::Cognome) + " " + r.field(campo::Nome));
 //       return true; // false stops the scan
 //   });
+#include "platform/core/RunInParts.h"
 #include "storage/RecordLayout.h"
 
 #include <QByteArray>
@@ -23,9 +24,6 @@
 #include <vector>
 
 class QFile;
-namespace platform {
-class RacedParts;
-}
 
 namespace storage {
 
@@ -176,14 +174,17 @@ private:
 template <class Out>
 class RunOutputs {
 public:
-    explicit RunOutputs(int runs) : m_runs(size_t(std::max(runs, 1))), m_out(std::make_shared<std::vector<Out>>(2 * m_runs)) {}
-    int runs() const { return int(m_runs); }
-    Out &of(const ScanPart &p) const { return (*m_out)[size_t(p.copy) * m_runs + size_t(p.index)]; }
-    Out &run(const PartsScan &scan, int i) const { return (*m_out)[size_t(scan.copyRead(i)) * m_runs + size_t(i)]; }
-    Out &copy(int i, int copy) const { return (*m_out)[size_t(copy) * m_runs + size_t(i)]; }
+    explicit RunOutputs(int runs)
+        : m_runs(std::max(runs, 1)), m_out(std::make_shared<std::vector<Out>>(platform::copySlots(m_runs)))
+    {
+    }
+    int runs() const { return m_runs; }
+    Out &copy(int i, int copy) const { return (*m_out)[platform::copySlot(m_runs, i, copy)]; }
+    Out &of(const ScanPart &p) const { return copy(p.index, p.copy); }
+    Out &run(const PartsScan &scan, int i) const { return copy(i, scan.copyRead(i)); }
 
 private:
-    size_t m_runs;
+    int m_runs;
     std::shared_ptr<std::vector<Out>> m_out;
 };
 

@@ -4,6 +4,7 @@
 #include "invoices/core/Calcolo.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/RunInParts.h"
 #include "storage/Fields.h"
 #include "storage/RecordArchive.h"
 #include "storage/RecordScan.h"
@@ -159,7 +160,7 @@ struct Scrittura {
     std::vector<std::optional<CelleElenco::Tratto>> tratti; // each run's copy 0, then copy 1
     std::vector<qint64> oltre; // a run's last card, when past the room (each copy)
 
-    size_t posto(const storage::ScanPart &p) const { return size_t(p.copy) * size_t(parti) + size_t(p.index); }
+    size_t posto(const storage::ScanPart &p) const { return platform::copySlot(parti, p.index, p.copy); }
     void visita(const storage::ScanPart &p, QByteArrayView blocco, qint64 primo)
     {
         std::optional<CelleElenco::Tratto> &t = tratti[posto(p)];
@@ -210,8 +211,8 @@ struct LetturaRighe::Stato {
         w.parti = modello.parti;
         w.celle->riserva(schede, w.byteRiga);
         w.proprie.resize(size_t(w.parti));
-        w.tratti.assign(2 * size_t(w.parti), std::nullopt);
-        w.oltre.assign(2 * size_t(w.parti), 0);
+        w.tratti.assign(platform::copySlots(w.parti), std::nullopt);
+        w.oltre.assign(platform::copySlots(w.parti), 0);
         scansione.reset();
         scansione.emplace(
             percorso, kLayoutArticolo, w.parti,
@@ -225,7 +226,7 @@ struct LetturaRighe::Stato {
     {
         qint64 ultima = 0;
         for (int i = 0; i < scrittura->parti; ++i)
-            ultima = std::max(ultima, scrittura->oltre[size_t(scansione->copyRead(i)) * size_t(scrittura->parti) + size_t(i)]);
+            ultima = std::max(ultima, scrittura->oltre[platform::copySlot(scrittura->parti, i, scansione->copyRead(i))]);
         return ultima;
     }
     // The rows of the copies read first, in file order.
@@ -237,7 +238,7 @@ struct LetturaRighe::Stato {
         for (int i = 0; i < w.parti; ++i) {
             const int copia = scansione->copyRead(i);
             inPosto = inPosto && copia == 0;
-            if (const std::optional<CelleElenco::Tratto> &t = w.tratti[size_t(copia) * size_t(w.parti) + size_t(i)])
+            if (const std::optional<CelleElenco::Tratto> &t = w.tratti[platform::copySlot(w.parti, i, copia)])
                 fatti.push_back(*t);
         }
         if (inPosto) {

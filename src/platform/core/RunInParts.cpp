@@ -102,6 +102,12 @@ struct Race : Offer {
     // part is taken.
     std::atomic<int> helpersIn{0};
 
+    // Runs on the calling thread every part still untaken (copy 0).
+    void runUntakenOnCaller()
+    {
+        for (int i; (i = next.fetch_add(1, std::memory_order_seq_cst)) < count;)
+            run(i, 0, true);
+    }
     // Runs copy `copy` of part i and, unless the other copy was done first,
     // makes it the part's.
     void run(int i, int copy, bool onCaller)
@@ -248,8 +254,7 @@ RacedParts::~RacedParts()
         return;
     // Every part still untaken is run here, and the helpers' parts waited for.
     Race &r = *m_race;
-    for (int i; (i = r.next.fetch_add(1, std::memory_order_seq_cst)) < r.count;)
-        r.run(i, 0, true);
+    r.runUntakenOnCaller();
     for (int in = r.helpersIn.load(std::memory_order_acquire); in > 0; in = r.helpersIn.load(std::memory_order_acquire))
         r.helpersIn.wait(in, std::memory_order_acquire);
 }
@@ -260,8 +265,7 @@ void RacedParts::finish()
         return;
     m_finished = true;
     Race &r = *m_race;
-    for (int i; (i = r.next.fetch_add(1, std::memory_order_seq_cst)) < r.count;)
-        r.run(i, 0, true);
+    r.runUntakenOnCaller();
     // Every part is taken now. Those a helper has not finished are run again
     // here, the last taken first (the least far on), each into its own copy;
     // a helper that finishes first makes its copy the part's, and the run

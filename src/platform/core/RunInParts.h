@@ -12,6 +12,7 @@
 // still runs its copy, which nobody reads, so a RacedParts' work is shared:
 // whoever runs a part holds it, and a part touches only what the work owns.
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -73,6 +74,15 @@ private:
     bool m_onCaller;
     const std::atomic<int> *m_done;
 };
+
+// Where copy `copy` of part `part` lies among the outputs of `parts` parts
+// raced, two a part (copySlots): every part's copy 0, then every part's
+// copy 1.
+inline size_t copySlot(int parts, int part, int copy)
+{
+    return size_t(copy) * size_t(parts) + size_t(part);
+}
+inline size_t copySlots(int parts) { return 2 * size_t(parts); }
 
 // What the parts of a RacedParts run. Held by the calling thread and by
 // every helper while it runs a part: everything a part reads or writes must

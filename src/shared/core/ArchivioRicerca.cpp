@@ -1,5 +1,6 @@
 #include "shared/core/ArchivioRicerca.h"
 
+#include "platform/core/RunInParts.h"
 #include "storage/RecordArchive.h"
 
 #include <QFileInfo>
@@ -46,7 +47,7 @@ struct Corse {
     Corse(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
           const QString &testoCasella, int parti)
         : layout(layout), criterio(criterio), chiave(testoCasella), byte(QFileInfo(path).size()), parti(parti),
-          pezzi(2 * size_t(parti))
+          pezzi(platform::copySlots(parti))
     {
     }
     const storage::RecordLayout &layout;
@@ -56,7 +57,7 @@ struct Corse {
     const int parti;
     std::vector<Pezzo> pezzi; // each run's copy 0, then each run's copy 1
 
-    Pezzo &pezzo(int corsa, int copia) { return pezzi[size_t(copia) * size_t(parti) + size_t(corsa)]; }
+    Pezzo &pezzo(int corsa, int copia) { return pezzi[platform::copySlot(parti, corsa, copia)]; }
 
     // A block of run `p`: each found record's line written in the run's
     // lines; a run read to its end put in order.

@@ -196,7 +196,7 @@ void UnioneCorse::runPart(const platform::PartRun &run)
     size_t righe = 0;
     for (size_t r = 0; r < m_corse.size(); ++r)
         righe += a[r] - da[r];
-    std::vector<int> &tratto = m_tratti[size_t(run.copy()) * (m_confini.size() - 1) + size_t(run.part())];
+    std::vector<int> &tratto = m_tratti[platform::copySlot(int(m_confini.size()) - 1, run.part(), run.copy())];
     tratto.resize(righe);
     unisciParte(da, a, tratto.data(), run);
 }
@@ -217,7 +217,7 @@ void UnioneCorse::unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre)
     const int parti = int(std::min<size_t>({size_t(platform::usableProcessors()), size_t(platform::kMostPartsAtOnce),
                                             std::max<size_t>(n / kRighePerParte, 1)}));
     u->limiti(parti);
-    u->m_tratti.resize(2 * size_t(parti));
+    u->m_tratti.resize(platform::copySlots(parti));
     platform::RacedParts merge(u, parti);
     merge.finish();
     // The runs come back, unless a helper still merges a stretch from them:
@@ -250,7 +250,7 @@ void UnioneCorse::unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre)
     lista.m_ordine.resize(n);
     int *o = lista.m_ordine.data();
     for (int p = 0; p < parti; ++p) {
-        const std::vector<int> &t = u->m_tratti[size_t(merge.copyDone(p)) * size_t(parti) + size_t(p)];
+        const std::vector<int> &t = u->m_tratti[platform::copySlot(parti, p, merge.copyDone(p))];
         o = std::copy(t.begin(), t.end(), o);
     }
 }
