@@ -31,11 +31,16 @@ CampiElenco campiListino()
 QString CelleElenco::cell(int row, int column) const
 {
     const size_t i = size_t(row) * kColonneElenco + size_t(column);
-    quint32 da = i == 0 ? 0 : m_fini[i - 1];
-    for (const Salto &s : m_salti)
-        if (s.cella == i)
-            da = s.byte;
-    return platform::fromAnsi(QByteArrayView(m_byte.constData() + da, qsizetype(m_fini[i] - da)));
+    if (m_pezzi.empty()) {
+        const quint32 da = i == 0 ? 0 : m_fini[i - 1];
+        return platform::fromAnsi(QByteArrayView(m_byte.constData() + da, qsizetype(m_fini[i] - da)));
+    }
+    // The last piece that begins at or before the cell holds it.
+    const auto p = std::prev(std::upper_bound(m_pezzi.begin(), m_pezzi.end(), i,
+                                              [](size_t c, const Pezzo &q) { return c < q.cella; }));
+    const size_t k = i - p->cella;
+    const quint32 da = k == 0 ? p->inizio : p->fini[k - 1];
+    return platform::fromAnsi(QByteArrayView(p->byte + da, qsizetype(p->fini[k] - da)));
 }
 
 void CelleElenco::riserva(qint64 righe, qint64 byteRiga)
@@ -96,36 +101,19 @@ void CelleElenco::Tratto::scriviRiga(const char *scheda, std::span<const storage
     }
 }
 
-void CelleElenco::accoda(const Tratto &t)
+void CelleElenco::unisci(std::vector<Tratto> &tratti, std::vector<std::unique_ptr<CelleElenco>> altrove)
 {
-    const qint64 byte = t.m_usati - t.m_inizio;
-    if (m_celle + t.m_celle > m_postiFini)
-        riserva(qint64(m_celle + t.m_celle) / kColonneElenco + 1, 0);
-    if (m_usati + byte > m_byte.size())
-        m_byte.resize(qMax<qint64>(2 * m_byte.size(), m_usati + byte));
-    std::memcpy(m_byte.data() + m_usati, t.m_byte + t.m_inizio, size_t(byte));
-    for (size_t c = 0; c < t.m_celle; ++c)
-        m_fini[m_celle++] = quint32(m_usati + (t.m_fini[c] - t.m_inizio));
-    m_usati += byte;
-}
-
-void CelleElenco::unisci(std::vector<Tratto> &tratti)
-{
-    // The bytes stay where each run wrote them: a run's ends follow the last
-    // run's (moved down only when the runs before skipped rows), and where
-    // its bytes begin, past the room the runs before left unused, is noted
-    // for its first cell.
-    for (Tratto &t : tratti) {
-        if (t.m_celle == 0)
-            continue;
-        const size_t primo = size_t(t.m_da) * kColonneElenco;
-        if (primo != m_celle)
-            std::memmove(m_fini.get() + m_celle, m_fini.get() + primo, t.m_celle * sizeof(quint32));
-        if (t.m_inizio != m_usati)
-            m_salti.push_back({m_celle, quint32(t.m_inizio)});
-        m_celle += t.m_celle;
-        m_usati = t.m_usati;
-    }
+    // Each run's cells are read where the run wrote them, its ends as it
+    // wrote them: no run's bytes or ends are moved, so a run left out (a
+    // helper's copy that lost its race, perhaps still being written) is
+    // never touched, nor read.
+    for (const Tratto &t : tratti)
+        if (t.m_celle > 0) {
+            m_pezzi.push_back({m_celle, t.m_byte, t.m_fini, quint32(t.m_inizio)});
+            m_celle += t.m_celle;
+        }
+    for (std::unique_ptr<CelleElenco> &stanza : altrove)
+        m_altrove.push_back(std::move(stanza));
     tratti.clear();
 }
 
@@ -229,33 +217,24 @@ struct LetturaRighe::Stato {
             ultima = std::max(ultima, scrittura->oltre[platform::copySlot(scrittura->parti, i, scansione->copyRead(i))]);
         return ultima;
     }
-    // The rows of the copies read first, in file order.
+    // The rows of the copies read first, in file order, joined where they
+    // lie: the copies 0 in the one room, the copies 1 in rooms of their own,
+    // which the list keeps. A helper may still write its copy of a run in
+    // the one room, in a part the list never reads.
     std::shared_ptr<CelleElenco> unite()
     {
         Scrittura &w = *scrittura;
         std::vector<CelleElenco::Tratto> fatti;
-        bool inPosto = true; // every run's rows in the one room
+        std::vector<std::unique_ptr<CelleElenco>> proprie;
         for (int i = 0; i < w.parti; ++i) {
             const int copia = scansione->copyRead(i);
-            inPosto = inPosto && copia == 0;
             if (const std::optional<CelleElenco::Tratto> &t = w.tratti[platform::copySlot(w.parti, i, copia)])
                 fatti.push_back(*t);
+            if (copia != 0 && w.proprie[size_t(i)])
+                proprie.push_back(std::move(w.proprie[size_t(i)]));
         }
-        if (inPosto) {
-            // No helper writes any more: the rows are joined where they lie.
-            w.celle->unisci(fatti);
-            return w.celle;
-        }
-        // A helper may still write its copy of a run in the one room: the
-        // rows read first are copied into a room of their own.
-        auto celle = std::make_shared<CelleElenco>();
-        qint64 righe = 0;
-        for (const CelleElenco::Tratto &t : fatti)
-            righe += t.righe();
-        celle->riserva(righe, w.byteRiga);
-        for (const CelleElenco::Tratto &t : fatti)
-            celle->accoda(t);
-        return celle;
+        w.celle->unisci(fatti, std::move(proprie));
+        return w.celle;
     }
 };
 

@@ -80,9 +80,13 @@ public:
         size_t m_celle = 0;
     };
     std::optional<Tratto> tratto(qint64 da, qint64 a, qint64 byteRiga);
-    void unisci(std::vector<Tratto> &tratti);
-    // The rows a run wrote (in this room or another), copied after these.
-    void accoda(const Tratto &t);
+    // Joins the runs' rows: those of runs written in this room and those of
+    // runs written in rooms of their own (`altrove`, kept with these cells
+    // from then on), read where they lie, nothing moved or copied. Only the
+    // parts of this room that `tratti` cover are read from then on: a run
+    // left out may still be written in its part. The cells are then only
+    // read (no posto).
+    void unisci(std::vector<Tratto> &tratti, std::vector<std::unique_ptr<CelleElenco>> altrove = {});
 
 private:
     void cresci(qint64 byteRiga);
@@ -92,13 +96,17 @@ private:
     std::unique_ptr<quint32[]> m_fini;
     size_t m_celle = 0;
     size_t m_postiFini = 0;
-    // Cells that begin elsewhere than where the cell before ends: a run's
-    // first, after the room the runs before it left unused (unisci).
-    struct Salto {
+    // After unisci, the runs' cells where each run wrote them: from cell
+    // `cella` on, each cell's end at fini[k] in `byte`, the first's start
+    // at `inizio`.
+    struct Pezzo {
         size_t cella;
-        quint32 byte;
+        const char *byte;
+        const quint32 *fini;
+        quint32 inizio;
     };
-    std::vector<Salto> m_salti;
+    std::vector<Pezzo> m_pezzi;
+    std::vector<std::unique_ptr<CelleElenco>> m_altrove; // the rooms pieces lie in, this one's aside
 };
 
 struct RigheElenco {

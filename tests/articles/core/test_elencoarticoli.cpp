@@ -252,6 +252,80 @@ TEST(ElencoArticoli, RunsJoinAsOneAfterAnother)
     }
 }
 
+// Runs read again on the calling thread are written in rooms of their own
+// while a helper's copy of the run goes on in its part of the one room: the
+// rows join where they lie, in the runs' order, and the part of a run left
+// out is neither read nor touched by the join, so the helper writing on in
+// it afterwards changes no cell.
+TEST(ElencoArticoli, RunsInRoomsOfTheirOwnJoinWithoutTheRunLeftOut)
+{
+    const qint64 byteRiga = 12;
+    const auto valore = [](int r, int c) { return QByteArray("abcd").mid((r + c) % 4, (r * 3 + c) % 4); };
+    const auto scrivi = [&](CelleElenco::Tratto &t, int r) {
+        char *fine = t.posto();
+        for (int c = 0; c < kColonneElenco; ++c) {
+            const QByteArray v = valore(r, c);
+            std::memcpy(fine, v.constData(), size_t(v.size()));
+            fine += v.size();
+            t.chiudiCella(fine);
+        }
+    };
+    struct Caso {
+        std::vector<int> confini; // each run's first row, then past the last
+        std::vector<bool> altrove; // the run read again into a room of its own
+    };
+    const Caso casi[] = {{{0, 5, 10, 15, 20}, {false, true, false, false}},
+                         {{0, 5, 10, 15, 20}, {true, false, false, true}},
+                         {{0, 5, 10, 15, 20}, {false, true, true, true}},
+                         {{0, 7}, {true}},
+                         {{0, 0, 6, 6, 9}, {true, true, false, true}}};
+    for (const Caso &k : casi) {
+        const int righe = k.confini.back();
+        CelleElenco celle;
+        celle.riserva(righe, byteRiga);
+        std::vector<CelleElenco::Tratto> tratti;
+        std::vector<std::unique_ptr<CelleElenco>> stanze;
+        struct Lasciato {
+            CelleElenco::Tratto t;
+            int da, a;
+        };
+        std::vector<Lasciato> lasciati;
+        for (size_t i = 0; i + 1 < k.confini.size(); ++i) {
+            const int da = k.confini[i], a = k.confini[i + 1];
+            std::optional<CelleElenco::Tratto> t = celle.tratto(da, a, byteRiga);
+            ASSERT_TRUE(t.has_value());
+            // The helper's copy wrote its first row before it was held.
+            if (da < a)
+                scrivi(*t, da);
+            if (k.altrove[i]) {
+                lasciati.push_back({*t, da, a});
+                auto stanza = std::make_unique<CelleElenco>();
+                stanza->riserva(a - da, byteRiga);
+                std::optional<CelleElenco::Tratto> propria = stanza->tratto(0, a - da, byteRiga);
+                ASSERT_TRUE(propria.has_value());
+                for (int r = da; r < a; ++r)
+                    scrivi(*propria, r);
+                tratti.push_back(*propria);
+                stanze.push_back(std::move(stanza));
+            } else {
+                for (int r = da + 1; r < a; ++r)
+                    scrivi(*t, r);
+                tratti.push_back(*t);
+            }
+        }
+        celle.unisci(tratti, std::move(stanze));
+        // The held helpers go on to the end of their runs, with rows that
+        // are not the run's.
+        for (Lasciato &l : lasciati)
+            for (int r = l.da + 1; r < l.a; ++r)
+                scrivi(l.t, r + 1);
+        ASSERT_EQ(celle.rows(), righe);
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < kColonneElenco; ++c)
+                EXPECT_EQ(celle.cell(r, c), QString::fromLatin1(valore(r, c))) << righe << " " << r << " " << c;
+    }
+}
+
 // A row is written in 16-byte moves that may run past each cell; they never
 // run past the row's own run, whose neighbour may have written its first
 // row already. Run 1 is written before run 0 here, on cards whose shown
