@@ -108,7 +108,10 @@ public:
 // those the helpers run (copy 0 each), so that none runs after it is gone.
 class RacedParts {
 public:
-    RacedParts(std::shared_ptr<PartsWork> work, int count, int threads = 0);
+    // firstOnCaller: part 0 is the calling thread's, run by it first (at
+    // finish() or in the destructor), never by a helper: its output is
+    // then always copy 0, which the caller may have given memory of its own.
+    RacedParts(std::shared_ptr<PartsWork> work, int count, int threads = 0, bool firstOnCaller = false);
     ~RacedParts();
     RacedParts(const RacedParts &) = delete;
     RacedParts &operator=(const RacedParts &) = delete;
@@ -120,6 +123,11 @@ public:
     // first (its output is still being written, by a thread that holds the
     // work). False means no helper will touch the work again.
     bool helpersStillRunning() const;
+    // After finish(): helpersStillRunning() once the helpers still running a
+    // copy have had up to `microseconds` to see it lost and leave, as one
+    // does at its next look unless the system holds it up. The calling
+    // thread polls meanwhile; it never sleeps.
+    bool helpersStillRunningAfter(int microseconds) const;
 
 private:
     std::shared_ptr<Race> m_race;

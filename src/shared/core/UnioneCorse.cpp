@@ -221,9 +221,14 @@ void UnioneCorse::unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre)
     platform::RacedParts merge(u, parti);
     merge.finish();
     // The runs come back, unless a helper still merges a stretch from them:
-    // then the list's lines are copied, and the other runs left to it.
+    // then the list's lines are copied, and the other runs left to it. A
+    // helper whose stretch was merged here first leaves at its next look,
+    // a few hundred lines on: it is given that moment, so that a quiet
+    // desktop never has the list copied (a copy of a long list each time
+    // left the process larger search after search).
+    constexpr int kAllaProssimaOcchiata = 100; // microseconds
     std::vector<RigheRicerca> &proprie = u->m_corse;
-    const bool tenute = merge.helpersStillRunning();
+    const bool tenute = merge.helpersStillRunningAfter(kAllaProssimaOcchiata);
     lista = tenute ? proprie[0] : std::move(proprie[0]);
     for (size_t r = 1; r < k; ++r)
         altre[r - 1] = tenute ? RigheRicerca() : std::move(proprie[r]);

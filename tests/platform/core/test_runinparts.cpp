@@ -6,6 +6,8 @@
 #include "support/Cancello.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -145,6 +147,77 @@ TEST(RacedParts, HelpersHeldUpAfterTakingAPartHoldNothing)
         if (r.copyDone(p) == 1) {
             EXPECT_TRUE(lavoro->uscite[size_t(p)].empty()) << p;
         }
+}
+
+// With the first part kept for the calling thread, helpers free before the
+// call takes it never take it: they take the others, and the first is run
+// on the calling thread, copy 0, even dropped unfinished.
+TEST(RacedParts, TheFirstPartKeptForTheCallerIsItsCopyZero)
+{
+    for (const bool finita : {true, false}) {
+        SCOPED_TRACE(finita);
+        auto cancello = std::make_shared<testenv::Cancello>();
+        auto prese = std::make_shared<std::vector<int>>();
+        auto mutex = std::make_shared<std::mutex>();
+        setRacedHelperHookForTesting([cancello, prese, mutex](int part) {
+            {
+                std::lock_guard lock(*mutex);
+                prese->push_back(part);
+            }
+            cancello->attendi();
+        });
+        constexpr int kParti = 4;
+        auto lavoro = std::make_shared<Numeri>(kParti);
+        auto r = std::make_unique<RacedParts>(lavoro, kParti, 4, true);
+        // The three helpers have taken every part but the first.
+        ASSERT_TRUE(cancello->attendiArrivati(3));
+        {
+            std::lock_guard lock(*mutex);
+            std::vector<int> viste = *prese;
+            std::sort(viste.begin(), viste.end());
+            EXPECT_EQ(viste, (std::vector<int>{1, 2, 3}));
+        }
+        if (finita) {
+            EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r->finish(); }));
+            EXPECT_EQ(r->copyDone(0), 0);
+            EXPECT_EQ(lavoro->elenco(*r), attesi(kParti));
+        } else {
+            // Dropped unfinished: the first part is run here, the helpers'
+            // waited for once they are let go.
+            std::thread apri([cancello] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                cancello->apri();
+            });
+            r.reset();
+            apri.join();
+            EXPECT_EQ(lavoro->uscite[0].size(), size_t(kPezziParte));
+        }
+        EXPECT_EQ(lavoro->chiamante[0].load(), 1);
+        setRacedHelperHookForTesting({});
+        r.reset();
+        ASSERT_TRUE(testenv::attendiChe([&] { return lavoro.use_count() == 1; }));
+    }
+}
+
+// After finish(), the calling thread gives the helpers still running a lost
+// copy a moment to leave: held up, they are still running when the moment
+// ends; let go, they leave at their first look, and the wait ends then.
+TEST(RacedParts, HelpersLetGoLeaveWithinTheMomentGiven)
+{
+    auto cancello = std::make_shared<testenv::Cancello>();
+    Trattenuti trattenuti(cancello);
+    constexpr int kParti = 4;
+    auto lavoro = std::make_shared<Numeri>(kParti);
+    RacedParts r(lavoro, kParti, 4);
+    ASSERT_TRUE(cancello->attendiArrivati(3));
+    EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] {
+        r.finish();
+        EXPECT_TRUE(r.helpersStillRunningAfter(2000)) << "held helpers left";
+    }));
+    // The gate is open now: the helpers see their copies lost and leave.
+    EXPECT_FALSE(r.helpersStillRunningAfter(testenv::kLimiteBlocco * 1000));
+    EXPECT_FALSE(r.helpersStillRunning());
+    EXPECT_EQ(lavoro->elenco(r), attesi(kParti));
 }
 
 // A part done by both (the helper, let go once the calling thread is done,
