@@ -225,13 +225,13 @@ PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts,
         int(d->run.size()), [state = d.get()](int i) { state->readOwn(i, 0); }, threads);
 }
 
-PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit, Raced raced,
+PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit, Raced,
                      int threads)
     : d(std::make_shared<State>(path, layout, std::move(visit))), m_file(std::make_unique<QFile>())
 {
     if (!d->prepare(*m_file, parts))
         return;
-    m_raced = std::make_unique<platform::RacedParts>(d, int(d->run.size()), threads, raced.firstOnCaller);
+    m_raced = std::make_unique<platform::RacedParts>(d, int(d->run.size()), threads);
 }
 
 PartsScan::~PartsScan()

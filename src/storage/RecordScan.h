@@ -143,13 +143,7 @@ bool scanBlocksInParts(const QString &path, const RecordLayout &layout, int part
 // before the destructor returns.
 class PartsScan {
 public:
-    // firstOnCaller: the first run is read by the calling thread, at
-    // finish(), never by a helper: a scan finished at once whose first run
-    // writes in memory the caller gave (a window's earlier list) keeps its
-    // lines there, never in a second copy's memory.
-    struct Raced {
-        bool firstOnCaller = false;
-    };
+    struct Raced {};
     PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
               int threads = 0);
     PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit, Raced,

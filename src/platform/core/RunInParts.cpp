@@ -88,19 +88,15 @@ void setRacedHelperHookForTesting(std::function<void(int part)> hook)
 // The parts of a RacedParts: the next part not yet taken, and for each
 // part the copy done first (-1 while none is).
 struct Race : Offer {
-    Race(std::shared_ptr<PartsWork> work, int count, bool firstOnCaller)
-        : work(std::move(work)), count(count), firstKept(firstOnCaller && count > 0), next(firstKept ? 1 : 0),
-          done(std::make_unique<std::atomic<int>[]>(size_t(count)))
+    Race(std::shared_ptr<PartsWork> work, int count)
+        : work(std::move(work)), count(count), done(std::make_unique<std::atomic<int>[]>(size_t(count)))
     {
         for (int i = 0; i < count; ++i)
             done[size_t(i)].store(-1, std::memory_order_relaxed);
     }
     const std::shared_ptr<PartsWork> work;
     const int count;
-    // The first part, kept for the calling thread until it runs it (the
-    // helpers take from the second on); touched by the calling thread only.
-    bool firstKept;
-    std::atomic<int> next;
+    std::atomic<int> next{0};
     const std::unique_ptr<std::atomic<int>[]> done;
     // Helpers that have asked for a part and not yet left it: one counts
     // itself before it takes a part, so that none is left out once every
@@ -110,10 +106,6 @@ struct Race : Offer {
     // Runs on the calling thread every part still untaken (copy 0).
     void runUntakenOnCaller()
     {
-        if (firstKept) {
-            firstKept = false;
-            run(0, 0, true);
-        }
         for (int i; (i = next.fetch_add(1, std::memory_order_seq_cst)) < count;)
             run(i, 0, true);
     }
@@ -260,8 +252,8 @@ void runInParts(int count, const std::function<void(int part)> &run)
     PartsAtOnce(count, run).finish(run);
 }
 
-RacedParts::RacedParts(std::shared_ptr<PartsWork> work, int count, int threads, bool firstOnCaller)
-    : m_race(std::make_shared<Race>(std::move(work), std::max(count, 0), firstOnCaller))
+RacedParts::RacedParts(std::shared_ptr<PartsWork> work, int count, int threads)
+    : m_race(std::make_shared<Race>(std::move(work), std::max(count, 0)))
 {
     if (const int helpers = helpersFor(count, threads); helpers > 0)
         Helpers::instance().offer(m_race, helpers);

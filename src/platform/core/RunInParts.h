@@ -108,10 +108,7 @@ public:
 // those the helpers run (copy 0 each), so that none runs after it is gone.
 class RacedParts {
 public:
-    // firstOnCaller: part 0 is the calling thread's, run by it first (at
-    // finish() or in the destructor), never by a helper: its output is
-    // then always copy 0, which the caller may have given memory of its own.
-    RacedParts(std::shared_ptr<PartsWork> work, int count, int threads = 0, bool firstOnCaller = false);
+    RacedParts(std::shared_ptr<PartsWork> work, int count, int threads = 0);
     ~RacedParts();
     RacedParts(const RacedParts &) = delete;
     RacedParts &operator=(const RacedParts &) = delete;

@@ -103,7 +103,7 @@ struct LetturaRicerca::Stato {
 
 LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout &layout,
                                const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
-                               RigheRicerca spazio, const platform::CodePageAdvances *avanzamenti, bool primaQui)
+                               RigheRicerca spazio, const platform::CodePageAdvances *avanzamenti)
     : d(std::make_unique<Stato>())
 {
     creaSeManca(path, layout);
@@ -127,7 +127,7 @@ LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout 
         [corse = d->corse](const storage::ScanPart &p, QByteArrayView blocco, qint64 n) {
             corse->visita(p, blocco, n);
         },
-        storage::PartsScan::Raced{.firstOnCaller = primaQui});
+        storage::PartsScan::Raced{});
 }
 
 LetturaRicerca::~LetturaRicerca() = default;
@@ -164,7 +164,7 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
                          const ChiaveRicerca &criterio, const QString &testoCasella, int parti,
                          RigheRicerca spazio, const platform::CodePageAdvances *avanzamenti)
 {
-    return LetturaRicerca(path, layout, criterio, testoCasella, parti, std::move(spazio), avanzamenti, true).righe();
+    return LetturaRicerca(path, layout, criterio, testoCasella, parti, std::move(spazio), avanzamenti).righe();
 }
 
 qint64 recordDellaRiga(const QString &path, const storage::RecordLayout &layout,

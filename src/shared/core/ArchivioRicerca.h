@@ -72,14 +72,11 @@ ElencoRighe righeRicerca(const QString &path, const storage::RecordLayout &layou
 // (once: asked again, it gives no line). A helper held up past righe()
 // writes in memory of its own, kept by that helper. Dropped before righe(),
 // it waits for every run to be read: nothing is read once it is gone.
-// `primaQui`: the first run is read by the calling thread at righe(), never
-// by a helper (righeRicerca, which asks at once): the list then always lies
-// in the memory of `spazio`, never in a second copy's.
 class LetturaRicerca {
 public:
     LetturaRicerca(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
                    const QString &testoCasella, int parti = 0, RigheRicerca spazio = RigheRicerca(),
-                   const platform::CodePageAdvances *avanzamenti = nullptr, bool primaQui = false);
+                   const platform::CodePageAdvances *avanzamenti = nullptr);
     ~LetturaRicerca();
     LetturaRicerca(const LetturaRicerca &) = delete;
     LetturaRicerca &operator=(const LetturaRicerca &) = delete;

@@ -202,6 +202,19 @@ TEST(ElencoArticoli, CellsOutgrowTheirRoom)
     }
 }
 
+// Row r written through a run's Tratto: valore(r, c) in each column.
+template <class Valore>
+void scriviRiga(CelleElenco::Tratto &t, int r, const Valore &valore)
+{
+    char *fine = t.posto();
+    for (int c = 0; c < kColonneElenco; ++c) {
+        const QByteArray v = valore(r, c);
+        std::memcpy(fine, v.constData(), size_t(v.size()));
+        fine += v.size();
+        t.chiudiCella(fine);
+    }
+}
+
 // Rows written by runs read at once, each in its own part of the room and
 // some rows skipped (cards of another type), are joined in the runs' order
 // as the same rows written one after another would be; a run past the room
@@ -211,15 +224,7 @@ TEST(ElencoArticoli, RunsJoinAsOneAfterAnother)
     const qint64 byteRiga = 12;
     // The cell of row r, column c: "", "a" or "bc" by turns.
     const auto valore = [](int r, int c) { return QByteArray("abc").mid((r + c) % 3 == 2 ? 1 : 0, (r + c) % 3); };
-    const auto scrivi = [&](auto &dove, int r) {
-        char *fine = dove.posto();
-        for (int c = 0; c < kColonneElenco; ++c) {
-            const QByteArray v = valore(r, c);
-            std::memcpy(fine, v.constData(), size_t(v.size()));
-            fine += v.size();
-            dove.chiudiCella(fine);
-        }
-    };
+    const auto scrivi = [&](CelleElenco::Tratto &dove, int r) { scriviRiga(dove, r, valore); };
     struct Caso {
         int righe;
         std::vector<int> confini; // each run's first row, then past the last
@@ -261,15 +266,7 @@ TEST(ElencoArticoli, RunsInRoomsOfTheirOwnJoinWithoutTheRunLeftOut)
 {
     const qint64 byteRiga = 12;
     const auto valore = [](int r, int c) { return QByteArray("abcd").mid((r + c) % 4, (r * 3 + c) % 4); };
-    const auto scrivi = [&](CelleElenco::Tratto &t, int r) {
-        char *fine = t.posto();
-        for (int c = 0; c < kColonneElenco; ++c) {
-            const QByteArray v = valore(r, c);
-            std::memcpy(fine, v.constData(), size_t(v.size()));
-            fine += v.size();
-            t.chiudiCella(fine);
-        }
-    };
+    const auto scrivi = [&](CelleElenco::Tratto &t, int r) { scriviRiga(t, r, valore); };
     struct Caso {
         std::vector<int> confini; // each run's first row, then past the last
         std::vector<bool> altrove; // the run read again into a room of its own

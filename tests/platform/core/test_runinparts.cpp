@@ -80,6 +80,16 @@ struct Trattenuti {
     ~Trattenuti() { setRacedHelperHookForTesting({}); }
 };
 
+// `parti` parts of `lavoro` raced on four threads, once the three helpers
+// have each taken a part and are held at the gate (the hook of `trattenuti`).
+std::unique_ptr<RacedParts> conTreTrattenuti(const std::shared_ptr<Numeri> &lavoro, int parti,
+                                             testenv::Cancello &cancello, const Trattenuti &)
+{
+    auto r = std::make_unique<RacedParts>(lavoro, parti, 4);
+    EXPECT_TRUE(cancello.attendiArrivati(3)) << "the helpers never took their parts";
+    return r;
+}
+
 } // namespace
 
 // Whatever the number of parts and threads, each part has one copy done,
@@ -127,9 +137,9 @@ TEST(RacedParts, HelpersHeldUpAfterTakingAPartHoldNothing)
     Trattenuti trattenuti(cancello);
     constexpr int kParti = 6;
     auto lavoro = std::make_shared<Numeri>(kParti);
-    RacedParts r(lavoro, kParti, 4);
     // The three helpers have each taken a part and are held.
-    ASSERT_TRUE(cancello->attendiArrivati(3));
+    const std::unique_ptr<RacedParts> corse = conTreTrattenuti(lavoro, kParti, *cancello, trattenuti);
+    RacedParts &r = *corse;
     EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r.finish(); }));
     for (int p = 0; p < kParti; ++p)
         EXPECT_EQ(lavoro->chiamante[p].load(), 1) << p;
@@ -149,56 +159,6 @@ TEST(RacedParts, HelpersHeldUpAfterTakingAPartHoldNothing)
         }
 }
 
-// With the first part kept for the calling thread, helpers free before the
-// call takes it never take it: they take the others, and the first is run
-// on the calling thread, copy 0, even dropped unfinished.
-TEST(RacedParts, TheFirstPartKeptForTheCallerIsItsCopyZero)
-{
-    for (const bool finita : {true, false}) {
-        SCOPED_TRACE(finita);
-        auto cancello = std::make_shared<testenv::Cancello>();
-        auto prese = std::make_shared<std::vector<int>>();
-        auto mutex = std::make_shared<std::mutex>();
-        setRacedHelperHookForTesting([cancello, prese, mutex](int part) {
-            {
-                std::lock_guard lock(*mutex);
-                prese->push_back(part);
-            }
-            cancello->attendi();
-        });
-        constexpr int kParti = 4;
-        auto lavoro = std::make_shared<Numeri>(kParti);
-        auto r = std::make_unique<RacedParts>(lavoro, kParti, 4, true);
-        // The three helpers have taken every part but the first.
-        ASSERT_TRUE(cancello->attendiArrivati(3));
-        {
-            std::lock_guard lock(*mutex);
-            std::vector<int> viste = *prese;
-            std::sort(viste.begin(), viste.end());
-            EXPECT_EQ(viste, (std::vector<int>{1, 2, 3}));
-        }
-        if (finita) {
-            EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r->finish(); }));
-            EXPECT_EQ(r->copyDone(0), 0);
-            EXPECT_EQ(lavoro->elenco(*r), attesi(kParti));
-        } else {
-            // Dropped unfinished: the first part is run here, the helpers'
-            // waited for once they are let go.
-            std::thread apri([cancello] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                cancello->apri();
-            });
-            r.reset();
-            apri.join();
-            EXPECT_EQ(lavoro->uscite[0].size(), size_t(kPezziParte));
-        }
-        EXPECT_EQ(lavoro->chiamante[0].load(), 1);
-        setRacedHelperHookForTesting({});
-        r.reset();
-        ASSERT_TRUE(testenv::attendiChe([&] { return lavoro.use_count() == 1; }));
-    }
-}
-
 // After finish(), the calling thread gives the helpers still running a lost
 // copy a moment to leave: held up, they are still running when the moment
 // ends; let go, they leave at their first look, and the wait ends then.
@@ -208,8 +168,8 @@ TEST(RacedParts, HelpersLetGoLeaveWithinTheMomentGiven)
     Trattenuti trattenuti(cancello);
     constexpr int kParti = 4;
     auto lavoro = std::make_shared<Numeri>(kParti);
-    RacedParts r(lavoro, kParti, 4);
-    ASSERT_TRUE(cancello->attendiArrivati(3));
+    const std::unique_ptr<RacedParts> corse = conTreTrattenuti(lavoro, kParti, *cancello, trattenuti);
+    RacedParts &r = *corse;
     EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] {
         r.finish();
         EXPECT_TRUE(r.helpersStillRunningAfter(2000)) << "held helpers left";
@@ -228,8 +188,8 @@ TEST(RacedParts, APartDoneByBothIsThePartOnce)
     auto cancello = std::make_shared<testenv::Cancello>();
     Trattenuti trattenuti(cancello);
     auto lavoro = std::make_shared<Numeri>(4, true);
-    RacedParts r(lavoro, 4, 4);
-    ASSERT_TRUE(cancello->attendiArrivati(3));
+    const std::unique_ptr<RacedParts> corse = conTreTrattenuti(lavoro, 4, *cancello, trattenuti);
+    RacedParts &r = *corse;
     EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r.finish(); }));
     std::vector<int> fatte(4);
     for (int p = 0; p < 4; ++p)

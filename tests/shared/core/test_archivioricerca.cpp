@@ -3,6 +3,7 @@
 // unread file gives, and the recall of a chosen line.
 #include "platform/core/PlainWidth.h"
 #include "shared/core/ArchivioRicerca.h"
+#include "platform/core/Processori.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -210,9 +211,16 @@ TEST_F(ArchivioRicerca, ListsOfBytesAreTheListsOfTexts)
 // A list built in the memory of an earlier one (a window's last list,
 // emptied) is the list built anew, whatever the earlier one held and in
 // however many runs the file is scanned; as long as the memory has room,
-// the list stays in the same block.
+// the list stays in the same block. The runs are read on the calling
+// thread here: with helpers, a first run a helper took and the calling
+// thread then read first is written in a second copy's memory, and the
+// list lies there (a raced scan never waits for the helper).
 TEST_F(ArchivioRicerca, AListBuiltInAnEarlierListsMemoryIsTheSameList)
 {
+    platform::setUsableProcessorsForTesting(1);
+    struct Ripristino {
+        ~Ripristino() { platform::setUsableProcessorsForTesting(0); }
+    } ripristino;
     scriviACaso(QStringLiteral("aAbB019 -'.,èÈ€"), 3000, 20260613);
     for (int parti : {1, 2, 4, 7}) {
         shared::RigheRicerca spazio;
