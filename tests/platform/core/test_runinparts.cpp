@@ -80,15 +80,20 @@ struct Trattenuti {
     ~Trattenuti() { setRacedHelperHookForTesting({}); }
 };
 
-// `parti` parts of `lavoro` raced on four threads, once the three helpers
-// have each taken a part and are held at the gate (the hook of `trattenuti`).
-std::unique_ptr<RacedParts> conTreTrattenuti(const std::shared_ptr<Numeri> &lavoro, int parti,
-                                             testenv::Cancello &cancello, const Trattenuti &)
-{
-    auto r = std::make_unique<RacedParts>(lavoro, parti, 4);
-    EXPECT_TRUE(cancello.attendiArrivati(3)) << "the helpers never took their parts";
-    return r;
-}
+// `parti` parts of a Numeri raced on four threads, once the three helpers
+// have each taken a part and are held at the gate (the tests' hook, removed
+// with this object).
+struct TreTrattenuti {
+    explicit TreTrattenuti(int parti, bool ostinata = false)
+        : lavoro(std::make_shared<Numeri>(parti, ostinata)), corse(std::make_unique<RacedParts>(lavoro, parti, 4))
+    {
+        EXPECT_TRUE(cancello->attendiArrivati(3)) << "the helpers never took their parts";
+    }
+    std::shared_ptr<testenv::Cancello> cancello = std::make_shared<testenv::Cancello>();
+    Trattenuti trattenuti{cancello};
+    std::shared_ptr<Numeri> lavoro;
+    std::unique_ptr<RacedParts> corse;
+};
 
 } // namespace
 
@@ -133,13 +138,12 @@ TEST(RacedParts, OnOneThreadTheCallerRunsEveryPartOnce)
 // stop, and leave the outputs as they were.
 TEST(RacedParts, HelpersHeldUpAfterTakingAPartHoldNothing)
 {
-    auto cancello = std::make_shared<testenv::Cancello>();
-    Trattenuti trattenuti(cancello);
     constexpr int kParti = 6;
-    auto lavoro = std::make_shared<Numeri>(kParti);
+    TreTrattenuti t(kParti);
+    const auto &cancello = t.cancello;
+    const auto &lavoro = t.lavoro;
     // The three helpers have each taken a part and are held.
-    const std::unique_ptr<RacedParts> corse = conTreTrattenuti(lavoro, kParti, *cancello, trattenuti);
-    RacedParts &r = *corse;
+    RacedParts &r = *t.corse;
     EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r.finish(); }));
     for (int p = 0; p < kParti; ++p)
         EXPECT_EQ(lavoro->chiamante[p].load(), 1) << p;
@@ -164,12 +168,11 @@ TEST(RacedParts, HelpersHeldUpAfterTakingAPartHoldNothing)
 // ends; let go, they leave at their first look, and the wait ends then.
 TEST(RacedParts, HelpersLetGoLeaveWithinTheMomentGiven)
 {
-    auto cancello = std::make_shared<testenv::Cancello>();
-    Trattenuti trattenuti(cancello);
     constexpr int kParti = 4;
-    auto lavoro = std::make_shared<Numeri>(kParti);
-    const std::unique_ptr<RacedParts> corse = conTreTrattenuti(lavoro, kParti, *cancello, trattenuti);
-    RacedParts &r = *corse;
+    TreTrattenuti t(kParti);
+    const auto &cancello = t.cancello;
+    const auto &lavoro = t.lavoro;
+    RacedParts &r = *t.corse;
     EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] {
         r.finish();
         EXPECT_TRUE(r.helpersStillRunningAfter(2000)) << "held helpers left";
@@ -185,11 +188,10 @@ TEST(RacedParts, HelpersLetGoLeaveWithinTheMomentGiven)
 // done first stays the part's.
 TEST(RacedParts, APartDoneByBothIsThePartOnce)
 {
-    auto cancello = std::make_shared<testenv::Cancello>();
-    Trattenuti trattenuti(cancello);
-    auto lavoro = std::make_shared<Numeri>(4, true);
-    const std::unique_ptr<RacedParts> corse = conTreTrattenuti(lavoro, 4, *cancello, trattenuti);
-    RacedParts &r = *corse;
+    TreTrattenuti t(4, true);
+    const auto &cancello = t.cancello;
+    const auto &lavoro = t.lavoro;
+    RacedParts &r = *t.corse;
     EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r.finish(); }));
     std::vector<int> fatte(4);
     for (int p = 0; p < 4; ++p)
