@@ -67,7 +67,6 @@ public:
         // `leggibili`: every field ends 15 bytes or more before the card.
         void scriviRiga(const char *scheda, std::span<const storage::FieldDef> campi, qint64 byteRiga,
                         bool leggibili);
-        qint64 righe() const { return qint64(m_celle / kColonneElenco); }
 
     private:
         friend class CelleElenco;
