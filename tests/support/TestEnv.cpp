@@ -6,6 +6,7 @@
 #include "platform/Shell.h"
 #include "support/LimiteBlocco.h"
 #include "platform/ShowWindow.h"
+#include "storage/SafeWrite.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -116,6 +117,13 @@ class QueuedAtTestEnd : public ::testing::EmptyTestEventListener {
         }
     }
 };
+
+// Every test starts with the write seam clear: the writes an earlier test
+// of the same process counted (or a fault or hook it left set) made a test
+// that waits for the first write of its own wait for one that never comes.
+class SeamClearAtTestStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { storage::clearFault(); }
+};
 } // namespace
 
 // Sees every window shown: one shown modal, or one of Qt's own dialogs, must
@@ -165,6 +173,7 @@ void installFailingHooks()
         // end to its listeners last first, so a start the queued work makes
         // is reported too.
         ::testing::UnitTest::GetInstance()->listeners().Append(new QueuedAtTestEnd);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SeamClearAtTestStart);
         watch = new ModalWatch;
         qApp->installEventFilter(watch);
         g_testThread = std::this_thread::get_id();
