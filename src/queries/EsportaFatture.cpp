@@ -60,9 +60,14 @@ RigheEsportazione righeEsportazione(const QString &path, const std::function<voi
         out.letto = false;
         return out;
     }
+    // Each run's rows are the copy read first; the other copy of a run may
+    // still be written by a helper, and is left to it.
     out.righe = std::move(corse.run(scansione, 0).righe);
+    std::vector<RigheEsportate> altre;
+    altre.reserve(size_t(corse.runs()));
     for (int i = 1; i < corse.runs(); ++i)
-        out.righe.accoda(corse.run(scansione, i).righe);
+        altre.push_back(std::move(corse.run(scansione, i).righe));
+    out.righe.accodaCorse(altre);
     if (avanzamento && !out.righe.isEmpty())
         avanzamento(out.righe.size());
     return out;

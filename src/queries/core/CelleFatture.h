@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <vector>
 
 namespace queries {
 
@@ -29,8 +30,17 @@ public:
     }
     // Appends the row of a stored invoice.
     void aggiungi(QByteArrayView record);
-    // The rows of `altre` after these.
-    void accoda(const RigheEsportate &altre) { m_celle.accoda(altre.m_celle); }
+    // The rows of the other runs of one scan (`altre`, in file order after
+    // these) after these, each run's rows kept where they were written.
+    void accodaCorse(std::vector<RigheEsportate> &altre)
+    {
+        std::vector<shared::RigheRicerca> celle;
+        celle.reserve(altre.size());
+        for (RigheEsportate &r : altre)
+            celle.push_back(std::move(r.m_celle));
+        altre.clear();
+        m_celle.accodaCorse(celle);
+    }
     // The first `lette` rows of `totali` are in: room for the rest at the
     // same rate.
     void prevedi(qint64 lette, qint64 totali)

@@ -44,16 +44,15 @@ struct alignas(64) Pezzo {
 // a run, since a helper held up by a busy desktop may still write its copy
 // of a run after the search has taken the other (storage::PartsScan, raced).
 struct Corse {
-    Corse(const QString &path, const storage::RecordLayout &layout, const ChiaveRicerca &criterio,
-          const QString &testoCasella, int parti)
-        : layout(layout), criterio(criterio), chiave(testoCasella), byte(QFileInfo(path).size()), parti(parti),
+    Corse(const storage::RecordLayout &layout, const ChiaveRicerca &criterio, const QString &testoCasella,
+          int parti)
+        : layout(layout), criterio(criterio), chiave(testoCasella), parti(parti),
           pezzi(platform::copySlots(parti))
     {
     }
     const storage::RecordLayout &layout;
     const ChiaveRicerca criterio;
     const storage::KeyMatch chiave;
-    const qint64 byte;
     const int parti;
     std::vector<Pezzo> pezzi; // each run's copy 0, then each run's copy 1
 
@@ -73,11 +72,12 @@ struct Corse {
             criterio.rigaByte(r, pezzo.righe.testo());
             pezzo.righe.chiudiRigaDel(n);
             // Past the first thousand records of a run, room for the lines
-            // of the rest: the first run's room takes the whole file's.
+            // of the rest of the run (the runs' lines stay where they are
+            // written).
             constexpr qint64 kCampione = 1000;
             if (const qint64 lette = n - p.first + 1; !pezzo.previsto && lette >= kCampione) {
                 pezzo.previsto = true;
-                pezzo.righe.prevedi(lette, p.index == 0 ? byte / layout.length : p.last - p.first + 1);
+                pezzo.righe.prevedi(lette, p.last - p.first + 1);
             }
         }
         // The block's lines measured while they are at hand.
@@ -109,11 +109,12 @@ LetturaRicerca::LetturaRicerca(const QString &path, const storage::RecordLayout 
     creaSeManca(path, layout);
     if (parti <= 0)
         parti = storage::scanParts(QFileInfo(path).size());
-    d->corse = std::make_shared<Corse>(path, layout, criterio, testoCasella, std::max(parti, 1));
+    d->corse = std::make_shared<Corse>(layout, criterio, testoCasella, std::max(parti, 1));
     // The file is scanned in `parti` runs at once, each found record's line
     // written in its run's lines. The first run writes in the memory given
     // (an earlier list's, emptied), the others in the memory of that list's
-    // own runs; the others' lines are joined after the first's.
+    // own runs; the others' lines follow the first's, each run's in its
+    // own memory.
     Corse &c = *d->corse;
     std::vector<RigheRicerca> corse = spazio.prendiCorse();
     for (int i = 1; i < c.parti && size_t(i) <= corse.size(); ++i)

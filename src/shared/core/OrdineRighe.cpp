@@ -119,8 +119,8 @@ quint8 tipoLinea(const LineeTesto &righe, int i)
 
 
 // Whether a line holds a character that takes the slow road: the lines of
-// the code page's bytes lie one after another in one block, looked at in
-// one go.
+// the code page's bytes are looked at a block of lines at a time, in
+// as few goes as their blocks.
 bool stradaLenta(const LineeTesto &righe)
 {
     for (qsizetype i = 0; i < righe.size(); ++i)
@@ -131,11 +131,11 @@ bool stradaLenta(const LineeTesto &righe)
 
 bool stradaLenta(const LineeAnsi &righe)
 {
-    if (righe.size() == 0)
-        return false;
-    const unsigned char *inizio = righe.linea(0).data();
-    const auto ultima = righe.linea(int(righe.size() - 1));
-    return (segniAnsi(inizio, size_t(ultima.data() + ultima.size() - inizio), righe.pesi) & 2) != 0;
+    unsigned segni = 0;
+    righe.righe.perBlocchi([&](QByteArrayView b) {
+        segni |= segniAnsi(reinterpret_cast<const unsigned char *>(b.data()), size_t(b.size()), righe.pesi);
+    });
+    return (segni & 2) != 0;
 }
 
 

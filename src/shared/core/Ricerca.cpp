@@ -34,18 +34,31 @@ QString testoConteggio(qsizetype n) { return QString::number(n) + QStringLiteral
 
 // ------------------------------------------------------------ RigheRicerca
 
+std::pair<const RigheRicerca *, qsizetype> RigheRicerca::dove(qsizetype i) const
+{
+    if (i < qsizetype(m_fini.size()))
+        return {this, i};
+    // The last run that begins at or before line i (a run with no line
+    // begins where the next does).
+    size_t r = 0;
+    while (r + 1 < m_inizi.size() && i >= m_inizi[r + 1])
+        ++r;
+    return {&m_unite[r], i - m_inizi[r]};
+}
+
 QByteArrayView RigheRicerca::inFileOrder(qsizetype i) const
 {
-    const quint32 da = i == 0 ? 0 : m_fini[size_t(i - 1)];
-    return QByteArrayView(m_byte.constData() + da, m_fini[size_t(i)] - da);
+    const auto [righe, k] = dove(i);
+    const quint32 da = k == 0 ? 0 : righe->m_fini[size_t(k - 1)];
+    return QByteArrayView(righe->m_byte.constData() + da, righe->m_fini[size_t(k)] - da);
 }
 
 QString RigheRicerca::riga(qsizetype i) const { return platform::fromAnsi(inListOrder(i)); }
 
 qint64 RigheRicerca::record(qsizetype i) const
 {
-    const size_t k = size_t(m_ordine.empty() ? i : m_ordine[size_t(i)]);
-    return k < m_record.size() ? qint64(m_record[k]) : 0;
+    const auto [righe, k] = dove(m_ordine.empty() ? i : m_ordine[size_t(i)]);
+    return size_t(k) < righe->m_record.size() ? qint64(righe->m_record[size_t(k)]) : 0;
 }
 
 QStringList RigheRicerca::testi() const
@@ -58,17 +71,6 @@ QStringList RigheRicerca::testi() const
 }
 
 void RigheRicerca::chiudiRiga() { m_fini.push_back(quint32(m_byte.size())); }
-
-void RigheRicerca::accoda(const RigheRicerca &altre)
-{
-    uniscoLarghe(altre, size());
-    const quint32 da = quint32(m_byte.size());
-    m_byte.append(altre.m_byte);
-    m_fini.reserve(m_fini.size() + altre.m_fini.size());
-    for (quint32 fine : altre.m_fini)
-        m_fini.push_back(da + fine);
-    m_record.insert(m_record.end(), altre.m_record.begin(), altre.m_record.end());
-}
 
 qint64 previsti(qint64 finora, qint64 lette, qint64 totali)
 {
@@ -97,6 +99,18 @@ void RigheRicerca::riordina(const std::vector<int> &nuovo)
     m_ranghi.clear();
 }
 
+void RigheRicerca::accodaCorse(std::vector<RigheRicerca> &altre)
+{
+    for (RigheRicerca &r : altre) {
+        Q_ASSERT(r.m_unite.empty());
+        uniscoLarghe(r, size());
+        m_inizi.push_back(size());
+        m_righeUnite += r.size();
+        m_unite.push_back(std::move(r));
+    }
+    altre.clear();
+}
+
 void RigheRicerca::svuota()
 {
     if (!m_byte.isNull())
@@ -107,6 +121,20 @@ void RigheRicerca::svuota()
     m_unibile = false;
     m_ranghi.clear();
     misuraCon(nullptr);
+    // The joined runs' blocks stay too, for the next scan's runs.
+    for (RigheRicerca &r : m_unite) {
+        r.svuota();
+        m_corse.push_back(std::move(r));
+    }
+    m_unite.clear();
+    m_inizi.clear();
+    m_righeUnite = 0;
+}
+
+std::vector<RigheRicerca> RigheRicerca::prendiCorse()
+{
+    svuota();
+    return std::exchange(m_corse, {});
 }
 
 void RigheRicerca::misuraCon(const platform::CodePageAdvances *avanzamenti)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace shared {
@@ -37,10 +38,13 @@ void ordinaRighe(QStringList &righe);
 // The lines of a search list, kept as the code page's bytes in one block,
 // and their list order: a line becomes text only when asked for, so a list
 // of 50,000 lines holds no text for the lines never shown. A search keeps
-// the record each line stands for beside it.
+// the record each line stands for beside it. The lines of a scan's other
+// runs follow in those runs' own blocks, where they were written: joining
+// them would copy every line once more, and a list's memory would have to
+// hold the whole list in its first block besides the runs'.
 class RigheRicerca {
 public:
-    qsizetype size() const { return qsizetype(m_fini.size()); }
+    qsizetype size() const { return qsizetype(m_fini.size()) + m_righeUnite; }
     bool isEmpty() const { return size() == 0; }
     // Line i in the list's order (the file's until ordina), as text.
     QString riga(qsizetype i) const;
@@ -61,8 +65,6 @@ public:
     // The record line i of the list stands for (in the list's order); 0 for
     // a line of no record.
     qint64 record(qsizetype i) const;
-    // The lines of `altre` after these, in their order (both in file order).
-    void accoda(const RigheRicerca &altre);
     // The lines of the first `lette` records of `totali` are in: makes room
     // for the rest at the same rate, so that a long list is not copied
     // again each time it doubles.
@@ -77,24 +79,38 @@ public:
     // these and put in the list's order by merging the runs' orders, the
     // order ordina gives the joined lines, on several processors at once.
     // Runs with a line whose place only the collation can tell are joined
-    // and sorted whole. `altre` is left empty: the runs, emptied, are kept
-    // with these lines (prendiCorse).
+    // and sorted whole. `altre` is left empty: the runs are kept whole with
+    // these lines, their lines where they lie (accodaCorse).
     void unisciOrdinate(std::vector<RigheRicerca> &altre);
     // The lines of the other runs of one scan (`altre`, in file order after
-    // these), none put in order: joined after these, in file order.
-    // `altre` is left empty, the runs kept as unisciOrdinate keeps them.
+    // these), none put in order: joined after these, in file order, each
+    // run kept whole in the list, its lines not copied. `altre` is left
+    // empty.
     void accodaCorse(std::vector<RigheRicerca> &altre);
-    // The other runs' memory that the list's scan used, emptied: the next
-    // scan built in this list's memory writes its other runs there, so that
-    // the helper threads' blocks too serve search after search instead of
-    // being taken anew, scattered, each time.
-    std::vector<RigheRicerca> prendiCorse() { return std::move(m_corse); }
+    // Empties the list and gives the memory of the other runs its scan
+    // used, emptied: the next scan built in this list's memory writes its
+    // other runs there, so that the helper threads' blocks too serve search
+    // after search instead of being taken anew, scattered, each time.
+    std::vector<RigheRicerca> prendiCorse();
     // Empties the list and keeps its memory, for the next list built in it:
     // a window's lists, one after another, are written in the same blocks,
     // grown only for a longer list, instead of each in new ones.
     void svuota();
     // Line i in the order it was added, as bytes.
     QByteArrayView inFileOrder(qsizetype i) const;
+    // The bytes of every line in the order added, a block of lines at a
+    // time: this list's own, then each joined run's.
+    template <class Visita>
+    void perBlocchi(Visita &&visita) const
+    {
+        const auto blocco = [&](const RigheRicerca &r) {
+            if (!r.m_fini.empty())
+                visita(QByteArrayView(r.m_byte.constData(), qsizetype(r.m_fini.back())));
+        };
+        blocco(*this);
+        for (const RigheRicerca &r : m_unite)
+            blocco(r);
+    }
     // Line i in the list's order, as bytes (a list of bytes only).
     QByteArrayView inListOrder(qsizetype i) const { return inFileOrder(m_ordine.empty() ? i : m_ordine[size_t(i)]); }
     // A new list order: its line k is line nuovo[k] of the present one (a
@@ -110,7 +126,7 @@ public:
     void misura(qsizetype da);
     // The widest lines, numbered in the order added, when every line was
     // measured through `avanzamenti` and had an advance for each character;
-    // nullptr otherwise. Joined runs (accoda, unisciOrdinate, accodaCorse)
+    // nullptr otherwise. Joined runs (unisciOrdinate, accodaCorse)
     // keep their widest lines.
     const platform::WidestRows *piuLarghe(const platform::CodePageAdvances *avanzamenti) const;
 
@@ -124,10 +140,17 @@ private:
     // word, as prefisso writes them) in m_ranghi, in the list's order.
     bool m_unibile = false;
     std::vector<quint64> m_ranghi;
-    std::vector<RigheRicerca> m_corse; // the other runs, emptied (prendiCorse)
+    // The runs joined after these lines, whole (accodaCorse), and where each
+    // one's lines begin among the list's; their lines, counted.
+    std::vector<RigheRicerca> m_unite;
+    std::vector<qsizetype> m_inizi;
+    qsizetype m_righeUnite = 0;
+    std::vector<RigheRicerca> m_corse; // the joined runs once emptied (prendiCorse)
     const platform::CodePageAdvances *m_avanzamenti = nullptr; // the lines measured through it
     platform::WidestRows m_larghe;                             // the widest lines so far
-    void tieniCorse(std::vector<RigheRicerca> &altre);
+    // The lines that hold line i (in the order added): these or a joined
+    // run's, and its place there.
+    std::pair<const RigheRicerca *, qsizetype> dove(qsizetype i) const;
     // The widest lines of `altra`, whose first line is line `prima` here.
     void uniscoLarghe(const RigheRicerca &altra, qsizetype prima);
     friend class UnioneCorse;

@@ -58,8 +58,8 @@ struct LineeCorse {
 class UnioneCorse : public platform::PartsWork {
 public:
     explicit UnioneCorse(std::vector<RigheRicerca> corse);
-    // Merges into `lista` (the first run's place) and leaves the others
-    // emptied in `altre`.
+    // Merges the runs' orders into `lista`'s (the first run's place) and
+    // gives the runs back, `lista` and the others in `altre`.
     static void unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre);
     void runPart(const platform::PartRun &run) override;
 
@@ -221,36 +221,17 @@ void UnioneCorse::unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre)
     platform::RacedParts merge(u, parti);
     merge.finish();
     // The runs come back, unless a helper still merges a stretch from them:
-    // then the list's lines are copied, and the other runs left to it. A
-    // helper whose stretch was merged here first leaves at its next look,
-    // a few hundred lines on: it is given that moment, so that a quiet
-    // desktop never has the list copied (a copy of a long list each time
-    // left the process larger search after search).
+    // then they are copied, and left to it. A helper whose stretch was
+    // merged here first leaves at its next look, a few hundred lines on: it
+    // is given that moment, so that a quiet desktop never has the runs
+    // copied (a copy of a long list each time left the process larger
+    // search after search).
     constexpr int kAllaProssimaOcchiata = 100; // microseconds
     std::vector<RigheRicerca> &proprie = u->m_corse;
     const bool tenute = merge.helpersStillRunningAfter(kAllaProssimaOcchiata);
     lista = tenute ? proprie[0] : std::move(proprie[0]);
     for (size_t r = 1; r < k; ++r)
-        altre[r - 1] = tenute ? RigheRicerca() : std::move(proprie[r]);
-    // The other runs' lines joined after the list's, in file order.
-    const auto corsa = [&](size_t r) -> const RigheRicerca & { return tenute ? proprie[r] : altre[r - 1]; };
-    qsizetype at = lista.m_byte.size(), byte = at;
-    for (size_t r = 1; r < k; ++r)
-        byte += corsa(r).m_byte.size();
-    const bool record = !lista.m_record.empty();
-    lista.m_byte.resize(byte);
-    lista.m_fini.reserve(n);
-    if (record)
-        lista.m_record.reserve(n);
-    for (size_t r = 1; r < k; ++r) {
-        const RigheRicerca &c = corsa(r);
-        std::memcpy(lista.m_byte.data() + at, c.m_byte.constData(), size_t(c.m_byte.size()));
-        for (const quint32 fine : c.m_fini)
-            lista.m_fini.push_back(quint32(at) + fine);
-        if (record)
-            lista.m_record.insert(lista.m_record.end(), c.m_record.begin(), c.m_record.end());
-        at += c.m_byte.size();
-    }
+        altre[r - 1] = tenute ? proprie[r] : std::move(proprie[r]);
     // The joined order: each stretch as its copy done first wrote it.
     lista.m_ordine.resize(n);
     int *o = lista.m_ordine.data();
@@ -258,21 +239,6 @@ void UnioneCorse::unisci(RigheRicerca &lista, std::vector<RigheRicerca> &altre)
         const std::vector<int> &t = u->m_tratti[platform::copySlot(parti, p, merge.copyDone(p))];
         o = std::copy(t.begin(), t.end(), o);
     }
-}
-
-void RigheRicerca::tieniCorse(std::vector<RigheRicerca> &altre)
-{
-    for (RigheRicerca &r : altre)
-        r.svuota();
-    m_corse = std::move(altre);
-    altre.clear();
-}
-
-void RigheRicerca::accodaCorse(std::vector<RigheRicerca> &altre)
-{
-    for (const RigheRicerca &r : altre)
-        accoda(r);
-    tieniCorse(altre);
 }
 
 void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
@@ -286,15 +252,11 @@ void RigheRicerca::unisciOrdinate(std::vector<RigheRicerca> &altre)
         return;
     }
     if (!altre.empty()) {
-        // The runs' lines follow these in file order, as accoda puts them.
-        qsizetype prima = size();
-        for (const RigheRicerca &r : altre) {
-            uniscoLarghe(r, prima);
-            prima += r.size();
-        }
+        // The runs' lines follow these in file order, the merged order's
+        // numbers: the runs are kept whole after these.
         UnioneCorse::unisci(*this, altre);
+        accodaCorse(altre);
         m_unibile = false;
-        tieniCorse(altre);
     }
     m_ranghi.clear();
 }

@@ -362,6 +362,78 @@ TEST(OrdinaRighe, RunsSortedApartAndMergedAreTheWholeList)
     }
 }
 
+// Runs joined, merged in order or left in file order, keep their lines where
+// they wrote them: every line of the list lies in its own run's block, none
+// copied, beside its number, in the list's order and in file order; the
+// list emptied gives back the other runs with those blocks, for the next
+// scan's runs, and a list built in them again reads the same.
+TEST(OrdinaRighe, RunsJoinWhereTheyWereWritten)
+{
+    struct Caso {
+        const char *nome;
+        bool nellOrdine;
+        const char *lenta; // added to the last line: a line only the collation places
+    };
+    const Caso casi[] = {
+        {"merged", true, ""},
+        {"merged, a line of the slow road", true, " \t"},
+        {"in file order", false, ""},
+    };
+    const std::vector<int> tagli = {6000, 6000, 9000, 17000}; // an empty run among them
+    constexpr int kRighe = 20000;
+    QRandomGenerator gen(20261215);
+    QStringList testi;
+    for (int i = 0; i < kRighe; ++i)
+        testi.append(QStringLiteral("Cliente %1 n. %2").arg(QChar(u'A' + gen.bounded(26))).arg(gen.bounded(1, 900)));
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QStringList scritte = testi;
+        scritte.last() += QString::fromUtf8(c.lenta);
+        std::vector<shared::RigheRicerca> corse(tagli.size() + 1);
+        std::vector<std::pair<size_t, qsizetype>> dove; // each line's run, and where it begins in its block
+        for (int i = 0; i < kRighe; ++i) {
+            const size_t r = size_t(std::upper_bound(tagli.begin(), tagli.end(), i) - tagli.begin());
+            dove.emplace_back(r, corse[r].testo().size());
+            aggiungi(corse[r], scritte.at(i), i + 1);
+        }
+        std::vector<const char *> blocchi;
+        for (shared::RigheRicerca &r : corse) {
+            blocchi.push_back(r.isEmpty() ? nullptr : r.testo().constData());
+            if (c.nellOrdine)
+                r.ordinaPerUnire();
+        }
+        shared::RigheRicerca unita = std::move(corse.front());
+        std::vector<shared::RigheRicerca> altre(std::make_move_iterator(corse.begin() + 1),
+                                                std::make_move_iterator(corse.end()));
+        if (c.nellOrdine)
+            unita.unisciOrdinate(altre);
+        else
+            unita.accodaCorse(altre);
+        EXPECT_TRUE(altre.empty());
+        ASSERT_EQ(unita.size(), kRighe);
+        EXPECT_EQ(unita.testi(), c.nellOrdine ? ordineDellaCollazione(scritte) : scritte);
+        for (qsizetype i = 0; i < kRighe; ++i) {
+            const QByteArrayView b = unita.inFileOrder(i);
+            ASSERT_EQ(platform::fromAnsi(b), scritte.at(i)) << "line " << i;
+            const auto [r, at] = dove[size_t(i)];
+            ASSERT_EQ(b.data(), blocchi[r] + at) << "line " << i << " is not where run " << r << " wrote it";
+            ASSERT_EQ(platform::fromAnsi(unita.inFileOrder(unita.record(i) - 1)), unita.riga(i))
+                << "line " << i << " beside another's number";
+        }
+        // Emptied, the list gives back the other runs' blocks.
+        std::vector<shared::RigheRicerca> date = unita.prendiCorse();
+        EXPECT_TRUE(unita.isEmpty());
+        ASSERT_EQ(date.size(), tagli.size());
+        for (size_t r = 0; r < date.size(); ++r) {
+            EXPECT_TRUE(date[r].isEmpty());
+            if (blocchi[r + 1]) {
+                EXPECT_EQ(date[r].testo().constData(), blocchi[r + 1]) << "run " << r + 1 << "'s block not given back";
+            }
+        }
+        EXPECT_TRUE(unita.prendiCorse().empty()) << "the runs given twice";
+    }
+}
+
 // A merge of runs whose helpers are held right after they take a stretch
 // (a busy desktop that never schedules them again) waits for none of them:
 // it ends while they are held, with the order of the whole list sorted at
