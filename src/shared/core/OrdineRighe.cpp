@@ -119,8 +119,7 @@ quint8 tipoLinea(const LineeTesto &righe, int i)
 
 
 // Whether a line holds a character that takes the slow road: the lines of
-// the code page's bytes are looked at a block of lines at a time, in
-// as few goes as their blocks.
+// the code page's bytes are looked at in one go for each block they lie in.
 bool stradaLenta(const LineeTesto &righe)
 {
     for (qsizetype i = 0; i < righe.size(); ++i)

@@ -140,26 +140,24 @@ TEST(RacedParts, HelpersHeldUpAfterTakingAPartHoldNothing)
 {
     constexpr int kParti = 6;
     TreTrattenuti t(kParti);
-    const auto &cancello = t.cancello;
-    const auto &lavoro = t.lavoro;
     // The three helpers have each taken a part and are held.
     RacedParts &r = *t.corse;
-    EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r.finish(); }));
+    EXPECT_TRUE(testenv::finisceACancelloChiuso(*t.cancello, [&] { r.finish(); }));
     for (int p = 0; p < kParti; ++p)
-        EXPECT_EQ(lavoro->chiamante[p].load(), 1) << p;
+        EXPECT_EQ(t.lavoro->chiamante[p].load(), 1) << p;
     int copie1 = 0;
     for (int p = 0; p < kParti; ++p)
         copie1 += r.copyDone(p) == 1;
     EXPECT_EQ(copie1, 3);
-    const std::vector<int> primo = lavoro->elenco(r);
+    const std::vector<int> primo = t.lavoro->elenco(r);
     EXPECT_EQ(primo, attesi(kParti));
     ASSERT_TRUE(testenv::attendiChe([&] { return !r.helpersStillRunning(); }));
-    EXPECT_EQ(lavoro->daAiutanti.load(), 3);
-    EXPECT_EQ(lavoro->elenco(r), primo);
+    EXPECT_EQ(t.lavoro->daAiutanti.load(), 3);
+    EXPECT_EQ(t.lavoro->elenco(r), primo);
     // A lost copy stopped at its first look: it wrote nothing.
     for (int p = 0; p < kParti; ++p)
         if (r.copyDone(p) == 1) {
-            EXPECT_TRUE(lavoro->uscite[size_t(p)].empty()) << p;
+            EXPECT_TRUE(t.lavoro->uscite[size_t(p)].empty()) << p;
         }
 }
 
@@ -170,17 +168,15 @@ TEST(RacedParts, HelpersLetGoLeaveWithinTheMomentGiven)
 {
     constexpr int kParti = 4;
     TreTrattenuti t(kParti);
-    const auto &cancello = t.cancello;
-    const auto &lavoro = t.lavoro;
     RacedParts &r = *t.corse;
-    EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] {
+    EXPECT_TRUE(testenv::finisceACancelloChiuso(*t.cancello, [&] {
         r.finish();
         EXPECT_TRUE(r.helpersStillRunningAfter(2000)) << "held helpers left";
     }));
     // The gate is open now: the helpers see their copies lost and leave.
     EXPECT_FALSE(r.helpersStillRunningAfter(testenv::kLimiteBlocco * 1000));
     EXPECT_FALSE(r.helpersStillRunning());
-    EXPECT_EQ(lavoro->elenco(r), attesi(kParti));
+    EXPECT_EQ(t.lavoro->elenco(r), attesi(kParti));
 }
 
 // A part done by both (the helper, let go once the calling thread is done,
@@ -189,10 +185,8 @@ TEST(RacedParts, HelpersLetGoLeaveWithinTheMomentGiven)
 TEST(RacedParts, APartDoneByBothIsThePartOnce)
 {
     TreTrattenuti t(4, true);
-    const auto &cancello = t.cancello;
-    const auto &lavoro = t.lavoro;
     RacedParts &r = *t.corse;
-    EXPECT_TRUE(testenv::finisceACancelloChiuso(*cancello, [&] { r.finish(); }));
+    EXPECT_TRUE(testenv::finisceACancelloChiuso(*t.cancello, [&] { r.finish(); }));
     std::vector<int> fatte(4);
     for (int p = 0; p < 4; ++p)
         fatte[size_t(p)] = r.copyDone(p);
@@ -201,10 +195,10 @@ TEST(RacedParts, APartDoneByBothIsThePartOnce)
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(r.copyDone(p), fatte[size_t(p)]) << p;
         if (fatte[size_t(p)] == 1) {
-            EXPECT_EQ(lavoro->uscite[size_t(p)].size(), size_t(kPezziParte)) << p;
+            EXPECT_EQ(t.lavoro->uscite[size_t(p)].size(), size_t(kPezziParte)) << p;
         }
     }
-    EXPECT_EQ(lavoro->elenco(r), attesi(4));
+    EXPECT_EQ(t.lavoro->elenco(r), attesi(4));
 }
 
 // Dropped unfinished, the parts end as PartsAtOnce's do: those untaken run
