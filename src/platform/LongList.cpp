@@ -59,8 +59,11 @@ public:
         textOption.setTextDirection(opt.direction);
         textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
         // Lays `text` out in `layout` on one line of the text's width; false
-        // when it takes more than a line.
+        // when it takes more than a line. The layout keeps the glyphs its
+        // text was shaped into: a layout that drops them at the end of the
+        // layout shapes the text again to draw it, a third of a row's paint.
         const auto layOut = [&](QTextLayout &layout, const QString &text) {
+            layout.setCacheEnabled(true);
             layout.setText(text);
             layout.setFont(opt.font);
             layout.setTextOption(textOption);
