@@ -11,9 +11,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace storage {
 namespace {
@@ -38,12 +41,17 @@ const std::array<unsigned char, 256> &upperTable()
     return table;
 }
 
-// Reads exactly size bytes; false on a short read or an error.
-bool readFully(QFile &file, char *to, qint64 size)
+// Reads exactly size bytes from byte `at` of an open file, without moving
+// its position: threads reading one file at once each read their own bytes.
+// False on a short read or an error.
+bool readFully(const QFile &file, char *to, qint64 size, qint64 at)
 {
+    const int fd = file.handle();
     qint64 got = 0;
     while (got < size) {
-        const qint64 r = file.read(to + got, size - got);
+        const ssize_t r = ::pread(fd, to + got, size_t(size - got), off_t(at + got));
+        if (r < 0 && errno == EINTR)
+            continue;
         if (r <= 0)
             return false;
         got += r;
@@ -107,17 +115,16 @@ bool openForScan(const QString &path, const RecordLayout &layout, QFile &file, O
 // at a time, each block visited; visit returns false to stop. False when
 // the file cannot be read.
 template <class Visit>
-bool readRecords(QFile &file, const RecordLayout &layout, const OpenScan &s, qint64 n, qint64 last, Visit &&visit)
+bool readRecords(const QFile &file, const RecordLayout &layout, const OpenScan &s, qint64 n, qint64 last,
+                 Visit &&visit)
 {
     const qint64 len = layout.length;
     const qint64 perBlock = qMax<qint64>(1, kBlockBytes / len);
-    if (!file.seek((n - 1) * len))
-        return false;
     QByteArray block;
     while (n <= last) {
         const qint64 take = qMin(perBlock, last - n + 1);
         block.resize(take * len);
-        if (!readFully(file, block.data(), block.size()))
+        if (!readFully(file, block.data(), block.size(), (n - 1) * len))
             return false;
         if (s.readThrough)
             s.through.overlay(block.data(), (n - 1) * len, block.size());
@@ -155,7 +162,11 @@ struct PartsScan::State : platform::PartsWork {
     const QString path;
     const RecordLayout &layout;
     const PartBlockVisitor visit;
-    QFile *callerFile = nullptr; // the calling thread's, used by it alone
+    // The file, opened once: every thread reads its runs through it, at
+    // their places, and it stays open while a helper held up past the scan
+    // still reads (it holds this state). Every run so reads the file the
+    // scan opened, even one replaced meanwhile.
+    QFile file;
     OpenScan s;
     std::vector<ScanPart> run;
     // One flag a run and copy (copy 1 after every run's copy 0), each
@@ -165,34 +176,25 @@ struct PartsScan::State : platform::PartsWork {
     bool outcome = false;
     bool finished = false;
 
-    // Reads run i into `copy` through f; a raced copy stops once `race`
-    // says the run's other copy was read first.
-    void read(QFile &f, int i, int copy, bool onCaller, const platform::PartRun *race = nullptr)
+    // Reads run i into `copy`; a raced copy stops once `race` says the
+    // run's other copy was read first.
+    void read(int i, int copy, bool onCaller, const platform::PartRun *race = nullptr)
     {
         ScanPart p = run[size_t(i)];
         p.copy = copy;
         p.onCaller = onCaller;
         readOk[platform::copySlot(int(run.size()), i, copy)] =
-            readRecords(f, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
+            readRecords(file, layout, s, p.first, p.last, [&](QByteArrayView block, qint64 n) {
                 if (race && race->lost())
                     return false;
                 visit(p, block, n);
                 return true;
             });
     }
-    // A helper opens the file for each run it takes; the calling thread
-    // reads through the file it opened.
-    void readOwn(int i, int copy, const platform::PartRun *race = nullptr)
+    // Opens the file and splits its records into runs: false when there is
+    // nothing to read (the outcome then known).
+    bool prepare(int parts)
     {
-        QFile f;
-        if (openRegular(f, path, QIODevice::ReadOnly | QIODevice::Unbuffered))
-            read(f, i, copy, false, race);
-    }
-    // Opens the file for the calling thread and splits its records into
-    // runs: false when there is nothing to read (the outcome then known).
-    bool prepare(QFile &file, int parts)
-    {
-        callerFile = &file;
         const bool opened = openForScan(path, layout, file, s, &outcome);
         if (!opened || s.count == 0) {
             outcome = outcome || opened;
@@ -206,30 +208,24 @@ struct PartsScan::State : platform::PartsWork {
         readOk.assign(platform::copySlots(runs), 0);
         return true;
     }
-    void runPart(const platform::PartRun &r) override
-    {
-        if (r.onCaller())
-            read(*callerFile, r.part(), r.copy(), true, &r);
-        else
-            readOwn(r.part(), r.copy(), &r);
-    }
+    void runPart(const platform::PartRun &r) override { read(r.part(), r.copy(), r.onCaller(), &r); }
 };
 
 PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit,
                      int threads)
-    : d(std::make_shared<State>(path, layout, std::move(visit))), m_file(std::make_unique<QFile>())
+    : d(std::make_shared<State>(path, layout, std::move(visit)))
 {
-    if (!d->prepare(*m_file, parts))
+    if (!d->prepare(parts))
         return;
     d->handedOut.emplace(
-        int(d->run.size()), [state = d.get()](int i) { state->readOwn(i, 0); }, threads);
+        int(d->run.size()), [state = d.get()](int i) { state->read(i, 0, false); }, threads);
 }
 
 PartsScan::PartsScan(const QString &path, const RecordLayout &layout, int parts, PartBlockVisitor visit, Raced,
                      int threads)
-    : d(std::make_shared<State>(path, layout, std::move(visit))), m_file(std::make_unique<QFile>())
+    : d(std::make_shared<State>(path, layout, std::move(visit)))
 {
-    if (!d->prepare(*m_file, parts))
+    if (!d->prepare(parts))
         return;
     m_raced = std::make_unique<platform::RacedParts>(d, int(d->run.size()), threads);
 }
@@ -251,7 +247,7 @@ bool PartsScan::finish()
         for (size_t i = 0; i < runs; ++i)
             d->outcome = d->outcome && d->readOk[size_t(m_raced->copyDone(int(i))) * runs + i] != 0;
     } else {
-        d->handedOut->finish([this](int i) { d->read(*m_file, i, 0, true); });
+        d->handedOut->finish([this](int i) { d->read(i, 0, true); });
         d->outcome = std::all_of(d->readOk.begin(), d->readOk.begin() + qsizetype(runs),
                                  [](char ok) { return ok != 0; });
     }

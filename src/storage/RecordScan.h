@@ -111,7 +111,9 @@ int scanParts(qint64 bytes);
 // each the next run no one has started: the calling thread takes the first,
 // then any run still untaken when it is done, so a helper late to start (a
 // busy desktop) costs no more than reading its run on the calling thread,
-// and the call waits only for runs already being read. The visitor is
+// and the call waits only for runs already being read. Every thread reads
+// through the one file opened first, each run at its place: a file replaced
+// or removed meanwhile is still read whole as it was. The visitor is
 // called from those threads at once, for different runs: what it writes
 // must be the run's own. Within a run the blocks come in file order. No
 // visit stops the scan. False when the file cannot be opened or read
@@ -157,14 +159,14 @@ public:
     // After finish(), raced: the copy of run `run` read first, whose visits
     // are the run's (0 when the scan is not raced).
     int copyRead(int run) const;
-    // After finish(), raced: whether a helper may still visit a copy that
-    // was not read first. False: no helper visits again.
+    // Raced: whether a helper may still visit, before finish() a run it
+    // took, after it a copy that was not read first. False: no helper
+    // visits again.
     bool helpersStillReading() const;
 
 private:
     struct State;
     std::shared_ptr<State> d;
-    std::unique_ptr<QFile> m_file; // the calling thread's
     std::unique_ptr<platform::RacedParts> m_raced;
 };
 

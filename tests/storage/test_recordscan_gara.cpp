@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <cstdio>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -141,4 +142,50 @@ TEST_F(GaraTest, DroppedUnfinishedEveryRunIsReadBeforeItIsGone)
         tutti.insert(tutti.end(), uscite.copy(i, 0).numeri.begin(), uscite.copy(i, 0).numeri.end());
     }
     EXPECT_EQ(tutti, daUnoA(4000));
+}
+
+// A scan started ahead reads the one file it opened, whichever thread reads
+// a run and however late: runs its helpers start only once the file was
+// replaced (another copy of the program saving it whole) or removed are
+// read from the file the scan began on, so the list neither mixes two
+// files nor fails.
+TEST_F(GaraTest, EveryRunReadsTheFileTheScanOpened)
+{
+    for (const bool rimosso : {false, true}) {
+        SCOPED_TRACE(rimosso ? "file removed" : "file replaced");
+        make(4000);
+        auto cancello = std::make_shared<testenv::Cancello>();
+        platform::setRacedHelperHookForTesting([cancello](int) { cancello->attendi(); });
+        struct Tolto {
+            ~Tolto() { platform::setRacedHelperHookForTesting({}); }
+        } tolto;
+        // Each record's number as the record gives it, not its place.
+        const RunOutputs<Letti> uscite(4);
+        PartsScan scan(
+            path, kLayout, 4,
+            [uscite](const ScanPart &p, QByteArrayView block, qint64) {
+                for (qsizetype at = 0; at < block.size(); at += kLayout.length)
+                    uscite.of(p).numeri.push_back(block.sliced(at, 8).trimmed().toLongLong());
+            },
+            PartsScan::Raced{});
+        ASSERT_TRUE(cancello->attendiArrivati(3)) << "the helpers never took their runs";
+        if (rimosso) {
+            ASSERT_TRUE(QFile::remove(path));
+        } else {
+            const QString nuovo = dir.filePath("nuovo.dat");
+            QFile f(nuovo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            for (int n = 1; n <= 4000; ++n)
+                f.write(kLayout.encode({QString::number(100000 + n), QString()}));
+            f.close();
+            ASSERT_EQ(std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(path).constData()), 0);
+        }
+        // The helpers read their runs before the calling thread looks.
+        cancello->apri();
+        ASSERT_TRUE(testenv::attendiChe([&] { return !scan.helpersStillReading(); }));
+        ASSERT_TRUE(scan.finish());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(scan.copyRead(i), 0) << i;
+        EXPECT_EQ(elenco(uscite, scan), daUnoA(4000));
+    }
 }

@@ -164,8 +164,13 @@ public:
         parts->helpersWanted.store(wanted, std::memory_order_relaxed);
         m_parts = parts;
         lock.unlock();
-        for (int i = 0; i < wanted; ++i)
-            m_wake.notify_one();
+        // Waking every helper is one call to the system, where waking them
+        // one at a time is a call each, the last helper woken the latest.
+        if (wanted == int(m_threads.size()))
+            m_wake.notify_all();
+        else
+            for (int i = 0; i < wanted; ++i)
+                m_wake.notify_one();
     }
     ~Helpers()
     {
