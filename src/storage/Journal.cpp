@@ -1,6 +1,7 @@
 #include "storage/Journal.h"
 
 #include "storage/Checksum.h"
+#include "storage/ReadWhole.h"
 #include "storage/SafeWrite.h"
 
 #include <QDataStream>
@@ -51,23 +52,6 @@ void tell(const UnappliedJournal &u, const QString &identity)
     }
     if (notice)
         notice(u);
-}
-
-// Reads size bytes at position at of fd into out; false when they cannot all be read.
-bool readAt(int fd, qint64 at, qint64 size, QByteArray *out)
-{
-    out->resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, out->data() + done, size_t(size - done), off_t(at + done));
-        if (n > 0)
-            done += n;
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            return false;
-    }
-    return true;
 }
 
 // True when the old bytes are all that a write of written bytes at the
@@ -122,8 +106,8 @@ Misfit misfitOfFd(const Rollback &r, int fd, int recordLength)
     // Each byte the write can have touched: the old one or the new one; past
     // the old length, where no old bytes are, the new one or a zero (an
     // extension not yet written).
-    QByteArray now;
-    if (!readAt(fd, r.offset, qMin(size, newEnd) - r.offset, &now))
+    QByteArray now(qMin(size, newEnd) - r.offset, Qt::Uninitialized);
+    if (!readAt(fd, now.data(), now.size(), r.offset))
         return Misfit::BytesDiffer;
     for (qsizetype i = 0; i < now.size(); ++i) {
         const char b = now.at(i);

@@ -1,6 +1,7 @@
 #include "storage/MemoryFile.h"
 
-#include <cerrno>
+#include "storage/ReadWhole.h"
+
 #include <limits>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -27,15 +28,8 @@ bool MemoryFile::readAll(QByteArray *out) const
     if (!isValid() || ::fstat(m_fd, &st) != 0 || quint64(st.st_size) > quint64(std::numeric_limits<qsizetype>::max()))
         return false;
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const ssize_t n = ::pread(m_fd, bytes.data() + at, size_t(bytes.size() - at), off_t(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += qsizetype(n);
-    }
+    if (!readAt(m_fd, bytes.data(), bytes.size(), 0))
+        return false;
     *out = std::move(bytes);
     return true;
 }

@@ -3,7 +3,23 @@
 #include <QFile>
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace storage {
+
+bool readAt(int fd, char *to, qint64 size, qint64 at)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t r = ::pread(fd, to + got, size_t(size - got), off_t(at + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        got += r;
+    }
+    return true;
+}
 
 IoResult readWhole(const QString &path, qint64 longest, QByteArray *bytes, NotAFile *refused)
 {

@@ -1,5 +1,6 @@
 #include "storage/RecordScan.h"
 
+#include "storage/ReadWhole.h"
 #include "storage/SafeWrite.h"
 
 #include "platform/core/Ansi.h"
@@ -11,12 +12,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <unistd.h>
 
 namespace storage {
 namespace {
@@ -39,24 +37,6 @@ const std::array<unsigned char, 256> &upperTable()
         return t;
     }();
     return table;
-}
-
-// Reads exactly size bytes from byte `at` of an open file, without moving
-// its position: threads reading one file at once each read their own bytes.
-// False on a short read or an error.
-bool readFully(const QFile &file, char *to, qint64 size, qint64 at)
-{
-    const int fd = file.handle();
-    qint64 got = 0;
-    while (got < size) {
-        const ssize_t r = ::pread(fd, to + got, size_t(size - got), off_t(at + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        got += r;
-    }
-    return true;
 }
 
 } // namespace
@@ -124,7 +104,7 @@ bool readRecords(const QFile &file, const RecordLayout &layout, const OpenScan &
     while (n <= last) {
         const qint64 take = qMin(perBlock, last - n + 1);
         block.resize(take * len);
-        if (!readFully(file, block.data(), block.size(), (n - 1) * len))
+        if (!readAt(file.handle(), block.data(), block.size(), (n - 1) * len))
             return false;
         if (s.readThrough)
             s.through.overlay(block.data(), (n - 1) * len, block.size());
