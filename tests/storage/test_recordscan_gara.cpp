@@ -2,6 +2,7 @@
 // helper holds unread is read again on the calling thread, and each run is
 // the copy read first, every record once, in file order.
 #include "storage/RecordScan.h"
+#include "storage/SafeWrite.h"
 
 #include "platform/core/RunInParts.h"
 #include "support/Cancello.h"
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
-#include <cstdio>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -172,13 +172,11 @@ TEST_F(GaraTest, EveryRunReadsTheFileTheScanOpened)
         if (rimosso) {
             ASSERT_TRUE(QFile::remove(path));
         } else {
-            const QString nuovo = dir.filePath("nuovo.dat");
-            QFile f(nuovo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            // Saved whole as the program saves a file: a new file renamed over it.
+            QByteArray nuovo;
             for (int n = 1; n <= 4000; ++n)
-                f.write(kLayout.encode({QString::number(100000 + n), QString()}));
-            f.close();
-            ASSERT_EQ(std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(path).constData()), 0);
+                nuovo += kLayout.encode({QString::number(100000 + n), QString()});
+            ASSERT_TRUE(replaceFile(path, nuovo));
         }
         // The helpers read their runs before the calling thread looks.
         cancello->apri();
