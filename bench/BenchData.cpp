@@ -271,6 +271,17 @@ ValoriFattura invoiceWithLines(int lines)
 
 QString realisticArchive() { return registroFatture(kInvoices); }
 
+QString registroClienti(int clienti, Dati dati)
+{
+    static std::map<std::pair<int, Dati>, QString> registri;
+    QString &p = registri[{clienti, dati}];
+    if (p.isEmpty()) {
+        p = folder() + QStringLiteral("/Clienti%1_%2.dat").arg(clienti).arg(int(dati));
+        scriviRegistroClienti(p, clienti, dati);
+    }
+    return p;
+}
+
 QString registroFatture(int fatture)
 {
     static std::map<int, QString> archivi;

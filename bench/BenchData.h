@@ -47,6 +47,9 @@ Cliente clienteDelRegistro(int c);
 // fixed shuffle: cards are added as customers come, and codes given as the
 // office likes); the plain shape's codes run in file order.
 void scriviRegistroClienti(const QString &path, int clienti, Dati dati);
+// A register of `clienti` cards of that shape in the program folder, written
+// once per size and shape.
+QString registroClienti(int clienti, Dati dati);
 
 // Invoice n (from 1) of a working year of `fatture` invoices: one of
 // fatture / 7 customers drawn at random (repeat customers), half of them

@@ -13,9 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 
 using namespace customers;
 
@@ -25,16 +23,9 @@ constexpr int kClienti = 20000;
 
 // `clienti` cards of the given shape (bench::registroClienti), written once
 // per size and shape.
-const QString &fileClienti(int clienti = kClienti, bench::Dati dati = bench::Dati::Reali)
+QString fileClienti(int clienti = kClienti, bench::Dati dati = bench::Dati::Reali)
 {
-    static QTemporaryDir dir;
-    static std::map<std::pair<int, bench::Dati>, QString> archivi;
-    if (auto it = archivi.find({clienti, dati}); it != archivi.end())
-        return it->second;
-    const QString p = dir.filePath(QStringLiteral("%1_%2").arg(clienti).arg(int(dati)) +
-                                   QString::fromLatin1(kNomeArchivio));
-    bench::scriviRegistroClienti(p, clienti, dati);
-    return archivi[{clienti, dati}] = p;
+    return bench::registroClienti(clienti, dati);
 }
 
 const shared::CriterioRicerca &criterio(int i)
@@ -48,7 +39,7 @@ const shared::CriterioRicerca &criterio(int i)
 void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
 {
     const int clienti = int(state.range(0));
-    const QString &p = fileClienti(clienti, bench::datiDi(state, 1));
+    const QString p = fileClienti(clienti, bench::datiDi(state, 1));
     shared::ModelloRighe lista; // the window's list, handed the lines as the window does
     bench::controLettura(state, p, clienti, [&] {
         lista.setRighe(shared::righeRicerca(p, kLayoutCliente, criterio(0), QStringLiteral("c")).righe);
@@ -62,7 +53,7 @@ void BM_Clienti_RicercaCodiceTutti(benchmark::State &state)
 // working register about one card in eight.
 void BM_Clienti_RicercaCognome(benchmark::State &state)
 {
-    const QString &p = fileClienti(kClienti, bench::datiDi(state, 0));
+    const QString p = fileClienti(kClienti, bench::datiDi(state, 0));
     bench::controLettura(state, p, kClienti, [&] {
         benchmark::DoNotOptimize(shared::righeRicerca(p, kLayoutCliente, criterio(1), QStringLiteral("r")).righe.size());
     });

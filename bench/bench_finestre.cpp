@@ -31,9 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <memory>
 
 namespace {
@@ -95,12 +93,7 @@ void BM_Finestra_RicercaClienti(benchmark::State &state)
 {
     const int clienti = int(state.range(0));
     const bench::Dati dati = bench::datiDi(state, 1);
-    static std::map<std::pair<int, bench::Dati>, QString> registri;
-    QString &registro = registri[{clienti, dati}];
-    if (registro.isEmpty()) {
-        registro = bench::folder() + QStringLiteral("/Clienti%1_%2.dat").arg(clienti).arg(int(dati));
-        bench::scriviRegistroClienti(registro, clienti, dati);
-    }
+    const QString registro = bench::registroClienti(clienti, dati);
     customers::frmScheda scheda;
     ricerca(state, QStringLiteral("clienti%1_%2").arg(clienti).arg(int(dati)), customers::kLayoutCliente, registro,
             clienti, QStringLiteral("c"), [&] {

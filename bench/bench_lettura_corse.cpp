@@ -28,14 +28,8 @@ struct Registro {
 Registro registro(int quale)
 {
     switch (quale) {
-    case 0: {
-        static const QString clienti = [] {
-            const QString p = bench::folder() + QStringLiteral("/ClientiLettura.dat");
-            bench::scriviRegistroClienti(p, 20000, bench::Dati::Reali);
-            return p;
-        }();
-        return {clienti, &customers::kLayoutCliente, 20000};
-    }
+    case 0:
+        return {bench::registroClienti(20000, bench::Dati::Reali), &customers::kLayoutCliente, 20000};
     case 1:
         return {bench::archivioArticoli(bench::kArticoli, bench::Dati::Reali), &articles::kLayoutArticolo,
                 bench::kArticoli};
@@ -49,14 +43,17 @@ void BM_LetturaInCorse(benchmark::State &state)
     const Registro r = registro(int(state.range(0)));
     state.SetLabel(QFileInfo(r.path).fileName().toStdString());
     const int corse = storage::scanParts(QFileInfo(r.path).size());
-    // One byte of each block taken, each run's in its own place, so that
-    // the blocks are read and nothing else is done with them.
-    auto visti = std::make_shared<std::vector<qint64>>(size_t(64) * 8);
+    // One byte of each block taken, each run's copy in its own place, so
+    // that the blocks are read and nothing else is done with them.
+    struct alignas(64) Visto {
+        qint64 byte = 0;
+    };
+    const storage::RunOutputs<Visto> visti(corse);
     bench::controLettura(state, r.path, r.records, [&] {
         storage::PartsScan scan(
             r.path, *r.layout, corse,
             [visti](const storage::ScanPart &p, QByteArrayView blocco, qint64) {
-                (*visti)[size_t(p.index * 2 + p.copy) * 8] += blocco.isEmpty() ? 0 : blocco.front();
+                visti.of(p).byte += blocco.isEmpty() ? 0 : blocco.front();
             },
             storage::PartsScan::Raced{});
         if (!scan.finish())
