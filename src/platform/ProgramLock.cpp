@@ -70,13 +70,34 @@ QByteArray ownerLines()
            QSysInfo::bootUniqueId() + '\n';
 }
 
+// Whether the system's error err says that the disk has no room left (for
+// the user: the whole disk, or the user's share of it).
+bool noRoom(int err) { return err == ENOSPC || err == EDQUOT; }
+
 // The sentinel of take() for something at the lock's name that is not a
 // regular file.
 constexpr int kNotAFile = -1;
 
 } // namespace
 
-int FolderLock::take()
+FolderLock::Hold FolderLock::holdFolder(const QString &folder)
+{
+    if (m_folder.isOpen())
+        return Hold::Held;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Hold::Unavailable;
+    if (!m_folder.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Hold::Unavailable;
+    }
+    if (storage::lockForWriting(m_folder))
+        return Hold::Held;
+    m_folder.close();
+    return Hold::Taken;
+}
+
+int FolderLock::take(const QString &folder)
 {
     const QByteArray name = QFile::encodeName(m_path);
     // Each new try follows a copy that closed, and removed its file, between
@@ -87,8 +108,18 @@ int FolderLock::take()
         // terminal: a FIFO or a device may have the lock's name.
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                               0644);
-        if (fd < 0)
-            return errno;
+        if (fd < 0) {
+            const int err = errno;
+            // A full disk may have no room for a new file: the folder's own
+            // lock holds it alone, as it holds it for every copy.
+            if (!noRoom(err))
+                return err;
+            switch (holdFolder(folder)) {
+            case Hold::Held: m_outcome = Outcome::Held; return 0;
+            case Hold::Taken: m_outcome = Outcome::InUse; return 0;
+            case Hold::Unavailable: return err;
+            }
+        }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
@@ -98,7 +129,10 @@ int FolderLock::take()
             ::close(fd);
             return EIO;
         }
-        if (!storage::lockForWriting(m_file)) {
+        // The folder first: whichever file a copy found or made, it holds
+        // the one folder. A folder that cannot be opened for its lock (one
+        // the user may not list) is held by the file's lock alone.
+        if (holdFolder(folder) == Hold::Taken || !storage::lockForWriting(m_file)) {
             m_file.close();
             m_outcome = Outcome::InUse;
             return 0;
@@ -109,17 +143,29 @@ int FolderLock::take()
             m_file.close();
             continue;
         }
-        // The owner replaces what a killed copy left (freeing its room first,
-        // as a full disk needs).
-        errno = 0;
-        if (::ftruncate(fd, 0) != 0 || !storage::writeAll(m_file, ownerLines())) {
-            const int err = errno != 0 ? errno : EIO;
-            ::unlink(name.constData()); // held: the file is this copy's
-            m_file.close();
-            return err;
+        // The owner is written over what a killed copy left, in the room
+        // that file already takes, then the rest cut off.
+        const QByteArray owner = ownerLines();
+        storage::IoResult written = storage::writeAll(m_file, owner);
+        if (written)
+            written = storage::truncateChecked(m_file, owner.size());
+        if (written) {
+            m_outcome = Outcome::Held;
+            return 0;
         }
-        m_outcome = Outcome::Held;
-        return 0;
+        if (noRoom(written.error())) {
+            // A full disk has no room for the owner in a new file: the locks
+            // hold the folder without it, and the file is left empty rather
+            // than part one owner and part another. Cutting a file to nothing
+            // takes no room; one that refuses even that keeps its old owner,
+            // whose process has ended.
+            storage::ignoreFailure(storage::truncateChecked(m_file, 0));
+            m_outcome = Outcome::Held;
+            return 0;
+        }
+        ::unlink(name.constData()); // held: the file is this copy's
+        m_file.close();
+        return written.error() != 0 ? written.error() : EIO;
     }
     m_outcome = Outcome::InUse; // copies keep taking and leaving the folder
     return 0;
@@ -152,7 +198,9 @@ void FolderLock::findCause(int err)
 FolderLock::FolderLock(const QString &folder)
     : m_path(joinPath(folder, QString::fromLatin1(storage::kLockFileName)))
 {
-    const int err = take();
+    const int err = take(folder);
+    if (m_outcome != Outcome::Held)
+        m_folder.close();
     if (err == 0)
         return;
     // A folder where nothing can be written: two copies there can only read,
@@ -171,12 +219,13 @@ FolderLock::~FolderLock()
     // Removed only while this copy still holds its lock, and only when the
     // name is still its file: a copy that opened the file meanwhile finds it
     // removed once the lock is free, and takes the name again.
-    if (m_outcome == Outcome::Held) {
+    if (m_outcome == Outcome::Held && m_file.isOpen()) {
         const QByteArray name = QFile::encodeName(m_path);
         if (namesOpenFile(name, m_file.handle()))
             ::unlink(name.constData());
     }
     m_file.close();
+    m_folder.close();
 }
 
 std::unique_ptr<FolderLock> lockProgramFolder()

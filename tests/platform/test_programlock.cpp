@@ -4,6 +4,7 @@
 #include "storage/SafeWrite.h"
 #include "support/AvviiDelTest.h"
 #include "support/LimiteBlocco.h"
+#include "support/OtherCopy.h"
 #include "support/SmallFilesystem.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
@@ -30,37 +31,10 @@
 #include <gtest/gtest.h>
 
 using platform::FolderLock;
+using testenv::letterOf;
+using testenv::OtherCopy;
 
 namespace {
-
-const char kHolderFolder[] = "BOLMERIS_LOCK_HOLDER";
-
-// Another copy of the program on a folder: this test program run again, in
-// the one test below that holds the folder's lock until it is killed.
-class OtherCopy {
-public:
-    bool start(const QString &folder)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kHolderFolder), folder);
-        m_process.setProcessEnvironment(env);
-        testenv::avvia(m_process, QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_filter=ProgramLockHolder.*")});
-        QByteArray out;
-        while (!out.contains("LOCK-HELD") && m_process.waitForReadyRead(testenv::kLimiteBlocco))
-            out += m_process.readAllStandardOutput();
-        return out.contains("LOCK-HELD");
-    }
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    ~OtherCopy() { kill(); }
-
-private:
-    QProcess m_process;
-};
 
 const QString kGiaAperto = QStringLiteral(
     "Il programma è già aperto su questa cartella:\r\n%1\r\n\r\nUsare la copia già aperta: due "
@@ -71,14 +45,14 @@ const QString kGiaAperto = QStringLiteral(
 
 TEST(ProgramLockHolder, HoldsTheFolderUntilKilled)
 {
-    const QString folder = qEnvironmentVariable(kHolderFolder);
+    const QString folder = qEnvironmentVariable(testenv::kHolderFolder);
     if (folder.isEmpty())
         GTEST_SKIP() << "the other copy of the ProgramLock tests";
     FolderLock lock(folder);
-    ASSERT_EQ(lock.outcome(), FolderLock::Outcome::Held);
-    std::printf("LOCK-HELD\n");
+    std::printf("LOCK-%c\n", letterOf(lock.outcome()));
     std::fflush(stdout);
-    QThread::sleep(60);
+    if (lock.outcome() == FolderLock::Outcome::Held)
+        QThread::sleep(60);
 }
 
 class ProgramLock : public testenv::AppTest {
@@ -135,7 +109,8 @@ TEST_F(ProgramLock, AClosedCopyLeavesNoLock)
 }
 
 // A read-only program folder takes no lock; the program starts there all the
-// same, so that the user can read, even over a lock a killed copy left.
+// same, so that the user can read, even over a lock a killed copy left, and
+// so does a second copy.
 TEST_F(ProgramLock, AReadOnlyFolderStartsWithoutALock)
 {
     for (const bool staleLock : {false, true}) {
@@ -155,6 +130,8 @@ TEST_F(ProgramLock, AReadOnlyFolderStartsWithoutALock)
         ASSERT_NE(lock, nullptr) << staleLock;
         EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Unlocked) << staleLock;
         EXPECT_TRUE(hooks.messages.empty()) << staleLock;
+        // Two copies there can only read: a second one starts beside it.
+        EXPECT_EQ(OtherCopy().take(disk.path()), 'U') << staleLock;
     }
 }
 
@@ -199,44 +176,92 @@ TEST_F(ProgramLock, AFolderInTheLockFilesPlaceStopsTheStart)
     EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
 }
 
-// A really full disk: the start is refused and says so; once space is freed
-// the next start holds the folder, and a second copy is refused as ever. A
-// lock that a killed copy left is replaced in its own room.
-TEST_F(ProgramLock, AFullDiskStopsTheStartUntilSpaceIsFreed)
+namespace {
+
+// What a disk full to its last byte holds at the lock's name, and whether
+// it is out of names too (no new file, however small, fits).
+struct DiscoPieno {
+    const char *nome;
+    enum class Lock { None, Killed, Empty } lock;
+    bool names;
+};
+
+const DiscoPieno kDischiPieni[] = {
+    {"no lock file", DiscoPieno::Lock::None, false},
+    {"no lock file, no name left", DiscoPieno::Lock::None, true},
+    {"a killed copy's lock file", DiscoPieno::Lock::Killed, false},
+    {"a killed copy's lock file, no name left", DiscoPieno::Lock::Killed, true},
+    {"an empty lock file, no name left", DiscoPieno::Lock::Empty, true},
+};
+
+} // namespace
+
+// A really full disk starts as a read-only folder does, with no word, and
+// holds the folder all the same: a second copy started beside the first is
+// refused, also once room is made while the first runs; once the first has
+// closed, the next start holds it. A killed copy's file takes the owner in
+// its own room.
+TEST_F(ProgramLock, AFullDiskStartsAndHoldsTheFolder)
 {
-    for (const bool staleLock : {true, false}) {
-        SCOPED_TRACE(staleLock);
+    for (const DiscoPieno &d : kDischiPieni) {
+        SCOPED_TRACE(d.nome);
         testenv::SmallFilesystem disk;
-        if (!disk.mount("64k"))
+        if (!disk.mount("64k", 16))
             GTEST_SKIP() << "no tmpfs without root";
-        if (staleLock) {
+        const QString file = disk.file(QString::fromLatin1(storage::kLockFileName));
+        if (d.lock == DiscoPieno::Lock::Killed) {
             OtherCopy killed;
             ASSERT_TRUE(killed.start(disk.path()));
             killed.kill();
+        } else if (d.lock == DiscoPieno::Lock::Empty) {
+            testenv::put(file, QByteArray());
         }
         disk.fill();
-        if (staleLock) {
-            // The lock that a killed copy left makes room for this copy's own.
-            EXPECT_EQ(FolderLock(disk.path()).outcome(), FolderLock::Outcome::Held);
-            continue;
-        }
-        platform::setProgramFolder(disk.path());
-        hooks.messages.clear();
-        hooks.answer(platform::Answer::Ok);
-        EXPECT_EQ(platform::lockProgramFolder(), nullptr);
-        ASSERT_EQ(hooks.messages.size(), 1u);
-        EXPECT_EQ(hooks.lastText(),
-                  rifiuto(disk.path(), QStringLiteral("il disco è pieno"),
-                          QStringLiteral("Liberare spazio sul disco, poi avviare di nuovo il "
-                                         "programma.")));
+        if (d.names)
+            disk.fillNames();
 
-        disk.unfill();
-        const auto lock = platform::lockProgramFolder();
+        platform::setProgramFolder(disk.path());
+        auto lock = platform::lockProgramFolder();
         platform::setProgramFolder(folder.path());
         ASSERT_NE(lock, nullptr);
         EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
-        EXPECT_EQ(FolderLock(disk.path()).outcome(), FolderLock::Outcome::InUse);
-        EXPECT_EQ(hooks.messages.size(), 1u);
+        EXPECT_TRUE(hooks.messages.empty()) << hooks.lastText().toStdString();
+        if (d.lock == DiscoPieno::Lock::Killed) {
+            QLockFile older(file);
+            qint64 pid = 0;
+            ASSERT_TRUE(older.getLockInfo(&pid, nullptr, nullptr));
+            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        }
+
+        EXPECT_EQ(OtherCopy().take(disk.path()), 'I');
+        disk.unfill();
+        EXPECT_EQ(OtherCopy().take(disk.path()), 'I');
+        disk.fill();
+        if (d.names)
+            disk.fillNames();
+        lock.reset();
+        EXPECT_EQ(OtherCopy().take(disk.path()), 'H');
+        EXPECT_TRUE(hooks.messages.empty());
+    }
+}
+
+// An owner that the disk has no room for (a write that fails for lack of
+// space, wholly or part-way) leaves the lock file empty, never part one
+// owner and part another, and the folder held.
+TEST_F(ProgramLock, AnOwnerTheDiskHasNoRoomForLeavesTheFileEmptyAndTheFolderHeld)
+{
+    for (const bool shortWrite : {false, true}) {
+        SCOPED_TRACE(shortWrite);
+        testenv::put(lockFile(), "4242\nBolmeris\naltro-computer\n");
+        storage::failNth(storage::IoStep::Write, 1, shortWrite, ENOSPC);
+        auto lock = std::make_unique<FolderLock>(folder.path());
+        EXPECT_EQ(storage::ioCount(storage::IoStep::Write), 1);
+        storage::clearFault();
+        EXPECT_EQ(lock->outcome(), FolderLock::Outcome::Held);
+        EXPECT_EQ(testenv::contentOf(lockFile()), QByteArray());
+        EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::InUse);
+        lock.reset();
+        EXPECT_FALSE(QFile::exists(lockFile()));
     }
 }
 
@@ -368,56 +393,55 @@ bool runCopies(int copies, const std::function<void(int copy)> &part)
     return ok;
 }
 
-char letterOf(FolderLock::Outcome o)
-{
-    switch (o) {
-    case FolderLock::Outcome::Held: return 'H';
-    case FolderLock::Outcome::InUse: return 'I';
-    case FolderLock::Outcome::Unlocked: return 'U';
-    case FolderLock::Outcome::Refused: return 'R';
-    }
-    return '?';
-}
-
 } // namespace
 
-// Copies started at the same instant on one folder, round after round on a
-// new folder: exactly one holds it, the others are told another copy runs,
-// whatever the timing; a lock file that one has just made is never taken for
-// abandoned.
-TEST_F(ProgramLock, CopiesStartedAtTheSameInstantNeverBothHoldTheFolder)
+namespace {
+
+constexpr int kRounds = 600;
+
+// Copies started at the same instant on each of folders in turn (at most
+// kRounds), each keeping what it took until all have tried: exactly one holds
+// each folder, the others are told another copy runs.
+void oneHoldsEach(const QList<QString> &folders)
 {
-    constexpr int kRounds = 600, kCopies = 3;
+    constexpr int kCopies = 3;
     struct Rounds {
         Barrier barrier{kCopies};
         char outcome[kRounds][kCopies] = {};
     };
     Shared<Rounds> shared;
     ASSERT_TRUE(shared);
-    QList<QString> folders;
-    for (int round = 0; round < kRounds; ++round) {
-        folders.append(folder.file(QStringLiteral("giro%1").arg(round)));
-        ASSERT_TRUE(QDir().mkpath(folders.last()));
-    }
+    ASSERT_LE(folders.size(), kRounds);
     ASSERT_TRUE(runCopies(kCopies, [&](int copy) {
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < folders.size(); ++round) {
             shared->barrier.wait(); // all start at once
             const FolderLock lock(folders[round]);
             shared->outcome[round][copy] = letterOf(lock.outcome());
             shared->barrier.wait(); // each keeps what it took until all have tried
         }
     }));
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < folders.size(); ++round) {
         const QByteArray got(shared->outcome[round], kCopies);
         ASSERT_EQ(got.count('H'), 1) << "round " << round << ": " << got.constData();
         ASSERT_EQ(got.count('I'), kCopies - 1) << "round " << round << ": " << got.constData();
     }
 }
 
-// Copies that start and close over and over on one folder: a copy that
-// opened the lock file just as the holder closed, and removed it, never holds
-// that removed file beside the next copy's new one.
-TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverHoldTheFolderOneAtATime)
+// kRounds new folders in where.
+QList<QString> roundFolders(const QString &where)
+{
+    QList<QString> folders;
+    for (int round = 0; round < kRounds; ++round) {
+        folders.append(QDir(where).filePath(QStringLiteral("giro%1").arg(round)));
+        if (!QDir().mkpath(folders.last()))
+            return {};
+    }
+    return folders;
+}
+
+// Copies that start and close over and over on folder: at most one holds it
+// at any time, and some do.
+void oneAtATime(const QString &where)
 {
     constexpr int kCopies = 4, kStarts = 1000;
     struct Count {
@@ -427,7 +451,6 @@ TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverHoldTheFolderOneAtATime)
     static_assert(std::atomic<int>::is_always_lock_free);
     Shared<Count> shared;
     ASSERT_TRUE(shared);
-    const QString where = folder.path();
     ASSERT_TRUE(runCopies(kCopies, [&](int) {
         shared->barrier.wait();
         for (int i = 0; i < kStarts; ++i) {
@@ -445,7 +468,71 @@ TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverHoldTheFolderOneAtATime)
     }));
     EXPECT_EQ(shared->most.load(), 1);
     EXPECT_GT(shared->taken.load(), 0);
+}
+
+} // namespace
+
+// Copies started at the same instant on one folder, round after round on a
+// new folder: exactly one holds it, the others are told another copy runs,
+// whatever the timing; a lock file that one has just made is never taken for
+// abandoned.
+TEST_F(ProgramLock, CopiesStartedAtTheSameInstantNeverBothHoldTheFolder)
+{
+    const QList<QString> folders = roundFolders(folder.path());
+    ASSERT_EQ(folders.size(), kRounds);
+    oneHoldsEach(folders);
+}
+
+// The same on a disk full to its last byte: with no lock file yet, with one
+// that a copy now gone left, with an empty one, and with no name left for a
+// new file.
+TEST_F(ProgramLock, CopiesStartedAtTheSameInstantOnAFullDiskNeverBothHoldTheFolder)
+{
+    for (const DiscoPieno &d : kDischiPieni) {
+        SCOPED_TRACE(d.nome);
+        testenv::SmallFilesystem disk;
+        // A page for each folder's lock file, and a name for it and its folder.
+        if (!disk.mount("3m", 2 * kRounds + 16))
+            GTEST_SKIP() << "no tmpfs without root";
+        const QList<QString> folders = roundFolders(disk.path());
+        ASSERT_EQ(folders.size(), kRounds);
+        for (const QString &f : folders) {
+            const QString file = QDir(f).filePath(QString::fromLatin1(storage::kLockFileName));
+            if (d.lock == DiscoPieno::Lock::Killed)
+                testenv::put(file, "4242\nBolmeris\naltro-computer\n");
+            else if (d.lock == DiscoPieno::Lock::Empty)
+                testenv::put(file, QByteArray());
+        }
+        disk.fill();
+        if (d.names)
+            disk.fillNames();
+        oneHoldsEach(folders);
+    }
+}
+
+// Copies that start and close over and over on one folder: a copy that
+// opened the lock file just as the holder closed, and removed it, never holds
+// that removed file beside the next copy's new one.
+TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverHoldTheFolderOneAtATime)
+{
+    oneAtATime(folder.path());
     EXPECT_FALSE(QFile::exists(lockFile())) << "the last copy to close removes it";
+}
+
+// The same on a disk full to its last byte, where a lock file that the last
+// holder removed may find no room again.
+TEST_F(ProgramLock, CopiesThatStartAndCloseOverAndOverOnAFullDiskHoldItOneAtATime)
+{
+    for (const bool names : {false, true}) {
+        SCOPED_TRACE(names);
+        testenv::SmallFilesystem disk;
+        if (!disk.mount("64k", 16))
+            GTEST_SKIP() << "no tmpfs without root";
+        disk.fill();
+        if (names)
+            disk.fillNames();
+        oneAtATime(disk.path());
+    }
 }
 
 // A version of the program that takes the folder through QLockFile reads the

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <type_traits>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -14,12 +15,17 @@ namespace testenv {
 
 class SmallFilesystem {
 public:
-    // Mounts a tmpfs of the given size ("64k"); false when not permitted.
-    bool mount(const char *size)
+    // Mounts a tmpfs of the given size ("64k"), with room for `names` files
+    // and folders, its own folder included, when given (a tmpfs otherwise
+    // takes far more than a test can fill); false when not permitted.
+    bool mount(const char *size, int names = 0)
     {
         if (geteuid() != 0)
             return false;
-        const QByteArray options = QByteArray("size=") + size;
+        QByteArray options = QByteArray("size=") + size;
+        if (names > 0)
+            options += ",nr_inodes=" + QByteArray::number(names);
+        m_names = names;
         m_mounted = ::mount("tmpfs", where(), "tmpfs", 0, options.constData()) == 0;
         return m_mounted;
     }
@@ -39,7 +45,28 @@ public:
         while (f.write("f", 1) == 1) {
         }
     }
-    void unfill() { QFile::remove(file(QStringLiteral("riempimento"))); }
+    // After fill(), on a disk mounted with a number of names: makes empty
+    // files until not one more name fits, as a disk out of inodes refuses a
+    // new file however small.
+    void fillNames()
+    {
+        for (int i = 0; i < m_names; ++i) {
+            const int fd = ::open(QFile::encodeName(nameFiller(i)).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0)
+                return;
+            ::close(fd);
+            m_namesFilled = i + 1;
+        }
+    }
+    // Makes room again: the filler goes, and so do the files of fillNames().
+    void unfill()
+    {
+        QFile::remove(file(QStringLiteral("riempimento")));
+        for (int i = 0; i < m_namesFilled; ++i)
+            QFile::remove(nameFiller(i));
+        m_namesFilled = 0;
+    }
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
     ~SmallFilesystem()
@@ -54,9 +81,11 @@ private:
         m_where = QFile::encodeName(m_dir.path());
         return m_where.constData();
     }
+    QString nameFiller(int i) const { return file(QStringLiteral("nome%1").arg(i)); }
     QTemporaryDir m_dir;
     QByteArray m_where;
     bool m_mounted = false;
+    int m_names = 0, m_namesFilled = 0;
 };
 
 // A temporary folder that turns read-only as a disk mounted read-only does:
