@@ -17,6 +17,21 @@
 
 namespace app {
 
+std::unique_ptr<platform::FolderLock> prendiCartella()
+{
+    // One copy of the program on this folder; the clean-up below is its own.
+    auto lock = platform::lockProgramFolder();
+    if (!lock)
+        return nullptr;
+    // Temporary files and journals that an interrupted write left behind;
+    // a journal that no longer fits its file is told to the user.
+    avvisaDiariNonApplicati();
+    // So is a name where something other than a file stands.
+    avvisaFileNonUtilizzabili();
+    pulisciCartellaProgramma();
+    return lock;
+}
+
 int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)> &mostrata)
 {
     platform::keepListMemory();
@@ -26,16 +41,9 @@ int eseguiProgramma(int &argc, char **argv, const std::function<void(QWidget *)>
     // The desktop's fonts are read on a helper thread while Qt reaches the
     // accessibility service and the folder is locked and cleaned.
     platform::StartAhead ahead;
-    // One copy of the program on this folder; the clean-up below is its own.
-    const auto lock = platform::lockProgramFolder();
+    const auto lock = prendiCartella();
     if (!lock)
         return 1;
-    // Temporary files and journals that an interrupted write left behind;
-    // a journal that no longer fits its file is told to the user.
-    avvisaDiariNonApplicati();
-    // So is a name where something other than a file stands.
-    avvisaFileNonUtilizzabili();
-    pulisciCartellaProgramma();
     platform::prepareDesktop(programIcon());
     ahead.finish();
     // The log-in window is the whole of the start-up.
