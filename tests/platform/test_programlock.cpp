@@ -393,10 +393,6 @@ bool runCopies(int copies, const std::function<void(int copy)> &part)
     return ok;
 }
 
-} // namespace
-
-namespace {
-
 constexpr int kRounds = 600;
 
 // Copies started at the same instant on each of folders in turn (at most
