@@ -3,6 +3,7 @@
 #include "app/core/Avvio.h"
 #include "platform/Dialogs.h"
 #include "platform/core/FailureTexts.h"
+#include "platform/core/Profile.h"
 #include "storage/Journal.h"
 #include "storage/SafeWrite.h"
 
@@ -49,9 +50,7 @@ void avvisaFileNonUtilizzabili()
                 return;
             attesa->nomi.insert(nome);
         }
-        const QString testo = why == storage::NotAFile::TooLong
-                                  ? platform::failures::fileTooLong(nome)
-                                  : platform::failures::notAFile(nome, why == storage::NotAFile::DanglingLink);
+        const QString testo = platform::failures::refusedFile(nome, why);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [attesa, nome, testo] {
@@ -61,6 +60,13 @@ void avvisaFileNonUtilizzabili()
                 attesa->nomi.remove(nome);
             },
             Qt::QueuedConnection);
+    });
+    // A settings file whose text the program cannot read: told once while it
+    // stays so (platform::setUnreadableHandler() counts), from the event loop.
+    platform::setUnreadableHandler([](const platform::MessageRecord &m) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [m] { platform::messageBox(m.icon, m.buttons, m.title, m.text); }, Qt::QueuedConnection);
     });
 }
 

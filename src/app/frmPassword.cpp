@@ -12,11 +12,8 @@
 #include "platform/Forms.h"
 #include "platform/Shell.h"
 #include "platform/core/FailureTexts.h"
-#include "platform/core/LongestFiles.h"
-#include "storage/SafeWrite.h"
+#include "platform/core/Profile.h"
 #include "platform/ShowWindow.h"
-
-#include <QDir>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,19 +111,15 @@ frmPassword::frmPassword(QWidget *parent) : QWidget(parent)
 
 bool frmPassword::readStore(QWidget *parent, QString *dark)
 {
-    // Looked at before it is read: a pipe or a folder at the store's name, or
-    // a file longer than any settings file, is named to the user, never
-    // waited on nor read.
-    const QString store = app::passwordStorePath();
-    const storage::NotAFile why = storage::notAFileAt(store, platform::longest::kSettingsFile);
-    if (why != storage::NotAFile::None) {
-        const QString nome = QDir::toNativeSeparators(store);
+    // Looked at before it is read: a pipe or a folder at the store's name, a
+    // file longer than any settings file, or one whose text the program
+    // cannot read (Unicode, lines ended by a CR alone), is named to the
+    // user, never waited on nor read.
+    const QString why = platform::profileUnusable(app::passwordStorePath());
+    if (!why.isEmpty()) {
         platform::messageBox(parent, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::notAFileTitle(),
-                             (why == storage::NotAFile::TooLong
-                                  ? platform::failures::fileTooLong(nome)
-                                  : platform::failures::notAFile(nome, why == storage::NotAFile::DanglingLink)) +
-                                 QStringLiteral("\r\n\r\nIl programma verrà ora terminato."));
+                             why + QStringLiteral("\r\n\r\nIl programma verrà ora terminato."));
         return false;
     }
     *dark = app::readPasswordStore();

@@ -97,6 +97,9 @@ bool frmSetNumFatt::cmdNumerazione_Click()
     const QString numero = txtCopie->text().trimmed();
     if (const storage::IoResult scritto = platform::writeSetting(platform::settings::kNumeroPrimaFattura, numero);
         !scritto) {
+        // A file told already (one whose text the program cannot read) is not told again.
+        if (scritto.kind() == storage::IoResult::Kind::ToldAlready)
+            return false;
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Impostazione numerazione automatica"),
                              platform::failures::settingNotSaved(

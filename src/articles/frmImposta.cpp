@@ -180,8 +180,10 @@ void frmImposta::cmdOK_Click()
         if (applica)
             applica(int(platform::leadingValue(txtInterval->text()) * 1000), m_colore);
     } else {
-        platform::reportNotSaved(this, QStringLiteral("le impostazioni dello Slide Show"),
-                                 QString::fromLatin1(platform::kSettingsFile), scritte.error());
+        // A file told already (one whose text the program cannot read) is not told again.
+        if (scritte.kind() != storage::IoResult::Kind::ToldAlready)
+            platform::reportNotSaved(this, QStringLiteral("le impostazioni dello Slide Show"),
+                                     QString::fromLatin1(platform::kSettingsFile), scritte.error());
         // The show runs with what the settings file holds, as its next opening will.
         const ImpostazioniSlide salvate = leggiImpostazioni();
         if (applica)

@@ -53,7 +53,9 @@ std::vector<std::pair<QWidget *, const platform::SettingsKey *>> frmFattura::pre
 void frmFattura::Form_Unload()
 {
     // A settings file that cannot be written never stops the close, but it is
-    // said. The defaults go in one replacement of the file: all or none of them.
+    // said (once: a file told already, whose text the program cannot read, is
+    // not told again). The defaults go in one replacement of the file: all or
+    // none of them.
     QList<platform::SettingValue> valori;
     for (const auto &[box, k] : predefiniti())
         valori.append({*k, platform::controlText(box).trimmed()});
@@ -63,7 +65,8 @@ void frmFattura::Form_Unload()
     valori.append({chiave::kPercentualeRitenuta,
                    percentuale.isEmpty() || platform::parseAmount(percentuale, &perc) ? percentuale
                                                                                       : QString()});
-    if (const storage::IoResult saved = platform::writeSettings(valori); !saved)
+    if (const storage::IoResult saved = platform::writeSettings(valori);
+        !saved && saved.kind() != storage::IoResult::Kind::ToldAlready)
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::settingsNotSavedTitle(),
                              platform::failures::settingNotSaved(

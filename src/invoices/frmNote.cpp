@@ -97,7 +97,9 @@ bool frmNote::Form_Unload()
     }
     // The three notes go in one replacement of the settings file.
     const storage::IoResult salvate = platform::writeSettings(valori);
-    if (salvate) {
+    // A file told already (one whose text the program cannot read: the user
+    // was told that the program changes nothing in it) closes the window.
+    if (salvate || salvate.kind() == storage::IoResult::Kind::ToldAlready) {
         m_unloaded = true;
         return true;
     }

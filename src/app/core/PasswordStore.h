@@ -18,8 +18,10 @@ inline constexpr int kLongestPassword = 255;
 
 QString passwordStorePath();
 // The stored (scrambled) value; empty when the file, section or key is
-// missing, or when the store is longer than any settings file (never read:
-// platform::longest::kSettingsFile), which a store edited by hand never is.
+// missing, when the store is longer than any settings file (never read:
+// platform::longest::kSettingsFile), which a store edited by hand never is,
+// or when its text is none the program reads (saved in Unicode: see
+// platform/core/Profile.h).
 QString readPasswordStore();
 // Writes the scrambled value: done, or the system's error of the step that
 // failed (see platform::writeSetting()).
@@ -40,9 +42,11 @@ QString newPasswordProblem(const QString &typed);
 // The installation step: writes the store holding the first-access password
 // into a program folder that has none, or whose store holds no password (an
 // empty file, or no key). A store that holds a password is never touched,
-// nor one that cannot be read, or is longer than any settings file. Failed,
-// with the system's error, when the store could not be read (EFBIG: that
-// long) or written.
+// nor one that cannot be read, is longer than any settings file, or whose
+// text the program cannot read (platform::profileUnusable() says why).
+// Failed, with the system's error, when the store could not be read (EFBIG:
+// that long) or written; as told already (IoResult::toldAlready()) when its
+// text is none the program reads.
 storage::IoResult installFirstAccessStore(const QString &folder);
 
 } // namespace app

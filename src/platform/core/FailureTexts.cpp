@@ -393,6 +393,26 @@ QString fileTooLong(const QString &path)
            QStringLiteral("Sostituirlo con una copia di sicurezza, oppure spostarlo o rinominarlo, poi riprovare.");
 }
 
+QString refusedFile(const QString &path, storage::NotAFile why)
+{
+    return why == storage::NotAFile::TooLong ? fileTooLong(path)
+                                             : notAFile(path, why == storage::NotAFile::DanglingLink);
+}
+
+QString textNotRead(const QString &path, bool unicode)
+{
+    const QString form = unicode ? QStringLiteral("è salvato con la codifica Unicode (UTF-16)")
+                                 : QStringLiteral("ha le righe terminate dal solo ritorno a capo (CR), come i file "
+                                                  "dei vecchi Macintosh");
+    const QString remedy = unicode ? QStringLiteral("con la codifica ANSI")
+                                   : QStringLiteral("con i fine riga di Windows (CR LF)");
+    return QStringLiteral("Il file \"%1\" %2, che il programma non sa leggere: il programma non lo legge e non "
+                          "lo modifica.")
+               .arg(path, form) +
+           kParagraph +
+           QStringLiteral("Aprirlo con un editor di testo e salvarlo di nuovo %1, poi riprovare.").arg(remedy);
+}
+
 QString invoiceNotDeleted(const QString &archive, const QString &cause)
 {
     return QStringLiteral("Il sistema non permette di cancellare i dati.") + kParagraph +

@@ -5,6 +5,10 @@
 // here. A text of several paragraphs has an empty line between them.
 #include <QString>
 
+namespace storage {
+enum class NotAFile;
+}
+
 namespace platform::failures {
 
 // The titles of the failure messages.
@@ -149,6 +153,15 @@ QString notAFile(const QString &path, bool danglingLink);
 // at the name of one the program reads whole: it was neither read nor
 // changed. `path` names it; the title is notAFileTitle().
 QString fileTooLong(const QString &path);
+// What stands at a file's name that storage refused (storage::NotAFile, not
+// None): fileTooLong() or notAFile().
+QString refusedFile(const QString &path, storage::NotAFile why);
+// A settings-format file (the settings, the password store) whose text the
+// program cannot read as lines: saved in Unicode (UTF-16: `unicode`), or
+// with its lines ended by a carriage return alone, as old Macintosh programs
+// end them. It was neither read nor changed. `path` names it; the title is
+// notAFileTitle().
+QString textNotRead(const QString &path, bool unicode);
 
 // An invoice could not be deleted from the year archive named by `archive`
 // (its path as the editor holds it); `cause`, when known

@@ -7,7 +7,9 @@
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -155,6 +157,150 @@ TEST(Profile, AFileLongerThanAnySettingsFileIsNeitherReadNorChanged)
         EXPECT_EQ(f.size(), size);
         EXPECT_EQ(f.read(scritta.size()), scritta);
     }
+}
+
+// A file that an editor saved as UTF-8 with its byte-order mark: the mark is
+// no part of the first line, whichever section comes first; its text reads
+// as UTF-8, and a write keeps the mark and every line it does not write,
+// with the end each line has, adding lines with the file's own end.
+TEST(Profile, AUtf8MarkIsNoPartOfTheFirstLine)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    struct Caso {
+        const char *name;
+        QByteArray file;     // after the mark
+        QByteArray written;  // after the mark, once S/A is "nuovo" and S/C "terzo"
+    };
+    const Caso casi[] = {
+        {"CR LF", "[S]\r\nA=1\r\nB=Società\r\n[T]\r\nA=2\r\n",
+         "[S]\r\nA=nuovo\r\nB=Società\r\nC=terzo\r\n[T]\r\nA=2\r\n"},
+        {"LF alone", "[S]\nA=1\nB=Società\n[T]\nA=2\n", "[S]\nA=nuovo\nB=Società\nC=terzo\n[T]\nA=2\n"},
+        {"the last line unended", "[T]\r\nA=2\r\n[S]\r\nB=Società\r\nA=1",
+         "[T]\r\nA=2\r\n[S]\r\nB=Società\r\nA=nuovo\r\nC=terzo\r\n"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString p = write(dir.filePath("Soluzione.ini"), mark + c.file);
+        EXPECT_EQ(readProfileString(p, "S", "A"), "1");
+        EXPECT_EQ(readProfileString(p, "S", "B"), QStringLiteral("Società"));
+        EXPECT_EQ(readProfileString(p, "T", "A"), "2");
+        ASSERT_TRUE(writeProfileStrings(p, {{"S", "A", "nuovo"}, {"S", "C", "terzo"}}));
+        EXPECT_EQ(readAll(p), mark + c.written);
+        // A value the code page cannot hold is kept as typed in a UTF-8 file.
+        ASSERT_TRUE(writeProfileString(p, "S", "C", QStringLiteral("Łódź €")));
+        EXPECT_EQ(readProfileString(p, "S", "C"), QStringLiteral("Łódź €"));
+        EXPECT_TRUE(readAll(p).startsWith(mark + "[")) << readAll(p).toStdString();
+    }
+    // After a mark, bytes that are no UTF-8 read in the code page, and are
+    // written so.
+    QTemporaryDir dir;
+    const QString p = write(dir.filePath("Soluzione.ini"), mark + "[S]\r\nB=Societ\xE0\r\n");
+    EXPECT_EQ(readProfileString(p, "S", "B"), QStringLiteral("Società"));
+    ASSERT_TRUE(writeProfileString(p, "S", "A", QStringLiteral("è")));
+    EXPECT_EQ(readAll(p), mark + "[S]\r\nB=Societ\xE0\r\nA=\xE8\r\n");
+}
+
+namespace {
+// What the reads and writes told, while it lives.
+struct Detti : std::vector<MessageRecord> {
+    Detti() { setUnreadableHandler([this](const MessageRecord &m) { push_back(m); }); }
+    ~Detti() { setUnreadableHandler({}); }
+    Detti(const Detti &) = delete;
+    Detti &operator=(const Detti &) = delete;
+};
+
+// The text of a settings file as Notepad saves it in "Unicode": UTF-16 with
+// its byte-order mark, little- or big-endian.
+QByteArray unicode(const QString &text, QStringEncoder::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
+} // namespace
+
+// A file whose text the program cannot read as lines (UTF-16 with its mark,
+// lines ended by a CR alone) reads as missing and is never written: every
+// write fails as told already and leaves it byte for byte. The user is told
+// once, naming the file and why, however many reads and writes meet it;
+// mended, it reads and takes writes again, and told again if it breaks.
+TEST(Profile, ATextTheProgramCannotReadIsNeverWritten)
+{
+    const QString testo = QStringLiteral("[Dati Ditta Emittente]\r\nDenominazione=Società Rossi\r\n"
+                                         "[Numerazione Automatica]\r\nNumero Prima Fattura Differita=57\r\n");
+    QByteArray soloCr = toAnsi(testo);
+    soloCr.replace("\r\n", "\r");
+    struct Caso {
+        const char *name;
+        QByteArray bytes;
+        const char *why;
+    };
+    const Caso casi[] = {
+        {"UTF-16 LE", unicode(testo, QStringEncoder::Utf16LE), "è salvato con la codifica Unicode (UTF-16)"},
+        {"UTF-16 BE", unicode(testo, QStringEncoder::Utf16BE), "è salvato con la codifica Unicode (UTF-16)"},
+        {"CR alone", soloCr, "ha le righe terminate dal solo ritorno a capo (CR), come i file dei vecchi Macintosh"},
+    };
+    Detti detti;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.name);
+        detti.clear();
+        QTemporaryDir dir;
+        const QString p = write(dir.filePath("Soluzione.ini"), c.bytes);
+        for (int volta = 0; volta < 3; ++volta) {
+            EXPECT_EQ(readProfileString(p, "Dati Ditta Emittente", "Denominazione", "-"), "-");
+            EXPECT_EQ(readProfileString(p, "Numerazione Automatica", "Numero Prima Fattura Differita"), "");
+            const storage::IoResult uno = writeProfileString(p, "Dati Ditta Emittente", "Denominazione", "Verdi");
+            const storage::IoResult tre = writeProfileStrings(
+                p, {{"Annotazioni in fattura", "Note 1", "a"}, {"Impostazioni Slide-Show", "Colore sfondo", "0"}});
+            EXPECT_EQ(uno.kind(), storage::IoResult::Kind::ToldAlready);
+            EXPECT_EQ(tre.kind(), storage::IoResult::Kind::ToldAlready);
+            EXPECT_EQ(readAll(p), c.bytes);
+        }
+        ASSERT_EQ(detti.size(), 1u);
+        EXPECT_EQ(detti[0].icon, Icon::Exclamation);
+        EXPECT_EQ(detti[0].title, QStringLiteral("File non utilizzabile"));
+        const QString detto = QStringLiteral("Il file \"%1\" %2, che il programma non sa leggere: il programma non "
+                                             "lo legge e non lo modifica.")
+                                  .arg(QDir::toNativeSeparators(p), QString::fromUtf8(c.why));
+        EXPECT_TRUE(detti[0].text.startsWith(detto)) << detti[0].text.toStdString();
+        EXPECT_EQ(profileUnusable(p), detti[0].text);
+        EXPECT_EQ(detti.size(), 1u) << "looking is telling nobody";
+
+        // Saved again in the code page: read and written; broken again: told again.
+        write(p, toAnsi(testo));
+        EXPECT_EQ(readProfileString(p, "Dati Ditta Emittente", "Denominazione"), QStringLiteral("Società Rossi"));
+        EXPECT_EQ(profileUnusable(p), QString());
+        ASSERT_TRUE(writeProfileString(p, "Numerazione Automatica", "Numero Prima Fattura Differita", "58"));
+        const QByteArray scritto = readAll(p);
+        EXPECT_EQ(scritto, toAnsi(testo).replace("=57", "=58"));
+        write(p, c.bytes);
+        EXPECT_EQ(readProfileString(p, "Dati Ditta Emittente", "Denominazione", "-"), "-");
+        EXPECT_EQ(detti.size(), 2u);
+    }
+}
+
+// CR LF, LF, a CR before the LF doubled, a blank line, a last line unended:
+// a file of the code page's lines reads as before, told to nobody, and a
+// write changes the line it writes only.
+TEST(Profile, LinesOfTheCodePageAreReadAsBefore)
+{
+    Detti detti;
+    const std::pair<QByteArray, QByteArray> casi[] = {
+        {"[S]\r\nA=1\r\n", "[S]\r\nA=2\r\n"},
+        {"[S]\nA=1\n", "[S]\nA=2\n"},
+        {"[S]\r\r\nA=1\r\r\n", "[S]\r\r\nA=2\r\n"},
+        {"\r\n[S]\r\nA=1\r", "\r\n[S]\r\nA=2\r"},
+        {"[S]\r\n\r\nA=1", "[S]\r\n\r\nA=2"},
+    };
+    for (const auto &[file, scritto] : casi) {
+        SCOPED_TRACE(file.toStdString());
+        QTemporaryDir dir;
+        const QString p = write(dir.filePath("a.ini"), file);
+        EXPECT_EQ(readProfileString(p, "S", "A"), "1");
+        ASSERT_TRUE(writeProfileString(p, "S", "A", "2"));
+        EXPECT_EQ(readAll(p), scritto);
+    }
+    EXPECT_TRUE(detti.empty());
 }
 
 TEST(Profile, UnwritableFolderFails)
