@@ -104,45 +104,43 @@ TEST_F(SetupCausaTest, AStoreItCannotUseIsNamedWithItsCause)
     }
 }
 
-TEST_F(SetupCausaTest, WhatStandsAtTheStoresNameIsNamed)
+// Something other than a file at the store's name: named, and the set-up
+// ends at once. At the guide's name, with the store written: the guide is
+// named, the rest of the set-up is done, and the status says something was
+// not. Either way what stands there stays, and nothing is made where a link
+// points.
+TEST_F(SetupCausaTest, WhatStandsAtTheStoresOrTheGuidesNameIsNamed)
 {
-    const QString altrove = cartella.filePath(QStringLiteral("altrove/unins000.dll"));
-    for (const auto &kind : testenv::kNotAFiles) {
-        SCOPED_TRACE(kind.name);
-        QDir(store()).removeRecursively();
-        QFile::remove(store());
-        ASSERT_TRUE(testenv::makeNotAFile(kind.kind, store(), altrove));
-        const testenv::EsitoSetup e = setup();
-        EXPECT_EQ(e.status, 1);
-        EXPECT_EQ(e.errori.toStdString(),
-                  (QStringLiteral("Impossibile scrivere il file della password in %1.\n\n").arg(cartella.path()) +
-                   perCosa(kind.kind).arg(store()) + QLatin1Char('\n'))
-                      .toStdString());
-        EXPECT_TRUE(testenv::stillThere(kind.kind, store()));
-        EXPECT_FALSE(QFile::exists(altrove));
-    }
-}
-
-// With the store written, a guide's name taken by something other than a
-// file: the guide is named, with what stands there; the rest of the set-up
-// is done, and the status says something was not.
-TEST_F(SetupCausaTest, WhatStandsAtTheGuidesNameIsNamed)
-{
-    const QString altrove = cartella.filePath(QStringLiteral("altrove/Guida.pdf"));
-    for (const auto &kind : testenv::kNotAFiles) {
-        SCOPED_TRACE(kind.name);
-        QDir(guida()).removeRecursively();
-        QFile::remove(guida());
-        ASSERT_TRUE(testenv::makeNotAFile(kind.kind, guida(), altrove));
-        const testenv::EsitoSetup e = setup();
-        EXPECT_EQ(e.status, 1);
-        EXPECT_EQ(e.errori.toStdString(), (QStringLiteral("Impossibile scrivere la guida %1.\n\n").arg(guida()) +
-                                           perCosa(kind.kind).arg(guida()) + QLatin1Char('\n'))
-                                              .toStdString());
-        EXPECT_TRUE(testenv::stillThere(kind.kind, guida()));
-        EXPECT_FALSE(QFile::exists(altrove));
-        EXPECT_TRUE(QFileInfo(store()).isFile());
-        EXPECT_TRUE(QFileInfo(casa.filePath(QStringLiteral(".local/share/applications/bolmeris.desktop"))).isFile());
+    struct Nome {
+        const char *name;
+        QString path;
+        QString lead; // the sentence before the cause
+        bool rest;    // the rest of the set-up done
+    };
+    const Nome nomi[] = {
+        {"the store", store(),
+         QStringLiteral("Impossibile scrivere il file della password in %1.").arg(cartella.path()), false},
+        {"the guide", guida(), QStringLiteral("Impossibile scrivere la guida %1.").arg(guida()), true},
+    };
+    for (const Nome &n : nomi) {
+        for (const auto &kind : testenv::kNotAFiles) {
+            SCOPED_TRACE(testing::Message() << n.name << ", " << kind.name);
+            for (const QString &p : {store(), guida()}) {
+                QDir(p).removeRecursively();
+                QFile::remove(p);
+            }
+            const QString altrove = cartella.filePath(QStringLiteral("altrove/") + QFileInfo(n.path).fileName());
+            ASSERT_TRUE(testenv::makeNotAFile(kind.kind, n.path, altrove));
+            const testenv::EsitoSetup e = setup();
+            EXPECT_EQ(e.status, 1);
+            const QString detto = n.lead + QStringLiteral("\n\n") + perCosa(kind.kind).arg(n.path) + QLatin1Char('\n');
+            EXPECT_EQ(e.errori.toStdString(), detto.toStdString());
+            EXPECT_TRUE(testenv::stillThere(kind.kind, n.path));
+            EXPECT_FALSE(QFile::exists(altrove));
+            EXPECT_EQ(QFileInfo(store()).isFile(), n.rest);
+            EXPECT_EQ(QFileInfo(casa.filePath(QStringLiteral(".local/share/applications/bolmeris.desktop"))).isFile(),
+                      n.rest);
+        }
     }
 }
 

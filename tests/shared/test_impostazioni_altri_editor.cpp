@@ -39,21 +39,6 @@ namespace {
 
 const QByteArray kMarcaUtf8 = "\xEF\xBB\xBF";
 
-template <class W> void mostra(W &w)
-{
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-// The main menus that closing a window opened, deleted.
-void chiudiMenu()
-{
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (qobject_cast<frmVardelio *>(t))
-            delete t;
-}
-
 // The seller's data and the withholding rate as the editor's close writes
 // them, the numbering after them.
 const QString kDitta = QStringLiteral("[Dati Ditta Emittente]\r\nDenominazione=Società Rossi\r\n"
@@ -74,7 +59,7 @@ protected:
     void TearDown() override
     {
         testenv::closeAllWindows();
-        chiudiMenu();
+        testenv::deleteWindows<frmVardelio>();
         storage::setNotAFileHandler({});
         platform::setUnreadableHandler({});
     }
@@ -84,16 +69,14 @@ protected:
     {
         QPointer<frmFattura> e = new frmFattura;
         e->apriArchivio(archivio);
-        e->show();
-        e->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+        testenv::showActive(*e);
         return e;
     }
     static void chiudiEditor(QPointer<frmFattura> &e)
     {
         e->close();
         delete e.data();
-        chiudiMenu();
+        testenv::deleteWindows<frmVardelio>();
     }
 };
 
@@ -198,7 +181,7 @@ TEST_F(ImpostazioniAltriEditorTest, ASettingsFileTheProgramCannotReadIsNeverWrit
         chiudiEditor(e);
         {
             frmNote n(nullptr);
-            ASSERT_NO_FATAL_FAILURE(mostra(n));
+            ASSERT_NO_FATAL_FAILURE(testenv::showActive(n));
             n.txtNote02->setFocus();
             QTest::keyClicks(n.txtNote02, QStringLiteral("Bonifico a 30 giorni"));
             EXPECT_TRUE(testenv::clicca(&n, "cmdChiudi"));
@@ -206,7 +189,7 @@ TEST_F(ImpostazioniAltriEditorTest, ASettingsFileTheProgramCannotReadIsNeverWrit
         }
         {
             frmSetNumFatt w;
-            ASSERT_NO_FATAL_FAILURE(mostra(w));
+            ASSERT_NO_FATAL_FAILURE(testenv::showActive(w));
             w.txtCopie->setText(QStringLiteral("25"));
             EXPECT_TRUE(testenv::clicca(&w, "cmdOK"));
             // Nothing kept: the window stays with the number typed.
@@ -215,7 +198,7 @@ TEST_F(ImpostazioniAltriEditorTest, ASettingsFileTheProgramCannotReadIsNeverWrit
         }
         {
             articles::frmImposta d;
-            ASSERT_NO_FATAL_FAILURE(mostra(d));
+            ASSERT_NO_FATAL_FAILURE(testenv::showActive(d));
             d.txtInterval->setText(QStringLiteral("9"));
             EXPECT_TRUE(testenv::clicca(&d, "cmdOK"));
         }

@@ -1,7 +1,9 @@
 #pragma once
-// Finding and closing the program's top-level windows in tests.
+// Finding, showing and closing the program's top-level windows in tests.
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace testenv {
 
@@ -21,6 +23,30 @@ inline void closeAllWindows()
         if (w->isVisible())
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shows w and waits until it is the active window, as a window the user
+// works in is: only then do focus and typing reach it.
+template <typename W>
+void showActive(W &w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Deletes every top-level window of class T (the main menus that closing a
+// window opened); returns how many there were.
+template <typename T>
+int deleteWindows()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<T *>(w)) {
+            delete w;
+            ++n;
+        }
+    return n;
 }
 
 } // namespace testenv
