@@ -24,11 +24,17 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace articles {
 
 namespace {
 
 constexpr double kTwipsPerCm = 1440 / 2.54;
+// A picture read in part prints at this many dots an inch at most, what
+// photo printers resolve: a scan of many million pixels at a high resolution
+// is not decoded whole for the page.
+constexpr double kPuntiPerPollice = 300;
 
 // Where the chooser opens: the folder of the last picture chosen, at first
 // the process's current folder.
@@ -69,14 +75,52 @@ QStringList paragrafiGuidaFoto()
     };
 }
 
-QSizeF misuraInTwips(const QImage &immagine)
+QSizeF misuraInTwips(const QImage &immagine) { return misuraInTwips(immagine, immagine.size()); }
+
+QSizeF misuraInTwips(const QImage &immagine, QSize pixel)
 {
     const double dpiX = immagine.dotsPerMeterX() > 0 ? immagine.dotsPerMeterX() * 0.0254 : 96;
     const double dpiY = immagine.dotsPerMeterY() > 0 ? immagine.dotsPerMeterY() * 0.0254 : 96;
-    return QSizeF(immagine.width() / dpiX * 1440, immagine.height() / dpiY * 1440);
+    return QSizeF(pixel.width() / dpiX * 1440, pixel.height() / dpiY * 1440);
 }
 
-bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &immagine)
+namespace {
+
+// Prints the part of a picture too large to hold whole (`intera` pixels, at
+// `dove` in twips) that falls on the sheet, read from its file; the middle
+// that the window holds, `mezzo`, where the file no longer holds that picture.
+void stampaParte(platform::PrintJob &job, const QRectF &dove, const QImage &mezzo, const QString &file,
+                 QSize intera)
+{
+    const double perTwipX = intera.width() / dove.width(), perTwipY = intera.height() / dove.height();
+    const QRectF visibile = dove & job.sheet();
+    if (visibile.isEmpty())
+        return;
+    const QRect parte = QRectF((visibile.x() - dove.x()) * perTwipX, (visibile.y() - dove.y()) * perTwipY,
+                               visibile.width() * perTwipX, visibile.height() * perTwipY)
+                            .toAlignedRect() &
+                        QRect(QPoint(0, 0), intera);
+    const QSize punti(int(std::ceil(visibile.width() / 1440 * kPuntiPerPollice)),
+                      int(std::ceil(visibile.height() / 1440 * kPuntiPerPollice)));
+    platform::PictureFile foto(file);
+    QRect fatta;
+    QImage pezzo = foto.state() == platform::PictureRead::Read && foto.size() == intera
+                       ? foto.read(parte, punti, &fatta)
+                       : QImage();
+    if (pezzo.isNull()) {
+        pezzo = mezzo;
+        fatta = QRect(QPoint((intera.width() - mezzo.width()) / 2, (intera.height() - mezzo.height()) / 2),
+                      mezzo.size());
+    }
+    job.drawImage(QRectF(dove.x() + fatta.x() / perTwipX, dove.y() + fatta.y() / perTwipY,
+                         fatta.width() / perTwipX, fatta.height() / perTwipY),
+                  pezzo);
+}
+
+} // namespace
+
+bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &immagine,
+                const QString &fileIntero, QSize intera)
 {
     if (!job.isValid())
         return false;
@@ -87,13 +131,16 @@ bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &im
     job.currentX = (job.scaleWidth() - job.textWidth(titolo)) / 2;
     job.printLine(titolo);
     // The picture in centimetres, at its own size.
-    const QSizeF misura = misuraInTwips(immagine);
+    const bool inParte = !fileIntero.isEmpty() && intera.isValid() && intera != immagine.size();
+    const QSizeF misura = inParte ? misuraInTwips(immagine, intera) : misuraInTwips(immagine);
     const double larghezzaCm = misura.width() / kTwipsPerCm;
     const double sinistraCm = job.scaleWidth() / kTwipsPerCm / 2 - larghezzaCm / 2;
     const double cimaCm = job.currentY / kTwipsPerCm + 1;
-    job.drawImage(QRectF(sinistraCm * kTwipsPerCm, cimaCm * kTwipsPerCm, misura.width(),
-                         misura.height()),
-                  immagine);
+    const QRectF dove(sinistraCm * kTwipsPerCm, cimaCm * kTwipsPerCm, misura.width(), misura.height());
+    if (inParte)
+        stampaParte(job, dove, immagine, fileIntero, intera);
+    else
+        job.drawImage(dove, immagine);
     if (job.failed()) {
         job.abort();
         return false;
@@ -174,15 +221,25 @@ frmFotoArticolo::frmFotoArticolo(const QString &codice, QLabel *destinazione, QW
 void frmFotoArticolo::mostra(const QImage &immagine)
 {
     m_immagine = immagine;
+    m_fileIntero.clear();
+    m_intera = immagine.size();
     cmdFoto->setPixmap(QPixmap::fromImage(immagine));
 }
 
-bool frmFotoArticolo::MostraFoto(const QString &percorso)
+bool frmFotoArticolo::MostraFoto(const QString &percorso, platform::PictureRead *esito, QSize *intera)
 {
     QImage img;
-    if (!platform::loadPicture(percorso, &img))
+    QSize misura;
+    const bool letta = platform::loadPicture(percorso, &img, esito, &misura);
+    if (intera)
+        *intera = misura;
+    if (!letta)
         return false;
     mostra(img);
+    if (misura != img.size()) {
+        m_fileIntero = percorso;
+        m_intera = misura;
+    }
     return true;
 }
 
@@ -208,10 +265,14 @@ void frmFotoArticolo::cmdCarica_Click()
         return;
     }
     txtCarica->setText(percorso);
-    if (!MostraFoto(percorso)) {
+    platform::PictureRead esito = platform::PictureRead::NotAPicture;
+    QSize misura;
+    if (!MostraFoto(percorso, &esito, &misura)) {
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              QStringLiteral("Attenzione: impossibile caricare l'immagine"),
-                             QStringLiteral("Il file selezionato non è un'immagine valida."));
+                             esito == platform::PictureRead::TooLarge
+                                 ? platform::pictureTooLargeText(misura)
+                                 : QStringLiteral("Il file selezionato non è un'immagine valida."));
         txtCarica->clear();
     }
 }
@@ -235,7 +296,7 @@ void frmFotoArticolo::cmdStampa_Click()
     bool ok = false, annullata = false;
     {
         platform::PrintJob job(QStringLiteral("Foto articolo"));
-        ok = stampaFoto(job, windowTitle().trimmed(), m_immagine);
+        ok = stampaFoto(job, windowTitle().trimmed(), m_immagine, m_fileIntero, m_intera);
         annullata = job.cancelled();
     }
     QApplication::restoreOverrideCursor();

@@ -12,7 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace platform { class PictureButton; class PrintJob; }
+namespace platform { class PictureButton; class PrintJob; enum class PictureRead; }
 
 namespace articles {
 
@@ -31,9 +31,11 @@ public:
     platform::PictureButton *cmdGuida = nullptr, *cmdStampa = nullptr;
 
     // Loads the picture file into the photo area; false (the area unchanged)
-    // when it cannot be read.
-    bool MostraFoto(const QString &percorso);
-    // The picture the photo area shows.
+    // when it cannot be read, and `*esito` says why, `*intera` the picture's
+    // size where its file tells it.
+    bool MostraFoto(const QString &percorso, platform::PictureRead *esito = nullptr, QSize *intera = nullptr);
+    // The picture the photo area shows: the whole picture, or the middle of
+    // one too large to hold whole (platform::loadPicture).
     QImage immagine() const { return m_immagine; }
 
 public slots:
@@ -54,6 +56,9 @@ private:
 
     QLabel *m_destinazione = nullptr;
     QImage m_immagine;
+    // When m_immagine is the middle of a larger picture: its file and size.
+    QString m_fileIntero;
+    QSize m_intera;
     bool m_scaricata = false;
 };
 
@@ -63,11 +68,16 @@ QStringList paragrafiGuidaFoto();
 
 // The photo printout: the title in Arial 14 centred on the third line, the
 // picture at its own size centred, 1 cm below the title. Ends the document;
-// false when the printer failed (the job is then aborted).
-bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &immagine);
+// false when the printer failed (the job is then aborted). When `immagine` is
+// the middle of a larger picture (`intera` pixels, in `fileIntero`), the part
+// of that picture that falls on the sheet is read from its file.
+bool stampaFoto(platform::PrintJob &job, const QString &titolo, const QImage &immagine,
+                const QString &fileIntero = QString(), QSize intera = QSize());
 
-// The picture's own size in twips: from its resolution, 96 dpi when it has none.
+// The picture's own size in twips: from its resolution, 96 dpi when it has
+// none; with `pixel`, of a picture of that many pixels at its resolution.
 QSizeF misuraInTwips(const QImage &immagine);
+QSizeF misuraInTwips(const QImage &immagine, QSize pixel);
 
 // The card window's photo button.
 void mostraFotoArticolo(QWidget *parent, const QString &codice, QLabel *lblFileFoto);

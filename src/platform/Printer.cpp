@@ -318,6 +318,16 @@ double PrintJob::printableRight() const
            d->originX;
 }
 
+QRectF PrintJob::sheet() const
+{
+    const QPageLayout page = d->writer.pageLayout();
+    const int res = int(d->res);
+    const QRect full = page.fullRectPixels(res), paint = page.paintRectPixels(res);
+    const double k = 1440.0 / d->res;
+    return QRectF((full.left() - paint.left()) * k - d->originX, (full.top() - paint.top()) * k,
+                  full.width() * k, full.height() * k);
+}
+
 void PrintJob::setFont(const QFont &font)
 {
     if (font == d->font)

@@ -123,6 +123,10 @@ public:
     // A system printer prints within the job's margins; a PDF file, which has
     // none on paper, up to the page's right edge.
     double printableRight() const override;
+    // The whole sheet in twips, in the coordinates drawing takes (from the
+    // printable area's top-left corner and the origin): nothing drawn beyond
+    // it reaches paper.
+    QRectF sheet() const;
 
     double currentX = 0;
     double currentY = 0;

@@ -3,6 +3,8 @@
 // over what it starts with: code that reads a huge file whole has its
 // allocation refused there and the child dies, instead of taking the
 // machine's memory for a minute. The hang limit ends a child that hangs.
+// And this process's resident memory, now and at its peak, to measure what a
+// step took.
 #include "support/LimiteBlocco.h"
 
 #include <QFile>
@@ -47,6 +49,29 @@ inline bool conMemoriaLimitata(const std::function<bool()> &check)
         if (errno != EINTR)
             return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// This process's resident memory in bytes: now (VmRSS of /proc/self/status)
+// or, with `picco`, at its peak (VmHWM) since the process began or since
+// azzeraPicco().
+inline qint64 memoriaResidente(bool picco = false)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray voce = picco ? "VmHWM:" : "VmRSS:";
+    for (const QByteArray &riga : status.readAll().split('\n'))
+        if (riga.startsWith(voce))
+            return riga.mid(voce.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Sets the peak back to what is resident now (the kernel's clear_refs, 5);
+// false when the kernel does not take it.
+inline bool azzeraPicco()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1 && f.flush();
 }
 
 } // namespace testenv

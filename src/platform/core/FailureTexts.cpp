@@ -440,4 +440,17 @@ QString invoiceNotRemovedGone(const QString &archive)
            QStringLiteral("Per aggiornare la schermata scorrere le fatture salvate o fare clic su Nuovo.");
 }
 
+QString pictureTooLarge(int width, int height, int millions, int jpegMillions)
+{
+    return QStringLiteral("L'immagine selezionata è troppo grande per essere caricata: %1 x %2 pixel.")
+               .arg(width)
+               .arg(height) +
+           kParagraph +
+           QStringLiteral("Si possono caricare immagini fino a %1 milioni di pixel e foto JPEG fino a %2 milioni. "
+                          "Ridurre l'immagine, o salvarla in formato JPEG non progressivo, con un programma di "
+                          "grafica e selezionarla di nuovo.")
+               .arg(millions)
+               .arg(jpegMillions);
+}
+
 } // namespace platform::failures

@@ -174,4 +174,10 @@ QString invoiceNotRemovedTitle();
 QString invoiceNotRemovedIncomplete(const QString &archive);
 QString invoiceNotRemovedGone(const QString &archive);
 
+// A picture the user chose that is too large to be read, of `width` x
+// `height` pixels: what can be read (up to `millions` million pixels, and
+// sequential JPEG photos, as cameras write them, up to `jpegMillions`
+// million) and what to do.
+QString pictureTooLarge(int width, int height, int millions, int jpegMillions);
+
 } // namespace platform::failures
