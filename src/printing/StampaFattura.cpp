@@ -95,9 +95,9 @@ void compilaFattura(Modulo &m, const frmFattura &f)
     m.scrivi(QStringLiteral("txtTotPagato"), t(f.lblTotPagato));
 }
 
-QImage logoIntestazione()
+QImage logoIntestazione(QSize box)
 {
-    return platform::readPicture(platform::programFile(QStringLiteral("Logo.bmp")));
+    return platform::readPicture(platform::programFile(QStringLiteral("Logo.bmp")), QRect(QPoint(0, 0), box));
 }
 
 int numeroCopie(const QString &testo)

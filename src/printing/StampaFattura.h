@@ -21,8 +21,10 @@ QString destinatario(const QString &ditta, const QString &cognome, const QString
 // Fills the template's texts from the editor's boxes, each trimmed.
 void compilaFattura(Modulo &m, const frmFattura &f);
 
-// "Logo.bmp" of the program folder; a null image when missing or unreadable.
-QImage logoIntestazione();
+// "Logo.bmp" of the program folder, read as every picture is (upright), as
+// much as a logo box of `box` pixels shows: its top-left corner. A null image
+// when missing, unreadable or too large.
+QImage logoIntestazione(QSize box);
 
 // The number of copies in the copies box: its leading number, rounded half
 // to even; 0 when there is none or it is beyond 16 bits.

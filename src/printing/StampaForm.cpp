@@ -79,11 +79,14 @@ bool StampaTesto(const Controllo &c, double spazio, platform::Surface &s)
     return stampaTesto(c, spazio, s);
 }
 
+QSize misuraPictureBox(const Controllo &c)
+{
+    return QSize(qMax(1, int(std::lround(c.width / 15.0))), qMax(1, int(std::lround(c.height / 15.0))));
+}
+
 QImage contenutoPictureBox(const Controllo &c)
 {
-    const int w = qMax(1, int(std::lround(c.width / 15.0)));
-    const int h = qMax(1, int(std::lround(c.height / 15.0)));
-    QImage content(w, h, QImage::Format_RGB32);
+    QImage content(misuraPictureBox(c), QImage::Format_RGB32);
     content.fill(c.backColor);
     if (!c.picture.isNull()) {
         QPainter p(&content);

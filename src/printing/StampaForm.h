@@ -33,5 +33,7 @@ bool StampaImage(const Controllo &c, platform::Surface &s);
 // background colour, with its picture at the top-left corner at the
 // picture's own size, cut at the edges.
 QImage contenutoPictureBox(const Controllo &c);
+// The size of that content in pixels.
+QSize misuraPictureBox(const Controllo &c);
 
 } // namespace printing

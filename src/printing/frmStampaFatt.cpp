@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
+#include "printing/StampaForm.h"
 #include "printing/frmPrnFattura01.h"
 
 #include <QApplication>
@@ -154,9 +155,10 @@ void frmStampaFatt::StampaFattura()
 {
     platform::ImpostaStampante(cboPrinters->currentText());
     Modulo modello = frmPrnFattura01();
-    const QImage logo = logoIntestazione();
+    Controllo *casellaLogo = modello.controllo(QStringLiteral("picCorrente"));
+    const QImage logo = logoIntestazione(misuraPictureBox(*casellaLogo));
     if (!logo.isNull())
-        modello.controllo(QStringLiteral("picCorrente"))->picture = logo;
+        casellaLogo->picture = logo;
     compilaFattura(modello, m_editor);
     const int copie = numeroCopie(txtCopie->text());
     QString documento = QStringLiteral("Fattura ") + m_editor.numeroMostrato();

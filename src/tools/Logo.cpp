@@ -31,9 +31,9 @@ QImage tela()
 
 QString percorsoLogo() { return platform::programFile(QStringLiteral("Logo.bmp")); }
 
-QImage leggiImmagine(const QString &path)
+QImage leggiImmagine(const QString &path, platform::PictureRead *esito, QSize *misura)
 {
-    return platform::readPicture(path);
+    return platform::readPicture(path, QRect(QPoint(0, 0), kDimensioneLogo), esito, misura);
 }
 
 QImage immagineLogo(const QImage &picture)

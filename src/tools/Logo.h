@@ -10,6 +10,7 @@
 #include <QString>
 
 class QWidget;
+namespace platform { enum class PictureRead; }
 
 namespace tools {
 
@@ -17,9 +18,12 @@ inline constexpr QSize kDimensioneLogo(246, 147);
 
 QString percorsoLogo();
 
-// The picture of a file through Qt's loaders (bitmap, JPEG, GIF, ...); a null
-// image when the file is missing or no loader reads it.
-QImage leggiImmagine(const QString &path);
+// The part of a picture file (bitmap, JPEG, GIF, ...) that the logo box
+// shows: its top-left corner, the box's size at most, upright as every
+// picture is read (platform/PictureFile.h). A null image when the file is
+// missing, no loader reads it or it is too large, and `*esito` says which;
+// `*misura` receives the picture's size where its file tells it.
+QImage leggiImmagine(const QString &path, platform::PictureRead *esito = nullptr, QSize *misura = nullptr);
 
 // The box's image for a picture: white, the picture at the top-left corner at
 // its own size, cut at the right and bottom edges, never scaled.

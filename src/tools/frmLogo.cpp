@@ -146,9 +146,9 @@ void frmLogo::Form_Load()
     picCorrente->impostaFigura(logo.isNull() ? printing::logoDiProgetto() : logo);
 }
 
-bool frmLogo::CaricaLogo(const QString &path)
+bool frmLogo::CaricaLogo(const QString &path, platform::PictureRead *esito, QSize *misura)
 {
-    const QImage picture = leggiImmagine(path);
+    const QImage picture = leggiImmagine(path, esito, misura);
     if (picture.isNull())
         return false;
     picCorrente->impostaFigura(picture);
@@ -164,10 +164,14 @@ void frmLogo::cmdFileBmp_Click()
     if (chosen.isEmpty())
         return;
     folder = QFileInfo(chosen).absolutePath();
-    if (!CaricaLogo(chosen)) {
+    platform::PictureRead esito = platform::PictureRead::NotAPicture;
+    QSize misura;
+    if (!CaricaLogo(chosen, &esito, &misura)) {
         platform::messageBox(this, platform::Icon::Critical, platform::Buttons::Ok,
                              platform::failures::errorTitleCapitalised(),
-                             QStringLiteral("Il logo selezionato non è un file bitmap valido."));
+                             esito == platform::PictureRead::TooLarge
+                                 ? platform::pictureTooLargeText(misura)
+                                 : QStringLiteral("Il logo selezionato non è un file bitmap valido."));
         return;
     }
     salvaBox();

@@ -14,7 +14,7 @@
 
 class QLabel;
 class QToolButton;
-namespace platform { class PictureButton; }
+namespace platform { class PictureButton; enum class PictureRead; }
 
 namespace tools {
 
@@ -75,8 +75,8 @@ public slots:
 private:
     void Form_Load();
     // Loads a picture file into the box; false, the box unchanged, when it
-    // cannot be read.
-    bool CaricaLogo(const QString &path);
+    // cannot be read, and `*esito` says why, `*misura` the picture's size.
+    bool CaricaLogo(const QString &path, platform::PictureRead *esito = nullptr, QSize *misura = nullptr);
     // Writes the box to Logo.bmp; when that fails, says so and shows again
     // what Logo.bmp holds.
     bool salvaBox();
