@@ -10,12 +10,14 @@ set -euo pipefail
 # hicolor-icon-theme: the theme the launcher's icon belongs to; libcups2-dev: jobs
 # for the system's printers are handed to their CUPS queues through libcups;
 # qt6-gtk-platformtheme and xvfb: the tests run the windows under Qt's GTK3
-# theme (the one Qt takes on GNOME), which needs an X display;
+# theme (the one Qt takes on GNOME), which needs an X display; qt6ct: the
+# tests run the boxes under the theme other desktops set Qt up with, in KDE's
+# and the Mac's button order;
 # ghostscript: the tests read the size of every printed character back.
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
           libxlsxwriter-dev unzip fonts-liberation fonts-dejavu-core poppler-utils locales
           qt6-translations-l10n adwaita-icon-theme xdg-utils desktop-file-utils
-          hicolor-icon-theme libcups2-dev qt6-gtk-platformtheme xvfb ghostscript)
+          hicolor-icon-theme libcups2-dev qt6-gtk-platformtheme qt6ct xvfb ghostscript)
 if [ "${1:-}" = "--gui" ]; then
   # Looking at the windows as a user would, with the accessibility bus.
   packages+=(xauth xdotool imagemagick at-spi2-core python3-pyatspi dbus-x11)

@@ -153,6 +153,21 @@ const Caso casi[] = {
      },
      [](testenv::Hooks &h) { h.expectModal(QStringLiteral("QColorDialog")); },
      [](testenv::Hooks &h) { h.expectModal(QStringLiteral("QFileDialog")); }, "QColorDialog"},
+    {"box the test presses a key in",
+     [] {
+         platform::messageBox(platform::Icon::Question, platform::Buttons::OkCancel, QStringLiteral("Domanda"),
+                              QStringLiteral("Procedere?"));
+     },
+     [](testenv::Hooks &h) { h.pressInBox(Qt::Key_Escape); }, nullptr, "message box"},
+    {"colour choice of the program",
+     [] {
+         const testenv::ProgramFolder cartella; // where Qt's dialog keeps its state
+         platform::chooseColor(nullptr, Qt::black);
+     },
+     [](testenv::Hooks &h) {
+         h.expectColourChooser([](QColorDialog *d) { QTest::keyClick(d->windowHandle(), Qt::Key_Escape); });
+     },
+     nullptr, "colour chooser"},
     {"file chooser of Qt run by itself",
      [] {
          QFileDialog d;
@@ -225,6 +240,39 @@ TEST(TestHooks, WhatNobodyExpectedFailsTheTestWhatWasExpectedPasses)
         EXPECT_NE(g[0].find("never came"), std::string::npos) << g[0];
     }
     platform::clearProgramEnded();
+}
+
+// A box let through to the test's key answers what the key chose; a key
+// that leaves it open fails the test and closes it. So does a colour
+// dialog the test's handler leaves open.
+TEST(TestHooks, AKeyInTheBoxAnswersItOneThatLeavesItOpenFails)
+{
+    std::vector<std::string> g = guasti([] {
+        testenv::Hooks h;
+        h.pressInBox(Qt::Key_Escape);
+        EXPECT_EQ(platform::messageBox(platform::Icon::None, platform::Buttons::YesNo, QStringLiteral("Domanda"),
+                                       QStringLiteral("Procedere?")),
+                  platform::Answer::No);
+        EXPECT_EQ(h.keyAnswers, std::vector<platform::Answer>{platform::Answer::No});
+    });
+    EXPECT_TRUE(g.empty()) << elenco(g);
+    g = guasti([] {
+        testenv::Hooks h;
+        h.pressInBox(Qt::Key_A);
+        EXPECT_EQ(platform::messageBox(platform::Icon::None, platform::Buttons::OkCancel, QStringLiteral("Domanda"),
+                                       QStringLiteral("Procedere?")),
+                  platform::Answer::Cancel);
+    });
+    ASSERT_EQ(g.size(), 1u) << elenco(g);
+    EXPECT_NE(g[0].find("left open"), std::string::npos) << g[0];
+    g = guasti([] {
+        testenv::Hooks h;
+        const testenv::ProgramFolder cartella;
+        h.expectColourChooser([](QColorDialog *) {});
+        EXPECT_FALSE(platform::chooseColor(nullptr, Qt::black).isValid());
+    });
+    ASSERT_EQ(g.size(), 1u) << elenco(g);
+    EXPECT_NE(g[0].find("left open"), std::string::npos) << g[0];
 }
 
 // The windows the program opens its way, and those the test made itself,

@@ -63,9 +63,15 @@ MessageHook messageHook() { return g_message; }
 Answer messageBox(QWidget *parent, Icon icon, Buttons buttons, const QString &title,
                   const QString &text)
 {
+    const MessageRecord message{icon, buttons, title, text};
     if (g_message)
-        return g_message(MessageRecord{icon, buttons, title, text});
+        return g_message(message);
+    return showMessageBox(parent, message);
+}
 
+Answer showMessageBox(QWidget *parent, const MessageRecord &message)
+{
+    const auto &[icon, buttons, title, text] = message;
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
@@ -272,6 +278,11 @@ QColor chooseColor(QWidget *parent, const QColor &initial)
         QColorDialog::setCustomColor(i, Qt::black);
     if (g_color)
         return g_color(initial);
+    return showColorChooser(parent, initial);
+}
+
+QColor showColorChooser(QWidget *parent, const QColor &initial)
+{
     bringQtStateIn();
     const QColor chosen = QColorDialog::getColor(initial, parent);
     g_qtStateKept = keepQtState();

@@ -56,6 +56,12 @@ QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &ti
 // cancelled.
 QColor chooseColor(QWidget *parent, const QColor &initial);
 
+// What messageBox and chooseColor show when no hook answers: the box, the
+// colour dialog. A hook may let one through to the user over the window that
+// has the keyboard (the tests' hooks do, to press a real key in it).
+Answer showMessageBox(QWidget *parent, const MessageRecord &message);
+QColor showColorChooser(QWidget *parent, const QColor &initial);
+
 // Hooks, for tests and for any other host that must not block.
 using MessageHook = std::function<Answer(const MessageRecord &)>;
 using ModalHook = std::function<int(QDialog *)>;

@@ -9,10 +9,13 @@
 #include "storage/SafeWrite.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QProcess>
@@ -65,6 +68,58 @@ void dismiss(QWidget *w)
         else
             window->close();
     });
+}
+
+// Boxes and colour dialogs a test lets through to its own key or click,
+// shown from now on: they need no expectModal.
+int g_boxesLetThrough = 0, g_coloursLetThrough = 0;
+
+// Acts on the window of kind T that the program shows from here on, from
+// within the modal loop that shows it, once it is shown and active, as a
+// user would: `act` clicks or presses a key in it. One never shown, one the
+// desktop shows in Qt's place and one `act` leaves open fail the test and
+// are closed. The caller sets the flag returned once the routine that shows
+// the window has returned: a window that never came is then waited for no
+// longer.
+template <typename T>
+std::shared_ptr<bool> actOnceActive(const char *what, std::function<void(T *)> act)
+{
+    auto over = std::make_shared<bool>(false);
+    QTimer::singleShot(0, qApp, [over, what, act = std::move(act)] {
+        T *w = nullptr;
+        const bool venuto = QTest::qWaitFor(
+            [&] {
+                w = nullptr;
+                for (QWidget *t : QApplication::topLevelWidgets())
+                    if (auto *c = qobject_cast<T *>(t); c && c->isVisible())
+                        w = c;
+                return *over || (w && (w->testAttribute(Qt::WA_DontShowOnScreen) || w->isActiveWindow()));
+            },
+            kLimiteBlocco);
+        if (*over)
+            return;
+        if (!w) {
+            ADD_FAILURE() << what << " never shown";
+            return;
+        }
+        if (!venuto) {
+            ADD_FAILURE() << what << " never became the active window";
+            w->reject();
+            return;
+        }
+        if (w->testAttribute(Qt::WA_DontShowOnScreen)) {
+            ADD_FAILURE() << what << " shown by the desktop, not by Qt";
+            w->reject();
+            return;
+        }
+        QPointer<T> shown(w);
+        act(w);
+        if (shown && shown->isVisible()) {
+            ADD_FAILURE() << what << " left open: \"" << shown->windowTitle().toStdString() << '"';
+            shown->reject();
+        }
+    });
+    return over;
 }
 
 bool matches(const QString &name, const QWidget *w)
@@ -137,6 +192,14 @@ public:
         auto *w = static_cast<QWidget *>(o);
         if (!w->isWindow() || w == g_handedOver)
             return false;
+        if (g_boxesLetThrough > 0 && qobject_cast<QMessageBox *>(w)) {
+            --g_boxesLetThrough;
+            return false;
+        }
+        if (g_coloursLetThrough > 0 && qobject_cast<QColorDialog *>(w)) {
+            --g_coloursLetThrough;
+            return false;
+        }
         if (!w->isModal() && !w->testAttribute(Qt::WA_ShowModal) && !isQtDialog(w)) {
             // A plain window the test shows itself (its Show is the only
             // event being delivered), or one the program opens its way.
@@ -266,8 +329,18 @@ Hooks::Hooks()
     platform::setMessageHook([this](const platform::MessageRecord &m) {
         messages.push_back(m);
         if (!m_answers.empty()) {
-            platform::Answer a = m_answers.front();
+            const QueuedAnswer queued = m_answers.front();
             m_answers.pop_front();
+            if (!queued.key)
+                return queued.answer;
+            const Qt::Key key = queued.key;
+            const std::shared_ptr<bool> over = actOnceActive<QMessageBox>(
+                "the message box", [key](QMessageBox *box) { QTest::keyClick(box->windowHandle(), key); });
+            ++g_boxesLetThrough;
+            const platform::Answer a = platform::showMessageBox(QApplication::activeWindow(), m);
+            *over = true;
+            g_boxesLetThrough = 0;
+            keyAnswers.push_back(a);
             return a;
         }
         ADD_FAILURE() << "message box with no answer queued: " << m.title.toStdString() << " / "
@@ -296,6 +369,19 @@ Hooks::Hooks()
         d->hide();
         g_handedOver = outer;
         return r;
+    });
+    platform::setColorHook([this](const QColor &initial) {
+        if (m_colours.empty()) {
+            ADD_FAILURE() << "colour chooser nobody expected";
+            return QColor();
+        }
+        const std::shared_ptr<bool> over = actOnceActive<QColorDialog>("the colour chooser", m_colours.front());
+        m_colours.pop_front();
+        ++g_coloursLetThrough;
+        const QColor chosen = platform::showColorChooser(QApplication::activeWindow(), initial);
+        *over = true;
+        g_coloursLetThrough = 0;
+        return chosen;
     });
     platform::setFileHook([this](const QString &kind, const QString &title, const QString &) {
         if (files.empty()) {
@@ -356,6 +442,8 @@ Hooks::~Hooks()
         ADD_FAILURE() << m_answers.size() << " answer(s) queued for message boxes that never came";
     if (!files.empty())
         ADD_FAILURE() << files.size() << " answer(s) queued for file choosers that never came";
+    if (!m_colours.empty())
+        ADD_FAILURE() << m_colours.size() << " colour chooser(s) expected, never came";
     for (const ExpectedModal &m : m_modals)
         ADD_FAILURE() << "modal window " << m.name.toStdString() << " expected, never came";
     for (const QString &w : m_windows)

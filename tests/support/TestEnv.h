@@ -15,6 +15,16 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+class QColorDialog;
+
+namespace platform {
+// An answer as a failing test names it.
+inline void PrintTo(Answer a, std::ostream *os)
+{
+    static const char *const nomi[] = {"Ok", "Cancel", "Yes", "No", "Retry"};
+    *os << nomi[int(a)];
+}
+} // namespace platform
 
 namespace testenv {
 
@@ -78,9 +88,16 @@ public:
     // Message boxes: answers queued in order. A box that finds no answer
     // queued fails the test (it is recorded and gets its first button, OK /
     // Yes / Retry, so the test goes on).
-    void answer(platform::Answer a) { m_answers.push_back(a); }
+    void answer(platform::Answer a) { m_answers.push_back({a, Qt::Key(0)}); }
     // `n` boxes to come, each answered `a` (a step that brings n boxes, or none).
-    void answer(platform::Answer a, std::size_t n) { m_answers.insert(m_answers.end(), n, a); }
+    void answer(platform::Answer a, std::size_t n) { m_answers.insert(m_answers.end(), n, {a, Qt::Key(0)}); }
+    // The next box, in the same queue, is the desktop's own, shown over the
+    // active window: once it is shown and active the test presses `key` in it
+    // (a real key event), and the box answers what that key chose. A key
+    // that leaves the box open fails the test, and the box is closed.
+    void pressInBox(Qt::Key key) { m_answers.push_back({platform::Answer::Cancel, key}); }
+    // What the boxes let through to a key answered, in order.
+    std::vector<platform::Answer> keyAnswers;
     // Answers still queued: boxes that have not come yet.
     std::size_t pending() const { return m_answers.size(); }
     // Takes back the answers still queued and returns how many there were:
@@ -113,6 +130,14 @@ public:
     // the handler then checks it got the window its step opens.
     ModalHandler onModal;
     std::vector<QString> modalTitles; // window titles (or object names when untitled)
+
+    // Colour choices: each one the test expects, in order, is Qt's own
+    // dialog, shown over the active window; once it is shown and active
+    // `act` does what the user does in it (a click, a key). A colour choice
+    // not expected fails the test and is cancelled; so does one shown by the
+    // desktop instead of Qt, and one that `act` left open.
+    using ColourHandler = std::function<void(QColorDialog *)>;
+    void expectColourChooser(ColourHandler act) { m_colours.push_back(std::move(act)); }
 
     // File choosers: the answers returned, in order (empty answer = cancelled).
     // A chooser that finds no answer queued fails the test and is cancelled;
@@ -167,7 +192,12 @@ private:
     // Takes the expectation for a plain window; false (and a failure) when there is none for it.
     bool takeWindow(QWidget *window);
 
-    std::deque<platform::Answer> m_answers;
+    struct QueuedAnswer {
+        platform::Answer answer;
+        Qt::Key key; // 0: answered without a box
+    };
+    std::deque<QueuedAnswer> m_answers;
+    std::deque<ColourHandler> m_colours;
     std::deque<ExpectedModal> m_modals;
     std::deque<QString> m_windows;
     std::deque<ExpectedHandOver> m_handOvers;
