@@ -82,8 +82,7 @@ Answer showMessageBox(QWidget *parent, const MessageRecord &message)
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
-    QAbstractButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr,
-                    *retry = nullptr;
+    QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr, *retry = nullptr;
     switch (buttons) {
     case Buttons::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
     case Buttons::OkCancel:
@@ -104,6 +103,10 @@ Answer showMessageBox(QWidget *parent, const MessageRecord &message)
         cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
         break;
     }
+    // The first button (OK, Sì, Riprova) is the default and has the focus,
+    // wherever the desktop lays it: GNOME's order puts Annulla and No before
+    // it, and the first button in the desktop's order would take Enter.
+    box.setDefaultButton(ok ? ok : yes ? yes : retry);
     if (cancel)
         box.setEscapeButton(cancel);
     else if (no)

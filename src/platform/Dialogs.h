@@ -56,9 +56,11 @@ QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &ti
 // cancelled.
 QColor chooseColor(QWidget *parent, const QColor &initial);
 
-// What messageBox and chooseColor show when no hook answers: the box, the
-// colour dialog. A hook may let one through to the user over the window that
-// has the keyboard (the tests' hooks do, to press a real key in it).
+// What messageBox and chooseColor show when no hook answers: the box, whose
+// first button (OK, Sì, Riprova) is its default on every desktop, whatever
+// order the desktop lays its buttons in; the colour dialog. A hook may let
+// one through to the user over the window that has the keyboard (the tests'
+// hooks do, to press a real key in it).
 Answer showMessageBox(QWidget *parent, const MessageRecord &message);
 QColor showColorChooser(QWidget *parent, const QColor &initial);
 

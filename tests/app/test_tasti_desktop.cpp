@@ -1,0 +1,219 @@
+// A keyboard user's Enter and Esc, the same on every desktop: whatever order
+// the desktop's theme lays a box's buttons in, Enter on "Premere OK per dare
+// inizio alla stampa." prints and Enter on the slide show's last question
+// ends the show; the program's own dialogs keep their keys. Each walk runs
+// here, under no theme, and in a process of its own under each desktop
+// theme, with real keys in the windows and boxes shown and active.
+#include "app/frmSetNumFatt.h"
+#include "articles/ArticoliFixture.h"
+#include "articles/frmImposta.h"
+#include "articles/frmSlide.h"
+#include "customers/frmScheda.h"
+#include "customers/frmStampa.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/core/SettingsKeys.h"
+#include "summaries/core/ArchivioProva.h"
+#include "summaries/frmRiepMensFatt.h"
+#include "support/TemiDesktop.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+void attiva(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+struct Tasto {
+    Qt::Key tasto;
+    bool ok; // the key takes the box's first button, or the dialog's OK
+};
+constexpr Tasto kInvioEdEsc[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
+
+// The monthly summary: Enter on the question prints the page, Esc prints
+// nothing.
+void stampaRiepilogo()
+{
+    ASSERT_NO_FATAL_FAILURE(testenv::controllaTema());
+    for (const Tasto &t : kInvioEdEsc) {
+        SCOPED_TRACE(QTest::toString(t.tasto));
+        testenv::Hooks hooks;
+        testenv::ProgramFolder folder;
+        const QString archivio = folder.file(QStringLiteral("2024.iva"));
+        ASSERT_TRUE(prova::scrivi(archivio, prova::kAnno));
+        const QString pdf = folder.file(QStringLiteral("riepilogo.pdf"));
+        platform::setPrintToPdfFile(pdf);
+        summaries::frmRiepMensFatt mese;
+        ASSERT_NO_FATAL_FAILURE(attiva(&mese));
+        hooks.files.push_back(archivio);
+        EXPECT_TRUE(testenv::clicca(&mese, "cmdSeleziona"));
+        mese.cboMese->setCurrentIndex(3);
+        EXPECT_TRUE(testenv::clicca(&mese, "cmdMostra"));
+        hooks.pressInBox(t.tasto);
+        EXPECT_TRUE(testenv::clicca(&mese, "cmdStampa"));
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Riepilogo fatture mensile"));
+        EXPECT_EQ(hooks.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
+        EXPECT_EQ(QFile::exists(pdf), t.ok);
+        if (t.ok) {
+            const QString testo = testenv::pdfText(pdf);
+            EXPECT_TRUE(testo.contains(QStringLiteral("Riepilogo fatture mese di aprile anno solare 2024")))
+                << testo.toStdString();
+            EXPECT_TRUE(testo.contains(QStringLiteral("1000,00"))) << testo.toStdString();
+        }
+        platform::setPrintToPdfFile(QString());
+    }
+}
+
+// The slide show's last question: Enter ends the show, Esc starts it again.
+void fineSlideShow()
+{
+    ASSERT_NO_FATAL_FAILURE(testenv::controllaTema());
+    for (const Tasto &t : kInvioEdEsc) {
+        SCOPED_TRACE(QTest::toString(t.tasto));
+        testenv::Hooks hooks;
+        testenv::ProgramFolder folder;
+        articoli_test::aggiungi(articoli_test::scheda({{articles::campo::CodiceArticolo, QStringLiteral("A1")}}));
+        articles::frmSlide s;
+        ASSERT_NO_FATAL_FAILURE(attiva(&s));
+        EXPECT_TRUE(testenv::clicca(&s, "Picture1")); // the show starts
+        s.Timer1_Timer();
+        ASSERT_EQ(s.windowTitle(), QStringLiteral(" Slide Show - A1"));
+        hooks.pressInBox(t.tasto);
+        s.Timer1_Timer();
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.lastTitle(), QStringLiteral("Slide Show terminato"));
+        EXPECT_EQ(s.isVisible(), !t.ok);
+        EXPECT_EQ(s.Timer1->isActive(), !t.ok);
+        if (!t.ok) {
+            EXPECT_EQ(s.lblPosizione->text(), QString());
+        }
+    }
+}
+
+// The program's own dialogs with an OK and a cancel: each lays its buttons at
+// its design's places on every desktop; Enter presses its OK where its
+// design says, Esc closes it with nothing done.
+void dialoghiPropri()
+{
+    ASSERT_NO_FATAL_FAILURE(testenv::controllaTema());
+    for (const Tasto &t : kInvioEdEsc) {
+        SCOPED_TRACE(QTest::toString(t.tasto));
+        {
+            // The first invoice's number: Enter in the number box moves to
+            // "OK", the next Enter presses it.
+            testenv::Hooks hooks;
+            testenv::ProgramFolder folder;
+            frmSetNumFatt w;
+            ASSERT_NO_FATAL_FAILURE(attiva(&w));
+            w.txtCopie->setFocus(Qt::MouseFocusReason);
+            if (t.ok)
+                hooks.answer(platform::Answer::Ok);
+            QTest::keyClick(w.windowHandle(), t.tasto);
+            if (t.ok)
+                QTest::keyClick(w.windowHandle(), t.tasto);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(platform::readSetting(platform::settings::kNumeroPrimaFattura),
+                      t.ok ? QStringLiteral("1") : QString());
+        }
+        {
+            // The slide show's settings: no default; Enter on "Applica e
+            // chiudi" presses it.
+            testenv::Hooks hooks;
+            testenv::ProgramFolder folder;
+            articles::frmImposta w;
+            ASSERT_NO_FATAL_FAILURE(attiva(&w));
+            if (t.ok)
+                w.cmdOK->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.windowHandle(), t.tasto);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(platform::readSetting(platform::settings::kSlideIntervallo),
+                      t.ok ? QStringLiteral("5") : QString());
+        }
+        {
+            // The customer card's print: "Stampa" is its default.
+            testenv::Hooks hooks;
+            testenv::ProgramFolder folder;
+            const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+            platform::setPrintToPdfFile(pdf);
+            customers::frmScheda scheda;
+            scheda.txtCog->setText(QStringLiteral("Rossi"));
+            scheda.txtNom->setText(QStringLiteral("Mario"));
+            customers::frmStampa w(&scheda);
+            ASSERT_NO_FATAL_FAILURE(attiva(&w));
+            QTest::keyClick(w.windowHandle(), t.tasto);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(QFile::exists(pdf), t.ok);
+            if (t.ok) {
+                EXPECT_TRUE(testenv::pdfText(pdf).contains(QStringLiteral("Scheda del cliente Mario Rossi")));
+            }
+            platform::setPrintToPdfFile(QString());
+        }
+    }
+}
+
+struct Giro {
+    const char *nome;
+    void (*esegui)();
+};
+const Giro kGiri[] = {{"StampaRiepilogo", stampaRiepilogo},
+                      {"FineSlideShow", fineSlideShow},
+                      {"DialoghiPropri", dialoghiPropri}};
+
+TEST(TastiDesktop, EnterPrintsTheMonthlySummary) { stampaRiepilogo(); }
+TEST(TastiDesktop, EnterEndsTheSlideShow) { fineSlideShow(); }
+TEST(TastiDesktop, OwnDialogsKeepTheirKeys) { dialoghiPropri(); }
+
+// Run in a process of its own under the theme: the walk BOLMERIS_GIRO names.
+TEST(TastiDesktop, DISABLED_SottoTema)
+{
+    const QString nome = qEnvironmentVariable("BOLMERIS_GIRO");
+    for (const Giro &g : kGiri)
+        if (nome == QLatin1String(g.nome))
+            return g.esegui();
+    FAIL() << "no walk named " << nome.toStdString();
+}
+
+struct Caso {
+    testenv::TemaDesktop tema;
+    Giro giro;
+};
+
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.tema.nome << ", " << c.giro.nome; }
+
+std::vector<Caso> casi()
+{
+    std::vector<Caso> v;
+    for (const testenv::TemaDesktop &t : testenv::kTemiDesktop)
+        for (const Giro &g : kGiri)
+            v.push_back({t, g});
+    return v;
+}
+
+class TastiSottoTema : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(TastiSottoTema, AsWithNoTheme)
+{
+    testenv::eseguiSottoTema(QStringLiteral("TastiDesktop.DISABLED_SottoTema"), GetParam().tema,
+                             {{QStringLiteral("BOLMERIS_GIRO"), QString::fromLatin1(GetParam().giro.nome)}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Temi, TastiSottoTema, ::testing::ValuesIn(casi()),
+                         [](const ::testing::TestParamInfo<Caso> &i) {
+                             return std::string(i.param.tema.nome) + "_" + i.param.giro.nome;
+                         });
+
+} // namespace
