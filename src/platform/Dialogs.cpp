@@ -287,7 +287,11 @@ QColor chooseColor(QWidget *parent, const QColor &initial)
 QColor showColorChooser(QWidget *parent, const QColor &initial)
 {
     bringQtStateIn();
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    // Qt's own dialog on every desktop: the desktop's (GTK's under GNOME)
+    // takes Enter for the swatch that has the focus, not the colour chosen,
+    // and offers no custom colours.
+    const QColor chosen =
+        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
     g_qtStateKept = keepQtState();
     tellQtStateNotKept(parent);
     return chosen;

@@ -51,14 +51,16 @@ QString existingFolder(QWidget *parent, const QString &title, const QString &fol
 enum class ChooserKind { Open, Save, Folder };
 QFileDialog *newFileChooser(QWidget *parent, ChooserKind kind, const QString &title,
                             const QString &path, const QString &filter);
-// The colour choice. Every opening offers 16 black custom colours, so colours
+// The colour choice: Qt's own dialog (never the desktop's, whose keys,
+// colours and look differ from desktop to desktop), in which Enter takes the
+// colour chosen. Every opening offers 16 black custom colours, so colours
 // defined there are not kept once it closes. Returns an invalid colour when
 // cancelled.
 QColor chooseColor(QWidget *parent, const QColor &initial);
 
 // What messageBox and chooseColor show when no hook answers: the box, whose
 // first button (OK, Sì, Riprova) is its default on every desktop, whatever
-// order the desktop lays its buttons in; the colour dialog. A hook may let
+// order the desktop lays its buttons in; Qt's colour dialog. A hook may let
 // one through to the user over the window that has the keyboard (the tests'
 // hooks do, to press a real key in it).
 Answer showMessageBox(QWidget *parent, const MessageRecord &message);

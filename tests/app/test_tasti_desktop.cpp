@@ -1,8 +1,9 @@
 // A keyboard user's Enter and Esc, the same on every desktop: whatever order
 // the desktop's theme lays a box's buttons in, Enter on "Premere OK per dare
 // inizio alla stampa." prints and Enter on the slide show's last question
-// ends the show; the program's own dialogs keep their keys. Each walk runs
-// here, under no theme, and in a process of its own under each desktop
+// ends the show; the colour choice is Qt's own dialog, in which Enter takes
+// the colour clicked; the program's own dialogs keep their keys. Each walk
+// runs here, under no theme, and in a process of its own under each desktop
 // theme, with real keys in the windows and boxes shown and active.
 #include "app/frmSetNumFatt.h"
 #include "articles/ArticoliFixture.h"
@@ -11,14 +12,19 @@
 #include "customers/frmScheda.h"
 #include "customers/frmStampa.h"
 #include "platform/Dialogs.h"
+#include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/core/SettingsKeys.h"
 #include "summaries/core/ArchivioProva.h"
 #include "summaries/frmRiepMensFatt.h"
 #include "support/TemiDesktop.h"
 #include "support/TestEnv.h"
+#include "tools/Logo.h"
+#include "tools/frmLogo.h"
+#include "tools/frmScritta.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -104,6 +110,84 @@ void fineSlideShow()
     }
 }
 
+// The two windows that offer the colour choice, and the colour each shows.
+struct Aperta {
+    std::unique_ptr<QWidget> sotto; // the window it opens over, if any
+    std::unique_ptr<QWidget> finestra;
+};
+
+struct FinestraColore {
+    const char *nome;
+    std::function<Aperta()> apri;
+    std::function<QWidget *(QWidget *)> pulsante;
+    std::function<QColor(QWidget *)> colore;
+};
+
+const FinestraColore kFinestreColore[] = {
+    {"frmImposta", [] { return Aperta{nullptr, std::make_unique<articles::frmImposta>()}; },
+     [](QWidget *w) -> QWidget * { return static_cast<articles::frmImposta *>(w)->cmdPersonalColors; },
+     [](QWidget *w) {
+         return static_cast<articles::frmImposta *>(w)->picSfondoCorrente->palette().color(QPalette::Window);
+     }},
+    {"frmScritta",
+     [] {
+         // The designer draws into the logo window's box.
+         auto logo = std::make_unique<tools::frmLogo>(nullptr);
+         auto scritta = std::make_unique<tools::frmScritta>(logo.get(), logo->picCorrente);
+         return Aperta{std::move(logo), std::move(scritta)};
+     },
+     [](QWidget *w) -> QWidget * { return static_cast<tools::frmScritta *>(w)->cmdColor[2]; },
+     [](QWidget *w) { return static_cast<tools::frmScritta *>(w)->riga(2).colore; }},
+};
+
+// Qt's colour wells in the dialog: its 48 basic colours and its 16 custom
+// ones, the taller first.
+QList<QWidget *> pozzi(QColorDialog *d)
+{
+    QList<QWidget *> trovati;
+    for (QWidget *c : d->findChildren<QWidget *>())
+        if (c->isVisible() && c->inherits("QWellArray"))
+            trovati << c;
+    std::sort(trovati.begin(), trovati.end(), [](QWidget *a, QWidget *b) { return a->height() > b->height(); });
+    return trovati;
+}
+
+// The colour choice: Qt's own dialog with its 16 black custom colours; a
+// click on a basic colour, then Enter takes it, Esc takes none.
+void sceltaColore()
+{
+    ASSERT_NO_FATAL_FAILURE(testenv::controllaTema());
+    for (const FinestraColore &f : kFinestreColore)
+        for (const Tasto &t : kInvioEdEsc) {
+            SCOPED_TRACE(testing::Message() << f.nome << ", " << QTest::toString(t.tasto));
+            testenv::Hooks hooks;
+            testenv::ProgramFolder folder;
+            const Aperta aperta = f.apri();
+            QWidget *w = aperta.finestra.get();
+            ASSERT_NO_FATAL_FAILURE(attiva(w));
+            const QColor prima = f.colore(w);
+            QColor cliccato;
+            hooks.expectColourChooser([&](QColorDialog *d) {
+                const QList<QWidget *> p = pozzi(d);
+                ASSERT_EQ(p.size(), 2);
+                // 6 rows of basic colours, 2 of custom ones, 8 a row.
+                EXPECT_EQ(p[0]->width(), p[1]->width());
+                EXPECT_NEAR(double(p[0]->height()) / p[1]->height(), 3.0, 0.2);
+                EXPECT_EQ(QColorDialog::customCount(), 16);
+                for (int i = 0; i < QColorDialog::customCount(); ++i)
+                    EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::black)) << i;
+                // The basic colour in the third row, sixth column.
+                const QPoint cella(p[0]->width() * 11 / 16, p[0]->height() * 5 / 12);
+                QTest::mouseClick(p[0], Qt::LeftButton, {}, cella);
+                cliccato = d->currentColor();
+                EXPECT_NE(cliccato, prima);
+                QTest::keyClick(d->windowHandle(), t.tasto);
+            });
+            EXPECT_TRUE(testenv::clicca(f.pulsante(w)));
+            EXPECT_EQ(f.colore(w), t.ok ? cliccato : prima);
+        }
+}
+
 // The program's own dialogs with an OK and a cancel: each lays its buttons at
 // its design's places on every desktop; Enter presses its OK where its
 // design says, Esc closes it with nothing done.
@@ -171,10 +255,12 @@ struct Giro {
 };
 const Giro kGiri[] = {{"StampaRiepilogo", stampaRiepilogo},
                       {"FineSlideShow", fineSlideShow},
+                      {"SceltaColore", sceltaColore},
                       {"DialoghiPropri", dialoghiPropri}};
 
 TEST(TastiDesktop, EnterPrintsTheMonthlySummary) { stampaRiepilogo(); }
 TEST(TastiDesktop, EnterEndsTheSlideShow) { fineSlideShow(); }
+TEST(TastiDesktop, EnterTakesTheColourClicked) { sceltaColore(); }
 TEST(TastiDesktop, OwnDialogsKeepTheirKeys) { dialoghiPropri(); }
 
 // Run in a process of its own under the theme: the walk BOLMERIS_GIRO names.
