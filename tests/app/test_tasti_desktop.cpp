@@ -191,62 +191,69 @@ void sceltaColore()
 // The program's own dialogs with an OK and a cancel: each lays its buttons at
 // its design's places on every desktop; Enter presses its OK where its
 // design says, Esc closes it with nothing done.
+struct DialogoProprio {
+    const char *nome;
+    std::function<Aperta()> apri;
+    std::function<void(QWidget *)> fuoco; // where the user is when the key comes
+    int invii;                            // the Enters that reach OK from there
+    std::size_t riquadri;                 // the boxes OK brings
+    std::function<bool(const QString &pdf)> premutoOk; // read from what OK leaves
+};
+
+const DialogoProprio kDialoghiPropri[] = {
+    // The first invoice's number: Enter in the number box moves to "OK",
+    // the next Enter presses it.
+    {"frmSetNumFatt", [] { return Aperta{nullptr, std::make_unique<frmSetNumFatt>()}; },
+     [](QWidget *w) { static_cast<frmSetNumFatt *>(w)->txtCopie->setFocus(Qt::MouseFocusReason); }, 2, 1,
+     [](const QString &) {
+         return platform::readSetting(platform::settings::kNumeroPrimaFattura) == QStringLiteral("1");
+     }},
+    // The slide show's settings: no default; Enter on "Applica e chiudi"
+    // presses it.
+    {"frmImposta", [] { return Aperta{nullptr, std::make_unique<articles::frmImposta>()}; },
+     [](QWidget *w) { static_cast<articles::frmImposta *>(w)->cmdOK->setFocus(Qt::TabFocusReason); }, 1, 0,
+     [](const QString &) {
+         return platform::readSetting(platform::settings::kSlideIntervallo) == QStringLiteral("5");
+     }},
+    // The customer card's print: "Stampa" is its default.
+    {"frmStampa",
+     [] {
+         auto scheda = std::make_unique<customers::frmScheda>();
+         scheda->txtCog->setText(QStringLiteral("Rossi"));
+         scheda->txtNom->setText(QStringLiteral("Mario"));
+         auto stampa = std::make_unique<customers::frmStampa>(scheda.get());
+         return Aperta{std::move(scheda), std::move(stampa)};
+     },
+     nullptr, 1, 0,
+     [](const QString &pdf) {
+         return QFile::exists(pdf) &&
+                testenv::pdfText(pdf).contains(QStringLiteral("Scheda del cliente Mario Rossi"));
+     }},
+};
+
 void dialoghiPropri()
 {
     ASSERT_NO_FATAL_FAILURE(testenv::controllaTema());
-    for (const Tasto &t : kInvioEdEsc) {
-        SCOPED_TRACE(QTest::toString(t.tasto));
-        {
-            // The first invoice's number: Enter in the number box moves to
-            // "OK", the next Enter presses it.
+    for (const DialogoProprio &d : kDialoghiPropri)
+        for (const Tasto &t : kInvioEdEsc) {
+            SCOPED_TRACE(testing::Message() << d.nome << ", " << QTest::toString(t.tasto));
             testenv::Hooks hooks;
             testenv::ProgramFolder folder;
-            frmSetNumFatt w;
-            ASSERT_NO_FATAL_FAILURE(attiva(&w));
-            w.txtCopie->setFocus(Qt::MouseFocusReason);
-            if (t.ok)
-                hooks.answer(platform::Answer::Ok);
-            QTest::keyClick(w.windowHandle(), t.tasto);
-            if (t.ok)
-                QTest::keyClick(w.windowHandle(), t.tasto);
-            EXPECT_FALSE(w.isVisible());
-            EXPECT_EQ(platform::readSetting(platform::settings::kNumeroPrimaFattura),
-                      t.ok ? QStringLiteral("1") : QString());
-        }
-        {
-            // The slide show's settings: no default; Enter on "Applica e
-            // chiudi" presses it.
-            testenv::Hooks hooks;
-            testenv::ProgramFolder folder;
-            articles::frmImposta w;
-            ASSERT_NO_FATAL_FAILURE(attiva(&w));
-            if (t.ok)
-                w.cmdOK->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(w.windowHandle(), t.tasto);
-            EXPECT_FALSE(w.isVisible());
-            EXPECT_EQ(platform::readSetting(platform::settings::kSlideIntervallo),
-                      t.ok ? QStringLiteral("5") : QString());
-        }
-        {
-            // The customer card's print: "Stampa" is its default.
-            testenv::Hooks hooks;
-            testenv::ProgramFolder folder;
-            const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+            const QString pdf = folder.file(QStringLiteral("stampa.pdf"));
             platform::setPrintToPdfFile(pdf);
-            customers::frmScheda scheda;
-            scheda.txtCog->setText(QStringLiteral("Rossi"));
-            scheda.txtNom->setText(QStringLiteral("Mario"));
-            customers::frmStampa w(&scheda);
-            ASSERT_NO_FATAL_FAILURE(attiva(&w));
-            QTest::keyClick(w.windowHandle(), t.tasto);
-            EXPECT_FALSE(w.isVisible());
-            EXPECT_EQ(QFile::exists(pdf), t.ok);
-            if (t.ok) {
-                EXPECT_TRUE(testenv::pdfText(pdf).contains(QStringLiteral("Scheda del cliente Mario Rossi")));
-            }
+            const Aperta aperta = d.apri();
+            QWidget *w = aperta.finestra.get();
+            ASSERT_NO_FATAL_FAILURE(attiva(w));
+            if (d.fuoco)
+                d.fuoco(w);
+            if (t.ok)
+                hooks.answer(platform::Answer::Ok, d.riquadri);
+            for (int i = 0; i < (t.ok ? d.invii : 1); ++i)
+                QTest::keyClick(w->windowHandle(), t.tasto);
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(d.premutoOk(pdf), t.ok);
             platform::setPrintToPdfFile(QString());
         }
-    }
 }
 
 struct Giro {
