@@ -7,6 +7,7 @@
 #include "support/LimiteBlocco.h"
 #include "platform/ShowWindow.h"
 #include "storage/SafeWrite.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -89,10 +90,7 @@ std::shared_ptr<bool> actOnceActive(const char *what, std::function<void(T *)> a
         T *w = nullptr;
         const bool venuto = QTest::qWaitFor(
             [&] {
-                w = nullptr;
-                for (QWidget *t : QApplication::topLevelWidgets())
-                    if (auto *c = qobject_cast<T *>(t); c && c->isVisible())
-                        w = c;
+                w = visibleWindow<T>();
                 return *over || (w && (w->testAttribute(Qt::WA_DontShowOnScreen) || w->isActiveWindow()));
             },
             kLimiteBlocco);
