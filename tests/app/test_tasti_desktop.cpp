@@ -19,6 +19,7 @@
 #include "summaries/frmRiepMensFatt.h"
 #include "support/TemiDesktop.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 #include "tools/Logo.h"
 #include "tools/frmLogo.h"
 #include "tools/frmScritta.h"
@@ -35,13 +36,6 @@
 #include <functional>
 
 namespace {
-
-void attiva(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 struct Tasto {
     Qt::Key tasto;
@@ -63,7 +57,7 @@ void stampaRiepilogo()
         const QString pdf = folder.file(QStringLiteral("riepilogo.pdf"));
         platform::setPrintToPdfFile(pdf);
         summaries::frmRiepMensFatt mese;
-        ASSERT_NO_FATAL_FAILURE(attiva(&mese));
+        ASSERT_NO_FATAL_FAILURE(testenv::showActive(mese));
         hooks.files.push_back(archivio);
         EXPECT_TRUE(testenv::clicca(&mese, "cmdSeleziona"));
         mese.cboMese->setCurrentIndex(3);
@@ -94,7 +88,7 @@ void fineSlideShow()
         testenv::ProgramFolder folder;
         articoli_test::aggiungi(articoli_test::scheda({{articles::campo::CodiceArticolo, QStringLiteral("A1")}}));
         articles::frmSlide s;
-        ASSERT_NO_FATAL_FAILURE(attiva(&s));
+        ASSERT_NO_FATAL_FAILURE(testenv::showActive(s));
         EXPECT_TRUE(testenv::clicca(&s, "Picture1")); // the show starts
         s.Timer1_Timer();
         ASSERT_EQ(s.windowTitle(), QStringLiteral(" Slide Show - A1"));
@@ -164,7 +158,7 @@ void sceltaColore()
             testenv::ProgramFolder folder;
             const Aperta aperta = f.apri();
             QWidget *w = aperta.finestra.get();
-            ASSERT_NO_FATAL_FAILURE(attiva(w));
+            ASSERT_NO_FATAL_FAILURE(testenv::showActive(*w));
             const QColor prima = f.colore(w);
             QColor cliccato;
             hooks.expectColourChooser([&](QColorDialog *d) {
@@ -243,7 +237,7 @@ void dialoghiPropri()
             platform::setPrintToPdfFile(pdf);
             const Aperta aperta = d.apri();
             QWidget *w = aperta.finestra.get();
-            ASSERT_NO_FATAL_FAILURE(attiva(w));
+            ASSERT_NO_FATAL_FAILURE(testenv::showActive(*w));
             if (d.fuoco)
                 d.fuoco(w);
             if (t.ok)
